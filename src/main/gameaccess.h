@@ -1,0 +1,116 @@
+// Game process access. Every operation finds the game window afresh, opens the process with
+// full access, reads and writes, and closes the handle before it returns. The few effects that
+// run over many ticks keep one handle open in a variable of their own until they end.
+//
+//   if (!findGameWindow(ByTitle::No)) return;
+//   GameHandle game = openGame();
+//   Addr ped = game.read<Addr>(gameAddrs.playerPedAddr);
+//   game.write<float>(ped + ped::health, 100.0f);
+//
+// Results of opens, reads and writes are not tested by the callers: a failed read leaves its
+// destination as it was, a failed write changes nothing.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "main/gameaddrs.h"
+#include "platform/platform.h"
+
+namespace quarnel {
+
+// Typed access to the game's memory through a handle somebody else owns.
+class GameMemory {
+ public:
+  GameMemory() = default;
+  explicit GameMemory(plat::ProcessHandle handle) : handle_(handle) {}
+
+  plat::ProcessHandle handle() const { return handle_; }
+  explicit operator bool() const { return handle_ != 0; }
+
+  bool readBytes(Addr address, void* buffer, std::size_t size) const;
+  bool writeBytes(Addr address, const void* data, std::size_t size) const;
+  bool writeBytes(Addr address, std::span<const std::uint8_t> bytes) const {
+    return writeBytes(address, bytes.data(), bytes.size());
+  }
+  // Raises the page protection to read-write-execute, writes, and restores the old one.
+  bool writeProtected(Addr address, const void* data, std::size_t size) const;
+
+  // Reads into an existing variable; a failed read leaves it as it was.
+  template <class T>
+  bool readInto(Addr address, T& value) const {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return readBytes(address, &value, sizeof value);
+  }
+  // The value at `address`, or `keep` when the read fails.
+  template <class T>
+  T read(Addr address, T keep = T{}) const {
+    readInto(address, keep);
+    return keep;
+  }
+  template <class T>
+  bool write(Addr address, const T& value) const {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return writeBytes(address, &value, sizeof value);
+  }
+  template <class T>
+  bool writeProtected(Addr address, const T& value) const {
+    return writeProtected(address, &value, sizeof value);
+  }
+
+ protected:
+  plat::ProcessHandle handle_ = 0;
+};
+
+// An open game process handle, closed on every path.
+class GameHandle : public GameMemory {
+ public:
+  GameHandle() = default;
+  explicit GameHandle(plat::ProcessHandle handle) : GameMemory(handle) {}
+  GameHandle(GameHandle&& other) noexcept : GameMemory(std::exchange(other.handle_, 0)) {}
+  GameHandle& operator=(GameHandle&& other) noexcept {
+    if (this != &other) {
+      close();
+      handle_ = std::exchange(other.handle_, 0);
+    }
+    return *this;
+  }
+  GameHandle(const GameHandle&) = delete;
+  GameHandle& operator=(const GameHandle&) = delete;
+  ~GameHandle() { close(); }
+
+  void close();
+};
+
+// Shared variables of the game access.
+extern plat::WindowId gameHwnd;  // the game window found by the last lookup
+extern std::uint32_t gamePid;    // its process id
+
+enum class ByTitle { No, Yes };
+
+// FindWindow by wndClass, and by wndTitle too with ByTitle::Yes, into gameHwnd (0 = none).
+plat::WindowId findGameWindow(ByTitle byTitle);
+// The process of gameHwnd into gamePid, opened with full access (0 when it cannot be).
+GameHandle openGame();
+// Looks the window up by class (and title) and opens its process; an empty handle when
+// there is no window.
+GameHandle findAndOpenGame(ByTitle byTitle);
+// Opens the process of `window` into a handle that touches none of the shared variables.
+GameHandle openGameOf(plat::WindowId window);
+// The game window exists and is in the foreground.
+bool gameInForeground();
+
+// In SA-MP mode only: enables the debug privilege of the program's own process.
+void EnableDebugPrivilege(bool value);
+// The game reports a mission running; reads through the caller's open handle.
+bool OnMission(const GameMemory& game);
+// Terminates every process whose executable is named `exeName` (any case); the result of
+// the last termination (non-zero = success), 0 when none matched.
+int KillProcess(const std::string& exeName);
+// Creates a folder with all its missing parents; whether it exists afterwards.
+bool MyCreateDir(const std::string& dir);
+
+}  // namespace quarnel

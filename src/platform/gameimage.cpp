@@ -1,0 +1,101 @@
+#include "platform/gameimage.h"
+
+#include <array>
+#include <cstring>
+
+#include "main/gameaddrs.h"
+#include "main/gamelayout.h"
+
+namespace plat {
+
+namespace {
+
+using quarnel::Addr;
+
+template <class T>
+void put(GameImageWriter& image, GameAddr address, const T& value) {
+  image.write(address, &value, sizeof value);
+}
+
+template <std::size_t N>
+void putBytes(GameImageWriter& image, GameAddr address, const std::array<std::uint8_t, N>& bytes) {
+  image.write(address, bytes.data(), bytes.size());
+}
+
+void seedMatrix(GameImageWriter& image, GameAddr matrixAddr, float x, float y, float z) {
+  namespace m = quarnel::matrix;
+  const float right[3] = {1, 0, 0}, forward[3] = {0, 1, 0}, up[3] = {0, 0, 1}, pos[3] = {x, y, z};
+  image.write(matrixAddr + m::right, right, sizeof right);
+  image.write(matrixAddr + m::forward, forward, sizeof forward);
+  image.write(matrixAddr + m::up, up, sizeof up);
+  image.write(matrixAddr + m::pos, pos, sizeof pos);
+}
+
+// The game's weapon-set cheat: model and type operand sites (1.0, + verOfs1) and its own values.
+constexpr std::array<Addr, 10> kWeaponModelOperands{0x4385B3, 0x4385BF, 0x4385CB, 0x4385D7,
+                                                    0x4385E3, 0x4385EF, 0x4385FB, 0x438607,
+                                                    0x438616, 0x438622};
+constexpr std::array<Addr, 10> kWeaponTypeOperands{0x43863A, 0x438651, 0x438668, 0x43867F,
+                                                   0x438696, 0x4386B0, 0x4386C7, 0x4386DE,
+                                                   0x4386F8, 0x438712};
+constexpr std::array<std::uint32_t, 10> kWeaponModels{331, 336, 344, 346, 349,
+                                                      352, 355, 357, 359, 365};
+constexpr std::array<std::uint8_t, 10> kWeaponTypes{1, 5, 18, 22, 25, 28, 30, 33, 35, 41};
+
+constexpr std::array<std::uint8_t, 6> kClockCode10{0xFE, 0x05, 0x52, 0x01, 0xB7, 0x00};
+constexpr std::array<std::uint8_t, 6> kClockCode101{0xFE, 0x05, 0xD2, 0x27, 0xB7, 0x00};
+constexpr std::array<std::uint8_t, 6> kAttachOrig10{0x0F, 0x85, 0x4D, 0x03, 0x00, 0x00};
+constexpr std::array<std::uint8_t, 6> kAttachOrig101{0x0F, 0x85, 0x14, 0x04, 0x00, 0x00};
+
+constexpr Addr kMegaTankValues = 0x87106C;  // + verOfs5, 16 bytes, read-only in the game
+constexpr float kGravity = 0.008f;
+
+}  // namespace
+
+void seedGameImage(GameImageWriter& image, bool v101) {
+  const quarnel::GameAddrs a = quarnel::addrsForVersion(v101);
+  image.map(kGameImageBegin, kGameImageEnd, kPageReadWrite);
+
+  // The player on foot, with a car parked beside him.
+  namespace e = quarnel::entity;
+  namespace p = quarnel::ped;
+  put(image, a.playerPedAddr, kSeedPed);
+  put(image, quarnel::kPlayerPedAltAddr + a.verOfs0, kSeedPed);
+  put(image, a.posEntityAddr, kSeedPed);
+  put(image, a.playerVehAddr, std::uint32_t{0});
+  put(image, kSeedPed + e::matrix, kSeedPedMatrix);
+  put(image, kSeedPed + e::model, std::uint16_t{0});
+  put(image, kSeedPed + p::state, std::uint32_t{1});
+  put(image, kSeedPed + p::health, 100.0f);
+  put(image, kSeedPed + p::armour, 0.0f);
+  put(image, kSeedPed + p::heading, 0.0f);
+  seedMatrix(image, kSeedPedMatrix, kSeedX, kSeedY, kSeedZ);
+
+  put(image, kSeedVehicle + e::matrix, kSeedVehicleMatrix);
+  put(image, kSeedVehicle + e::model, std::uint16_t{411});
+  put(image, kSeedVehicle + quarnel::vehicle::health, 1000.0f);
+  seedMatrix(image, kSeedVehicleMatrix, kSeedX + 5.0f, kSeedY, kSeedZ);
+
+  put(image, quarnel::fixed::moneyAddr + a.verOfs0, std::uint32_t{250});
+  put(image, quarnel::fixed::moneyAddr + a.verOfs0 + 4, std::uint32_t{250});
+
+  // The game's own code at the patch sites.
+  namespace o = quarnel::origcode;
+  putBytes(image, a.camDistTestAddr, o::camDistCodeG);
+  putBytes(image, a.camDistCodeBAddr, o::camDistCodeB);
+  putBytes(image, a.camAlignAddrA, o::camAlignOrigA);
+  putBytes(image, a.camAlignAddrB, o::camAlignOrigB);
+  putBytes(image, a.clockCodeAddr, v101 ? kClockCode101 : kClockCode10);
+  putBytes(image, a.attachCodeAddr, v101 ? kAttachOrig101 : kAttachOrig10);
+  for (std::size_t i = 0; i < kWeaponModels.size(); ++i) {
+    put(image, kWeaponModelOperands[i] + a.verOfs1, kWeaponModels[i]);
+    put(image, kWeaponTypeOperands[i] + a.verOfs1, kWeaponTypes[i]);
+  }
+
+  // Constants the game keeps in read-only pages.
+  put(image, a.gravityAddr, kGravity);
+  image.protect(a.gravityAddr, sizeof kGravity, kPageReadOnly);
+  image.protect(kMegaTankValues + a.verOfs5, 16, kPageReadOnly);
+}
+
+}  // namespace plat

@@ -1,0 +1,203 @@
+// What lies outside the program: the game's window and process, the desktop, input devices,
+// key synthesis, files, the shell and the rest of the system. The program reaches all of it
+// through these interfaces; platform/win32 implements them with the Windows API and
+// DirectInput 8, platform/sim simulates them for the tests and the headless runner.
+//
+// Texts are UTF-8 throughout; the Win32 implementation converts to UTF-16 at the W APIs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+using WindowId = std::uint64_t;       // 0 = no window
+using ProcessHandle = std::uint64_t;  // 0 = no handle
+using Pid = std::uint32_t;
+using GameAddr = std::uint32_t;       // an address in the game's 32-bit address space
+
+// Access masks and page protections as the Windows API defines them.
+constexpr std::uint32_t kProcessAllAccess = 0x1F0FFF;
+constexpr std::uint32_t kProcessTerminate = 0x0001;
+constexpr std::uint32_t kPageReadOnly = 0x02;
+constexpr std::uint32_t kPageReadWrite = 0x04;
+constexpr std::uint32_t kPageExecuteRead = 0x20;
+constexpr std::uint32_t kPageExecuteReadWrite = 0x40;
+
+// Window messages the typing sends.
+constexpr std::uint32_t kWmKeyDown = 0x100;
+constexpr std::uint32_t kWmKeyUp = 0x101;
+constexpr std::uint32_t kWmChar = 0x102;
+constexpr std::uint32_t kKeyEventKeyUp = 0x0002;
+
+struct ProcessEntry {
+  Pid pid = 0;
+  std::string exeName;  // as the process snapshot gives it: a bare name or a path
+};
+
+// Top-level windows and processes of the desktop, and the memory of a process.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // FindWindowW: by class, and by title too when `title` is given.
+  virtual WindowId findWindow(std::string_view windowClass, const std::string* title) = 0;
+  virtual Pid windowProcessId(WindowId window) = 0;
+  virtual WindowId foregroundWindow() = 0;
+  virtual bool setForegroundWindow(WindowId window) = 0;
+
+  virtual ProcessHandle openProcess(std::uint32_t access, Pid pid) = 0;
+  virtual bool closeHandle(ProcessHandle process) = 0;
+  // A failed read leaves `buffer` as it was.
+  virtual bool readMemory(ProcessHandle process, GameAddr address, void* buffer, std::size_t size,
+                          std::size_t* transferred) = 0;
+  virtual bool writeMemory(ProcessHandle process, GameAddr address, const void* data,
+                           std::size_t size, std::size_t* transferred) = 0;
+  virtual bool protectMemory(ProcessHandle process, GameAddr address, std::size_t size,
+                             std::uint32_t protection, std::uint32_t* oldProtection) = 0;
+  virtual bool terminateProcess(ProcessHandle process, std::uint32_t exitCode) = 0;
+  virtual std::vector<ProcessEntry> listProcesses() = 0;
+
+  // Adjusts SeDebugPrivilege of the program's own process (attributes 2 or 0x80000000).
+  // False when the access token cannot be opened.
+  virtual bool setDebugPrivilege(bool enable) = 0;
+};
+
+// DirectInput 8: the system keyboard and mouse, non-exclusive, background.
+struct MouseState {  // DIMOUSESTATE2, 20 bytes
+  std::int32_t x = 0, y = 0, z = 0;
+  std::uint8_t buttons[8] = {};
+};
+static_assert(sizeof(MouseState) == 20);
+
+constexpr std::int32_t kDiOk = 0;
+constexpr std::int32_t kDiErrInputLost = static_cast<std::int32_t>(0x8007001E);
+constexpr std::int32_t kDiErrNotAcquired = static_cast<std::int32_t>(0x8007000C);
+
+class Input {
+ public:
+  virtual ~Input() = default;
+  // Creates the DirectInput object and both devices, sets their formats and cooperative
+  // levels for `owner` and acquires them. False at the first step that fails.
+  virtual bool init(WindowId owner) = 0;
+  virtual bool keyboardCreated() const = 0;
+  virtual std::int32_t readKeyboard(std::uint8_t (&state)[256]) = 0;
+  virtual std::int32_t acquireKeyboard() = 0;
+  virtual std::int32_t readMouse(MouseState& state) = 0;
+  virtual std::int32_t acquireMouse() = 0;
+  // Unacquires and releases the keyboard, releases the DirectInput object.
+  virtual void release() = 0;
+};
+
+// Key synthesis and the Windows key state.
+class Keys {
+ public:
+  virtual ~Keys() = default;
+  virtual std::intptr_t sendMessage(WindowId window, std::uint32_t message, std::uintptr_t wParam,
+                                    std::intptr_t lParam) = 0;
+  virtual void keybdEvent(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags) = 0;
+  virtual std::uint32_t oemKeyScan(std::uint16_t ch) = 0;
+  // GetKeyState: the key is down (the toggle bit alone does not count).
+  virtual bool isKeyDown(int vk) = 0;
+};
+
+// Files and folders. Paths are UTF-8; Windows separators are accepted everywhere.
+class Files {
+ public:
+  virtual ~Files() = default;
+  virtual bool fileExists(const std::string& path) = 0;
+  virtual bool directoryExists(const std::string& path) = 0;
+  virtual bool createDirectory(const std::string& path) = 0;  // one level
+  virtual bool deleteFile(const std::string& path) = 0;
+  virtual std::optional<std::uint64_t> fileSize(const std::string& path) = 0;
+  virtual std::optional<std::string> readFile(const std::string& path) = 0;
+  // Writes the whole file so that a failure never leaves it torn or truncated.
+  virtual bool writeFile(const std::string& path, std::string_view data) = 0;
+  // Overwrites `data` at the start of an existing or new file without truncating it.
+  virtual bool overwriteFile(const std::string& path, std::string_view data) = 0;
+  virtual bool isReadOnly(const std::string& path) = 0;
+  virtual bool setNormalAttributes(const std::string& path) = 0;  // clears read-only
+  virtual std::string currentDirectory() = 0;  // no trailing backslash except at a root
+  virtual std::string programDirectory() = 0;  // with its trailing backslash
+};
+
+// Message boxes and the common dialogs.
+enum class MsgIcon { None, Error, Warning, Question, Information };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgResult { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual MsgResult messageBox(WindowId owner, const std::string& text, const std::string& caption,
+                               MsgIcon icon, MsgButtons buttons) = 0;
+  virtual void beep() = 0;
+  // File and folder pickers: the chosen path, or nothing when cancelled.
+  virtual std::optional<std::string> openFileDialog(const std::string& filter,
+                                                    const std::string& initialDir) = 0;
+  virtual std::optional<std::string> saveFileDialog(const std::string& filter,
+                                                    const std::string& initialDir,
+                                                    const std::string& defaultExt) = 0;
+  virtual std::optional<std::string> browseFolder(const std::string& title,
+                                                  const std::string& initialDir) = 0;
+};
+
+struct LocalTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+// The rest of the system.
+class System {
+ public:
+  virtual ~System() = default;
+  // Single instance: OpenMutexW / CreateMutexW.
+  virtual bool mutexExists(const std::string& name) = 0;
+  virtual bool createMutex(const std::string& name) = 0;
+  // ShellExecuteW with the verb "open".
+  virtual bool shellOpen(const std::string& file, const std::string& params,
+                         const std::string& workDir) = 0;
+  virtual std::vector<std::string> commandLineArgs() = 0;
+  virtual void sleep(unsigned milliseconds) = 0;
+  virtual std::uint64_t tickCount() = 0;
+  virtual LocalTime localTime() = 0;
+  virtual char decimalSeparator() = 0;
+  virtual unsigned ansiCodePage() = 0;  // the user's 8-bit code page, e.g. 1252 or 1251
+  virtual int screenWidth() = 0;
+  virtual int screenHeight() = 0;
+  virtual std::string documentsFolder() = 0;
+  virtual std::optional<std::string> registryRead(const std::string& key, const std::string& name) = 0;
+  virtual bool registryWrite(const std::string& key, const std::string& name,
+                             const std::string& value) = 0;
+  virtual bool registryDelete(const std::string& key, const std::string& name) = 0;
+  virtual bool setClipboardText(const std::string& text) = 0;
+  // The whole primary screen as 24-bit BGR rows, top row first.
+  virtual bool captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) = 0;
+  // Ends the program's message loop (the application's Terminate).
+  virtual void terminateApplication() = 0;
+};
+
+// The implementation in use. Set once at start by the program or the test harness.
+struct Platform {
+  Desktop* desktop = nullptr;
+  Input* input = nullptr;
+  Keys* keys = nullptr;
+  Files* files = nullptr;
+  Dialogs* dialogs = nullptr;
+  System* system = nullptr;
+};
+
+Platform& current();
+void install(const Platform& platform);
+
+inline Desktop& desktop() { return *current().desktop; }
+inline Input& input() { return *current().input; }
+inline Keys& keys() { return *current().keys; }
+inline Files& files() { return *current().files; }
+inline Dialogs& dialogs() { return *current().dialogs; }
+inline System& system() { return *current().system; }
+
+}  // namespace plat
