@@ -1,0 +1,7 @@
+#include "main/program.h"
+
+namespace quarnel {
+
+int ProgramMain() { return 0; }
+
+}  // namespace quarnel
