@@ -84,7 +84,10 @@ void ChangeVersion(bool v101);
 std::string versionCaption(bool v101, bool samp);
 
 // Every member by name, for the runner's `var` and the tests: the value as an unsigned
-// number, or false for an unknown name. Arrays are named "hudVarAddr[3]", "recruitAddrA[1]".
+// number, or false for an unknown name. Arrays are named "hudVarAddr[3]", "recruitAddrA[1]";
+// "gameVersion" reads and takes 0 or 1. The six patch pointers have no number and are not
+// found by name (false). Setting a value the member cannot hold (over 0xFFFF for the 16-bit
+// offsets, over 1 for gameVersion) returns false and leaves the set unchanged.
 bool addrMemberByName(const GameAddrs& set, std::string_view name, std::uint64_t& value);
 bool setAddrMemberByName(GameAddrs& set, std::string_view name, std::uint64_t value);
 

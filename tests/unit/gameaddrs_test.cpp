@@ -1,0 +1,361 @@
+#include "main/gameaddrs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quarnel {
+namespace {
+
+// Read during this file's static initialisation: the set must already hold its start values.
+const GameAddrs kSetSeenAtStaticInit = gameAddrs;
+
+using Getter = std::uint64_t (*)(const GameAddrs&);
+
+// One member read straight from the struct, with its expected 1.0, 1.01 and start values.
+struct Golden {
+  const char* name;
+  Getter get;
+  std::uint64_t v10, v101, start;
+};
+
+#define MEMBER(m) #m, [](const GameAddrs& a) -> std::uint64_t { return a.m; }
+
+// Transcribed by hand from the address tables; 1.01 values written out, not computed.
+const std::vector<Golden> kGolden = {
+    {MEMBER(gameVersion), 0, 1, 0},
+    {MEMBER(verOfs0), 0, 0x2680, 0},
+    {MEMBER(verOfs1), 0, 0x80, 0},
+    {MEMBER(verOfs2), 0, 0x27C0, 0},
+    {MEMBER(verOfs3), 0, 0x1000, 0},
+    {MEMBER(verOfs4), 0, 0x820, 0},
+    {MEMBER(verOfs5), 0, 0x1038, 0},
+    {MEMBER(verOfs6), 0, 0x7D0, 0},
+    {MEMBER(verOfs7), 0, 0x4A0, 0},
+    {MEMBER(verOfs8), 0, 0x23C8, 0},
+    {MEMBER(verOfs9), 0, 0x450, 0},
+    {MEMBER(verOfs10), 0, 0x830, 0},
+    {MEMBER(verOfs11), 0, 0x67760, 0},
+    {MEMBER(verOfs12), 0, 0x6777D, 0},
+
+    {MEMBER(playerPedAddr), 0xB7CD98, 0xB7F418, 0xB6F5F0},
+    {MEMBER(playerVehAddr), 0xBA18FC, 0xBA3F7C, 0xBA18FC},
+    {MEMBER(posEntityAddr), 0xB6F3B8, 0xB71A38, 0xB6F3B8},
+    {MEMBER(camHeadingAddr), 0xB6F258, 0xB718D8, 0},
+    {MEMBER(camPitchAddr), 0xB6F248, 0xB718C8, 0},
+    {MEMBER(cheatCountAddr), 0xB79044, 0xB7B6C4, 0xB79044},
+    {MEMBER(cheatUsedAddr), 0x96918C, 0x96B80C, 0x96918C},
+    {MEMBER(radarBlipsAddr), 0xBA8714, 0xBAAD94, 0},
+    {MEMBER(gravityAddr), 0x863984, 0x8649AC, 0},
+
+    {MEMBER(oneHitKillAddr), 0x4B331F, 0x4B339F, 0},
+    {MEMBER(megaPunchAddr), 0x4B3E23, 0x4B3EA3, 0},
+    {MEMBER(infRunAddr), 0x60A5AA, 0x60ADCA, 0x60A5AA},
+    {MEMBER(clockCodeAddr), 0x52CF53, 0x4BC303, 0x52CF53},
+    {MEMBER(bulletproofAddrA), 0x6A7682, 0x6A7EA2, 0x6A7682},
+    {MEMBER(bulletproofAddrB), 0x6D7CCE, 0x6D84FE, 0x6D7CCE},
+    {MEMBER(infNitroAddrA), 0x6A3FFA, 0x6A481A, 0x6A3FFA},
+    {MEMBER(infNitroAddrB), 0x6A3FB9, 0x6A47D9, 0x6A3FB9},
+    {MEMBER(explodeAddr), 0x6D8061, 0x6D8891, 0x6D8061},
+    {MEMBER(taxiNitroAddr), 0x6B199A, 0x6B21BA, 0},
+    {MEMBER(accuracyAddr), 0x62A4DE, 0x62ACFE, 0},
+    {MEMBER(recruitAddrA[1]), 0x5E8C5F, 0x4E0260, 0},
+    {MEMBER(recruitAddrA[2]), 0x5E8C16, 0x4E01AB, 0},
+    {MEMBER(recruitAddrA[3]), 0x5E8C3F, 0x4E0214, 0},
+    {MEMBER(recruitAddrB[1]), 0x5E8C68, 0x4E0273, 0},
+    {MEMBER(recruitAddrB[2]), 0x5E8C1F, 0x4E01CA, 0},
+    {MEMBER(recruitAddrB[3]), 0x5E8C48, 0x4E022B, 0},
+    {MEMBER(healthHookAddr), 0x58929E, 0x589A6E, 0x58929E},
+    {MEMBER(camAlignAddrA), 0x5227C7, 0x522C67, 0},
+    {MEMBER(camAlignAddrB), 0x5225DD, 0x522A7D, 0},
+    {MEMBER(camDistTestAddr), 0x528B3D, 0x528FDD, 0},
+    {MEMBER(camDistCodeBAddr), 0x528FDD, 0x52947D, 0},
+    {MEMBER(targetHookAddr), 0x583DA4, 0x499495, 0},
+    {MEMBER(caveHookAddr), 0x542FC5, 0x543465, 0},
+    {MEMBER(caveByteAddr), 0x542F49, 0x5433E9, 0},
+    {MEMBER(spawnHookAddr), 0x53BF9C, 0x53C43C, 0},
+    {MEMBER(carryCodeAddr), 0x5E7ED6, 0x5E86F6, 0},
+    {MEMBER(attachCodeAddr), 0x60D869, 0x541962, 0},
+
+    {MEMBER(healthCaveAddr), 0x8E2F2F, 0x857730, 0x8E2F2F},
+    {MEMBER(healthFlagAddr), 0x8E2F2C, 0x85772D, 0x8E2F2C},
+    {MEMBER(caveAddr), 0x857460, 0x85759D, 0},
+    {MEMBER(flyZAddr), 0x857454, 0x857591, 0},
+    {MEMBER(eatFlagAddr), 0x857458, 0x857595, 0},
+    {MEMBER(spookFlagAddr), 0x857459, 0x857596, 0},
+    {MEMBER(pimpFlagAddr), 0x85745A, 0x857597, 0},
+    {MEMBER(killAimFlagAddr), 0x85745B, 0x857598, 0},
+    {MEMBER(rcFuelFlagAddr), 0x85745C, 0x857599, 0},
+    {MEMBER(noeFlagAddr), 0x85745D, 0x85759A, 0},
+    {MEMBER(flyFlagAddr), 0x85745E, 0x85759B, 0},
+    {MEMBER(camDistVehAddr), 0x857541, 0x8576A1, 0},
+    {MEMBER(camDistFootAddr), 0x857545, 0x8576A5, 0},
+    {MEMBER(camDistCaveAAddr), 0x857551, 0x8576AB, 0},
+    {MEMBER(camDistCaveBAddr), 0x857565, 0x8576C1, 0},
+    {MEMBER(handlingAddr), 0x857575, 0x8576A9, 0},
+    {MEMBER(targetCaveAddr), 0x857580, 0x857777, 0},
+    {MEMBER(hudVarAddr[0]), 0x857590, 0x8576B0, 0},
+    {MEMBER(hudVarAddr[1]), 0x857594, 0x8576B4, 0},
+    {MEMBER(hudVarAddr[2]), 0x857598, 0x8576B8, 0},
+    {MEMBER(hudVarAddr[3]), 0x85759C, 0x8576BC, 0},
+    {MEMBER(hudVarAddr[4]), 0x8575A0, 0x8576C0, 0},
+    {MEMBER(hudVarAddr[5]), 0x8575A4, 0x8576C4, 0},
+    {MEMBER(hudVarAddr[6]), 0x8575A8, 0x8576C8, 0},
+    {MEMBER(hudVarAddr[7]), 0x8575AC, 0x8576CC, 0},
+    {MEMBER(hudVarAddr[8]), 0x8575B0, 0x8576D0, 0},
+    {MEMBER(hudVarAddr[9]), 0x8575B4, 0x8576D4, 0},
+    {MEMBER(hudVarAddr[10]), 0x8575B8, 0x8576D8, 0},
+    {MEMBER(hudVarAddr[11]), 0x8575BC, 0x8576DC, 0},
+    {MEMBER(hudVarAddr[12]), 0x8575C0, 0x8576E0, 0},
+    {MEMBER(hudVarAddr[13]), 0x8575C4, 0x8576E4, 0},
+    {MEMBER(hudVarAddr[14]), 0x8575C8, 0x8576E8, 0},
+    {MEMBER(hudVarAddr[15]), 0x8575CC, 0x8576EC, 0},
+    {MEMBER(hudVarAddr[16]), 0x8575D0, 0x8576F0, 0},
+    {MEMBER(hudVarAddr[17]), 0x8575D4, 0x8576F4, 0},
+    {MEMBER(hudVarAddr[18]), 0x8575D8, 0x8576F8, 0},
+    {MEMBER(hudVarAddr[19]), 0x8575DC, 0x8576FC, 0},
+    {MEMBER(hudVarAddr[20]), 0x8575E0, 0x857700, 0},
+    {MEMBER(hudVarAddr[21]), 0x8575E4, 0x857704, 0},
+    {MEMBER(hudVarAddr[22]), 0x8575E8, 0x857708, 0},
+    {MEMBER(hudVarAddr[23]), 0x8575EC, 0x85770C, 0},
+    {MEMBER(hudVarAddr[24]), 0x8575F0, 0x857710, 0},
+    {MEMBER(freezeFlagAddr), 0x857595, 0x8576B2, 0},
+    {MEMBER(frozenEntAddr), 0x857597, 0x8576B3, 0},
+    {MEMBER(frozenPosAddr), 0x85759B, 0x8576B7, 0},
+};
+
+#undef MEMBER
+
+using Bytes = std::vector<std::uint8_t>;
+using PatchGetter = std::span<const std::uint8_t> (*)(const GameAddrs&);
+
+struct GoldenPatch {
+  const char* name;
+  PatchGetter get;
+  Bytes v10, v101;
+};
+
+#define PATCH(m) #m, [](const GameAddrs& a) { return a.m; }
+
+const std::vector<GoldenPatch> kGoldenPatches = {
+    {PATCH(camDistPatch1),
+     {0x90, 0xE9, 0x0E, 0xEA, 0x32, 0x00},
+     {0xE9, 0xC9, 0xE6, 0x32, 0x00, 0x90}},
+    {PATCH(camDistPatch2),
+     {0xA1, 0x41, 0x75, 0x85, 0x00, 0x89, 0x86, 0xB8, 0x00, 0x00, 0x00, 0xE9, 0xE2, 0x15, 0xCD, 0xFF},
+     {0xA1, 0xA1, 0x76, 0x85, 0x00, 0x89, 0x86, 0xB8, 0x00, 0x00, 0x00, 0xE9, 0x28, 0x19, 0xCD, 0xFF}},
+    {PATCH(camDistPatch3),
+     {0xE9, 0x83, 0xE5, 0x32, 0x00, 0x90},
+     {0xE9, 0x3F, 0xE2, 0x32, 0x00, 0x90}},
+    {PATCH(camDistPatch4),
+     {0xA1, 0x45, 0x75, 0x85, 0x00, 0x89, 0x86, 0xCC, 0x00, 0x00, 0x00, 0xE9, 0x6E, 0x1A, 0xCD, 0xFF},
+     {0xA1, 0xA5, 0x76, 0x85, 0x00, 0x89, 0x86, 0xCC, 0x00, 0x00, 0x00, 0xE9, 0xB2, 0x1D, 0xCD, 0xFF}},
+    {PATCH(camAlignPatch1),
+     {0xD9, 0x1D, 0x60, 0x2F, 0x8E, 0x00},
+     {0xD9, 0x1D, 0x00, 0x54, 0x8E, 0x00}},
+    {PATCH(camAlignPatch2),
+     {0xD9, 0x1D, 0x64, 0x2F, 0x8E, 0x00},
+     {0xD9, 0x1D, 0x04, 0x54, 0x8E, 0x00}},
+};
+
+#undef PATCH
+
+Bytes bytesOf(std::span<const std::uint8_t> s) { return Bytes(s.begin(), s.end()); }
+
+TEST(GameAddrsGolden, CoversEveryMember) {
+  // 1 version flag, 13 offsets, 82 addresses; 6 patch pointers.
+  EXPECT_EQ(kGolden.size(), 1u + 13u + 82u);
+  EXPECT_EQ(kGoldenPatches.size(), 6u);
+}
+
+TEST(GameAddrsGolden, BothColumnsMatchTheAddressTable) {
+  for (bool v101 : {false, true}) {
+    const GameAddrs set = addrsForVersion(v101);
+    for (const Golden& g : kGolden)
+      EXPECT_EQ(g.get(set), v101 ? g.v101 : g.v10)
+          << g.name << (v101 ? " (1.01)" : " (1.0)") << std::hex << " got 0x" << g.get(set);
+    for (const GoldenPatch& p : kGoldenPatches)
+      EXPECT_EQ(bytesOf(p.get(set)), v101 ? p.v101 : p.v10) << p.name << (v101 ? " (1.01)" : " (1.0)");
+  }
+}
+
+TEST(GameAddrsGolden, StartValuesBeforeTheFirstVersionChange) {
+  const GameAddrs set = initialAddrs();
+  for (const Golden& g : kGolden)
+    EXPECT_EQ(g.get(set), g.start) << g.name << std::hex << " got 0x" << g.get(set);
+  for (const GoldenPatch& p : kGoldenPatches) EXPECT_TRUE(p.get(set).empty()) << p.name;
+}
+
+TEST(GameAddrsGolden, GlobalSetHoldsStartValuesDuringStaticInitialisation) {
+  for (const Golden& g : kGolden) EXPECT_EQ(g.get(kSetSeenAtStaticInit), g.start) << g.name;
+}
+
+TEST(GameAddrsGolden, PlayerPedStartIsTheAlternativePointer) {
+  EXPECT_EQ(initialAddrs().playerPedAddr, kPlayerPedAltAddr);
+}
+
+// Saves and restores the globals ChangeVersion touches, and records the hooks' calls.
+class ChangeVersionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    versionHooks.versionLabel = [this](const std::string& caption) {
+      labels.push_back(caption);
+    };
+    versionHooks.oneZeroOnlyRows = [this](bool enabled) { rowsEnabled.push_back(enabled); };
+  }
+  void TearDown() override {
+    gameAddrs = savedAddrs;
+    sampMode = savedSamp;
+    wndTitle = savedTitle;
+    versionHooks = savedHooks;
+  }
+
+  GameAddrs savedAddrs = gameAddrs;
+  bool savedSamp = sampMode;
+  std::string savedTitle = wndTitle;
+  VersionHooks savedHooks = versionHooks;
+  std::vector<std::string> labels;
+  std::vector<bool> rowsEnabled;
+};
+
+TEST_F(ChangeVersionTest, LabelTitleAndRowsForEachVersionAndSampMode) {
+  struct Case {
+    bool v101, samp;
+    const char* caption;
+    const char* title;
+    bool rowsEnabled;
+  };
+  const Case cases[] = {
+      {false, false, "v1.0", "GTA: San Andreas", true},
+      {false, true, "v1.0 SA-MP", "GTA:SA:MP", true},
+      {true, false, "v1.01", "GTA: San Andreas", false},
+      {true, true, "v1.01", "GTA:SA:MP", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.v101 ? "1.01" : "1.0") + (c.samp ? " samp" : ""));
+    labels.clear();
+    rowsEnabled.clear();
+    sampMode = c.samp;
+    ChangeVersion(c.v101);
+    EXPECT_EQ(labels, std::vector<std::string>{c.caption});
+    EXPECT_EQ(rowsEnabled, std::vector<bool>{c.rowsEnabled});
+    EXPECT_EQ(wndTitle, c.title);
+    EXPECT_EQ(sampMode, c.samp) << "ChangeVersion must not write sampMode";
+    EXPECT_EQ(gameAddrs.gameVersion, c.v101);
+    EXPECT_EQ(versionCaption(c.v101, c.samp), c.caption);
+  }
+}
+
+TEST_F(ChangeVersionTest, SwitchingTo101AndBackDisablesThenEnablesTheOneZeroRows) {
+  sampMode = false;
+  ChangeVersion(true);
+  ChangeVersion(false);
+  EXPECT_EQ(rowsEnabled, (std::vector<bool>{false, true}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"v1.01", "v1.0"}));
+}
+
+TEST_F(ChangeVersionTest, FillsTheWholeSetOfTheChosenColumn) {
+  for (bool v101 : {true, false, true}) {
+    ChangeVersion(v101);
+    for (const Golden& g : kGolden)
+      EXPECT_EQ(g.get(gameAddrs), v101 ? g.v101 : g.v10) << g.name;
+    for (const GoldenPatch& p : kGoldenPatches)
+      EXPECT_EQ(bytesOf(p.get(gameAddrs)), v101 ? p.v101 : p.v10) << p.name;
+  }
+}
+
+TEST_F(ChangeVersionTest, RestoresARepointedPlayerPed) {
+  ChangeVersion(true);
+  gameAddrs.playerPedAddr = kPlayerPedAltAddr + gameAddrs.verOfs0;  // after a target teleport
+  ChangeVersion(true);
+  EXPECT_EQ(gameAddrs.playerPedAddr, 0xB7F418u);
+}
+
+TEST_F(ChangeVersionTest, WorksWithoutHooks) {
+  versionHooks = {};
+  sampMode = true;
+  ChangeVersion(false);
+  EXPECT_EQ(wndTitle, "GTA:SA:MP");
+  EXPECT_FALSE(gameAddrs.gameVersion);
+  EXPECT_EQ(gameAddrs.playerPedAddr, 0xB7CD98u);
+}
+
+TEST(GameAddrsByName, ReadsEveryMemberByItsName) {
+  const GameAddrs set = addrsForVersion(true);
+  for (const Golden& g : kGolden) {
+    std::uint64_t value = 0xDEAD;
+    ASSERT_TRUE(addrMemberByName(set, g.name, value)) << g.name;
+    EXPECT_EQ(value, g.get(set)) << g.name;
+  }
+}
+
+TEST(GameAddrsByName, WritingANameChangesThatMemberOnly) {
+  for (const Golden& target : kGolden) {
+    GameAddrs set = addrsForVersion(true);
+    const GameAddrs before = set;
+    const std::uint64_t newValue = target.get(before) == 0 ? 1 : 0;  // fits every width
+    ASSERT_TRUE(setAddrMemberByName(set, target.name, newValue)) << target.name;
+    for (const Golden& g : kGolden) {
+      const std::uint64_t expected = (&g == &target) ? newValue : g.get(before);
+      EXPECT_EQ(g.get(set), expected) << "writing " << target.name << " changed " << g.name;
+    }
+    std::uint64_t readBack = 0xDEAD;
+    ASSERT_TRUE(addrMemberByName(set, target.name, readBack));
+    EXPECT_EQ(readBack, newValue) << target.name;
+  }
+}
+
+TEST(GameAddrsByName, FullWidthValuesRoundTrip) {
+  const struct {
+    const char* name;
+    std::uint64_t value;
+  } cases[] = {
+      {"verOfs0", 0xFFFF},
+      {"verOfs11", 0xFFFFFFFF},
+      {"playerPedAddr", 0x12345678},
+      {"hudVarAddr[24]", 0xCAFEBABE},
+      {"recruitAddrB[3]", 0x80000001},
+      {"gameVersion", 1},
+  };
+  for (const auto& c : cases) {
+    GameAddrs set{};
+    std::uint64_t value = 0;
+    ASSERT_TRUE(setAddrMemberByName(set, c.name, c.value)) << c.name;
+    ASSERT_TRUE(addrMemberByName(set, c.name, value)) << c.name;
+    EXPECT_EQ(value, c.value) << c.name;
+  }
+}
+
+TEST(GameAddrsByName, RejectsUnknownNamesAndValuesTooWideWithoutChange) {
+  const struct {
+    const char* name;
+    std::uint64_t value;
+  } rejected[] = {
+      {"noSuchAddr", 1},
+      {"hudVarAddr[25]", 1},
+      {"recruitAddrA[0]", 1},
+      {"hudVarAddr", 1},
+      {"playerpedaddr", 1},
+      {"", 1},
+      {"verOfs0", 0x10000},
+      {"verOfs12", 0x100000000},
+      {"playerPedAddr", 0x100000000},
+      {"gameVersion", 2},
+      {"camDistPatch1", 0},
+  };
+  for (const auto& r : rejected) {
+    GameAddrs set = addrsForVersion(false);
+    EXPECT_FALSE(setAddrMemberByName(set, r.name, r.value)) << r.name;
+    for (const Golden& g : kGolden) EXPECT_EQ(g.get(set), g.v10) << r.name << " changed " << g.name;
+  }
+  std::uint64_t value = 77;
+  EXPECT_FALSE(addrMemberByName(addrsForVersion(false), "noSuchAddr", value));
+  EXPECT_FALSE(addrMemberByName(addrsForVersion(false), "camAlignPatch2", value));
+  EXPECT_EQ(value, 77u);
+}
+
+}  // namespace
+}  // namespace quarnel
