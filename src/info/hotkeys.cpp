@@ -1,0 +1,74 @@
+#include "info/hotkeys.h"
+
+#include <algorithm>
+
+#include "main/texts.h"
+
+namespace quarnel {
+
+HotkeyTable hotkeys = {};
+std::string keysFile = "Quarnel_Keys.gtk";
+
+namespace {
+
+void readFileImage(const std::string& image) {
+  for (int slot = 1; slot <= kHotkeySlots; ++slot) {
+    const auto lo = static_cast<std::uint8_t>(image[2 * (slot - 1)]);
+    const auto hi = static_cast<std::uint8_t>(image[2 * (slot - 1) + 1]);
+    hotkeys[slot] = makeHotkey(hi, lo);
+  }
+}
+
+std::string fileImage() {
+  std::string image(kHotkeyFileSize, '\0');
+  for (int slot = 1; slot <= kHotkeySlots; ++slot) {
+    image[2 * (slot - 1)] = static_cast<char>(mainKeyOf(hotkeys[slot]));
+    image[2 * (slot - 1) + 1] = static_cast<char>(firstKeyOf(hotkeys[slot]));
+  }
+  return image;
+}
+
+void fillDefaults() {
+  for (int slot = 1; slot <= kHotkeySlots; ++slot)
+    if (hotkeys[slot] == 0) hotkeys[slot] = defHotkeys[slot];
+}
+
+// Each slot in turn, from the lowest, takes its binding away from every other slot; slots
+// without a row take part too, so a default of theirs still wins over a later slot.
+void removeDuplicates() {
+  for (int i = 1; i <= kHotkeySlots; ++i) {
+    const THotkey w = hotkeys[i];
+    for (int j = 1; j <= kHotkeySlots; ++j)
+      if (j != i && hotkeys[j] == w) hotkeys[j] = kUnassigned;
+  }
+}
+
+}  // namespace
+
+void LoadHotkeys() {
+  hotkeys.fill(0);
+  // A file that cannot be opened (missing, or locked by someone else) is left alone.
+  if (auto image = plat::files().readFile(keysFile)) {
+    if (image->size() == kHotkeyFileSize)
+      readFileImage(*image);
+    else
+      plat::files().deleteFile(keysFile);
+  }
+  fillDefaults();
+  removeDuplicates();
+  hotkeys[0] = kUnassigned;
+}
+
+bool SaveHotkeys(plat::WindowId owner) {
+  if (plat::files().overwriteFile(keysFile, fileImage())) return true;
+  plat::dialogs().messageBox(owner, "Unable to write to " + keysFile, errorCaption,
+                             plat::MsgIcon::Error, plat::MsgButtons::Ok);
+  return false;
+}
+
+void RestoreDefaultHotkeys(plat::WindowId owner) {
+  hotkeys = defHotkeys;
+  SaveHotkeys(owner);
+}
+
+}  // namespace quarnel

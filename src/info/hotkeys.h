@@ -1,0 +1,43 @@
+// The hotkey table: one binding word per hotkey slot 1..378, its built-in defaults, and the
+// hotkey file "Quarnel_Keys.gtk" that keeps it between runs (756 bytes, the raw table as
+// little-endian words, slot 1 first; a word 0 in the file stands for the slot's default).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "main/keycodes.h"
+#include "platform/platform.h"
+#include "resources/defhotkeys.h"
+
+namespace quarnel {
+
+inline constexpr std::uint16_t kTrainerToggleSlot = 277;  // tested by the trainer on/off timer
+inline constexpr std::size_t kHotkeyFileSize = 2 * kHotkeySlots;
+
+// Indexed by slot, 1..378; index 0 is not a slot and is never read as one. After the load no
+// slot holds 0.
+using HotkeyTable = std::array<THotkey, kHotkeySlots + 1>;
+extern HotkeyTable hotkeys;
+
+// Full path of the hotkey file; the main window's creation sets it to the program folder
+// plus "Quarnel_Keys.gtk".
+extern std::string keysFile;
+
+// Fills the table from the hotkey file: a file that opens but is not exactly 756 bytes is
+// deleted, a word 0 (and every slot of a missing or unopenable file) takes its default, and
+// of several slots with the same binding the lowest keeps it while the others become
+// unassigned. Nothing is reported. The caller refreshes the labels afterwards.
+void LoadHotkeys();
+
+// Writes the whole table over the start of the hotkey file, creating it when missing and
+// never truncating it. When that fails the table keeps its values and an error box (owned by
+// `owner`) says so, since the change would otherwise be lost at exit without a word; the
+// caller goes on either way. True when written.
+bool SaveHotkeys(plat::WindowId owner = 0);
+
+// The Default button: every slot back to its default, then the file is written.
+void RestoreDefaultHotkeys(plat::WindowId owner = 0);
+
+}  // namespace quarnel

@@ -1,0 +1,77 @@
+#include "main/keyinput.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "info/hotkeys.h"
+
+namespace quarnel {
+
+std::uint8_t keyState[256] = {};
+plat::MouseState mouseState;
+std::int32_t diResult = plat::kDiOk;
+std::uint8_t lastKey = 0;
+std::string cheatStr;
+
+namespace {
+
+// The six keys that stop a key-alone binding from firing.
+constexpr std::uint8_t kModifierKeys[] = {dik::LShift,   dik::RShift, dik::LControl,
+                                          dik::RControl, dik::LMenu,  dik::RMenu};
+
+bool isDown(std::uint8_t code) { return (keyState[code] & 0x80) != 0; }
+
+bool anyModifierDown() {
+  return std::any_of(std::begin(kModifierKeys), std::end(kModifierKeys), isDown);
+}
+
+}  // namespace
+
+bool InitDirectInput(plat::WindowId owner) { return plat::input().init(owner); }
+
+void PollKeys() {
+  std::memset(keyState, 0, sizeof keyState);
+  diResult = plat::input().readKeyboard(keyState);
+  if (diResult != plat::kDiOk) {
+    std::memset(keyState, 0, sizeof keyState);  // whatever a failed read left is no state
+    diResult = plat::input().acquireKeyboard();
+  }
+}
+
+void PollInput() {
+  PollKeys();
+  diResult = plat::input().readMouse(mouseState);
+  if (diResult != plat::kDiOk) diResult = plat::input().acquireMouse();
+  keyState[kcLMB] = mouseState.buttons[0];
+  keyState[kcRMB] = mouseState.buttons[1];
+  keyState[kcMMB] = mouseState.buttons[2];
+}
+
+bool GetKS(std::uint8_t dkey) {
+  switch (dkey) {
+    case kcShift: return isDown(dik::LShift) || isDown(dik::RShift);
+    case kcCtrl: return isDown(dik::LControl) || isDown(dik::RControl);
+    case kcAlt: return isDown(dik::LMenu) || isDown(dik::RMenu);
+    default: return isDown(dkey);
+  }
+}
+
+bool GetKS2(std::uint16_t dkey) {
+  const THotkey binding = hotkeys[dkey];
+  const std::uint8_t first = firstKeyOf(binding), main = mainKeyOf(binding);
+  const bool fires = first != main ? GetKS(first) && isDown(main)
+                                   : isDown(main) && !anyModifierDown();
+  if (fires) lastKey = main;
+  return fires;
+}
+
+std::uint8_t getbyte(std::uint16_t numw, bool first) {
+  return first ? firstKeyOf(hotkeys[numw]) : mainKeyOf(hotkeys[numw]);
+}
+
+bool PollRelease() {
+  PollKeys();
+  return !GetKS(lastKey);
+}
+
+}  // namespace quarnel

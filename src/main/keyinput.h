@@ -1,0 +1,48 @@
+// Keyboard and mouse through DirectInput (background mode, so hotkeys work while the game has
+// the focus), and the hotkey tests over the shared key state.
+//
+// A poll fills keyState, then the tests read it:
+//   PollInput();                 // the dispatcher, once per tick
+//   if (GetKS2(slot)) { ... }    // lastKey now holds the slot's main key
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "main/keycodes.h"
+#include "platform/platform.h"
+
+namespace quarnel {
+
+// Keyboard state by DirectInput code, bit 7 = down. Every poll clears it; only the full poll
+// fills entries kcLMB, kcRMB, kcMMB from the mouse buttons.
+extern std::uint8_t keyState[256];
+extern plat::MouseState mouseState;  // movement since the last read, then 8 button bytes
+extern std::int32_t diResult;        // result of the last state read or acquisition
+extern std::uint8_t lastKey;         // main key of the binding that fired last
+extern std::string cheatStr;         // the cheat code the typing wait types after the release
+
+// Creates DirectInput and both devices for `owner`; false at the first step that fails.
+bool InitDirectInput(plat::WindowId owner);
+
+// Keyboard poll: clears keyState (mouse entries included) and reads the keyboard. A failed
+// read leaves every key up for this tick and re-acquires the device once; the next tick reads
+// again. (Re-acquiring in a loop while the device reports itself lost could hang the GUI
+// thread, which every timer of the program shares.)
+void PollKeys();
+// Full poll: the keyboard, then the mouse into mouseState and its first three buttons into
+// keyState entries kcLMB..kcMMB.
+void PollInput();
+
+// Is key `dkey` down; kcShift, kcCtrl and kcAlt stand for either side.
+bool GetKS(std::uint8_t dkey);
+// Does the binding of hotkey slot `dkey` (1..378) fire now: first and main key down, or, for
+// a key alone, that key down while no Shift, Ctrl or Alt is. Sets lastKey when it fires.
+bool GetKS2(std::uint16_t dkey);
+// The first key (high byte) or the main key (low byte) of the binding of slot `numw`.
+std::uint8_t getbyte(std::uint16_t numw, bool first);
+
+// For the release waits: polls the keyboard; true once lastKey reads up.
+bool PollRelease();
+
+}  // namespace quarnel

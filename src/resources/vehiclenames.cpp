@@ -1,0 +1,52 @@
+#include "resources/vehiclenames.h"
+
+namespace quarnel {
+
+// Ten ids a line, from 400.
+const std::array<std::string_view, kLastModelId - kFirstModelId + 1> vehicleModelNames = {
+    "landstal", "bravura", "buffalo", "linerun", "peren", "sentinel", "dumper", "firetruk",
+    "trash", "stretch",
+    "manana", "infernus", "voodoo", "pony", "mule", "cheetah", "ambulan", "leviathan",
+    "moonbeam", "esperant",
+    "taxi", "washing", "bobcat", "mrwhoop", "bfinject", "hunter", "premier", "enforcer",
+    "securica", "banshee",
+    "predator", "bus", "rhino", "barracks", "hotknife", "artict1", "previon", "coach",
+    "cabbie", "stallion",
+    "rumpo", "rcbandit", "romero", "packer", "monster", "admiral", "squalo", "seaspar",
+    "pizzaboy", "tram",
+    "artict2", "turismo", "speeder", "reefer", "tropic", "flatbed", "yankee", "caddy",
+    "solair", "topfun",
+    "skimmer", "pcj-600", "faggio", "freeway", "rcbaron", "rcraider", "glendale", "oceanic",
+    "sanchez", "sparrow",
+    "patriot", "quadbike", "coastguard", "dinghy", "hermes", "sabre", "rustler", "zr-350",
+    "walton", "regina",
+    "comet", "bmx", "burrito", "camper", "marquis", "baggage", "dozer", "maverick", "vcnmav",
+    "rancher",
+    "fbiranch", "virgo", "greenwoo", "jetmax", "hotring", "sandking", "blistac", "polmav",
+    "boxville", "benson",
+    "mesa", "rcgoblin", "hotrina", "hotrinb", "bloodra", "rnchlure", "supergt", "elegant",
+    "journey", "bike",
+    "mountain bike", "beagle", "cropdust", "stunt", "petrol", "roadtrain", "nebula",
+    "majestic", "buccaneer", "shamal",
+    "hydra", "fcr-900", "nrg-500", "hpv-1000", "cement", "towtruck", "fortune", "cadrona",
+    "fbitruck", "willard",
+    "forklift", "tractor", "combine", "feltzer", "remington", "slamvan", "blade", "freight",
+    "streak", "vortex",
+    "vincent", "bullet", "clover", "sadler", "firela", "hustler", "intruder", "primo",
+    "cargobob", "tampa",
+    "sunrise", "merit", "utility", "nevada", "yosemite", "windsor", "monstera", "monsterb",
+    "uranus", "jester",
+    "sultan", "stratum", "elegy", "raindanc", "rctiger", "flash", "tahoma", "savanna",
+    "bandito", "freiflat",
+    "streakc", "kart", "mower", "duneride", "sweeper", "broadway", "tornado", "at-400",
+    "dft-30", "huntley",
+    "stafford", "bf-400", "newsvan", "tug", "petroltr", "emperor", "wayfarer", "euros",
+    "hotdog", "club",
+    "freibox", "artict3", "androm", "dodo", "rccam", "launch", "police (LS)", "police (SF)",
+    "police (LV)", "ranger",
+    "picador", "swatvan", "alpha", "phoenix", "glendale (dam)", "sadler (dam)", "bagboxa",
+    "bagboxb", "tugstair", "boxburg",
+    "farmtr1", "utiltr1",
+};
+
+}  // namespace quarnel
