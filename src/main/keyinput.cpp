@@ -74,4 +74,10 @@ bool PollRelease() {
   return !GetKS(lastKey);
 }
 
+bool TrainerHotkeyFires(bool rowEnabled) {
+  if (!rowEnabled || !GetKS2(kTrainerToggleSlot)) return false;
+  lastKey = getbyte(kTrainerToggleSlot, false);
+  return true;
+}
+
 }  // namespace quarnel

@@ -44,5 +44,8 @@ std::uint8_t getbyte(std::uint16_t numw, bool first);
 
 // For the release waits: polls the keyboard; true once lastKey reads up.
 bool PollRelease();
+// The trainer on/off timer's test, on the key state the last poll left: its row is enabled
+// and slot 277 fires; lastKey is then that slot's main key. Tests nothing while disabled.
+bool TrainerHotkeyFires(bool rowEnabled);
 
 }  // namespace quarnel

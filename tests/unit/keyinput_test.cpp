@@ -157,6 +157,21 @@ TEST_F(KeyInputTest, ReleaseWaitEndsWhenTheMainKeyGoesUp) {
   EXPECT_TRUE(PollRelease());
 }
 
+TEST_F(KeyInputTest, TrainerHotkeyNeedsItsRowEnabledAndReadsTheLastPoll) {
+  hotkeys[kTrainerToggleSlot] = makeHotkey(RControl, F10);
+  press({RControl, F10});
+  PollInput();
+  lastKey = 0x77;
+  EXPECT_FALSE(TrainerHotkeyFires(false));
+  EXPECT_EQ(lastKey, 0x77);  // a disabled row does not even test the binding
+  EXPECT_TRUE(TrainerHotkeyFires(true));
+  EXPECT_EQ(lastKey, F10);
+  sim_->setKey(F10, false);
+  EXPECT_TRUE(TrainerHotkeyFires(true));  // no poll of its own: the old state still holds
+  PollKeys();
+  EXPECT_FALSE(TrainerHotkeyFires(true));
+}
+
 TEST_F(KeyInputTest, LostKeyboardLeavesOneTickAllUp) {
   press({F11, LShift});
   PollKeys();
