@@ -1,0 +1,82 @@
+# Windows build (mingw-w64, see mingw-w64-x86_64.cmake): the Win32 platform, Quarnel.exe,
+# the stand-in game and the Windows integration tests.
+
+# --- libjpeg, built from Debian's libjpeg-turbo source package into the build folder -------
+set(QUARNEL_LIBJPEG_PREFIX ${CMAKE_BINARY_DIR}/libjpeg-win)
+if(NOT EXISTS ${QUARNEL_LIBJPEG_PREFIX}/lib/libjpeg.a)
+  execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/build-libjpeg-win ${CMAKE_BINARY_DIR}
+                  RESULT_VARIABLE libjpeg_result)
+  if(NOT libjpeg_result EQUAL 0)
+    message(FATAL_ERROR "libjpeg for Windows could not be built (scripts/build-libjpeg-win)")
+  endif()
+endif()
+add_library(jpeg_win STATIC IMPORTED)
+set_target_properties(jpeg_win PROPERTIES
+  IMPORTED_LOCATION ${QUARNEL_LIBJPEG_PREFIX}/lib/libjpeg.a
+  INTERFACE_INCLUDE_DIRECTORIES ${QUARNEL_LIBJPEG_PREFIX}/include)
+target_link_libraries(quarnel_core PUBLIC jpeg_win)
+target_compile_definitions(quarnel_core PUBLIC UNICODE _UNICODE NOMINMAX
+                                                _WIN32_WINNT=0x0601)
+
+# --- The Win32 platform ----------------------------------------------------------------------
+file(GLOB QUARNEL_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
+list(FILTER QUARNEL_WIN32_SOURCES EXCLUDE REGEX "/winmain\\.cpp$")
+add_library(quarnel_win32 STATIC ${QUARNEL_WIN32_SOURCES})
+target_link_libraries(quarnel_win32 PUBLIC quarnel_core
+  user32 gdi32 advapi32 shell32 ole32 comctl32 comdlg32 dinput8 dxguid kernel32)
+
+# --- Quarnel.exe -------------------------------------------------------------------------------
+file(GLOB_RECURSE QUARNEL_UI_WIN32_SOURCES CONFIGURE_DEPENDS src/ui/win32/*.cpp)
+add_executable(Quarnel WIN32 src/platform/win32/winmain.cpp ${QUARNEL_UI_WIN32_SOURCES}
+                             src/platform/win32/quarnel.rc)
+target_link_options(Quarnel PRIVATE -municode)
+target_link_libraries(Quarnel PRIVATE quarnel_win32 quarnel_core)
+set_source_files_properties(src/platform/win32/quarnel.rc PROPERTIES OBJECT_DEPENDS
+  "${CMAKE_SOURCE_DIR}/src/platform/win32/quarnel.ico;${CMAKE_SOURCE_DIR}/src/platform/win32/quarnel.manifest")
+
+# --- The stand-in game -------------------------------------------------------------------------
+# It maps the game's address range 0x400000..0x1400000 at those very addresses: linked at
+# image base 0x400000 without relocation, with an uninitialised section .gamemem from the
+# first page after the headers up to 0x1400000, and its own code and data above that range,
+# so that patches to game code never hit it. The linker script is the toolchain's default
+# one with .gamemem put in front of .text.
+set(QUARNEL_GAME_END 0x1400000)
+find_program(QUARNEL_MINGW_LD NAMES ${MINGW_TRIPLE}-ld x86_64-w64-mingw32-ld REQUIRED)
+execute_process(COMMAND ${QUARNEL_MINGW_LD} --verbose OUTPUT_VARIABLE ld_verbose
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCH "\n=+\n(.*)\n=+" ld_default "${ld_verbose}")
+set(ld_script "${CMAKE_MATCH_1}")
+set(gamemem_section
+"  .gamemem __image_base__ + __section_alignment__ :
+  {
+    __gamemem_start__ = . ;
+    . = ${QUARNEL_GAME_END} - __image_base__ - __section_alignment__ ;
+  }
+  .text ALIGN(__section_alignment__) :
+")
+string(REGEX REPLACE "\n  \\.text +__image_base__[^\n]*:\n" "\n${gamemem_section}" standin_script
+       "${ld_script}")
+if(standin_script STREQUAL ld_script OR NOT standin_script MATCHES "\\.gamemem")
+  message(FATAL_ERROR "the stand-in's linker script: .text not found in the default script")
+endif()
+file(WRITE ${CMAKE_BINARY_DIR}/gta_standin.ld "${standin_script}\n")
+
+file(GLOB QUARNEL_STANDIN_SOURCES CONFIGURE_DEPENDS tests/standin/*.cpp)
+add_executable(gta_standin WIN32 ${QUARNEL_STANDIN_SOURCES})
+target_include_directories(gta_standin PRIVATE tests)
+target_link_libraries(gta_standin PRIVATE quarnel_core user32 gdi32 shell32)
+target_link_options(gta_standin PRIVATE -municode -Wl,--image-base,0x400000
+  -Wl,--disable-dynamicbase -Wl,--disable-high-entropy-va -Wl,-T,${CMAKE_BINARY_DIR}/gta_standin.ld)
+set_target_properties(gta_standin PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/gta_standin.ld)
+
+# --- Windows integration tests: one executable for all cases, run under Wine by scripts/test --
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+file(GLOB QUARNEL_WIN_TESTS CONFIGURE_DEPENDS tests/win/*.cpp)
+if(QUARNEL_WIN_TESTS)
+  add_executable(win_tests ${QUARNEL_WIN_TESTS})
+  target_include_directories(win_tests PRIVATE tests)
+  target_link_libraries(win_tests PRIVATE quarnel_win32 quarnel_core GTest::gtest GTest::gtest_main)
+  add_dependencies(win_tests gta_standin)
+endif()

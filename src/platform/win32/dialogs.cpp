@@ -1,0 +1,132 @@
+// Message boxes and the common file and folder dialogs.
+#include "platform/win32/win32_platform.h"
+
+#include <shlobj.h>
+
+#include <commdlg.h>
+
+#include "platform/win32/wstr.h"
+
+namespace plat::win32 {
+
+namespace {
+
+UINT iconFlags(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Error: return MB_ICONERROR;
+    case MsgIcon::Warning: return MB_ICONWARNING;
+    case MsgIcon::Question: return MB_ICONQUESTION;
+    case MsgIcon::Information: return MB_ICONINFORMATION;
+    case MsgIcon::None: break;
+  }
+  return 0;
+}
+
+UINT buttonFlags(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::OkCancel: return MB_OKCANCEL;
+    case MsgButtons::YesNo: return MB_YESNO;
+    case MsgButtons::YesNoCancel: return MB_YESNOCANCEL;
+    case MsgButtons::Ok: break;
+  }
+  return MB_OK;
+}
+
+// A box that could not be shown counts as the refusing answer.
+MsgResult resultOf(int id, MsgButtons buttons) {
+  switch (id) {
+    case IDOK: return MsgResult::Ok;
+    case IDYES: return MsgResult::Yes;
+    case IDNO: return MsgResult::No;
+    case IDCANCEL: return MsgResult::Cancel;
+  }
+  return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+}
+
+// "Text files|*.txt|All|*.*" as the dialogs want it: pairs separated by NULs, two at the end.
+std::wstring dialogFilter(const std::string& filter) {
+  std::wstring out = widen(filter);
+  for (auto& c : out)
+    if (c == L'|') c = L'\0';
+  out.push_back(L'\0');
+  out.push_back(L'\0');
+  return out;
+}
+
+// "*.gtf2", ".gtf2" and "gtf2" all name the extension "gtf2".
+std::wstring defaultExtension(const std::string& ext) {
+  std::wstring out = widen(ext);
+  auto start = out.find_first_not_of(L"*.");
+  return start == std::wstring::npos ? std::wstring() : out.substr(start);
+}
+
+std::optional<std::string> fileDialog(bool save, const std::string& filter,
+                                      const std::string& initialDir, const std::string& defaultExt) {
+  std::wstring file(32768, L'\0');
+  std::wstring filters = dialogFilter(filter);
+  std::wstring dir = widen(initialDir);
+  std::wstring ext = defaultExtension(defaultExt);
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = GetActiveWindow();
+  ofn.lpstrFilter = filter.empty() ? nullptr : filters.c_str();
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = file.data();
+  ofn.nMaxFile = static_cast<DWORD>(file.size());
+  ofn.lpstrInitialDir = dir.empty() ? nullptr : dir.c_str();
+  ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
+  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING |
+              (save ? OFN_OVERWRITEPROMPT : OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
+  BOOL ok = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+  if (!ok) return std::nullopt;
+  return narrow(file.c_str());
+}
+
+int CALLBACK preselectFolder(HWND dialog, UINT message, LPARAM, LPARAM initialDir) {
+  if (message == BFFM_INITIALIZED && initialDir)
+    SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, initialDir);
+  return 0;
+}
+
+}  // namespace
+
+MsgResult Win32Dialogs::messageBox(WindowId owner, const std::string& text,
+                                   const std::string& caption, MsgIcon icon, MsgButtons buttons) {
+  int id = MessageBoxW(toHwnd(owner), widen(text).c_str(), widen(caption).c_str(),
+                       iconFlags(icon) | buttonFlags(buttons));
+  return resultOf(id, buttons);
+}
+
+void Win32Dialogs::beep() { MessageBeep(MB_ICONEXCLAMATION); }
+
+std::optional<std::string> Win32Dialogs::openFileDialog(const std::string& filter,
+                                                        const std::string& initialDir) {
+  return fileDialog(false, filter, initialDir, {});
+}
+
+std::optional<std::string> Win32Dialogs::saveFileDialog(const std::string& filter,
+                                                        const std::string& initialDir,
+                                                        const std::string& defaultExt) {
+  return fileDialog(true, filter, initialDir, defaultExt);
+}
+
+std::optional<std::string> Win32Dialogs::browseFolder(const std::string& title,
+                                                      const std::string& initialDir) {
+  std::wstring caption = widen(title);
+  std::wstring start = widen(initialDir);
+  BROWSEINFOW info{};
+  info.hwndOwner = GetActiveWindow();
+  info.lpszTitle = caption.c_str();
+  info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+  info.lpfn = preselectFolder;
+  info.lParam = start.empty() ? 0 : reinterpret_cast<LPARAM>(start.c_str());
+  LPITEMIDLIST chosen = SHBrowseForFolderW(&info);
+  if (!chosen) return std::nullopt;
+  std::wstring path(MAX_PATH, L'\0');
+  bool ok = SHGetPathFromIDListW(chosen, path.data()) != FALSE;
+  CoTaskMemFree(chosen);
+  if (!ok) return std::nullopt;
+  return narrow(path.c_str());
+}
+
+}  // namespace plat::win32

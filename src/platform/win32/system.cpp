@@ -1,0 +1,173 @@
+// The rest of the system: single-instance mutex, shell, time, locale, registry (under
+// HKEY_CURRENT_USER), clipboard and screen capture.
+#include "platform/win32/win32_platform.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <cstring>
+
+#include "platform/win32/wstr.h"
+
+namespace plat::win32 {
+
+namespace {
+constexpr DWORD kMutexAllAccess = 0x1F0001;
+}  // namespace
+
+bool Win32System::mutexExists(const std::string& name) {
+  KernelHandle mutex(OpenMutexW(kMutexAllAccess, FALSE, widen(name).c_str()));
+  return static_cast<bool>(mutex);
+}
+
+bool Win32System::createMutex(const std::string& name) {
+  KernelHandle mutex(CreateMutexW(nullptr, FALSE, widen(name).c_str()));
+  if (!mutex) return false;
+  mutexes_.push_back(std::move(mutex));
+  return true;
+}
+
+bool Win32System::shellOpen(const std::string& file, const std::string& params,
+                            const std::string& workDir) {
+  std::wstring f = widen(file), p = widen(params), d = widen(workDir);
+  HINSTANCE result = ShellExecuteW(nullptr, L"open", f.c_str(), p.empty() ? nullptr : p.c_str(),
+                                   d.empty() ? nullptr : d.c_str(), SW_SHOWNORMAL);
+  return reinterpret_cast<std::intptr_t>(result) > 32;
+}
+
+std::vector<std::string> Win32System::commandLineArgs() {
+  std::vector<std::string> args;
+  int count = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!argv) return args;
+  for (int i = 1; i < count; ++i) args.push_back(narrow(argv[i]));
+  LocalFree(argv);
+  return args;
+}
+
+void Win32System::sleep(unsigned milliseconds) { Sleep(milliseconds); }
+
+std::uint64_t Win32System::tickCount() { return GetTickCount64(); }
+
+LocalTime Win32System::localTime() {
+  SYSTEMTIME t{};
+  GetLocalTime(&t);
+  return LocalTime{t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds};
+}
+
+char Win32System::decimalSeparator() {
+  wchar_t sep[8] = {};
+  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, sep, 8) < 2 || sep[0] > 0x7F) return '.';
+  return static_cast<char>(sep[0]);
+}
+
+unsigned Win32System::ansiCodePage() { return GetACP(); }
+
+int Win32System::screenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
+
+int Win32System::screenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+
+std::string Win32System::documentsFolder() {
+  wchar_t path[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
+  return narrow(path);
+}
+
+std::optional<std::string> Win32System::registryRead(const std::string& key,
+                                                     const std::string& name) {
+  RegKey k;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, widen(key).c_str(), 0, KEY_QUERY_VALUE, k.out()) !=
+      ERROR_SUCCESS)
+    return std::nullopt;
+  std::wstring value = widen(name);
+  DWORD type = 0, bytes = 0;
+  if (RegQueryValueExW(k.get(), value.c_str(), nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS ||
+      (type != REG_SZ && type != REG_EXPAND_SZ))
+    return std::nullopt;
+  std::wstring data(bytes / sizeof(wchar_t) + 1, L'\0');
+  bytes = static_cast<DWORD>(data.size() * sizeof(wchar_t));
+  if (RegQueryValueExW(k.get(), value.c_str(), nullptr, &type,
+                       reinterpret_cast<BYTE*>(data.data()), &bytes) != ERROR_SUCCESS)
+    return std::nullopt;
+  return narrow(data.c_str());  // the stored text may or may not end in a NUL
+}
+
+bool Win32System::registryWrite(const std::string& key, const std::string& name,
+                                const std::string& value) {
+  RegKey k;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, widen(key).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                      k.out(), nullptr) != ERROR_SUCCESS)
+    return false;
+  std::wstring data = widen(value);
+  return RegSetValueExW(k.get(), widen(name).c_str(), 0, REG_SZ,
+                        reinterpret_cast<const BYTE*>(data.c_str()),
+                        static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+}
+
+bool Win32System::registryDelete(const std::string& key, const std::string& name) {
+  RegKey k;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, widen(key).c_str(), 0, KEY_SET_VALUE, k.out()) !=
+      ERROR_SUCCESS)
+    return false;
+  return RegDeleteValueW(k.get(), widen(name).c_str()) == ERROR_SUCCESS;
+}
+
+bool Win32System::setClipboardText(const std::string& text) {
+  std::wstring data = widen(text);
+  std::size_t bytes = (data.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (!memory) return false;
+  if (void* p = GlobalLock(memory)) {
+    std::memcpy(p, data.c_str(), bytes);
+    GlobalUnlock(memory);
+  } else {
+    GlobalFree(memory);
+    return false;
+  }
+  if (!OpenClipboard(nullptr)) {
+    GlobalFree(memory);
+    return false;
+  }
+  EmptyClipboard();
+  bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  CloseClipboard();
+  if (!placed) GlobalFree(memory);  // owned by the clipboard only once placed
+  return placed;
+}
+
+bool Win32System::captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) {
+  int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  if (w <= 0 || h <= 0) return false;
+  ScreenDC screen;
+  if (!screen.get()) return false;
+  MemoryDC memory(screen.get());
+  GdiObject bitmap(CreateCompatibleBitmap(screen.get(), w, h));
+  if (!memory.get() || !bitmap.get()) return false;
+  {
+    SelectObjectScope select(memory.get(), bitmap.get());
+    if (!BitBlt(memory.get(), 0, 0, w, h, screen.get(), 0, 0, SRCCOPY)) return false;
+  }
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = -h;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  const std::size_t stride = (static_cast<std::size_t>(w) * 3 + 3) & ~std::size_t{3};
+  std::vector<std::uint8_t> rows(stride * h);
+  if (GetDIBits(memory.get(), static_cast<HBITMAP>(bitmap.get()), 0, h, rows.data(), &info,
+                DIB_RGB_COLORS) != h)
+    return false;
+  const std::size_t rowBytes = static_cast<std::size_t>(w) * 3;
+  bgr.resize(rowBytes * h);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&bgr[rowBytes * y], &rows[stride * y], rowBytes);
+  width = w;
+  height = h;
+  return true;
+}
+
+void Win32System::terminateApplication() { PostQuitMessage(0); }
+
+}  // namespace plat::win32
