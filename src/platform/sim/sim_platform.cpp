@@ -1,6 +1,7 @@
 #include "platform/sim/sim_platform.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -140,7 +141,7 @@ bool Memory::protect(GameAddr address, std::size_t size, std::uint32_t protectio
 
 SimPlatform::SimPlatform(std::string programDir) : programDir_(std::move(programDir)) {
   if (!programDir_.empty() && programDir_.back() != '/') programDir_ += '/';
-  documents_ = programDir_ + "Documents";
+  documents_ = "C:\\Users\\Player\\Documents";
 }
 
 plat::Platform SimPlatform::platform() {
@@ -422,25 +423,48 @@ bool SimPlatform::isKeyDown(int vk) {
 
 // --- Files ------------------------------------------------------------------------------------
 
+// The program sees its folder as C:\Quarnel; every other path of a drive lives under
+// ".drive" in the host folder, so a scenario never touches the host outside its folder.
 std::string SimPlatform::hostPath(const std::string& path) const {
   std::string p = path;
   std::replace(p.begin(), p.end(), '\\', '/');
-  if (p.size() >= 2 && p[1] == ':') p = p.substr(2);  // a drive letter names the host root
-  if (p.empty() || p[0] != '/') p = programDir_ + p;
-  return p;
+  bool absolute = false;
+  if (p.size() >= 2 && p[1] == ':') p = p.substr(2), absolute = true;
+  if (!p.empty() && p[0] == '/') absolute = true;
+  if (!absolute) return programDir_ + p;
+  std::string lower = p;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lower == "/quarnel") return programDir_;
+  if (lower.rfind("/quarnel/", 0) == 0) return programDir_ + p.substr(9);
+  return programDir_ + ".drive" + p;
 }
 
 std::string SimPlatform::relativeName(const std::string& host) const {
-  if (host.rfind(programDir_, 0) == 0) return host.substr(programDir_.size());
-  return host;
+  std::string drive = programDir_ + ".drive/";
+  std::string out;
+  if (host.rfind(drive, 0) == 0)
+    out = "C:\\" + host.substr(drive.size());
+  else if (host.rfind(programDir_, 0) == 0)
+    return host.substr(programDir_.size());
+  else
+    out = host;
+  std::replace(out.begin(), out.end(), '/', '\\');
+  return out;
+}
+
+static std::string readOnlyKey(const std::string& host) {
+  std::string key = fs::path(host).lexically_normal().string();
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  return key;
 }
 
 static bool hostIsReadOnly(const std::set<std::string>& readOnly, const std::string& host) {
-  return readOnly.count(fs::path(host).lexically_normal().string()) != 0;
+  return readOnly.count(readOnlyKey(host)) != 0;
 }
 
 void SimPlatform::setReadOnly(const std::string& path, bool readOnly) {
-  std::string key = fs::path(hostPath(path)).lexically_normal().string();
+  std::string key = readOnlyKey(hostPath(path));
   if (readOnly)
     readOnly_.insert(key);
   else
@@ -463,6 +487,7 @@ bool SimPlatform::createDirectory(const std::string& path) {
   if (!parent.empty() && parent.filename().empty()) parent = parent.parent_path();
   if (hostIsReadOnly(readOnly_, parent.string())) return false;
   std::error_code ec;
+  if (host.rfind(programDir_ + ".drive", 0) == 0) fs::create_directory(programDir_ + ".drive", ec);
   return fs::create_directory(host, ec);
 }
 
@@ -537,17 +562,13 @@ bool SimPlatform::isReadOnly(const std::string& path) {
 bool SimPlatform::setNormalAttributes(const std::string& path) {
   std::string host = hostPath(path);
   if (!fs::exists(host)) return false;
-  readOnly_.erase(fs::path(host).lexically_normal().string());
+  readOnly_.erase(readOnlyKey(host));
   return true;
 }
 
-std::string SimPlatform::currentDirectory() {
-  std::string dir = programDir_;
-  if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  return dir;
-}
+std::string SimPlatform::currentDirectory() { return "C:\\Quarnel"; }
 
-std::string SimPlatform::programDirectory() { return programDir_; }
+std::string SimPlatform::programDirectory() { return "C:\\Quarnel\\"; }
 
 // --- Dialogs ----------------------------------------------------------------------------------
 
