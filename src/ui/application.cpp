@@ -1,0 +1,91 @@
+#include "ui/application.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "ui/codepage.h"
+
+namespace ui {
+
+Application& app() {
+  static Application application;
+  return application;
+}
+
+Application::~Application() {
+  view_ = nullptr;
+  reset();
+}
+
+void Application::adopt(std::unique_ptr<Form> form) {
+  Form* raw = form.get();
+  forms_.push_back(std::move(form));
+  order_.push_back(raw);
+  raw->doCreate();
+  if (!mainForm_) mainForm_ = raw;
+}
+
+Form* Application::findForm(std::string_view name) const {
+  for (Form* f : order_)
+    if (equalsNoCase(f->name(), name)) return f;
+  return nullptr;
+}
+
+void Application::run() {
+  if (showMainForm && mainForm_) mainForm_->show();
+}
+
+void Application::terminate() {
+  terminated_ = true;
+  if (plat::current().system) plat::system().terminateApplication();
+}
+
+void Application::destroyForms() {
+  while (!forms_.empty()) {
+    Form* form = forms_.back().get();
+    form->doDestroy();
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), form), zOrder_.end());
+    if (active_ == form) active_ = nullptr;
+    if (mainForm_ == form) mainForm_ = nullptr;
+    order_.pop_back();
+    forms_.pop_back();
+  }
+}
+
+void Application::showException(const LibraryError& error) {
+  std::string message = error.message();
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+  plat::dialogs().messageBox(0, message, title_, plat::MsgIcon::Error, plat::MsgButtons::Ok);
+}
+
+void Application::activate(Form* form) {
+  if (form) {
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), form), zOrder_.end());
+    zOrder_.insert(zOrder_.begin(), form);
+  }
+  if (form == active_) return;
+  Form* previous = active_;
+  active_ = form;
+  if (previous && previous->onDeactivate) runGuarded([&] { previous->onDeactivate(*previous); });
+  if (form && form->onActivate) runGuarded([&] { form->onActivate(*form); });
+}
+
+// A hidden form leaves the window order; the next visible form becomes active.
+void Application::formHidden(Form& form) {
+  zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &form), zOrder_.end());
+  if (active_ != &form) return;
+  activate(zOrder_.empty() ? nullptr : zOrder_.front());
+}
+
+void Application::reset() {
+  std::vector<std::unique_ptr<Form>> forms = std::move(forms_);
+  order_.clear();
+  zOrder_.clear();
+  mainForm_ = active_ = nullptr;
+  while (!forms.empty()) forms.pop_back();
+  terminated_ = false;
+  showMainForm = true;
+  title_ = "Quarnel";
+}
+
+}  // namespace ui

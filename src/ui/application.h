@@ -1,0 +1,102 @@
+// The application object: the forms in creation order with their variable names, the main
+// form, the title, termination, the modal loop and the library's standard error box.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/controls.h"
+
+namespace ui {
+
+// What draws the model (the Win32 view). Every hook has an empty default.
+class View {
+ public:
+  virtual ~View() = default;
+  // A property the view shows changed (caption, bounds, colour, state, items, ...).
+  virtual void changed(Component& component, Change what) { (void)component, (void)what; }
+  virtual void formShown(Form& form, bool shown) { (void)form, (void)shown; }
+  virtual void bringToFront(Form& form) { (void)form; }
+  virtual void popup(PopupMenu& menu, int x, int y) { (void)menu, (void)x, (void)y; }
+  virtual void destroyed(Component& component) { (void)component; }
+};
+
+class Application {
+ public:
+  Application() = default;
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The title that captions the error box (the program sets "Quarnel").
+  const std::string& title() const { return title_; }
+  void setTitle(std::string title) { title_ = std::move(title); }
+
+  // Creates a form of type T (default-constructible; its constructor names it), assigns
+  // `variable`, then runs its creation handler. The first form created is the main form.
+  template <class T>
+  T* createForm(T*& variable) {
+    auto form = std::make_unique<T>();
+    variable = form.get();
+    adopt(std::move(form));
+    return variable;
+  }
+  Form* mainForm() const { return mainForm_; }
+  const std::vector<Form*>& forms() const { return order_; }
+  Form* findForm(std::string_view name) const;  // by variable name, case-insensitive
+
+  // The start of the message loop: shows the main form unless showMainForm is off.
+  bool showMainForm = true;
+  void run();
+
+  // Asks the application to end (the message loop stops; plat terminateApplication).
+  void terminate();
+  bool terminated() const { return terminated_; }
+
+  // Destroys the forms in reverse creation order (main form last): each form's OnDestroy
+  // runs, then the form is deleted.
+  void destroyForms();
+
+  // The modal loop: runs events until form.modalResult() != 0 or the application
+  // terminates. Installed by the headless runner and by the Win32 view.
+  using ModalLoop = std::function<void(Form& form)>;
+  void setModalLoop(ModalLoop loop) { modalLoop_ = std::move(loop); }
+  const ModalLoop& modalLoop() const { return modalLoop_; }
+
+  // The library's standard error box: the message (with a full stop added when it ends in
+  // a character above '.'), captioned with the title, error icon, OK.
+  void showException(const LibraryError& error);
+
+  void setView(View* view) { view_ = view; }
+  View* view() const { return view_; }
+
+  // The active (front) form among the visible ones.
+  Form* activeForm() const { return active_; }
+
+  // Back to a fresh application: forms deleted without their handlers, hooks kept.
+  void reset();
+
+ private:
+  friend class Form;
+  void adopt(std::unique_ptr<Form> form);
+  void activate(Form* form);
+  void formHidden(Form& form);
+
+  std::string title_ = "Quarnel";
+  std::vector<std::unique_ptr<Form>> forms_;
+  std::vector<Form*> order_;
+  std::vector<Form*> zOrder_;  // visible forms, front first
+  Form* mainForm_ = nullptr;
+  Form* active_ = nullptr;
+  bool terminated_ = false;
+  ModalLoop modalLoop_;
+  View* view_ = nullptr;
+};
+
+// The one application object of the process.
+Application& app();
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+// The class library's exception and its number conversions, as the system's code uses them.
+//
+// Conversions follow the library's rules: StrToInt accepts leading blanks, a sign and
+// hexadecimal after "$" or "0x"; StrToFloat reads the user's decimal separator only and
+// rejects any partial parse; FloatToStr writes the general format with up to 15
+// significant digits. A rejected text raises LibraryError with the library's message.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// An error the class library raises. Every user event and timer tick catches it and shows
+// the library's standard error box (Application::showException); the handler ends there.
+class LibraryError : public std::runtime_error {
+ public:
+  explicit LibraryError(const std::string& message) : std::runtime_error(message) {}
+  std::string message() const { return what(); }
+};
+
+std::string IntToStr(std::int64_t value);
+
+// "'abc' is not a valid integer value" on a text that is no 32-bit integer.
+std::int32_t StrToInt(std::string_view text);
+std::optional<std::int32_t> TryStrToInt(std::string_view text);
+std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback);
+
+// With the user's decimal separator (plat::system().decimalSeparator()) unless one is given.
+// "'abc' is not a valid floating point value" on a text that does not parse completely.
+double StrToFloat(std::string_view text);
+double StrToFloat(std::string_view text, char decimalSeparator);
+std::optional<double> TryStrToFloat(std::string_view text, char decimalSeparator);
+
+// General format, up to 15 significant digits: 0.1 -> "0.1", 1e20 -> "1E20", 1.5 -> "1,5"
+// with a comma separator. Fixed notation from 0.0001 up to 15 integer digits, else "1.5E-7".
+std::string FloatToStr(double value);
+std::string FloatToStr(double value, char decimalSeparator);
+
+}  // namespace ui

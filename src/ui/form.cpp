@@ -1,0 +1,224 @@
+#include <algorithm>
+
+#include "ui/application.h"
+#include "ui/controls.h"
+
+namespace ui {
+
+namespace {
+
+std::string lowerAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+}  // namespace
+
+Form::Form(std::string name) : Control(std::move(name)) { visible_ = false; }
+
+Form::~Form() {
+  // Owned components go in reverse creation order; each unregisters itself.
+  while (!owned_.empty()) owned_.pop_back();
+}
+
+void Form::registerComponent(Component* component) {
+  if (!component->name().empty()) {
+    std::string key = lowerAscii(component->name());
+    if (byName_.count(key))
+      throw LibraryError("A component named " + component->name() + " already exists");
+    byName_.emplace(std::move(key), component);
+  }
+  components_.push_back(component);
+}
+
+void Form::unregisterComponent(Component* component) {
+  components_.erase(std::remove(components_.begin(), components_.end(), component),
+                    components_.end());
+  auto it = byName_.find(lowerAscii(component->name()));
+  if (it != byName_.end() && it->second == component) byName_.erase(it);
+}
+
+Component* Form::findComponent(std::string_view name) const {
+  auto it = byName_.find(lowerAscii(name));
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+// --- Showing and hiding ------------------------------------------------------------------
+
+void Form::setShown(bool shown) {
+  if (visible_ == shown) return;
+  visible_ = shown;
+  notify(Change::Visible);
+  if (View* view = app().view()) view->formShown(*this, shown);
+  if (shown) {
+    runGuarded([this] {
+      if (onShow) onShow(*this);
+    });
+  } else {
+    runGuarded([this] {
+      if (onHide) onHide(*this);
+    });
+    app().formHidden(*this);
+  }
+}
+
+void Form::show() {
+  setShown(true);
+  bringToFront();
+}
+
+void Form::hide() { setShown(false); }
+
+void Form::setVisible(bool visible) {
+  if (visible) {
+    show();
+  } else {
+    hide();
+  }
+}
+
+void Form::bringToFront() {
+  if (!visible_) return;
+  if (View* view = app().view()) view->bringToFront(*this);
+  app().activate(this);
+}
+
+bool Form::active() const { return app().activeForm() == this; }
+
+bool Form::closeQuery() {
+  bool canClose = true;
+  if (onCloseQuery) onCloseQuery(*this, canClose);
+  return canClose;
+}
+
+void Form::close() {
+  if (modal_) {
+    modalResult_ = mrCancel;
+    return;
+  }
+  if (!closeQuery()) return;
+  CloseAction action = CloseAction::Hide;
+  if (onClose) onClose(*this, action);
+  if (action == CloseAction::None) return;
+  if (app().mainForm() == this) {
+    app().terminate();
+  } else if (action == CloseAction::Hide || action == CloseAction::Free) {
+    hide();
+  }
+}
+
+// --- Modal state -------------------------------------------------------------------------
+
+int Form::showModal() {
+  if (visible_ || !enabled() || modal_) throw LibraryError("Cannot make a visible window modal");
+  modal_ = true;
+  modalResult_ = mrNone;
+  show();
+  const Application::ModalLoop& loop = app().modalLoop();
+  do {
+    if (loop && !app().terminated()) loop(*this);
+    if (!loop || app().terminated()) {
+      modalResult_ = mrCancel;
+      break;
+    }
+    if (modalResult_ == mrNone) {  // the loop ran out of input: end without asking
+      modalResult_ = mrCancel;
+      break;
+    }
+    closeModal();
+  } while (modalResult_ == mrNone);
+  int result = modalResult_;
+  modal_ = false;
+  hide();
+  return result;
+}
+
+void Form::closeModal() {
+  try {
+    CloseAction action = CloseAction::None;
+    if (closeQuery()) {
+      action = CloseAction::Hide;
+      if (onClose) onClose(*this, action);
+    }
+    if (action == CloseAction::None) modalResult_ = mrNone;
+  } catch (const LibraryError& error) {
+    modalResult_ = mrNone;
+    app().showException(error);
+  }
+}
+
+// --- Focus -------------------------------------------------------------------------------
+
+void Form::setActiveControl(Control* control) {
+  if (control == activeControl_) return;
+  Control* previous = activeControl_;
+  activeControl_ = control;
+  if (previous) previous->doExit();
+  if (control) control->doEnter();
+}
+
+// --- Window frame ------------------------------------------------------------------------
+
+void Form::setStayOnTop(bool s) {
+  if (s != stayOnTop_) stayOnTop_ = s, notify(Change::Other);
+}
+
+void Form::setBorderStyle(BorderStyle b) {
+  if (b != borderStyle_) borderStyle_ = b, notify(Change::Other);
+}
+
+// Classic window metrics: a 3 px fixed frame, a 4 px sizing frame, a 19 px caption
+// (16 px for tool windows).
+int Form::frameWidth() const {
+  switch (borderStyle_) {
+    case BorderStyle::None: return 0;
+    case BorderStyle::Sizeable:
+    case BorderStyle::SizeToolWin: return 8;
+    default: return 6;
+  }
+}
+
+int Form::frameHeight() const {
+  switch (borderStyle_) {
+    case BorderStyle::None: return 0;
+    case BorderStyle::Sizeable: return 27;
+    case BorderStyle::SizeToolWin: return 24;
+    case BorderStyle::ToolWindow: return 22;
+    default: return 25;
+  }
+}
+
+void Form::setClientSize(int width, int height) {
+  setBounds(left(), top(), width + frameWidth(), height + frameHeight());
+}
+
+void Form::setConstraints(int minWidth, int maxWidth, int minHeight, int maxHeight) {
+  minWidth_ = minWidth, maxWidth_ = maxWidth, minHeight_ = minHeight, maxHeight_ = maxHeight;
+  setBounds(left(), top(), width(), height());
+}
+
+void Form::setBounds(int left, int top, int width, int height) {
+  if (maxWidth_ > 0) width = std::min(width, maxWidth_);
+  if (minWidth_ > 0) width = std::max(width, minWidth_);
+  if (maxHeight_ > 0) height = std::min(height, maxHeight_);
+  if (minHeight_ > 0) height = std::max(height, minHeight_);
+  Control::setBounds(left, top, width, height);
+}
+
+// --- Creation and destruction --------------------------------------------------------------
+
+void Form::doCreate() {
+  runGuarded([this] {
+    if (onCreate) onCreate(*this);
+  });
+}
+
+void Form::doDestroy() {
+  runGuarded([this] {
+    if (onDestroy) onDestroy(*this);
+  });
+}
+
+}  // namespace ui

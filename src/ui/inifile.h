@@ -1,0 +1,51 @@
+// INI files as the class library's TIniFile reads and writes them through the Windows
+// profile functions, over plat::files():
+// - section and key names compare without regard to case; the first match counts;
+// - a read returns the value with its surrounding blanks removed and one pair of matching
+//   surrounding quotes (double or single) taken off, at most 2047 characters; a missing key
+//   gives the default (trailing blanks of the default removed, as the profile functions do);
+// - integers are decimal or hexadecimal behind "0x"; a text that is no integer gives the
+//   default; Booleans are written "1"/"0" and read as integer != 0; floats are written by
+//   FloatToStr and read by StrToFloat with the user's decimal separator;
+// - every write goes to the file at once (no cache) through plat::files().writeFile, which
+//   never leaves a torn file; a refused write raises LibraryError "Unable to write to PATH";
+// - files are ANSI in the user's code page or UTF-16LE with a byte-order mark and stay so;
+//   lines end in CR LF; a new key goes at the end of its section, a new section at the end
+//   of the file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class IniFile {
+ public:
+  explicit IniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+  const std::string& fileName() const { return fileName_; }
+
+  std::string readString(const std::string& section, const std::string& key,
+                         const std::string& defaultValue) const;
+  int readInteger(const std::string& section, const std::string& key, int defaultValue) const;
+  bool readBool(const std::string& section, const std::string& key, bool defaultValue) const;
+  double readFloat(const std::string& section, const std::string& key,
+                   double defaultValue) const;
+
+  void writeString(const std::string& section, const std::string& key, const std::string& value);
+  void writeInteger(const std::string& section, const std::string& key, int value);
+  void writeBool(const std::string& section, const std::string& key, bool value);
+  void writeFloat(const std::string& section, const std::string& key, double value);
+
+  // A section exists when it holds at least one key (as the library tests it).
+  bool sectionExists(const std::string& section) const;
+  bool valueExists(const std::string& section, const std::string& key) const;
+  void deleteKey(const std::string& section, const std::string& key);
+  void eraseSection(const std::string& section);  // LibraryError when the write is refused
+  std::vector<std::string> readSection(const std::string& section) const;  // key names
+  std::vector<std::string> readSections() const;
+
+ private:
+  std::string fileName_;
+};
+
+}  // namespace ui

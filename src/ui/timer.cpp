@@ -1,0 +1,101 @@
+#include "ui/timer.h"
+
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+TimerHost* host = nullptr;
+std::uint64_t nextSerial = 0;
+std::vector<Timer*> liveTimers;  // creation order
+
+}  // namespace
+
+void setTimerHost(TimerHost* newHost) {
+  host = newHost;
+  if (host)
+    for (Timer* t : liveTimers) host->restart(*t);
+}
+
+TimerHost* timerHost() { return host; }
+
+Timer::Timer(Form& owner, std::string name)
+    : Component(&owner, std::move(name)), serial_(nextSerial++) {
+  liveTimers.push_back(this);
+  if (host) host->restart(*this);
+}
+
+Timer::~Timer() {
+  if (host) host->remove(*this);
+  std::erase(liveTimers, this);
+}
+
+void Timer::setEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  notify(Change::State);
+  if (host) host->restart(*this);
+}
+
+void Timer::setInterval(unsigned interval) {
+  if (interval == interval_) return;
+  interval_ = interval;
+  notify(Change::State);
+  if (host) host->restart(*this);
+}
+
+void Timer::fire() {
+  if (!active() || !onTimer) return;
+  runGuarded([this] { onTimer(*this); });
+}
+
+// --- VirtualClock ------------------------------------------------------------------------
+
+VirtualClock::VirtualClock()
+    : now_([this] { return own_; }), moveBy_([this](std::uint64_t ms) { own_ += ms; }) {}
+
+VirtualClock::VirtualClock(std::function<std::uint64_t()> now,
+                           std::function<void(std::uint64_t)> moveBy)
+    : now_(std::move(now)), moveBy_(std::move(moveBy)) {}
+
+VirtualClock::~VirtualClock() {
+  if (timerHost() == this) setTimerHost(nullptr);
+}
+
+void VirtualClock::restart(Timer& timer) {
+  if (timer.active()) {
+    due_[&timer] = now() + timer.interval();
+  } else {
+    due_.erase(&timer);
+  }
+}
+
+void VirtualClock::remove(Timer& timer) { due_.erase(&timer); }
+
+// The timer due first by `until` (ties: the one created first).
+Timer* VirtualClock::nextDue(std::uint64_t until) const {
+  Timer* best = nullptr;
+  std::uint64_t bestDue = 0;
+  for (const auto& [timer, due] : due_) {
+    if (due > until) continue;
+    if (!best || due < bestDue || (due == bestDue && timer->serial() < best->serial()))
+      best = timer, bestDue = due;
+  }
+  return best;
+}
+
+// Handlers may sleep (time passes, nothing fires meanwhile), switch timers, or run a nested
+// advance (a modal loop); the search starts afresh after every tick.
+void VirtualClock::advance(std::uint64_t ms) {
+  const std::uint64_t target = now() + ms;
+  while (Timer* timer = nextDue(target)) {
+    std::uint64_t due = due_[timer];
+    if (due > now()) moveBy_(due - now());
+    due_[timer] = now() + timer->interval();  // the next countdown starts as it fires
+    timer->fire();
+  }
+  if (now() < target) moveBy_(target - now());
+}
+
+}  // namespace ui
