@@ -8,6 +8,13 @@ namespace {
 
 DWORD attributesOf(const std::string& path) { return GetFileAttributesW(widen(path).c_str()); }
 
+// Windows refuses to write a read-only file; Wine run by root would write it all the same,
+// so the attribute is tested first and both behave alike.
+bool readOnlyFile(const std::wstring& path) {
+  DWORD a = GetFileAttributesW(path.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY);
+}
+
 bool writeAll(HANDLE file, std::string_view data) {
   while (!data.empty()) {
     DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size(), 1u << 30));
@@ -70,6 +77,7 @@ bool Win32Files::writeFile(const std::string& path, std::string_view data) {
   // Written beside the target and moved over it, so that a failure midway (a full disk, a
   // read-only target) leaves the old file whole.
   std::wstring target = widen(path);
+  if (readOnlyFile(target)) return false;
   std::wstring temp = target + L".tmp~";
   {
     KernelHandle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -89,7 +97,9 @@ bool Win32Files::writeFile(const std::string& path, std::string_view data) {
 }
 
 bool Win32Files::overwriteFile(const std::string& path, std::string_view data) {
-  KernelHandle file(CreateFileW(widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+  std::wstring target = widen(path);
+  if (readOnlyFile(target)) return false;
+  KernelHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   return file && writeAll(file.get(), data);
 }

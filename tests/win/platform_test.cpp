@@ -1,0 +1,160 @@
+// The Windows platform's own services, where Wine gives a real answer: files, registry,
+// mutexes, clipboard, screen, locale and DirectInput.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "main/gameaccess.h"
+#include "platform/win32/win32_platform.h"
+#include "platform/win32/wstr.h"
+#include "standin_process.h"
+
+namespace {
+
+using plat::win32::narrow;
+
+std::string scratch(const std::string& name) { return narrow(wintest::scratchFolder()) + name; }
+
+TEST(WinFiles, WriteFileReplacesTheWholeFileAndOverwriteKeepsTheTail) {
+  auto& files = plat::files();
+  std::string path = scratch("hotkeys.dat");
+  ASSERT_TRUE(files.writeFile(path, "0123456789"));
+  EXPECT_EQ(files.readFile(path), "0123456789");
+  EXPECT_EQ(files.fileSize(path), 10u);
+
+  ASSERT_TRUE(files.writeFile(path, "abc"));
+  EXPECT_EQ(files.readFile(path), "abc");
+  EXPECT_FALSE(files.fileExists(path + ".tmp~"));
+
+  ASSERT_TRUE(files.overwriteFile(path, "XY"));
+  EXPECT_EQ(files.readFile(path), "XYc");
+}
+
+TEST(WinFiles, ReadOnlyFileIsNeitherReplacedNorOverwritten) {
+  auto& files = plat::files();
+  std::string path = scratch("locked.dat");
+  ASSERT_TRUE(files.writeFile(path, "keep"));
+  std::wstring wide = plat::win32::widen(path);
+  ASSERT_TRUE(SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_TRUE(files.isReadOnly(path));
+
+  EXPECT_FALSE(files.writeFile(path, "new"));
+  EXPECT_FALSE(files.overwriteFile(path, "new"));
+  EXPECT_EQ(files.readFile(path), "keep");
+  EXPECT_FALSE(files.fileExists(path + ".tmp~"));
+
+  EXPECT_TRUE(files.setNormalAttributes(path));
+  EXPECT_FALSE(files.isReadOnly(path));
+  EXPECT_TRUE(files.deleteFile(path));
+  EXPECT_FALSE(files.fileExists(path));
+  EXPECT_FALSE(files.readFile(path).has_value());
+}
+
+TEST(WinFiles, MyCreateDirCreatesEveryMissingLevel) {
+  std::string base = scratch("shots");
+  EXPECT_TRUE(quarnel::MyCreateDir(base + "\\2024\\june\\"));
+  EXPECT_TRUE(plat::files().directoryExists(base + "\\2024\\june"));
+  EXPECT_FALSE(plat::files().fileExists(base + "\\2024"));  // a folder is not a file
+
+  // A level that cannot be created (a file is in the way) stops it.
+  ASSERT_TRUE(plat::files().writeFile(base + "\\file", "x"));
+  EXPECT_FALSE(quarnel::MyCreateDir(base + "\\file\\below"));
+  EXPECT_FALSE(quarnel::MyCreateDir(""));
+}
+
+TEST(WinFiles, ProgramAndCurrentFolders) {
+  std::string program = plat::files().programDirectory();
+  ASSERT_FALSE(program.empty());
+  EXPECT_EQ(program.back(), '\\');
+  EXPECT_TRUE(plat::files().fileExists(program + "win_tests.exe"));
+  std::string current = plat::files().currentDirectory();
+  EXPECT_TRUE(plat::files().directoryExists(current));
+  EXPECT_TRUE(current.size() <= 3 || current.back() != '\\');
+}
+
+TEST(WinSystem, RegistryValuesUnderTheCurrentUser) {
+  auto& sys = plat::system();
+  const std::string key = "Software\\QuarnelTests";
+  ASSERT_TRUE(sys.registryWrite(key, "Quarnel", "C:\\Games\\Quarnel.exe \u00e9"));
+  EXPECT_EQ(sys.registryRead(key, "Quarnel"), "C:\\Games\\Quarnel.exe \u00e9");
+  EXPECT_TRUE(sys.registryDelete(key, "Quarnel"));
+  EXPECT_FALSE(sys.registryRead(key, "Quarnel").has_value());
+  EXPECT_FALSE(sys.registryDelete(key, "Quarnel"));
+  EXPECT_FALSE(sys.registryRead("Software\\QuarnelTests\\Missing", "x").has_value());
+  RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\QuarnelTests");
+}
+
+TEST(WinSystem, NamedMutexIsSeenOnceCreated) {
+  auto& sys = plat::system();
+  std::string name = "QuarnelTest" + std::to_string(GetCurrentProcessId());
+  EXPECT_FALSE(sys.mutexExists(name));
+  EXPECT_TRUE(sys.createMutex(name));
+  EXPECT_TRUE(sys.mutexExists(name));
+}
+
+TEST(WinSystem, ClipboardHoldsTheUnicodeText) {
+  ASSERT_TRUE(plat::system().setClipboardText("Grove Street\r\n2495.0 \u00fc"));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  std::string text;
+  if (data) {
+    text = narrow(static_cast<const wchar_t*>(GlobalLock(data)));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  EXPECT_EQ(text, "Grove Street\r\n2495.0 \u00fc");
+}
+
+TEST(WinSystem, ScreenCaptureIsTheWholeScreenInBgr) {
+  auto& sys = plat::system();
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> bgr;
+  ASSERT_TRUE(sys.captureScreen(width, height, bgr));
+  EXPECT_EQ(width, sys.screenWidth());
+  EXPECT_EQ(height, sys.screenHeight());
+  EXPECT_EQ(bgr.size(), static_cast<std::size_t>(width) * height * 3);
+}
+
+TEST(WinSystem, LocaleTimeAndCodePage) {
+  auto& sys = plat::system();
+  char sep = sys.decimalSeparator();
+  EXPECT_TRUE(sep == '.' || sep == ',');
+  EXPECT_NE(sys.ansiCodePage(), 0u);
+  auto t = sys.localTime();
+  EXPECT_GE(t.year, 2020);
+  EXPECT_TRUE(t.month >= 1 && t.month <= 12);
+  auto first = sys.tickCount();
+  sys.sleep(20);
+  EXPECT_GE(sys.tickCount() - first, 15u);
+}
+
+TEST(WinInput, DirectInputDevicesWorkInTheBackground) {
+  HWND owner = CreateWindowExW(0, L"STATIC", L"Quarnel input test", WS_OVERLAPPED, 0, 0, 100, 100,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(owner, nullptr);
+  plat::win32::Win32Input input;
+  ASSERT_TRUE(input.init(plat::win32::toWindowId(owner)));
+  EXPECT_TRUE(input.keyboardCreated());
+
+  std::uint8_t keys[256];
+  std::int32_t result = input.readKeyboard(keys);
+  if (result != plat::kDiOk) {
+    input.acquireKeyboard();
+    result = input.readKeyboard(keys);
+  }
+  EXPECT_EQ(result, plat::kDiOk);
+  plat::MouseState mouse;
+  result = input.readMouse(mouse);
+  if (result != plat::kDiOk) {
+    input.acquireMouse();
+    result = input.readMouse(mouse);
+  }
+  EXPECT_EQ(result, plat::kDiOk);
+
+  input.release();
+  EXPECT_FALSE(input.keyboardCreated());
+  EXPECT_NE(input.readKeyboard(keys), plat::kDiOk);
+  DestroyWindow(owner);
+}
+
+}  // namespace
