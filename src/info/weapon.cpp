@@ -1,0 +1,13 @@
+#include "info/weapon.h"
+
+namespace quarnel {
+
+Twpfrm* wpfrm = nullptr;
+
+Twpfrm::Twpfrm() : ui::Form("wpfrm") {
+  setBorderStyle(ui::BorderStyle::ToolWindow);
+  setCaption("");
+  setClientSize(262, 299);
+}
+
+}  // namespace quarnel

@@ -1,0 +1,13 @@
+#include "tools/playlist.h"
+
+namespace quarnel {
+
+Tplayfrm* playfrm = nullptr;
+
+Tplayfrm::Tplayfrm() : ui::Form("playfrm") {
+  setBorderStyle(ui::BorderStyle::Single);
+  setCaption("Playlist Editor");
+  setClientSize(600, 420);
+}
+
+}  // namespace quarnel

@@ -1,0 +1,13 @@
+#include "tools/statsunit.h"
+
+namespace quarnel {
+
+Tstatsfrm* statsfrm = nullptr;
+
+Tstatsfrm::Tstatsfrm() : ui::Form("statsfrm") {
+  setBorderStyle(ui::BorderStyle::Single);
+  setCaption("Stats Editor");
+  setClientSize(420, 420);
+}
+
+}  // namespace quarnel

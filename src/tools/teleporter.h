@@ -1,0 +1,19 @@
+// The teleporter: a tree of named points and categories, saved as files.
+#pragma once
+
+#include "ui/controls.h"
+
+namespace quarnel {
+
+class Ttelfrm : public ui::Form {
+ public:
+  Ttelfrm();
+  ui::CheckBox &Check215, &Check363;  // enabling boxes of the window's two hotkey rows
+  ui::Label &Label123, &Label11;        // their hotkey labels (Tags 218, 364)
+};
+
+extern Ttelfrm* telfrm;
+// The point list changed since it was loaded or saved; points were added by a hotkey.
+extern bool telModified, telAddedByKey;
+
+}  // namespace quarnel

@@ -1,0 +1,13 @@
+#include "tools/trains.h"
+
+namespace quarnel {
+
+Ttrainfrm* trainfrm = nullptr;
+
+Ttrainfrm::Ttrainfrm() : ui::Form("trainfrm") {
+  setBorderStyle(ui::BorderStyle::Single);
+  setCaption("Trains settings");
+  setClientSize(360, 320);
+}
+
+}  // namespace quarnel
