@@ -1,0 +1,553 @@
+#include "ui/controls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui_fixture.h"
+
+namespace ui::test {
+namespace {
+
+using ControlsTest = UiTest;
+
+// --- Check boxes ---------------------------------------------------------------------------
+
+struct CheckCase {
+  const char* what;
+  bool initial;
+  void (*act)(CheckBox&);
+  bool checkedAfter;
+  int clicks;
+};
+
+const CheckCase kCheckCases[] = {
+    {"code ticks an unticked box", false, [](CheckBox& c) { c.setChecked(true); }, true, 1},
+    {"code ticks a ticked box", true, [](CheckBox& c) { c.setChecked(true); }, true, 0},
+    {"code unticks a ticked box", true, [](CheckBox& c) { c.setChecked(false); }, false, 1},
+    {"code unticks an unticked box", false, [](CheckBox& c) { c.setChecked(false); }, false, 0},
+    {"user clicks an unticked box", false, [](CheckBox& c) { c.userClick(); }, true, 1},
+    {"user clicks a ticked box", true, [](CheckBox& c) { c.userClick(); }, false, 1},
+    {"user sets 1 on an unticked box", false, [](CheckBox& c) { c.userSetChecked(true); }, true, 1},
+    {"user sets 1 on a ticked box", true, [](CheckBox& c) { c.userSetChecked(true); }, true, 0},
+    {"user sets 0 on a ticked box", true, [](CheckBox& c) { c.userSetChecked(false); }, false, 1},
+    {"user double-clicks: two toggles", false, [](CheckBox& c) { c.userDblClick(); }, false, 2},
+};
+
+TEST_F(ControlsTest, CheckBoxRunsItsClickOnlyWhenTheStateChanges) {
+  for (const CheckCase& c : kCheckCases) {
+    SCOPED_TRACE(c.what);
+    Form form("testfrm");
+    auto& box = form.add<CheckBox>("Check5");
+    box.setChecked(c.initial);
+    int clicks = 0;
+    bool stateInHandler = !c.checkedAfter;
+    box.onClick = [&](Component&) {
+      ++clicks;
+      stateInHandler = box.checked();
+    };
+    c.act(box);
+    EXPECT_EQ(box.checked(), c.checkedAfter);
+    EXPECT_EQ(clicks, c.clicks);
+    if (c.clicks == 1) {
+      EXPECT_EQ(stateInHandler, c.checkedAfter);  // the handler sees the new state
+    }
+  }
+}
+
+TEST_F(ControlsTest, RadioButtonTicksUntickSiblingsAndClickOnlyWhenTicked) {
+  Form form("testfrm");
+  auto& group = form.add<GroupBox>("GroupBox1");
+  auto& a = form.add<RadioButton>("metBtn1", &group);
+  auto& b = form.add<RadioButton>("metBtn2", &group);
+  auto& other = form.add<RadioButton>("elsewhere");
+  other.setChecked(true);
+  b.setChecked(true);
+  std::vector<std::string> clicks;
+  a.onClick = b.onClick = [&](Component& s) { clicks.push_back(s.name()); };
+  a.setChecked(true);
+  EXPECT_TRUE(a.checked());
+  EXPECT_FALSE(b.checked());
+  EXPECT_TRUE(other.checked());  // another parent, another group
+  a.userClick();                 // already ticked: nothing
+  b.userClick();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"metBtn1", "metBtn2"}));
+}
+
+// --- Spin edits ----------------------------------------------------------------------------
+
+struct SpinReadCase {
+  const char* text;
+  int value;
+};
+
+TEST_F(ControlsTest, SpinEditReadsTheIntegerOfItsTextOrItsMinimum) {
+  const SpinReadCase cases[] = {
+      {"12", 12},  {"99", 99},  // beyond the range: read as it is
+      {"-3", -3},  {" 7", 7},    {"$10", 16}, {"abc", 5}, {"", 5},
+      {"7 ", 5},   {"1.5", 5},   {"2147483648", 5},
+  };
+  Form form("testfrm");
+  auto& spin = form.add<SpinEdit>("moneySpin");
+  spin.setMinValue(5);
+  spin.setMaxValue(50);
+  for (const auto& c : cases) {
+    spin.setText(c.text);
+    EXPECT_EQ(spin.value(), c.value) << '"' << c.text << '"';
+  }
+}
+
+TEST_F(ControlsTest, SpinEditClampsAValueSetByCodeWhenItsLimitsDiffer) {
+  Form form("testfrm");
+  auto& spin = form.add<SpinEdit>("hourSpin");
+  spin.setMinValue(0);
+  spin.setMaxValue(23);
+  spin.setValue(30);
+  EXPECT_EQ(spin.text(), "23");
+  spin.setValue(-4);
+  EXPECT_EQ(spin.text(), "0");
+  spin.setMaxValue(0);  // equal limits: no range at all
+  spin.setValue(5000);
+  EXPECT_EQ(spin.text(), "5000");
+}
+
+TEST_F(ControlsTest, SpinEditAppliesItsRangeOnlyWhenTheFocusLeavesIt) {
+  Form form("testfrm");
+  auto& spin = form.add<SpinEdit>("incgSpin");
+  spin.setMinValue(1);
+  spin.setMaxValue(50);
+  auto& ok = form.add<SpeedButton>("SpeedButton3");
+  auto& apply = form.add<Button>("applybtn");
+  std::string textAtExit, textAtClick;
+  spin.onExit = [&](Component&) { textAtExit = spin.text(); };
+  ok.onClick = apply.onClick = [&](Component&) { textAtClick = spin.text(); };
+
+  spin.userSetText("99");
+  EXPECT_TRUE(spin.focused());
+  EXPECT_EQ(spin.value(), 99);
+  ok.userClick();  // a speed button takes no focus: the text stays out of range
+  EXPECT_EQ(textAtClick, "99");
+  EXPECT_TRUE(spin.focused());
+  apply.userClick();  // a button takes the focus: the spin edit exits first
+  EXPECT_EQ(textAtExit, "99");  // OnExit runs before the range is applied
+  EXPECT_EQ(textAtClick, "50");
+  EXPECT_EQ(spin.value(), 50);
+
+  spin.userSetText("abc");  // no integer: reads as the minimum, and the text stays
+  apply.userClick();
+  EXPECT_EQ(spin.text(), "abc");
+  EXPECT_EQ(spin.value(), 1);
+}
+
+TEST_F(ControlsTest, SpinEditArrowsStepFromTheCurrentText) {
+  Form form("testfrm");
+  auto& spin = form.add<SpinEdit>("minSpin");
+  spin.setMinValue(0);
+  spin.setMaxValue(10);
+  spin.setIncrement(3);
+  spin.setText("9");
+  spin.userSpin(true);
+  EXPECT_EQ(spin.text(), "10");
+  spin.setText("x");
+  spin.userSpin(true);
+  EXPECT_EQ(spin.text(), "3");
+}
+
+// --- Edits and combo boxes -------------------------------------------------------------------
+
+TEST_F(ControlsTest, EditRunsOnChangeWhenItsTextChangesByCodeOrUser) {
+  Form form("testfrm");
+  auto& edit = form.add<Edit>("xed");
+  int changes = 0;
+  edit.onChange = [&](Component&) { ++changes; };
+  edit.setText("1.5");
+  edit.setText("1.5");
+  edit.userSetText("2");
+  edit.userSetText("2");
+  EXPECT_EQ(changes, 2);
+  edit.setReadOnly(true);
+  edit.userSetText("3");
+  EXPECT_EQ(edit.text(), "2");
+  edit.setReadOnly(false);
+  edit.setMaxLength(3);
+  edit.userSetText("12345");
+  EXPECT_EQ(edit.text(), "123");
+}
+
+TEST_F(ControlsTest, ComboItemIndexFromCodeRunsNoHandler) {
+  Form form("testfrm");
+  auto& combo = form.add<ComboBox>("weathCombo1");
+  combo.setStyle(ComboStyle::DropDownList);
+  combo.setItems({"sunny", "cloudy", "rainy"});
+  int events = 0;
+  combo.onChange = combo.onSelect = combo.onClick = [&](Component&) { ++events; };
+  combo.setItemIndex(2);
+  EXPECT_EQ(combo.itemIndex(), 2);
+  EXPECT_EQ(combo.text(), "rainy");
+  combo.setItemIndex(500);  // outside the list: no selection
+  EXPECT_EQ(combo.itemIndex(), -1);
+  EXPECT_EQ(combo.text(), "");
+  combo.setItemIndex(1);
+  combo.clearItems();
+  EXPECT_EQ(combo.itemIndex(), -1);
+  EXPECT_EQ(events, 0);
+}
+
+TEST_F(ControlsTest, ComboUserSelectionRunsClickThenSelectOrElseChange) {
+  Form form("testfrm");
+  auto& withSelect = form.add<ComboBox>("gunCombo1");
+  auto& withChange = form.add<ComboBox>("CarCombo1");
+  std::vector<std::string> log;
+  for (ComboBox* c : {&withSelect, &withChange}) {
+    c->setItems({"a", "b", "c"});
+    c->onClick = [&log, c](Component&) { log.push_back(c->name() + " click " + c->text()); };
+    c->onChange = [&log, c](Component&) { log.push_back(c->name() + " change"); };
+  }
+  withSelect.onSelect = [&](Component&) { log.push_back("gunCombo1 select"); };
+  withSelect.userSelect(1);
+  withSelect.userSelect(1);  // the same item again: nothing
+  withChange.userSelect(2);
+  withChange.userSetText("typed");  // typing leaves no list selection
+  EXPECT_EQ(withChange.itemIndex(), -1);
+  EXPECT_EQ(log, (std::vector<std::string>{"gunCombo1 click b", "gunCombo1 select",
+                                           "CarCombo1 click c", "CarCombo1 change",
+                                           "CarCombo1 change"}));
+}
+
+TEST_F(ControlsTest, ListViewSelectionReportsEachChange) {
+  Form form("testfrm");
+  auto& list = form.add<ListView>("List");
+  list.addItem("one");
+  list.addItem("two", {"2"});
+  std::vector<std::string> log;
+  list.onSelectItem = [&](Component&, int i, bool s) {
+    log.push_back(std::to_string(i) + (s ? "+" : "-"));
+  };
+  list.setItemIndex(0);
+  list.userSelect(1);
+  EXPECT_EQ(list.itemIndex(), 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"0+", "0-", "1+"}));
+  EXPECT_EQ(list.item(1).subItems.at(0), "2");
+}
+
+// --- Input rules -----------------------------------------------------------------------------
+
+TEST_F(ControlsTest, DisabledControlTakesNoUserAction) {
+  Form form("testfrm");
+  auto& panel = form.add<Panel>("Panel1");
+  auto& label = form.add<Label>("runlbl");
+  auto& box = form.add<CheckBox>("Check1", &panel);
+  auto& button = form.add<Button>("okbtn");
+  auto& edit = form.add<Edit>("xed");
+  auto& combo = form.add<ComboBox>("Combo1");
+  combo.setItems({"a", "b"});
+  int events = 0;
+  for (Control* c : std::vector<Control*>{&label, &box, &button, &edit, &combo}) {
+    c->onClick = c->onDblClick = c->onChange = [&](Component&) { ++events; };
+    c->onMouseDown = c->onMouseUp = [&](Component&, MouseButton, ShiftState, int, int) {
+      ++events;
+    };
+  }
+  label.setEnabled(false);
+  button.setEnabled(false);
+  edit.setEnabled(false);
+  combo.setEnabled(false);
+  panel.setEnabled(false);  // the box itself stays enabled, its parent is not
+
+  label.userClick();
+  label.userDblClick();
+  box.userClick();
+  box.userSetChecked(true);
+  button.userClick();
+  edit.userSetText("x");
+  combo.userSelect(1);
+  EXPECT_EQ(events, 0);
+  EXPECT_FALSE(box.checked());
+  EXPECT_EQ(edit.text(), "");
+  EXPECT_EQ(form.activeControl(), nullptr);
+
+  box.setChecked(true);  // code still acts on a disabled control
+  EXPECT_EQ(events, 1);
+}
+
+TEST_F(ControlsTest, ControlsOfAHiddenFormCanBeClicked) {
+  Form form("testfrm");
+  auto& label = form.add<Label>("infolbl");
+  int clicks = 0;
+  label.onClick = [&](Component&) { ++clicks; };
+  ASSERT_FALSE(form.visible());
+  label.userClick();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, UserClickRunsMouseDownClickMouseUpAndDoubleClickAddsDblClick) {
+  Form form("testfrm");
+  auto& label = form.add<Label>("Label1000");
+  std::vector<std::string> log;
+  label.onMouseDown = [&](Component&, MouseButton, ShiftState s, int, int) {
+    log.push_back(s & ssDouble ? "down2" : "down");
+  };
+  label.onMouseUp = [&](Component&, MouseButton, ShiftState, int, int) { log.push_back("up"); };
+  label.onClick = [&](Component&) { log.push_back("click"); };
+  label.onDblClick = [&](Component&) { log.push_back("dblclick"); };
+  label.userClick();
+  EXPECT_EQ(log, (std::vector<std::string>{"down", "click", "up"}));
+  log.clear();
+  label.userDblClick();
+  EXPECT_EQ(log, (std::vector<std::string>{"down", "click", "up", "dblclick", "down2", "up"}));
+}
+
+TEST_F(ControlsTest, LibraryErrorInAHandlerEndsItAndShowsTheErrorBox) {
+  Form form("testfrm");
+  auto& button = form.add<SpeedButton>("SpeedButton26");
+  auto& edit = form.add<Edit>("gamespeedEd");
+  bool after = false;
+  button.onClick = [&](Component&) {
+    StrToInt(edit.text());
+    after = true;
+  };
+  edit.setText("abc");
+  button.userClick();
+  EXPECT_FALSE(after);
+  EXPECT_EQ(boxes(), (std::vector<std::string>{
+                         "msgbox \"Quarnel\" \"'abc' is not a valid integer value.\" -> ok"}));
+  edit.setText("12");
+  button.userClick();  // the control works on
+  EXPECT_TRUE(after);
+  EXPECT_TRUE(boxes().empty());
+
+  // A message that ends in a full stop (or any character up to '.') gets none added.
+  button.onClick = [](Component&) { throw LibraryError("Stop."); };
+  button.userClick();
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"msgbox \"Quarnel\" \"Stop.\" -> ok"}));
+}
+
+TEST_F(ControlsTest, FindsComponentsByNameWithoutRegardToCase) {
+  Form form("testfrm");
+  auto& box = form.add<CheckBox>("Check5");
+  form.add<Label>("Label5");
+  auto& menu = form.add<PopupMenu>("PopupMenu1");
+  auto& item = form.add<MenuItem>("N1", menu);
+  EXPECT_EQ(form.find<CheckBox>("check5"), &box);
+  EXPECT_EQ(form.find<Control>("CHECK5"), &box);
+  EXPECT_EQ(form.find<Label>("Check5"), nullptr);  // another kind
+  EXPECT_EQ(form.find<CheckBox>("Check6"), nullptr);
+  EXPECT_EQ(form.find<MenuItem>("n1"), &item);
+  EXPECT_THROW(form.get<CheckBox>("Check6"), std::logic_error);
+  EXPECT_THROW(form.add<Label>("LABEL5"), LibraryError);
+  std::vector<std::string> names;
+  for (Component* c : form.components()) names.push_back(c->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Check5", "Label5", "PopupMenu1", "N1"}));
+}
+
+TEST_F(ControlsTest, ChildrenFollowTheParentFontUntilGivenTheirOwn) {
+  Form form("testfrm");
+  auto& box = form.add<ScrollBox>("ScrollBox1");
+  auto& plain = form.add<Label>("Label1", &box);
+  auto& red = form.add<Label>("Label2", &box);
+  red.setFontColor(clRed);
+  Font bold = box.font();
+  bold.style = fsBold;
+  box.setFont(bold);
+  EXPECT_EQ(plain.font().style, fsBold);
+  EXPECT_EQ(red.font().style, 0u);
+  EXPECT_EQ(red.font().color, clRed);
+  EXPECT_EQ(plain.font().color, clWindowText);
+}
+
+TEST_F(ControlsTest, ScrollBoxPositionIsClampedAndMovesTheChildren) {
+  Form form("testfrm");
+  auto& box = form.add<ScrollBox>("ScrollBox1");
+  box.setBounds(4, 33, 453, 472);
+  auto& label = form.add<Label>("Label1", &box);
+  label.setBounds(10, 100, 50, 13);
+  box.setVertRange(7794);
+  box.setVertPosition(90);
+  EXPECT_EQ(label.top(), 10);
+  box.setVertPosition(100000);
+  EXPECT_EQ(box.vertPosition(), 7794 - 468);
+  box.setVertPosition(-5);
+  EXPECT_EQ(box.vertPosition(), 0);
+  EXPECT_EQ(label.top(), 100);
+}
+
+TEST_F(ControlsTest, TrackBarChangeRunsWhenPositionOrRangeMovesIt) {
+  Form form("testfrm");
+  auto& quality = form.add<TrackBar>("quality");
+  int changes = 0;
+  quality.onChange = [&](Component&) { ++changes; };
+  quality.setMax(100);
+  EXPECT_EQ(changes, 0);
+  quality.setPosition(90);
+  quality.setPosition(90);
+  EXPECT_EQ(changes, 1);
+  quality.setMax(7);  // the range moves the position
+  EXPECT_EQ(quality.position(), 7);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ControlsTest, MenuItemsClickWhenEnabledAndRadioItemsShareTheirTick) {
+  Form form("testfrm");
+  auto& menu = form.add<PopupMenu>("PopupMenu2");
+  auto& v10 = form.add<MenuItem>("N101", menu);
+  auto& v101 = form.add<MenuItem>("N1011", menu);
+  auto& line = form.add<MenuItem>("N2", menu);
+  line.setCaption("-");
+  v10.radioItem = v101.radioItem = true;
+  v10.setChecked(true);
+  v101.setChecked(true);
+  EXPECT_FALSE(v10.checked());
+  std::vector<std::string> clicks;
+  v10.onClick = v101.onClick = line.onClick = [&](Component& s) { clicks.push_back(s.name()); };
+  v101.setEnabled(false);
+  v101.userClick();
+  line.userClick();
+  v10.userClick();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"N101"}));
+  EXPECT_EQ(menu.items().size(), 3u);
+}
+
+// --- Forms and the application ---------------------------------------------------------------
+
+std::vector<std::string>* formLog = nullptr;
+
+// A form that logs its creation and destruction handlers.
+template <const char* Name>
+struct LoggedForm : Form {
+  LoggedForm() : Form(Name) {
+    onCreate = [this](Component&) { formLog->push_back("create " + name()); };
+    onDestroy = [this](Component&) { formLog->push_back("destroy " + name()); };
+    onShow = [this](Component&) { formLog->push_back("show " + name()); };
+    onHide = [this](Component&) { formLog->push_back("hide " + name()); };
+    onActivate = [this](Component&) { formLog->push_back("activate " + name()); };
+  }
+};
+constexpr char kMain[] = "mainfrm";
+constexpr char kInfo[] = "infofrm";
+constexpr char kAbout[] = "aboutfrm";
+using MainForm = LoggedForm<kMain>;
+using InfoForm = LoggedForm<kInfo>;
+using AboutForm = LoggedForm<kAbout>;
+
+class FormsTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    formLog = &log_;
+    app().createForm(mainfrm);
+    app().createForm(infofrm);
+    app().createForm(aboutfrm);
+    ok_ = &aboutfrm->add<Button>("okbtn");
+    ok_->setModalResult(mrOk);
+    log_.clear();
+  }
+  void TearDown() override {
+    UiTest::TearDown();
+    formLog = nullptr;
+  }
+  std::vector<std::string> takeLog() { return std::exchange(log_, {}); }
+
+  std::vector<std::string> log_;
+  MainForm* mainfrm = nullptr;
+  InfoForm* infofrm = nullptr;
+  AboutForm* aboutfrm = nullptr;
+  Button* ok_ = nullptr;
+};
+
+TEST_F(FormsTest, ApplicationKeepsFormsInCreationOrderAndDestroysThemInReverse) {
+  EXPECT_EQ(app().mainForm(), mainfrm);
+  EXPECT_EQ(app().findForm("INFOFRM"), infofrm);
+  EXPECT_EQ(app().forms().size(), 3u);
+  app().destroyForms();
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"destroy aboutfrm", "destroy infofrm",
+                                                 "destroy mainfrm"}));
+  EXPECT_TRUE(app().forms().empty());
+}
+
+TEST_F(FormsTest, ShowRunsOnShowOnlyWhenTheFormBecomesVisible) {
+  app().run();
+  infofrm->show();
+  infofrm->show();  // already visible: only brought to the front
+  mainfrm->bringToFront();
+  infofrm->hide();
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"show mainfrm", "activate mainfrm",
+                                                 "show infofrm", "activate infofrm",
+                                                 "activate mainfrm", "hide infofrm"}));
+  app().showMainForm = false;  // start hidden: the loop shows nothing
+  mainfrm->hide();
+  takeLog();
+  app().run();
+  EXPECT_TRUE(takeLog().empty());
+}
+
+TEST_F(FormsTest, ClosingAModelessFormHidesItAndClosingTheMainFormEndsTheApplication) {
+  bool allow = false;
+  infofrm->onCloseQuery = [&](Component&, bool& canClose) { canClose = allow; };
+  infofrm->show();
+  infofrm->userClose();
+  EXPECT_TRUE(infofrm->visible());  // refused
+  allow = true;
+  infofrm->userClose();
+  EXPECT_FALSE(infofrm->visible());
+  EXPECT_FALSE(app().terminated());
+  mainfrm->show();
+  mainfrm->close();
+  EXPECT_TRUE(app().terminated());
+}
+
+TEST_F(FormsTest, ShowModalWithoutALoopReturnsCancelAtOnce) {
+  EXPECT_EQ(aboutfrm->showModal(), mrCancel);
+  EXPECT_FALSE(aboutfrm->visible());
+  EXPECT_FALSE(aboutfrm->isModal());
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"show aboutfrm", "activate aboutfrm",
+                                                 "hide aboutfrm"}));
+}
+
+TEST_F(FormsTest, ModalLoopRunsUntilTheModalResultIsSetAndTheCloseIsAllowed) {
+  int loops = 0, queries = 0;
+  aboutfrm->onCloseQuery = [&](Component&, bool& canClose) { canClose = ++queries > 1; };
+  app().setModalLoop([&](Form& form) {
+    ++loops;
+    EXPECT_EQ(&form, aboutfrm);
+    EXPECT_TRUE(form.visible());
+    ok_->userClick();  // sets the form's modal result before its OnClick
+  });
+  EXPECT_EQ(aboutfrm->showModal(), mrOk);
+  EXPECT_EQ(loops, 2);  // the first close was refused
+  EXPECT_FALSE(aboutfrm->visible());
+
+  app().setModalLoop([&](Form& form) { form.close(); });  // close of a modal form: cancel
+  EXPECT_EQ(aboutfrm->showModal(), mrCancel);
+  app().setModalLoop([&](Form&) {});  // the loop ran out of input
+  EXPECT_EQ(aboutfrm->showModal(), mrCancel);
+  app().setModalLoop([&](Form&) { app().terminate(); });
+  EXPECT_EQ(aboutfrm->showModal(), mrCancel);
+}
+
+TEST_F(FormsTest, AVisibleFormCannotBeShownModal) {
+  aboutfrm->show();
+  try {
+    aboutfrm->showModal();
+    FAIL() << "no error";
+  } catch (const LibraryError& e) {
+    EXPECT_EQ(e.message(), "Cannot make a visible window modal");
+  }
+}
+
+TEST_F(FormsTest, ErrorInACreationHandlerIsShownAndCreationGoesOn) {
+  struct Failing : Form {
+    Failing() : Form("garfrm") {
+      onCreate = [](Component&) { throw LibraryError("'x' is not a valid integer value"); };
+    }
+  };
+  Failing* garfrm = nullptr;
+  app().createForm(garfrm);
+  EXPECT_EQ(app().forms().back(), garfrm);
+  EXPECT_EQ(boxes(), (std::vector<std::string>{
+                         "msgbox \"Quarnel\" \"'x' is not a valid integer value.\" -> ok"}));
+}
+
+}  // namespace
+}  // namespace ui::test
