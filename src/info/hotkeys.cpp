@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "main/keynames.h"
 #include "main/texts.h"
+#include "ui/controls.h"
 
 namespace quarnel {
 
@@ -69,6 +71,14 @@ bool SaveHotkeys(plat::WindowId owner) {
 void RestoreDefaultHotkeys(plat::WindowId owner) {
   hotkeys = defHotkeys;
   SaveHotkeys(owner);
+}
+
+void UpdateKeysLabels(const ui::Control& scrollBox) {
+  for (ui::Control* child : scrollBox.children()) {
+    auto* label = dynamic_cast<ui::Label*>(child);
+    if (label && label->tag() > 0 && label->tag() <= kHotkeySlots)
+      label->setCaption(KeyToStr(hotkeys[label->tag()]));
+  }
 }
 
 }  // namespace quarnel

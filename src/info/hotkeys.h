@@ -11,6 +11,10 @@
 #include "platform/platform.h"
 #include "resources/defhotkeys.h"
 
+namespace ui {
+class Control;
+}
+
 namespace quarnel {
 
 inline constexpr std::uint16_t kTrainerToggleSlot = 277;  // tested by the trainer on/off timer
@@ -37,7 +41,13 @@ void LoadHotkeys();
 // caller goes on either way. True when written.
 bool SaveHotkeys(plat::WindowId owner = 0);
 
-// The Default button: every slot back to its default, then the file is written.
+// The Default button: every slot back to its default, then the file is written. The caller
+// refreshes the labels afterwards, whether the write succeeded or not.
 void RestoreDefaultHotkeys(plat::WindowId owner = 0);
+
+// Captions every label directly in `scrollBox` whose Tag is a slot (1..378) with that slot's
+// binding; labels with other Tags (toggle tags, the fixed kill row, value tags) and labels
+// elsewhere are left alone.
+void UpdateKeysLabels(const ui::Control& scrollBox);
 
 }  // namespace quarnel

@@ -14,6 +14,7 @@
 
 #include "main/keynames.h"
 #include "platform/sim/sim_platform.h"
+#include "ui/controls.h"
 
 namespace quarnel {
 namespace {
@@ -65,7 +66,7 @@ class HotkeyFileTest : public ::testing::Test {
     fs::create_directories(dir_);
     sim_ = std::make_unique<LockingFiles>(dir_.string());
     plat::install(sim_->platform());
-    keysFile = "Quarnel_Keys.gtk";
+    keysFile = "C:\\Quarnel\\Quarnel_Keys.gtk";
     hotkeys.fill(0x1234);  // whatever an earlier load left
   }
   void TearDown() override {
@@ -74,7 +75,8 @@ class HotkeyFileTest : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
 
-  std::string dirName() const { return dir_.string(); }
+  // The program folder as the program sees it.
+  static std::string dirName() { return "C:\\Quarnel"; }
   fs::path file() const { return dir_ / "Quarnel_Keys.gtk"; }
   void writeFile(const std::string& bytes) {
     std::ofstream(file(), std::ios::binary).write(bytes.data(), bytes.size());
@@ -88,6 +90,12 @@ class HotkeyFileTest : public ::testing::Test {
   fs::path dir_;
   std::unique_ptr<LockingFiles> sim_;
 };
+
+// The box a failed write shows, as the simulation logs it.
+std::string errorBox(const std::string& caption) {
+  return "msgbox " + sim::quoted(caption) + " " + sim::quoted("Unable to write to " + keysFile) +
+         " -> ok";
+}
 
 struct LoadCase {
   const char* what;
@@ -213,7 +221,7 @@ TEST_F(HotkeyFileTest, FailedSaveShowsAnErrorAndKeepsTheTable) {
       {"file locked by another program",
        [](HotkeyFileTest& t, LockingFiles& s) {
          t.writeFile(tableImage(defHotkeys));
-         s.locked.insert("Quarnel_Keys.gtk");
+         s.locked.insert(keysFile);
        }},
   };
   for (const SaveFailure& f : failures) {
@@ -228,7 +236,7 @@ TEST_F(HotkeyFileTest, FailedSaveShowsAnErrorAndKeepsTheTable) {
 
     EXPECT_FALSE(SaveHotkeys()) << f.what;
     EXPECT_EQ(sim_->takeLog(),
-              std::vector<std::string>{"msgbox \"Error\" \"Unable to write to Quarnel_Keys.gtk\" -> ok"})
+              std::vector<std::string>{errorBox("Error")})
         << f.what;
     EXPECT_EQ(hotkeys, changed) << f.what;
     EXPECT_EQ(fileBytes(), before) << f.what;
@@ -239,12 +247,10 @@ TEST_F(HotkeyFileTest, ErrorBoxCaptionFollowsTheLanguage) {
   sim_->setReadOnly(dirName(), true);
   const std::string saved = errorCaption;
   errorCaption = "Ошибка";
-  keysFile = dirName() + "/Quarnel_Keys.gtk";
   hotkeys = defHotkeys;
   sim_->takeLog();
   SaveHotkeys();
-  EXPECT_EQ(sim_->takeLog(), std::vector<std::string>{"msgbox \"Ошибка\" \"Unable to write to " +
-                                                      keysFile + "\" -> ok"});
+  EXPECT_EQ(sim_->takeLog(), std::vector<std::string>{errorBox("Ошибка")});
   errorCaption = saved;
 }
 
@@ -266,6 +272,59 @@ TEST_F(HotkeyFileTest, DefaultButtonWithUnwritableFileStillRestoresTheTable) {
   EXPECT_EQ(hotkeys, defHotkeys);
   EXPECT_EQ(sim_->takeLog().size(), 1u);  // the error box
   EXPECT_EQ(fileBytes(), imageOf({{1, 0x3E3E}}));
+}
+
+// A scroll box with hotkey labels among other labels and controls.
+struct PanelFixture {
+  ui::Form form{"infofrm"};
+  ui::ScrollBox& box = form.add<ui::ScrollBox>("ScrollBox1");
+  ui::Label& first = labelIn(box, "Label1000", 1);
+  ui::Label& last = labelIn(box, "Label1379", 378);
+  ui::Label& trainer = labelIn(box, "Label1283", 277);
+  ui::Label& beyond = labelIn(box, "LabelBeyond", 379, "keep");
+  ui::Label& untagged = labelIn(box, "Label5", 0, "Weapons");
+  ui::Label& toggle = labelIn(box, "Label18", 1000, "Toggle Invulnerability from Bullets");
+  ui::Label& kill = labelIn(box, "Label9420", 500, "CTRL + ALT + F5");
+  ui::Label& value = labelIn(box, "Label80", 11720, "health,");
+  ui::Panel& inner = form.add<ui::Panel>("Panel1", &box);
+  ui::Label& nested = labelIn(inner, "LabelNested", 7, "keep");
+  ui::Label& outside = labelIn(form, "Label123", 218, "keep");
+
+  ui::Label& labelIn(ui::Control& parent, const char* name, int tag, const char* caption = "") {
+    auto& l = form.add<ui::Label>(name, &parent);
+    l.setTag(tag);
+    l.setCaption(caption);
+    return l;
+  }
+};
+
+TEST_F(HotkeyFileTest, LabelsOfTheScrollBoxShowTheTable) {
+  PanelFixture p;
+  LoadHotkeys();
+  hotkeys[378] = kUnassigned;
+  UpdateKeysLabels(p.box);
+  EXPECT_EQ(p.first.caption(), "LCTRL + 1");
+  EXPECT_EQ(p.last.caption(), "EMPTY");
+  EXPECT_EQ(p.trainer.caption(), "RCTRL + F10");
+  for (const ui::Label* l : {&p.beyond, &p.nested, &p.outside}) EXPECT_EQ(l->caption(), "keep");
+  EXPECT_EQ(p.untagged.caption(), "Weapons");
+  EXPECT_EQ(p.toggle.caption(), "Toggle Invulnerability from Bullets");
+  EXPECT_EQ(p.kill.caption(), "CTRL + ALT + F5");
+  EXPECT_EQ(p.value.caption(), "health,");
+}
+
+// The Default button's sequence: restore, write, refresh; an unwritable file changes only
+// the error box in between.
+TEST_F(HotkeyFileTest, DefaultButtonRefreshesTheLabelsEvenWhenTheWriteFails) {
+  PanelFixture p;
+  writeFile(imageOf({{1, 0x3E3E}}));
+  LoadHotkeys();
+  UpdateKeysLabels(p.box);
+  ASSERT_EQ(p.first.caption(), "F4");
+  sim_->setReadOnly("Quarnel_Keys.gtk", true);
+  RestoreDefaultHotkeys();
+  UpdateKeysLabels(p.box);
+  EXPECT_EQ(p.first.caption(), "LCTRL + 1");
 }
 
 // The defaults written out once more as the labels show them.
