@@ -35,6 +35,11 @@ struct Item {
     i.line.outOfOrder = true;
     return i;
   }
+  constexpr Item oneZeroOnly() const {
+    Item i = *this;
+    i.line.oneZeroOnly = true;
+    return i;
+  }
   constexpr Item descWidth(int w) const {
     Item i = *this;
     i.line.descWidth = w;
@@ -434,7 +439,7 @@ constexpr Item kItems[] = {
     row(95, 2100, "Check91", "Label184", "Get 50 Horseshoes"),
     row(158, 2110, "Check157", "Label336", "70 Unique Jumps"),
     row(96, 2120, "Check92", "Label183", "Get 100% Completion"),
-    row(139, 2130, "Check137", "Label290", "Toggle Hot Coffee").toggle(1051),
+    row(139, 2130, "Check137", "Label290", "Toggle Hot Coffee").toggle(1051).oneZeroOnly(),
     row(144, 2180, "Check142", "Label305", "Increase Gravity on [MP]"),
         spin("incgSpin", 1, 999, 20, 10).value(),
         label("Label36", "%"),
@@ -446,7 +451,7 @@ constexpr Item kItems[] = {
     row(150, 2220, "Check149", "Label318", "Toggle Stability to All Damages [*] [MP]"),
     row(157, 2230, "Check156", "Label334", "Change Style of Punch [*] [MP]"),
     row(162, 2240, "Check161", "Label344", "Maximal Girl Fun"),
-    row(177, 2250, "Check176", "Label35", "Maximal Girl Excitement"),
+    row(177, 2250, "Check176", "Label35", "Maximal Girl Excitement").oneZeroOnly(),
     row(172, 2260, "Check171", "Label15", "Null Status of Employment in an Sports Hall"),
     row(184, 2270, "Check183", "Label69", "Toggle Steer with Mouse [MP]").toggle(1063),
     row(194, 2280, "Check193", "Label123", "Toggle Fly with Mouse [MP]").toggle(1064),

@@ -14,7 +14,6 @@ namespace quarnel {
 
 inline constexpr int kCheatRowCount = 370;
 inline constexpr int kCheatSectionCount = 18;
-inline constexpr int kHotkeySlotCount = 378;
 // The kill row's hotkey label: a fixed combination, not a slot.
 inline constexpr std::string_view kKillKeyText = "CTRL + ALT + F5";
 inline constexpr int kKillKeyTag = 500;
@@ -91,6 +90,7 @@ struct CheatLine {
   bool clickable = false;     // a click on the description switches the toggle
   bool indent = false;        // follows up the row above: description at x 22
   bool outOfOrder = false;    // row number out of the rising order (325, 427, 431)
+  bool oneZeroOnly = false;   // works only with game version 1.0: disabled under 1.01
   int descWidth = 0;          // fixed width of the description, 0 = natural
   int boxX = 314;
   // Controls on the line, left to right.

@@ -185,6 +185,16 @@ TEST(CheatRows, IndentedRowsFollowUpTheRowAbove) {
   EXPECT_EQ(indented, (std::set<int>{286, 54, 55, 284, 285, 281, 282, 283, 313, 314}));
 }
 
+TEST(CheatRows, TwoRowsWorkOnlyWithTheFirstVersion) {
+  std::vector<std::string> rows;
+  for (const CheatLine* r : cheatRows())
+    if (r->oneZeroOnly)
+      rows.push_back(std::string(r->label) + " " + std::string(r->box) + " " +
+                     std::string(r->keyLabel));
+  EXPECT_EQ(rows, (std::vector<std::string>{"Label290 Check137 Label2130",
+                                            "Label35 Check176 Label2250"}));
+}
+
 TEST(CheatRows, EveryComponentNameIsUnique) {
   std::map<std::string, int> seen;
   auto add = [&](std::string_view name) {
