@@ -1,0 +1,106 @@
+// The main window: menu labels that open the tool windows, the version label with its menu,
+// the tray icon, and the thirteen timers that drive the trainer. Its routines (ShowText,
+// TypeCheat, runlblClick, ...) are the shell that every other window calls.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "main/gameaccess.h"
+#include "ui/application.h"
+#include "ui/controls.h"
+#include "ui/timer.h"
+
+namespace quarnel {
+
+class Tmainfrm : public ui::Form {
+ public:
+  Tmainfrm();
+  ~Tmainfrm() override;
+
+  // Controls.
+  ui::Image& Image1;
+  ui::Label &aboutlbl, &infolbl, &tellbl, &garlbl, &statslbl, &playlbl, &runlbl, &exitlbl;
+  ui::Label& verlbl;
+  ui::Image& Image2;
+  ui::PopupMenu& PopupMenu1;  // the tray menu
+  ui::MenuItem &N11, &N6, &N10, &N9, &N8, &N7, &N5, &N4, &N1, &N2, &N3;
+  ui::PopupMenu& PopupMenu2;  // the version menu
+  ui::MenuItem &N101, &N1011, &N102;
+  ui::TrayIcon& TrayIcon;
+  ui::Timer &Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8, &Timer9,
+      &Timer10, &Timer11, &Timer12, &Timer13;
+
+  // Handlers.
+  void FormCreate();
+  void FormShow();
+  void FormCloseQuery(bool& canClose);
+  void FormDestroy();
+  void aboutlblClick();
+  void infolblClick();
+  void tellblClick();
+  void garlblClick();
+  void statslblClick();
+  void playlblClick();
+  void runlblClick();
+  void exitlblClick();
+  void aboutlblMouseEnter(ui::Component& sender);
+  void aboutlblMouseLeave(ui::Component& sender);
+  void Image2MouseDown(ui::MouseButton button);
+  void Image2MouseUp(ui::MouseButton button);
+  void Image2Click();
+  void TrayIconDblClick();
+  void N1Click();
+  void N3Click();
+  void N101Click();
+  void N1011Click();
+  void N102Click();
+
+  // Timers.
+  void Timer1Timer();   // the hotkey dispatcher
+  void Timer2Timer();   // typing wait: types cheatStr once lastKey is up
+  void Timer3Timer();   // release wait
+  void Timer4Timer();   // hides the in-game message
+  void Timer5Timer();   // continuous effects
+  void Timer12Timer();  // the trainer on/off hotkey
+
+  // Routines other windows call.
+  void ShowText(const std::string& tex);
+  void TypeCheat(const std::string& code);
+  bool InitDirectInput();
+
+ private:
+  // Starts gta_sa.exe from the game folder unless a game window of the chosen title is open.
+  void startGameFromFolder();
+};
+
+extern Tmainfrm* mainfrm;
+
+// Unit-level state of the main window.
+extern std::string settingsFile;  // program folder + "Quarnel_Settings.ini"
+extern bool runHide;              // start hidden in the tray
+extern float jetPackSpeed;        // one of 0.25, 0.5, 0.75, 1, 2, .., 10; 0.0 until set
+extern float throwPower;          // throw speed factor of the object manipulator
+extern bool haveParams;           // a command-line parameter waits for the first showing
+extern std::uint32_t healthCar;   // vehicle kept at full health (1234: none)
+extern int curPlayerId, curVehId;
+extern bool trainerOn;            // the trainer's hotkeys act
+extern GameHandle flyProc;        // kept open by a row that acts while its key is held
+
+// The thirteen jet-pack speeds the settings store by their index 1..13.
+float jetPackSpeedOfIndex(int index);  // 0.0 outside 1..13
+int jetPackSpeedIndex(float speed);    // 0 when the speed is none of them
+
+// The longest text the game's help box takes (its buffer holds 400 bytes with the zero).
+inline constexpr std::size_t kHelpTextMax = 399;
+
+// The launch's answer Yes to "choose the game folder": the cheat panel opens its settings
+// page and the game-folder picker (installed by the panel).
+extern std::function<void()> openGameFolderPicker;
+
+// Seam: the toggle routine of the cheat panel, for the trainer's own on/off row. Until the
+// toggles exist it flips trainerOn and reports the state as the routine does.
+std::uint32_t toggleTrainer();
+
+}  // namespace quarnel
