@@ -1,0 +1,188 @@
+#include "ui/inifile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/codepage.h"
+#include "ui/convert.h"
+#include "ui_fixture.h"
+
+namespace ui::test {
+namespace {
+
+const std::string kPath = "C:\\Quarnel\\Quarnel_Settings.ini";
+
+class IniFileTest : public UiTest {
+ protected:
+  void put(const std::string& bytes) { ASSERT_TRUE(plat::files().writeFile(kPath, bytes)); }
+  std::string bytes() { return plat::files().readFile(kPath).value_or("<missing>"); }
+
+  IniFile ini{kPath};
+};
+
+const char kSample[] =
+    "; written by hand\r\n"
+    "[Main]\r\n"
+    "Language = Russian  \r\n"
+    "Quoted=\"  spaced  \"\r\n"
+    "Single='x'\r\n"
+    "Mismatch=\"abc'\r\n"
+    "Hex=0x1F\r\n"
+    "HexUpper=0X10\r\n"
+    "Neg=-12\r\n"
+    "Bad=12abc\r\n"
+    "Empty=\r\n"
+    "Bool2=2\r\n"
+    "Eq=a=b=c\r\n"
+    "NoEquals\r\n"
+    "  Indented=yes\r\n"
+    "Tab=\tvalue\t\r\n"
+    "[main]\r\n"
+    "Language=Shadowed\r\n"
+    "[Info]\n"  // a line end without CR
+    "Width=470";  // and none at the end
+
+struct ReadCase {
+  const char* section;
+  const char* key;
+  const char* fallback;
+  const char* text;   // readString
+  int number;         // readInteger with the default 7
+};
+
+TEST_F(IniFileTest, ReadsFollowTheProfileRules) {
+  const ReadCase cases[] = {
+      {"Main", "Language", "English", "Russian", 7},
+      {"MAIN", "language", "English", "Russian", 7},  // names without regard to case
+      {"Main", "Quoted", "", "  spaced  ", 7},        // quotes taken off, inside kept
+      {"Main", "Single", "", "x", 7},
+      {"Main", "Mismatch", "", "\"abc'", 7},          // unmatched quotes stay
+      {"Main", "Hex", "", "0x1F", 31},
+      {"Main", "HexUpper", "", "0X10", 16},
+      {"Main", "Neg", "", "-12", -12},
+      {"Main", "Bad", "", "12abc", 7},                // no integer: the default
+      {"Main", "Empty", "def", "", 7},                // present but empty
+      {"Main", "Eq", "", "a=b=c", 7},                 // the first '=' separates
+      {"Main", "NoEquals", "def", "def", 7},          // a line without '=' holds no key
+      {"Main", "Indented", "", "yes", 7},
+      {"Main", "Tab", "", "value", 7},
+      {"Main", "Missing", "def  ", "def", 7},         // trailing blanks of the default go
+      {"Nowhere", "Language", "d", "d", 7},
+      {"Info", "Width", "", "470", 470},
+  };
+  put(kSample);
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+    EXPECT_EQ(ini.readString(c.section, c.key, c.fallback), c.text);
+    EXPECT_EQ(ini.readInteger(c.section, c.key, 7), c.number);
+  }
+  EXPECT_TRUE(ini.readBool("Main", "Bool2", false));
+  EXPECT_FALSE(ini.readBool("Main", "Missing", false));
+  EXPECT_TRUE(ini.readBool("Main", "Missing", true));
+  EXPECT_TRUE(ini.readBool("Main", "Bad", true));  // unparsable: the default
+}
+
+TEST_F(IniFileTest, ReadsNoMoreThan2047Characters) {
+  put("[Main]\r\nLong=" + std::string(3000, 'a') + "\r\nRu=" + std::string(3000, '\xE0') +
+      "\r\n");
+  EXPECT_EQ(ini.readString("Main", "Long", "").size(), 2047u);
+  sim_->setAnsiCodePage(1251);
+  EXPECT_EQ(codePointCount(ini.readString("Main", "Ru", "")), 2047u);
+}
+
+TEST_F(IniFileTest, MissingFileGivesDefaultsAndTheFirstWriteCreatesIt) {
+  EXPECT_EQ(ini.readString("Main", "GTADir", "C:\\Games"), "C:\\Games");
+  EXPECT_FALSE(ini.sectionExists("Main"));
+  EXPECT_TRUE(ini.readSections().empty());
+  ini.writeBool("Main", "C1", true);
+  ini.writeBool("Main", "C2", false);
+  EXPECT_EQ(bytes(), "[Main]\r\nC1=1\r\nC2=0\r\n");
+}
+
+TEST_F(IniFileTest, WritesReplaceInPlaceAppendKeysToTheirSectionAndSectionsToTheFile) {
+  put("[Main]\r\nLeft=10\r\n\r\n[Info]\r\nWidth=470\n");
+  ini.writeInteger("main", "top", 20);             // new key: end of its section
+  ini.writeString("MAIN", "LEFT", "x=y");           // existing key: its own line, its name
+  ini.writeString("CustomColors", "5", "ColorF=FFFFFF");  // new section: end of the file
+  EXPECT_EQ(bytes(),
+            "[Main]\r\nLeft=x=y\r\ntop=20\r\n\r\n[Info]\r\nWidth=470\r\n"
+            "[CustomColors]\r\n5=ColorF=FFFFFF\r\n");
+  EXPECT_EQ(ini.readString("CustomColors", "5", ""), "ColorF=FFFFFF");
+  EXPECT_EQ(sim_->takeLog().back(), "file-write Quarnel_Settings.ini 80");  // each write at once
+}
+
+TEST_F(IniFileTest, ListsTestsAndDeletesKeysAndSections) {
+  put("[Main]\r\nCar1=146\r\nCar2=21\r\n[Empty]\r\n[CustomColors]\r\n5=ColorF=00FF00\r\n"
+      "6=ColorG=0000FF\r\n");
+  EXPECT_EQ(ini.readSections(), (std::vector<std::string>{"Main", "Empty", "CustomColors"}));
+  EXPECT_EQ(ini.readSection("customcolors"), (std::vector<std::string>{"5", "6"}));
+  EXPECT_TRUE(ini.sectionExists("MAIN"));
+  EXPECT_FALSE(ini.sectionExists("Empty"));  // a section without keys does not count
+  EXPECT_TRUE(ini.valueExists("Main", "CAR2"));
+  EXPECT_FALSE(ini.valueExists("Main", "Car15"));
+
+  ini.deleteKey("Main", "car1");
+  ini.deleteKey("Main", "Car15");  // missing: nothing happens
+  ini.eraseSection("customcolors");
+  ini.eraseSection("Nowhere");
+  EXPECT_EQ(bytes(), "[Main]\r\nCar2=21\r\n[Empty]\r\n");
+  EXPECT_EQ(ini.readInteger("Main", "Car1", 68), 68);
+}
+
+TEST_F(IniFileTest, Utf16FileIsReadAndStaysUtf16) {
+  put("\xFF\xFE" + utf8ToUtf16le("[Main]\r\nLanguage=Русский\r\nGTADir=C:\\Игры\r\n"));
+  EXPECT_EQ(ini.readString("main", "language", ""), "Русский");
+  ini.writeString("Main", "GTFDir", "C:\\Игры\\Places");
+  std::string data = bytes();
+  ASSERT_EQ(data.substr(0, 2), "\xFF\xFE");
+  EXPECT_EQ(utf16leToUtf8(data.substr(2)),
+            "[Main]\r\nLanguage=Русский\r\nGTADir=C:\\Игры\r\nGTFDir=C:\\Игры\\Places\r\n");
+  EXPECT_EQ(ini.readString("Main", "GTFDir", ""), "C:\\Игры\\Places");
+}
+
+TEST_F(IniFileTest, AnsiFileUsesTheUsersCodePage) {
+  sim_->setAnsiCodePage(1251);
+  ini.writeString("Main", "Язык", "Русский");
+  EXPECT_EQ(bytes(), "[Main]\r\n\xDF\xE7\xFB\xEA=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\n");
+  EXPECT_EQ(ini.readString("MAIN", "ЯЗЫК", ""), "Русский");  // Cyrillic names fold case too
+
+  sim_->setAnsiCodePage(1252);
+  put("[Main]\r\nName=Caf\xE9 \x80\r\n");
+  EXPECT_EQ(ini.readString("Main", "Name", ""), "Café €");
+  ini.writeString("Main", "Other", "Ж");  // not in the code page
+  EXPECT_EQ(bytes(), "[Main]\r\nName=Caf\xE9 \x80\r\nOther=?\r\n");
+}
+
+TEST_F(IniFileTest, RefusedWriteRaisesAndLeavesTheFileAsItWas) {
+  ini.writeInteger("Main", "Car1", 146);
+  const std::string before = bytes();
+  sim_->setReadOnly(kPath, true);
+  try {
+    ini.writeInteger("Main", "Car2", 21);
+    FAIL() << "no error";
+  } catch (const LibraryError& e) {
+    EXPECT_EQ(e.message(), "Unable to write to C:\\Quarnel\\Quarnel_Settings.ini");
+  }
+  EXPECT_THROW(ini.writeInteger("Main", "Car1", 0), LibraryError);  // also an unchanged key
+  EXPECT_THROW(ini.eraseSection("Main"), LibraryError);
+  EXPECT_EQ(bytes(), before);  // the key written before stays, nothing torn
+  EXPECT_EQ(ini.readInteger("Main", "Car1", 0), 146);
+}
+
+TEST_F(IniFileTest, FloatsUseTheUsersDecimalSeparator) {
+  sim_->setDecimalSeparator(',');
+  ini.writeFloat("Main", "ThrowPower", 575.5);
+  ini.writeFloat("Main", "CameraDist", static_cast<float>(0.1));  // a Single widened
+  EXPECT_EQ(bytes(), "[Main]\r\nThrowPower=575,5\r\nCameraDist=0,100000001490116\r\n");
+  EXPECT_DOUBLE_EQ(ini.readFloat("Main", "ThrowPower", 1.0), 575.5);
+  sim_->setDecimalSeparator('.');
+  EXPECT_DOUBLE_EQ(ini.readFloat("Main", "ThrowPower", 575.0), 575.0);  // does not parse here
+  ini.writeFloat("Main", "SpeedometerX", 575.5);
+  EXPECT_DOUBLE_EQ(ini.readFloat("Main", "SpeedometerX", 0), 575.5);
+  EXPECT_DOUBLE_EQ(ini.readFloat("Main", "Missing", 2.0), 2.0);
+}
+
+}  // namespace
+}  // namespace ui::test
