@@ -1,0 +1,142 @@
+#include "ui/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace ui {
+namespace {
+
+TEST(ConvertTest, StrToIntFollowsTheLibrarysRules) {
+  struct Case {
+    const char* text;
+    std::optional<std::int32_t> value;
+  };
+  const Case cases[] = {
+      {"0", 0},
+      {"123", 123},
+      {"-45", -45},
+      {"+7", 7},
+      {"  12", 12},            // leading blanks
+      {"12 ", std::nullopt},   // trailing ones are not
+      {"$1F", 31},
+      {"0x1f", 31},
+      {"-$10", -16},
+      {"$FFFFFFFF", -1},       // hexadecimal fills 32 bits
+      {"$100000000", std::nullopt},
+      {"2147483647", 2147483647},
+      {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+      {"2147483648", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"abc", std::nullopt},
+      {"1.5", std::nullopt},
+      {"1,000", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(TryStrToInt(c.text), c.value);
+    if (c.value) {
+      EXPECT_EQ(StrToInt(c.text), *c.value);
+    } else {
+      try {
+        StrToInt(c.text);
+        ADD_FAILURE() << "accepted";
+      } catch (const LibraryError& e) {
+        EXPECT_EQ(e.message(), "'" + std::string(c.text) + "' is not a valid integer value");
+      }
+    }
+  }
+  EXPECT_EQ(StrToIntDef("x", 42), 42);
+}
+
+TEST(ConvertTest, StrToFloatReadsOnlyTheGivenSeparatorAndRejectsPartialParses) {
+  struct Case {
+    const char* text;
+    char separator;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"1.5", '.', 1.5},
+      {"1,5", ',', 1.5},
+      {"1,5", '.', std::nullopt},
+      {"1.5", ',', std::nullopt},
+      {"1,234.5", '.', std::nullopt},  // no thousands separators
+      {"1.234,5", ',', std::nullopt},
+      {" -2.25 ", '.', -2.25},
+      {"575", '.', 575.0},
+      {".5", '.', 0.5},
+      {"5.", '.', 5.0},
+      {"1E20", '.', 1e20},
+      {"2,5e-3", ',', 0.0025},
+      {"1e", '.', std::nullopt},
+      {"", '.', std::nullopt},
+      {".", '.', std::nullopt},
+      {"abc", '.', std::nullopt},
+      {"12abc", '.', std::nullopt},
+      {"INF", '.', std::nullopt},
+      {"1e999", '.', std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " with '" + c.separator + "'");
+    auto value = TryStrToFloat(c.text, c.separator);
+    ASSERT_EQ(value.has_value(), c.value.has_value());
+    if (c.value) {
+      EXPECT_DOUBLE_EQ(*value, *c.value);
+    } else {
+      try {
+        StrToFloat(c.text, c.separator);
+        ADD_FAILURE() << "accepted";
+      } catch (const LibraryError& e) {
+        EXPECT_EQ(e.message(),
+                  "'" + std::string(c.text) + "' is not a valid floating point value");
+      }
+    }
+  }
+}
+
+TEST(ConvertTest, FloatToStrWritesTheGeneralFormat) {
+  struct Case {
+    double value;
+    const char* point;
+    const char* comma;
+  };
+  const Case cases[] = {
+      {0.0, "0", "0"},
+      {0.1, "0.1", "0,1"},
+      {1.5, "1.5", "1,5"},
+      {-2.25, "-2.25", "-2,25"},
+      {575.0, "575", "575"},
+      {100.0, "100", "100"},
+      {1.0 / 3.0, "0.333333333333333", "0,333333333333333"},
+      {2.0 / 3.0, "0.666666666666667", "0,666666666666667"},
+      {static_cast<float>(0.1), "0.100000001490116", "0,100000001490116"},
+      {0.0001, "0.0001", "0,0001"},
+      {0.00001, "1E-5", "1E-5"},
+      {1.5e-7, "1.5E-7", "1,5E-7"},
+      {1e14, "100000000000000", "100000000000000"},
+      {123456789012345.0, "123456789012345", "123456789012345"},
+      {1e15, "1E15", "1E15"},
+      {1e20, "1E20", "1E20"},
+      {-1.25e20, "-1.25E20", "-1,25E20"},
+      {123456789012345678.0, "1.23456789012346E17", "1,23456789012346E17"},
+      {std::nan(""), "NAN", "NAN"},
+      {INFINITY, "INF", "INF"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FloatToStr(c.value, '.'), c.point);
+    EXPECT_EQ(FloatToStr(c.value, ','), c.comma);
+  }
+}
+
+TEST(ConvertTest, FloatTextsReadBackWithTheSameSeparator) {
+  for (double v : {575.5, 0.1, 1e-5, 1.23456789012345e17, -3.0})
+    for (char sep : {'.', ','})
+      EXPECT_DOUBLE_EQ(StrToFloat(FloatToStr(v, sep), sep), std::stod(FloatToStr(v, '.')));
+}
+
+}  // namespace
+}  // namespace ui
