@@ -153,6 +153,9 @@ std::wstring describe() {
   swprintf(buf, 512, L"Help box:  \"%ls\"   (state byte %u)\r\n",
            helpText(kHelpTextAddr + a.verOfs0).c_str(), helpState);
   out += buf;
+  std::string typed = typedKeys().text;
+  if (typed.size() > 60) typed.erase(0, typed.size() - 60);
+  out += L"Typed:     " + std::wstring(typed.begin(), typed.end()) + L"\r\n";
   out += L"Keys:      ";
   for (const auto& e : game.keyEvents) out += e + L"  ";
   return out;
