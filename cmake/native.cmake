@@ -27,7 +27,10 @@ if(TARGET quarnel-sim)
   file(GLOB QUARNEL_SCENARIOS CONFIGURE_DEPENDS scenarios/*.scn)
   foreach(scn ${QUARNEL_SCENARIOS})
     get_filename_component(name ${scn} NAME_WE)
-    add_test(NAME scenario.${name} COMMAND quarnel-sim ${scn})
+    add_test(NAME scenario.${name}
+             COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quarnel-sim> -DSCENARIO=${scn}
+                     -DOUTPUT_COPY=${CMAKE_BINARY_DIR}/scenario-${name}.out
+                     -P ${CMAKE_SOURCE_DIR}/cmake/run_scenario.cmake)
   endforeach()
 endif()
 

@@ -1,7 +1,76 @@
 #include "main/program.h"
 
+#include "info/definebtn.h"
+#include "info/info.h"
+#include "info/settings.h"
+#include "info/weapon.h"
+#include "main/main.h"
+#include "platform/platform.h"
+#include "tools/about.h"
+#include "tools/garageed.h"
+#include "tools/playlist.h"
+#include "tools/statsunit.h"
+#include "tools/teleporter.h"
+#include "tools/trains.h"
+#include "ui/application.h"
+
 namespace quarnel {
 
-int ProgramMain() { return 0; }
+namespace {
+
+constexpr const char* kMutexName = "Quarnel_Mutex";
+
+bool IsAlreadyRunning() {
+  auto& sys = plat::system();
+  if (sys.mutexExists(kMutexName)) return true;
+  sys.createMutex(kMutexName);  // held for the life of the process
+  return false;
+}
+
+}  // namespace
+
+bool ProgramStart() {
+  if (IsAlreadyRunning()) return false;
+  auto& app = ui::app();
+  app.setTitle("Quarnel");
+  setFolderDefaults();
+  // Each window's creation may use only the windows created before it.
+  app.createForm(mainfrm);
+  app.createForm(aboutfrm);
+  app.createForm(telfrm);
+  app.createForm(deffrm);
+  app.createForm(infofrm);
+  app.createForm(garfrm);
+  app.createForm(statsfrm);
+  app.createForm(playfrm);
+  app.createForm(wpfrm);
+  app.createForm(trainfrm);
+  return true;
+}
+
+void ProgramEnd() {
+  ui::app().destroyForms();
+  mainfrm = nullptr;
+  aboutfrm = nullptr;
+  telfrm = nullptr;
+  deffrm = nullptr;
+  infofrm = nullptr;
+  garfrm = nullptr;
+  statsfrm = nullptr;
+  playfrm = nullptr;
+  wpfrm = nullptr;
+  trainfrm = nullptr;
+}
+
+int ProgramMain(const std::function<void()>& messageLoop) {
+  if (!ProgramStart()) return 0;
+  auto& app = ui::app();
+  if (!app.terminated()) {
+    app.run();
+    messageLoop();
+  }
+  ProgramEnd();
+  return 0;
+}
 
 }  // namespace quarnel

@@ -14,7 +14,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   static plat::win32::Win32Platform windows;
   plat::install(windows.platform());
-  int exitCode = quarnel::ProgramMain();
+  int exitCode = quarnel::ProgramMain([] {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  });
 
   if (SUCCEEDED(com)) CoUninitialize();
   return exitCode;

@@ -1,0 +1,513 @@
+#include "runner/runner.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "main/main.h"
+#include "main/program.h"
+#include "runner/vars.h"
+#include "ui/application.h"
+
+namespace fs = std::filesystem;
+
+namespace runner {
+
+namespace {
+
+[[noreturn]] void fail(int line, const std::string& what) {
+  throw ScenarioError("line " + std::to_string(line) + ": " + what);
+}
+
+void needWords(const Line& line, std::size_t count, const char* usage) {
+  if (line.words.size() < count) fail(line.number, std::string("usage: ") + usage);
+}
+
+std::int64_t number(const Line& line, std::size_t index) {
+  if (index >= line.words.size()) fail(line.number, "missing number");
+  auto n = parseNumber(line.words[index].text);
+  if (!n || line.words[index].quoted) fail(line.number, "not a number: " + line.words[index].text);
+  return *n;
+}
+
+// A typed value of game memory, as poke, peek and expect take it.
+enum class Type { u8, u16, u32, i32, f32, bytes };
+
+Type typeOf(const Line& line, std::size_t index) {
+  static const std::pair<const char*, Type> names[] = {{"u8", Type::u8},   {"u16", Type::u16},
+                                                       {"u32", Type::u32}, {"i32", Type::i32},
+                                                       {"f32", Type::f32}, {"bytes", Type::bytes}};
+  if (index < line.words.size())
+    for (const auto& [name, type] : names)
+      if (line.words[index].text == name) return type;
+  fail(line.number, "type must be u8, u16, u32, i32, f32 or bytes");
+}
+
+std::vector<std::uint8_t> encode(const Line& line, std::size_t index, Type type) {
+  if (type == Type::bytes) return parseHexBytes(line.words, index, line.number);
+  if (index >= line.words.size()) fail(line.number, "missing value");
+  std::vector<std::uint8_t> bytes;
+  auto put = [&bytes](const void* p, std::size_t n) {
+    bytes.assign(static_cast<const std::uint8_t*>(p), static_cast<const std::uint8_t*>(p) + n);
+  };
+  if (type == Type::f32) {
+    const std::string& text = line.words[index].text;
+    char* end = nullptr;
+    float f = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end) fail(line.number, "not a number: " + text);
+    put(&f, 4);
+    return bytes;
+  }
+  std::int64_t v = number(line, index);
+  auto u = static_cast<std::uint64_t>(v);
+  std::size_t size = type == Type::u8 ? 1 : type == Type::u16 ? 2 : 4;
+  put(&u, size);
+  return bytes;
+}
+
+std::string decode(const std::vector<std::uint8_t>& bytes, Type type) {
+  switch (type) {
+    case Type::u8: return std::to_string(bytes[0]);
+    case Type::u16: return std::to_string(bytes[0] | bytes[1] << 8);
+    case Type::u32: {
+      std::uint32_t v;
+      std::memcpy(&v, bytes.data(), 4);
+      return std::to_string(v);
+    }
+    case Type::i32: {
+      std::int32_t v;
+      std::memcpy(&v, bytes.data(), 4);
+      return std::to_string(v);
+    }
+    case Type::f32: {
+      float f;
+      std::memcpy(&f, bytes.data(), 4);
+      return floatText(f, true);
+    }
+    case Type::bytes: return sim::hexBytes(bytes.data(), bytes.size());
+  }
+  return {};
+}
+
+std::size_t sizeOf(Type type) {
+  return type == Type::u8 ? 1 : type == Type::u16 ? 2 : 4;
+}
+
+// FORM.CONTROL
+struct Target {
+  ui::Form* form = nullptr;
+  ui::Component* component = nullptr;  // nullptr: the form itself
+};
+
+Target resolve(const Line& line, std::size_t index) {
+  if (index >= line.words.size()) fail(line.number, "missing FORM.CONTROL");
+  const std::string& path = line.words[index].text;
+  auto dot = path.find('.');
+  Target t;
+  t.form = ui::app().findForm(path.substr(0, dot));
+  if (!t.form) fail(line.number, "no window " + path.substr(0, dot) + " (is the program started?)");
+  if (dot == std::string::npos) return t;
+  t.component = t.form->findComponent(path.substr(dot + 1));
+  if (!t.component) fail(line.number, "no control " + path);
+  return t;
+}
+
+std::string colorText(ui::TColor c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%08X", c);
+  return buf;
+}
+
+std::string describe(const std::string& path, ui::Component& c, bool all) {
+  std::string out = "get " + path;
+  auto add = [&out](const std::string& name, const std::string& value) {
+    out += " " + name + "=" + value;
+  };
+  auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
+  if (auto* timer = dynamic_cast<ui::Timer*>(&c)) {
+    add("enabled", flag(timer->enabled()));
+    add("interval", std::to_string(timer->interval()));
+    add("tag", std::to_string(timer->tag()));
+    return out;
+  }
+  if (auto* item = dynamic_cast<ui::MenuItem*>(&c)) {
+    add("caption", sim::quoted(item->caption()));
+    add("checked", flag(item->checked()));
+    add("enabled", flag(item->enabled()));
+    add("visible", flag(item->visible()));
+    add("tag", std::to_string(item->tag()));
+    return out;
+  }
+  if (auto* tray = dynamic_cast<ui::TrayIcon*>(&c)) {
+    add("hint", sim::quoted(tray->hint()));
+    add("visible", flag(tray->visible()));
+    return out;
+  }
+  auto* control = dynamic_cast<ui::Control*>(&c);
+  if (!control) {
+    add("tag", std::to_string(c.tag()));
+    return out;
+  }
+  bool textual = dynamic_cast<ui::Edit*>(control) || dynamic_cast<ui::ComboBox*>(control) ||
+                 dynamic_cast<ui::Memo*>(control);
+  add(textual ? "text" : "caption", sim::quoted(control->text()));
+  if (auto* box = dynamic_cast<ui::CheckBox*>(control)) add("checked", flag(box->checked()));
+  if (auto* radio = dynamic_cast<ui::RadioButton*>(control)) add("checked", flag(radio->checked()));
+  if (auto* spin = dynamic_cast<ui::SpinEdit*>(control)) add("value", std::to_string(spin->value()));
+  if (auto* combo = dynamic_cast<ui::ComboBox*>(control)) {
+    add("index", std::to_string(combo->itemIndex()));
+    add("items", std::to_string(combo->items().size()));
+  }
+  if (auto* list = dynamic_cast<ui::ListBox*>(control)) {
+    add("index", std::to_string(list->itemIndex()));
+    add("items", std::to_string(list->items().size()));
+  }
+  if (auto* shape = dynamic_cast<ui::Shape*>(control)) add("brush", colorText(shape->brushColor()));
+  if (auto* scroll = dynamic_cast<ui::ScrollBox*>(control))
+    add("position", std::to_string(scroll->vertPosition()));
+  add("color", colorText(control->font().color));
+  add("enabled", flag(control->enabled()));
+  add("visible", flag(control->visible()));
+  add("tag", std::to_string(control->tag()));
+  if (all) {
+    add("left", std::to_string(control->left()));
+    add("top", std::to_string(control->top()));
+    add("width", std::to_string(control->width()));
+    add("height", std::to_string(control->height()));
+    add("hint", sim::quoted(control->hint()));
+    if (auto* form = dynamic_cast<ui::Form*>(control))
+      add("focused", sim::quoted(form->activeControl() ? form->activeControl()->name() : ""));
+  }
+  return out;
+}
+
+std::string describeForm(ui::Form& form) {
+  return "get " + form.name() + " caption=" + sim::quoted(form.caption()) +
+         " visible=" + (form.visible() ? "1" : "0") + " left=" + std::to_string(form.left()) +
+         " top=" + std::to_string(form.top()) + " width=" + std::to_string(form.width()) +
+         " height=" + std::to_string(form.height());
+}
+
+}  // namespace
+
+Runner::Runner(std::string folder, std::ostream& out)
+    : folder_(std::move(folder)),
+      out_(out),
+      sim_(folder_),
+      clock_([this] { return sim_.now(); }, [this](std::uint64_t ms) { sim_.advance(ms); }) {
+  sim_.logSink = [this](const std::string& line) { print(line); };
+  plat::install(sim_.platform());
+  ui::setTimerHost(&clock_);
+  ui::app().setModalLoop([this](ui::Form& form) {
+    runUntil([&form] { return form.modalResult() != ui::mrNone || ui::app().terminated(); });
+  });
+}
+
+Runner::~Runner() {
+  if (running_) {
+    try {
+      quarnel::ProgramEnd();
+    } catch (...) {
+    }
+  }
+  ui::app().reset();
+  ui::setTimerHost(nullptr);
+}
+
+void Runner::print(const std::string& line) { out_ << line << '\n' << std::flush; }
+
+void Runner::run(const std::vector<Line>& lines) {
+  lines_ = &lines;
+  next_ = 0;
+  runUntil([] { return false; });
+}
+
+void Runner::runUntil(const std::function<bool()>& done) {
+  while (!done() && next_ < lines_->size()) execute((*lines_)[next_++]);
+}
+
+void Runner::startProgram(const std::vector<std::string>& args) {
+  if (running_) fail((*lines_)[next_ - 1].number, "the program is already running");
+  sim_.setArgs(args);
+  if (!quarnel::ProgramStart()) {
+    print("exit 0");
+    return;
+  }
+  running_ = true;
+  if (ui::app().terminated()) {
+    endProgramIfTerminated();
+    return;
+  }
+  ui::app().run();
+}
+
+void Runner::endProgramIfTerminated() {
+  if (!running_ || !ui::app().terminated()) return;
+  quarnel::ProgramEnd();
+  ui::app().reset();
+  sim_.releaseMutexes();
+  running_ = false;
+  print("exit 0");
+}
+
+void Runner::stopProgram() {
+  if (!running_) return;
+  ui::app().mainForm()->userClose();
+  endProgramIfTerminated();
+}
+
+void Runner::execute(const Line& line) {
+  const std::string& cmd = line.words[0].text;
+  auto rest = [&line](std::size_t from) {
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < line.words.size(); ++i) out.push_back(line.words[i].text);
+    return out;
+  };
+  if (cmd == "file") return cmdFile(line);
+  if (cmd == "locale-decimal") {
+    needWords(line, 2, "locale-decimal , | .");
+    sim_.setDecimalSeparator(line.words[1].text == "," ? ',' : '.');
+    return;
+  }
+  if (cmd == "game") return cmdGame(line);
+  if (cmd == "start") return startProgram(rest(1));
+  if (cmd == "stop") return stopProgram();
+  if (cmd == "poke") return cmdPoke(line);
+  if (cmd == "peek") return cmdPeek(line, false);
+  if (cmd == "expect") return cmdPeek(line, true);
+  if (cmd == "key") return cmdKey(line);
+  if (cmd == "mouse") return cmdMouse(line);
+  if (cmd == "wait") {
+    clock_.advance(static_cast<std::uint64_t>(number(line, 1)));
+    return endProgramIfTerminated();
+  }
+  if (cmd == "click") return cmdClick(line, false);
+  if (cmd == "dblclick") return cmdClick(line, true);
+  if (cmd == "set") return cmdSet(line);
+  if (cmd == "get") return cmdGet(line);
+  if (cmd == "answer") return cmdAnswer(line);
+  if (cmd == "call") return cmdCall(line);
+  if (cmd == "var") return cmdVar(line);
+  if (cmd == "set-var") return cmdSetVar(line);
+  if (cmd == "process") {
+    needWords(line, 2, "process NAME");
+    sim_.addProcess(line.words[1].text);
+    return;
+  }
+  if (cmd == "dir") {
+    needWords(line, 2, "dir PATH");
+    fs::create_directories(sim_.hostPath(line.words[1].text));
+    return;
+  }
+  if (cmd == "readonly") {
+    needWords(line, 2, "readonly PATH");
+    sim_.setReadOnly(line.words[1].text, true);
+    return;
+  }
+  if (cmd == "second-instance") {
+    // A second copy ends at once while the first holds the mutex.
+    if (!sim_.mutexExists("Quarnel_Mutex")) fail(line.number, "no first instance runs");
+    print("second-instance exit 0 windows 0");
+    return;
+  }
+  if (cmd == "fail-input") return sim_.failInputCreation();
+  if (cmd == "lose-input") return sim_.loseInputOnce();
+  if (cmd == "screen") {
+    sim_.setScreen(static_cast<int>(number(line, 1)), static_cast<int>(number(line, 2)));
+    return;
+  }
+  if (cmd == "time") return print("time " + std::to_string(sim_.now()));
+  if (cmd == "dump-file") return cmdDumpFile(line);
+  if (cmd == "codepage") {
+    sim_.setAnsiCodePage(static_cast<unsigned>(number(line, 1)));
+    return;
+  }
+  fail(line.number, "unknown command " + cmd);
+}
+
+void Runner::cmdFile(const Line& line) {
+  needWords(line, 3, "file NAME HEXBYTES | file NAME \"TEXT\"");
+  std::string data;
+  if (line.words[2].quoted) {
+    data = line.words[2].text;
+  } else {
+    auto bytes = parseHexBytes(line.words, 2, line.number);
+    data.assign(bytes.begin(), bytes.end());
+  }
+  std::string host = sim_.hostPath(line.words[1].text);
+  fs::create_directories(fs::path(host).parent_path());
+  std::ofstream(host, std::ios::binary).write(data.data(), static_cast<std::streamsize>(data.size()));
+}
+
+void Runner::cmdGame(const Line& line) {
+  needWords(line, 2, "game start 1.0|1.01 [samp] | game stop | game front | game back");
+  const std::string& what = line.words[1].text;
+  if (what == "start") {
+    needWords(line, 3, "game start 1.0|1.01 [samp]");
+    const std::string& version = line.words[2].text;
+    if (version != "1.0" && version != "1.01") fail(line.number, "version must be 1.0 or 1.01");
+    bool samp = line.words.size() > 3 && line.words[3].text == "samp";
+    sim_.startGame(version == "1.01", samp);
+  } else if (what == "stop") {
+    sim_.stopGame();
+  } else if (what == "front" || what == "back") {
+    sim_.setGameForeground(what == "front");
+  } else {
+    fail(line.number, "unknown game command " + what);
+  }
+}
+
+void Runner::cmdPoke(const Line& line) {
+  needWords(line, 4, "poke ADDR TYPE VALUE");
+  auto address = static_cast<std::uint32_t>(number(line, 1));
+  auto bytes = encode(line, 3, typeOf(line, 2));
+  sim::Process* game = sim_.game();
+  if (!game) fail(line.number, "no game is running");
+  game->memory->poke(address, bytes.data(), bytes.size());
+}
+
+void Runner::cmdPeek(const Line& line, bool expect) {
+  needWords(line, expect ? 4 : 3, expect ? "expect ADDR TYPE VALUE" : "peek ADDR TYPE [N]");
+  auto address = static_cast<std::uint32_t>(number(line, 1));
+  Type type = typeOf(line, 2);
+  std::vector<std::uint8_t> wanted;
+  std::size_t size;
+  if (expect) {
+    wanted = encode(line, 3, type);
+    size = wanted.size();
+  } else {
+    size = type == Type::bytes ? static_cast<std::size_t>(number(line, 3)) : sizeOf(type);
+  }
+  sim::Process* game = sim_.game();
+  if (!game) fail(line.number, "no game is running");
+  std::vector<std::uint8_t> bytes(size);
+  if (!game->memory->read(address, bytes.data(), size))
+    fail(line.number, "no memory at " + sim::hex8(address));
+  std::string shown = decode(bytes, type);
+  if (!expect) return print("peek " + sim::hex8(address) + " " + line.words[2].text + " " + shown);
+  if (bytes != wanted)
+    fail(line.number, "expected " + decode(wanted, type) + " at " + sim::hex8(address) +
+                          ", found " + shown);
+}
+
+void Runner::cmdKey(const Line& line) {
+  needWords(line, 3, "key down|up CODE");
+  bool down = line.words[1].text == "down";
+  if (!down && line.words[1].text != "up") fail(line.number, "key down|up CODE");
+  std::int64_t code = number(line, 2);
+  if (code < 0 || code > 255) fail(line.number, "key code out of range");
+  sim_.setKey(static_cast<std::uint8_t>(code), down);
+}
+
+void Runner::cmdMouse(const Line& line) {
+  needWords(line, 3, "mouse down|up N | mouse move DX DY [DZ]");
+  const std::string& what = line.words[1].text;
+  if (what == "move") {
+    needWords(line, 4, "mouse move DX DY [DZ]");
+    sim_.moveMouse(static_cast<int>(number(line, 2)), static_cast<int>(number(line, 3)),
+                   line.words.size() > 4 ? static_cast<int>(number(line, 4)) : 0);
+  } else if (what == "down" || what == "up") {
+    sim_.setMouseButton(static_cast<int>(number(line, 2)), what == "down");
+  } else {
+    fail(line.number, "mouse down|up N | mouse move DX DY [DZ]");
+  }
+}
+
+void Runner::cmdClick(const Line& line, bool doubleClick) {
+  Target t = resolve(line, 1);
+  ui::Component* c = t.component;
+  if (!c) fail(line.number, "click needs FORM.CONTROL");
+  if (auto* item = dynamic_cast<ui::MenuItem*>(c)) {
+    item->userClick();
+    if (doubleClick) item->userClick();
+  } else if (auto* tray = dynamic_cast<ui::TrayIcon*>(c)) {
+    doubleClick ? tray->userDblClick() : tray->userClick();
+  } else if (auto* control = dynamic_cast<ui::Control*>(c)) {
+    doubleClick ? control->userDblClick() : control->userClick();
+  } else {
+    fail(line.number, c->name() + " cannot be clicked");
+  }
+  endProgramIfTerminated();
+}
+
+void Runner::cmdSet(const Line& line) {
+  needWords(line, 3, "set FORM.CONTROL VALUE");
+  Target t = resolve(line, 1);
+  const Word& value = line.words[2];
+  ui::Component* c = t.component;
+  if (auto* box = dynamic_cast<ui::CheckBox*>(c)) {
+    box->userSetChecked(number(line, 2) != 0);
+  } else if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) {
+    if (value.quoted)
+      combo->userSetText(value.text);
+    else
+      combo->userSelect(static_cast<int>(number(line, 2)));
+  } else if (auto* list = dynamic_cast<ui::ListBox*>(c)) {
+    list->userSelect(static_cast<int>(number(line, 2)));
+  } else if (auto* edit = dynamic_cast<ui::Edit*>(c)) {
+    edit->userSetText(value.text);  // a spin edit takes its number as typed text
+  } else if (auto* memo = dynamic_cast<ui::Memo*>(c)) {
+    memo->userSetText(value.text);
+  } else if (auto* track = dynamic_cast<ui::TrackBar*>(c)) {
+    track->userSetPosition(static_cast<int>(number(line, 2)));
+  } else {
+    fail(line.number, "cannot set " + line.words[1].text);
+  }
+  endProgramIfTerminated();
+}
+
+void Runner::cmdGet(const Line& line) {
+  Target t = resolve(line, 1);
+  bool all = line.words.size() > 2 && line.words[2].text == "all";
+  if (!t.component) return print(describeForm(*t.form));
+  print(describe(line.words[1].text, *t.component, all));
+}
+
+void Runner::cmdAnswer(const Line& line) {
+  needWords(line, 2, "answer yes|no|ok|cancel [PATH]");
+  const std::string& a = line.words[1].text;
+  sim::SimPlatform::Answer answer;
+  if (a == "yes") answer.result = plat::MsgResult::Yes;
+  else if (a == "no") answer.result = plat::MsgResult::No;
+  else if (a == "ok") answer.result = plat::MsgResult::Ok;
+  else if (a == "cancel") answer.result = plat::MsgResult::Cancel;
+  else fail(line.number, "answer yes|no|ok|cancel [PATH]");
+  if (line.words.size() > 2) answer.path = line.words[2].text;
+  sim_.queueAnswer(answer);
+}
+
+void Runner::cmdCall(const Line& line) {
+  needWords(line, 2, "call NAME ARGS...");
+  const std::string& name = line.words[1].text;
+  std::vector<Word> args(line.words.begin() + 2, line.words.end());
+  if (!running_) fail(line.number, "the program is not running");
+  std::optional<std::string> result;
+  ui::runGuarded([&] { result = callRoutine(name, args, line.number); });
+  if (!result) fail(line.number, "unknown routine " + name);
+  print("call " + name + " -> " + *result);
+  endProgramIfTerminated();
+}
+
+void Runner::cmdVar(const Line& line) {
+  needWords(line, 2, "var NAME");
+  auto value = readVar(line.words[1].text);
+  if (!value) fail(line.number, "unknown variable " + line.words[1].text);
+  print("var " + line.words[1].text + " " + *value);
+}
+
+void Runner::cmdSetVar(const Line& line) {
+  needWords(line, 3, "set-var NAME VALUE");
+  if (!writeVar(line.words[1].text, line.words[2], line.number))
+    fail(line.number, "unknown variable " + line.words[1].text);
+}
+
+void Runner::cmdDumpFile(const Line& line) {
+  needWords(line, 2, "dump-file NAME");
+  std::ifstream in(sim_.hostPath(line.words[1].text), std::ios::binary);
+  if (!in) return print("file " + line.words[1].text + " missing");
+  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  print("file " + line.words[1].text + " " + sim::hexBytes(data.data(), data.size()));
+}
+
+}  // namespace runner

@@ -1,0 +1,256 @@
+#include "runner/vars.h"
+
+#include <charconv>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "info/hotkeys.h"
+#include "info/settings.h"
+#include "main/carnames.h"
+#include "main/gameaccess.h"
+#include "main/keyinput.h"
+#include "main/keynames.h"
+#include "main/main.h"
+#include "main/texts.h"
+#include "platform/sim/sim_platform.h"
+#include "tools/teleporter.h"
+
+namespace runner {
+
+namespace {
+
+using namespace quarnel;
+
+[[noreturn]] void fail(int line, const std::string& what) {
+  throw ScenarioError("line " + std::to_string(line) + ": " + what);
+}
+
+std::int64_t number(const Word& w, int line) {
+  auto n = parseNumber(w.text);
+  if (!n || w.quoted) fail(line, "not a number: " + w.text);
+  return *n;
+}
+
+double real(const Word& w, int line) {
+  double v = 0;
+  auto [p, ec] = std::from_chars(w.text.data(), w.text.data() + w.text.size(), v);
+  if (ec != std::errc() || p != w.text.data() + w.text.size()) fail(line, "not a number: " + w.text);
+  return v;
+}
+
+// A variable: how to print it and how to set it.
+struct Var {
+  std::function<std::string()> get;
+  std::function<void(const Word&, int)> set;
+};
+
+Var boolVar(bool& v) {
+  return {[&v] { return std::string(v ? "1" : "0"); },
+          [&v](const Word& w, int line) { v = number(w, line) != 0; }};
+}
+
+template <class T>
+Var intVar(T& v) {
+  return {[&v] { return std::to_string(static_cast<long long>(v)); },
+          [&v](const Word& w, int line) { v = static_cast<T>(number(w, line)); }};
+}
+
+Var stringVar(std::string& v) {
+  return {[&v] { return sim::quoted(v); }, [&v](const Word& w, int) { v = w.text; }};
+}
+
+Var floatVar(float& v) {
+  return {[&v] { return floatText(v, true); },
+          [&v](const Word& w, int line) { v = static_cast<float>(real(w, line)); }};
+}
+
+const std::map<std::string, Var>& vars() {
+  static const std::map<std::string, Var> table = {
+      {"wndTitle", stringVar(wndTitle)},
+      {"sampMode", boolVar(sampMode)},
+      {"trainerOn", boolVar(trainerOn)},
+      {"showMessages", boolVar(showMessages)},
+      {"curLang", stringVar(curLang)},
+      {"lastKey", intVar(lastKey)},
+      {"cheatStr", stringVar(cheatStr)},
+      {"typeMethod", intVar(typeMethod)},
+      {"m1Delay1", intVar(m1Delay1)},
+      {"m1Delay2", intVar(m1Delay2)},
+      {"m2Delay1", intVar(m2Delay1)},
+      {"m2Delay2", intVar(m2Delay2)},
+      {"gtaDir", stringVar(gtaDir)},
+      {"saveDir", stringVar(saveDir)},
+      {"copyToDir", stringVar(copyToDir)},
+      {"gtfDir", stringVar(gtfDir)},
+      {"runSamp", boolVar(runSamp)},
+      {"stayOnTop", boolVar(stayOnTop)},
+      {"runHide", boolVar(runHide)},
+      {"haveParams", boolVar(haveParams)},
+      {"jetPackSpeed", floatVar(jetPackSpeed)},
+      {"throwPower", floatVar(throwPower)},
+      {"healthCar", intVar(healthCar)},
+      {"curPlayerId", intVar(curPlayerId)},
+      {"curVehId", intVar(curVehId)},
+      {"settingsFile", stringVar(settingsFile)},
+      {"keysFile", stringVar(keysFile)},
+      {"gamePid", intVar(gamePid)},
+      {"telModified", boolVar(telModified)},
+      {"telAddedByKey", boolVar(telAddedByKey)},
+      {"errorCaption", stringVar(errorCaption)},
+      {"emptyText", stringVar(emptyText)},
+  };
+  return table;
+}
+
+// "hotkeys[N]"
+std::optional<std::size_t> hotkeyIndex(const std::string& name) {
+  if (name.rfind("hotkeys[", 0) != 0 || name.back() != ']') return std::nullopt;
+  auto n = parseNumber(name.substr(8, name.size() - 9));
+  if (!n || *n < 1 || *n > static_cast<std::int64_t>(kHotkeySlots)) return std::nullopt;
+  return static_cast<std::size_t>(*n);
+}
+
+std::string hex4(unsigned v) {
+  char buf[12];
+  std::snprintf(buf, sizeof buf, "0x%04X", v);
+  return buf;
+}
+
+}  // namespace
+
+std::string floatText(double value, bool single) {
+  char buf[64];
+  for (int precision = 1; precision <= 17; ++precision) {
+    std::snprintf(buf, sizeof buf, "%.*g", precision, value);
+    double back = std::strtod(buf, nullptr);
+    if (single ? static_cast<float>(back) == static_cast<float>(value) : back == value) break;
+  }
+  return buf;
+}
+
+std::optional<std::string> readVar(const std::string& name) {
+  if (auto it = vars().find(name); it != vars().end()) return it->second.get();
+  if (auto slot = hotkeyIndex(name)) return hex4(hotkeys[*slot]);
+  std::uint64_t value = 0;
+  if (addrMemberByName(gameAddrs, name, value)) {
+    if (name == "gameVersion" || name.rfind("verOfs", 0) == 0) {
+      if (name == "gameVersion") return std::to_string(value);
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "0x%llX", static_cast<unsigned long long>(value));
+      return std::string(buf);
+    }
+    return sim::hex8(static_cast<std::uint32_t>(value));
+  }
+  return std::nullopt;
+}
+
+bool writeVar(const std::string& name, const Word& value, int lineNumber) {
+  if (auto it = vars().find(name); it != vars().end()) {
+    it->second.set(value, lineNumber);
+    return true;
+  }
+  if (auto slot = hotkeyIndex(name)) {
+    hotkeys[*slot] = static_cast<THotkey>(number(value, lineNumber));
+    return true;
+  }
+  std::uint64_t old = 0;
+  if (!addrMemberByName(gameAddrs, name, old)) return false;
+  if (!setAddrMemberByName(gameAddrs, name, static_cast<std::uint64_t>(number(value, lineNumber))))
+    fail(lineNumber, "value out of range for " + name);
+  return true;
+}
+
+namespace {
+
+using Args = std::vector<Word>;
+using Routine = std::function<std::string(const Args&, int)>;
+
+const Word& arg(const Args& a, std::size_t i, int line) {
+  if (i >= a.size()) fail(line, "missing argument");
+  return a[i];
+}
+
+const std::map<std::string, Routine>& routines() {
+  static const std::map<std::string, Routine> table = {
+      {"ShowText",
+       [](const Args& a, int l) {
+         mainfrm->ShowText(arg(a, 0, l).text);
+         return std::string("-");
+       }},
+      {"TypeCheat",
+       [](const Args& a, int l) {
+         mainfrm->TypeCheat(arg(a, 0, l).text);
+         return std::string("-");
+       }},
+      {"runlblClick",
+       [](const Args&, int) {
+         mainfrm->runlblClick();
+         return std::string("-");
+       }},
+      {"KeyToStr",
+       [](const Args& a, int l) {
+         return sim::quoted(KeyToStr(static_cast<THotkey>(number(arg(a, 0, l), l))));
+       }},
+      {"IntToCar",
+       [](const Args& a, int l) {
+         return sim::quoted(IntToCar(static_cast<std::uint16_t>(number(arg(a, 0, l), l))));
+       }},
+      {"CarToInt",
+       [](const Args& a, int l) { return std::to_string(CarToInt(arg(a, 0, l).text)); }},
+      {"ChangeVersion",
+       [](const Args& a, int l) {
+         ChangeVersion(number(arg(a, 0, l), l) != 0);
+         return std::string("-");
+       }},
+      {"KillProcess",
+       [](const Args& a, int l) { return std::to_string(KillProcess(arg(a, 0, l).text)); }},
+      {"OnMission",
+       [](const Args&, int) {
+         GameHandle game = findAndOpenGame(ByTitle::No);
+         return std::string(game && OnMission(game) ? "1" : "0");
+       }},
+      {"EnableDebugPrivilege",
+       [](const Args& a, int l) {
+         EnableDebugPrivilege(number(arg(a, 0, l), l) != 0);
+         return std::string("-");
+       }},
+      {"MyCreateDir",
+       [](const Args& a, int l) { return std::string(MyCreateDir(arg(a, 0, l).text) ? "1" : "0"); }},
+      {"GetKS",
+       [](const Args& a, int l) {
+         return std::string(GetKS(static_cast<std::uint8_t>(number(arg(a, 0, l), l))) ? "1" : "0");
+       }},
+      {"GetKS2",
+       [](const Args& a, int l) {
+         return std::string(GetKS2(static_cast<std::uint16_t>(number(arg(a, 0, l), l))) ? "1" : "0");
+       }},
+      {"getbyte",
+       [](const Args& a, int l) {
+         return std::to_string(getbyte(static_cast<std::uint16_t>(number(arg(a, 0, l), l)),
+                                       number(arg(a, 1, l), l) != 0));
+       }},
+      {"PollKeys",
+       [](const Args&, int) {
+         PollKeys();
+         return std::string("-");
+       }},
+      {"PollInput",
+       [](const Args&, int) {
+         PollInput();
+         return std::string("-");
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::optional<std::string> callRoutine(const std::string& name, const std::vector<Word>& args,
+                                       int lineNumber) {
+  auto it = routines().find(name);
+  if (it == routines().end()) return std::nullopt;
+  return it->second(args, lineNumber);
+}
+
+}  // namespace runner
