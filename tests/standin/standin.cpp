@@ -153,7 +153,8 @@ std::wstring describe() {
   swprintf(buf, 512, L"Help box:  \"%ls\"   (state byte %u)\r\n",
            helpText(kHelpTextAddr + a.verOfs0).c_str(), helpState);
   out += buf;
-  std::string typed = typedKeys().text;
+  const auto& keys = typedKeys();
+  std::string typed(keys.text, strnlen(keys.text, sizeof keys.text));
   if (typed.size() > 60) typed.erase(0, typed.size() - 60);
   out += L"Typed:     " + std::wstring(typed.begin(), typed.end()) + L"\r\n";
   out += L"Keys:      ";
