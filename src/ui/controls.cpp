@@ -427,13 +427,8 @@ void ComboBox::setItem(int index, std::string item) {
 void ComboBox::setItemIndex(int index) {
   if (index < 0 || index >= itemCount()) index = -1;
   itemIndex_ = index;
-  // The text follows the selection; the edit's change event is not raised for it.
-  std::string text = index < 0 ? "" : items_[static_cast<std::size_t>(index)];
-  if (text != this->text()) {
-    NotifyEvent saved = std::exchange(onChange, nullptr);
-    setText(std::move(text));
-    onChange = std::move(saved);
-  }
+  // The text follows the selection; a combo box raises no change event for it.
+  setText(index < 0 ? "" : items_[static_cast<std::size_t>(index)]);
   notify(Change::State);
 }
 
@@ -740,9 +735,7 @@ void TrackBar::userSetPosition(int v) {
 }
 
 ScrollBox::ScrollBox(Form& owner, std::string name, Control* parent)
-    : Control(owner, std::move(name), parent) {
-  setColor(clWindow);
-}
+    : Control(owner, std::move(name), parent) {}
 
 void ScrollBox::setBordered(bool b) {
   if (b != bordered_) bordered_ = b, notify(Change::Other);

@@ -395,7 +395,7 @@ class SpinEdit : public Edit {
   void doExit() override;
 
  private:
-  int minValue_ = 0, maxValue_ = 100, increment_ = 1;
+  int minValue_ = 0, maxValue_ = 0, increment_ = 1;  // equal limits: no range
 };
 
 enum class ComboStyle { DropDown, Simple, DropDownList, OwnerDrawFixed, OwnerDrawVariable };

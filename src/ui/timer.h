@@ -57,8 +57,11 @@ class Timer : public Component {
 // (ties: creation order); a timer fires once however overdue, and its next countdown starts
 // when it fires. sleep() moves time on without firing anything (the GUI thread is blocked).
 //
-// The time itself can live elsewhere: give now() and moveBy() of another clock (the
-// simulated platform's, so that its tickCount() and sleep() share this time).
+// The time itself can live elsewhere: give now() and moveBy() of another clock. Over the
+// simulated platform, so that its tickCount() and sleep() share this time:
+//   ui::VirtualClock clock([&] { return sim.now(); }, [&](std::uint64_t ms) { sim.advance(ms); });
+//   ui::setTimerHost(&clock);
+// plat::system().sleep() then moves that time on (and logs "sleep N") without firing timers.
 class VirtualClock : public TimerHost {
  public:
   VirtualClock();  // owns its time, starting at 0
