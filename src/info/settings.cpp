@@ -21,10 +21,10 @@ std::string withBackslash(std::string dir) {
 
 void setFolderDefaults() {
   const std::string current = plat::files().currentDirectory();
-  gtaDir = current;
-  saveDir = withBackslash(current);
-  copyToDir = withBackslash(current);
-  gtfDir = current + "\\Places";
+  if (gtaDir.empty()) gtaDir = current;
+  if (saveDir.empty()) saveDir = withBackslash(current);
+  if (copyToDir.empty()) copyToDir = withBackslash(current);
+  if (gtfDir.empty()) gtfDir = current + "\\Places";
 }
 
 }  // namespace quarnel

@@ -18,7 +18,8 @@ extern std::string gtfDir;         // folder of the coordinate files
 extern bool runSamp;               // the launch starts the SA-MP client
 extern bool stayOnTop;             // the windows stay on top
 
-// The defaults that name the current folder, taken as the settings reader would take them.
+// The defaults that name the current folder, taken as the settings reader would take them,
+// for the folders that hold none yet.
 void setFolderDefaults();
 
 }  // namespace quarnel

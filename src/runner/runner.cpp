@@ -205,26 +205,52 @@ Runner::Runner(std::string folder, std::ostream& out)
 }
 
 Runner::~Runner() {
-  if (running_) {
-    try {
-      quarnel::ProgramEnd();
-    } catch (...) {
-    }
-  }
+  // A scenario that ends without `stop` leaves the program as it is: nothing more runs.
   ui::app().reset();
   ui::setTimerHost(nullptr);
 }
 
-void Runner::print(const std::string& line) { out_ << line << '\n' << std::flush; }
+// Consecutive writes of one file (an INI file is written key by key) print as one line with
+// the file's final size.
+void Runner::print(const std::string& line) {
+  bool fileWrite = line.rfind("file-write ", 0) == 0;
+  if (!pendingWrite_.empty()) {
+    auto nameOf = [](const std::string& l) { return l.substr(0, l.rfind(' ')); };
+    if (fileWrite && nameOf(line) == nameOf(pendingWrite_)) {
+      pendingWrite_ = line;
+      return;
+    }
+    out_ << pendingWrite_ << '\n';
+    pendingWrite_.clear();
+  }
+  if (fileWrite) {
+    pendingWrite_ = line;
+    return;
+  }
+  out_ << line << '\n' << std::flush;
+}
+
+void Runner::flush() {
+  if (!pendingWrite_.empty()) out_ << pendingWrite_ << '\n' << std::flush;
+  pendingWrite_.clear();
+}
 
 void Runner::run(const std::vector<Line>& lines) {
   lines_ = &lines;
   next_ = 0;
   runUntil([] { return false; });
+  flush();
 }
 
 void Runner::runUntil(const std::function<bool()>& done) {
-  while (!done() && next_ < lines_->size()) execute((*lines_)[next_++]);
+  while (!done() && next_ < lines_->size()) {
+    try {
+      execute((*lines_)[next_++]);
+    } catch (...) {
+      flush();
+      throw;
+    }
+  }
 }
 
 void Runner::startProgram(const std::vector<std::string>& args) {

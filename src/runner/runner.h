@@ -29,6 +29,7 @@ class Runner {
   // Runs scenario lines until `done` holds or the scenario ends (the modal loops).
   void runUntil(const std::function<bool()>& done);
   void print(const std::string& line);
+  void flush();
   void endProgramIfTerminated();
   void startProgram(const std::vector<std::string>& args);
   void stopProgram();
@@ -56,6 +57,7 @@ class Runner {
   bool running_ = false;
   const std::vector<Line>* lines_ = nullptr;
   std::size_t next_ = 0;
+  std::string pendingWrite_;
 };
 
 }  // namespace runner
