@@ -2,6 +2,7 @@
 // of game object, naming its fields at their offsets.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace quarnel {
@@ -27,6 +28,7 @@ inline constexpr std::uint32_t moveState = 0x534;
 inline constexpr std::uint32_t health = 0x540;  // float
 inline constexpr std::uint32_t armour = 0x548;  // float
 inline constexpr std::uint32_t heading = 0x558; // float, radians
+inline constexpr std::uint32_t heading2 = 0x55C; // float, radians: the second heading value
 inline constexpr std::uint32_t vehicle = 0x58C; // pointer
 inline constexpr std::uint32_t aimedPed = 0x79C; // pointer
 inline constexpr std::uint32_t stateInVehicle = 50;
@@ -37,6 +39,10 @@ namespace vehicle {
 inline constexpr std::uint32_t color1 = 0x434;  // byte
 inline constexpr std::uint32_t color2 = 0x435;  // byte
 inline constexpr std::uint32_t health = 0x4C0;  // float
+inline constexpr std::uint32_t moveSpeed = 0x44;  // three floats
+// Five further copies of the position (three floats each), at other places for two-wheelers.
+inline constexpr std::array<std::uint32_t, 5> posCopies{0x6C0, 0x724, 0x750, 0x77C, 0x7A8};
+inline constexpr std::array<std::uint32_t, 5> bikePosCopies{0x5FC, 0x660, 0x68C, 0x6B8, 0x6E4};
 }  // namespace vehicle
 
 }  // namespace quarnel

@@ -69,6 +69,10 @@ class Tmainfrm : public ui::Form {
   void ShowText(const std::string& tex);
   void TypeCheat(const std::string& code);
   bool InitDirectInput();
+  // The teleport and the saved coordinates (coords.cpp).
+  void WriteCoord(const std::string& xcoor, const std::string& ycoor, const std::string& zcoor,
+                  const std::string& anglecoor, std::int32_t interior, bool aimed);
+  void SaveLoadCoords(std::uint8_t n, bool load);
 
  private:
   // Starts gta_sa.exe from the game folder unless a game window of the chosen title is open.

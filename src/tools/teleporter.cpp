@@ -1,5 +1,7 @@
 #include "tools/teleporter.h"
 
+#include "platform/platform.h"
+
 namespace quarnel {
 
 Ttelfrm* telfrm = nullptr;
@@ -19,6 +21,15 @@ Ttelfrm::Ttelfrm() : ui::Form("telfrm"),
   Label11.setTag(364);
   Label11.setFontStyle(ui::fsBold);
   Label11.setFontColor(ui::clBlue);
+}
+
+std::string Ttelfrm::GetNumber(const std::string& number) {
+  if (number.empty()) return number;
+  std::string text = number;
+  std::size_t at = text.find('.');
+  if (at == std::string::npos) at = text.find(',');
+  if (at != std::string::npos) text[at] = plat::system().decimalSeparator();
+  return text;
 }
 
 }  // namespace quarnel

@@ -1,6 +1,8 @@
 // The teleporter: a tree of named points and categories, saved as files.
 #pragma once
 
+#include <string>
+
 #include "ui/controls.h"
 
 namespace quarnel {
@@ -10,6 +12,11 @@ class Ttelfrm : public ui::Form {
   Ttelfrm();
   ui::CheckBox &Check215, &Check363;  // enabling boxes of the window's two hotkey rows
   ui::Label &Label123, &Label11;        // their hotkey labels (Tags 218, 364)
+
+  // The number text with its first "." (or, without any ".", its first ",") replaced by the
+  // user's decimal separator, so that points written under either separator convert under
+  // both. Uses nothing of the window, so it needs no instance.
+  static std::string GetNumber(const std::string& number);
 };
 
 extern Ttelfrm* telfrm;

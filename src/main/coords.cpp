@@ -1,0 +1,244 @@
+#include "main/coords.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "main/gamelayout.h"
+#include "main/main.h"
+#include "tools/teleporter.h"
+#include "ui/convert.h"
+#include "ui/inifile.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kHalfPi = 1.5707963267948966;
+constexpr float kRad2Deg = 57.29578f;  // the program's degrees-per-radian constant
+constexpr double kLift = 0.2;          // the player lands a little above the point
+constexpr float kRefused = -1.0f;      // a coordinate of -1 marks "no point"
+
+// The game's current interior beside the ped's own (1.0 addresses, + verOfs0).
+constexpr std::array<Addr, 3> kInteriorAddrs{0x8E3EF8, 0x965554, 0xB72914};
+// Cleared when the player is taken outdoors (interior 0).
+constexpr Addr kOutdoorResetAddr = 0xB7C484;
+
+// Models whose further position copies sit at the two-wheelers' offsets.
+constexpr std::array<std::uint16_t, 12> kTwoWheelers{461, 462, 463, 468, 481, 509,
+                                                     510, 521, 522, 523, 581, 586};
+
+constexpr char kCoordsFile[] = "Quarnel_Coords.gtf";
+
+struct Vec2 {
+  float x, y;
+};
+struct Vec3 {
+  float x, y, z;
+};
+
+// --- Teleport ------------------------------------------------------------------------------
+
+// Where and how the entity is put. Everything is converted before the first write, so a text
+// that is no number leaves the game as it was.
+struct Placement {
+  Vec3 pos{};
+  bool turn = false;    // an angle was given
+  float sin = 0, cos = 0;  // of the angle: the vehicle's rotation
+  float heading = 0;       // the ped's heading, radians
+};
+
+// The library's overflow error where a value does not fit the game's float, rather than an
+// infinity in the game.
+float toSingle(double value) {
+  if (std::fabs(value) > std::numeric_limits<float>::max())
+    throw ui::LibraryError("Floating point overflow");
+  return static_cast<float>(value);
+}
+
+double numberOf(const std::string& text) { return ui::StrToFloat(Ttelfrm::GetNumber(text)); }
+
+// Rounded to 8 decimals so that multiples of 90 degrees give exact 0 and +-1 (and never -0).
+float unitPart(double value) { return static_cast<float>(std::round(value * 1e8) / 1e8 + 0.0); }
+
+// "-1" and the empty text give no angle: the heading is kept.
+bool angleGiven(const std::string& text) { return !text.empty() && text != "-1"; }
+
+// The placement, or nothing when a coordinate is the refusal marker -1.
+std::optional<Placement> placementOf(const std::string& xcoor, const std::string& ycoor,
+                                     const std::string& zcoor, const std::string& anglecoor) {
+  Placement place;
+  if (angleGiven(anglecoor)) {
+    const double a = numberOf(anglecoor);
+    const double r = kPi * a / 180;
+    place.turn = true;
+    place.sin = unitPart(std::sin(r));
+    place.cos = unitPart(std::cos(r));
+    // On foot the angle runs -180 .. 180 (180 itself stays), turned the game's way round.
+    const double footAngle = a > 180 ? a - 360 : a;
+    place.heading = 0.0f - toSingle(footAngle / kRad2Deg);
+  }
+  place.pos = {toSingle(numberOf(xcoor)), toSingle(numberOf(ycoor)), toSingle(numberOf(zcoor))};
+  if (place.pos.x == kRefused || place.pos.y == kRefused || place.pos.z == kRefused)
+    return std::nullopt;
+  place.pos.z = static_cast<float>(place.pos.z + kLift);
+  return place;
+}
+
+bool isTwoWheeler(std::uint16_t model) {
+  return std::find(kTwoWheelers.begin(), kTwoWheelers.end(), model) != kTwoWheelers.end();
+}
+
+// The player's vehicle stands upright facing the angle, at rest, with every copy of its
+// position moved along; without an angle its rotation stays as it is.
+void placeVehicle(const GameMemory& game, Addr player, Addr mat, const Placement& place,
+                  std::int32_t interior) {
+  const Addr car = game.read<Addr>(player + ped::vehicle);
+  if (place.turn) {
+    const std::uint8_t zeros[8] = {};
+    game.writeBytes(mat + matrix::right + 8, zeros, sizeof zeros);
+    game.writeBytes(mat + matrix::forward + 8, zeros, sizeof zeros);
+    game.write(mat + matrix::right, Vec2{place.cos, 0.0f - place.sin});
+    game.write(mat + matrix::forward, Vec2{place.sin, place.cos});
+  }
+  game.write(car + entity::interior, interior);
+  const auto model = game.read<std::uint16_t>(car + entity::model);
+  game.write(car + vehicle::moveSpeed, Vec3{0, 0, 0});
+  for (std::uint32_t copy : isTwoWheeler(model) ? vehicle::bikePosCopies : vehicle::posCopies)
+    game.write(car + copy, place.pos);
+}
+
+// A human on foot turns to the heading; for the player the camera turns with him.
+void turnPed(const GameMemory& game, Addr body, float heading, bool moveCamera) {
+  game.write(body + ped::heading, heading);
+  game.write(body + ped::heading2, heading);
+  if (moveCamera)
+    game.write(gameAddrs.camHeadingAddr, static_cast<float>(heading - kHalfPi));
+}
+
+// The game's own record of the interior the player is in.
+void setGameInterior(const GameMemory& game, std::int32_t interior) {
+  for (Addr address : kInteriorAddrs) game.write(address + gameAddrs.verOfs0, interior);
+  if (interior == 0) game.write<std::int32_t>(kOutdoorResetAddr + gameAddrs.verOfs0, 0);
+}
+
+// --- Saved coordinates ---------------------------------------------------------------------
+
+struct StoredPoint {
+  Vec3 pos{};
+  std::int32_t interior = 0;
+  double angle = 0;
+};
+
+// The angle that WriteCoord takes back: in a vehicle from the matrix, on foot from the
+// heading; in [0, 360), rounded to 3 decimals.
+double storedAngle(const GameMemory& game, Addr body, Addr mat, bool inVehicle) {
+  double angle;
+  if (inVehicle) {
+    const double rx = game.read<float>(mat + matrix::right);
+    const double fx = game.read<float>(mat + matrix::forward);
+    angle = std::atan2(-rx, fx) * kRad2Deg + 90;
+  } else {
+    angle = -static_cast<double>(game.read<float>(body + ped::heading)) * kRad2Deg;
+  }
+  if (angle < 0) angle += 360;
+  angle = std::round(angle * 1000) / 1000 + 0.0;
+  // A heading just short of 360 rounds up to it: that is the 0 it equals.
+  return angle >= 360 ? 0.0 : angle;
+}
+
+// The point of a ped: its own position, or that of its vehicle when `followVehicle` (the
+// player) and it sits in one.
+StoredPoint pointOf(const GameMemory& game, Addr body, bool followVehicle) {
+  StoredPoint point;
+  point.interior = game.read<std::int32_t>(body + entity::interior);
+  const bool inVehicle = game.read<std::uint8_t>(body + ped::state) == ped::stateInVehicle;
+  const Addr entity = inVehicle && followVehicle ? game.read<Addr>(body + ped::vehicle) : body;
+  const Addr mat = game.read<Addr>(entity + entity::matrix);
+  point.pos = game.read<Vec3>(mat + matrix::pos);
+  point.angle = storedAngle(game, body, mat, inVehicle);
+  return point;
+}
+
+void storePoint(ui::IniFile& file, const std::string& section, const StoredPoint& point) {
+  if (file.sectionExists(section)) file.eraseSection(section);
+  file.writeFloat(section, "X", point.pos.x);
+  file.writeFloat(section, "Y", point.pos.y);
+  file.writeFloat(section, "Z", point.pos.z);
+  file.writeInteger(section, "Int", point.interior);
+  file.writeFloat(section, "Angle", point.angle);
+}
+
+}  // namespace
+
+std::string coordsFileName() { return plat::files().programDirectory() + kCoordsFile; }
+
+void Tmainfrm::WriteCoord(const std::string& xcoor, const std::string& ycoor,
+                          const std::string& zcoor, const std::string& anglecoor,
+                          std::int32_t interior, bool aimed) {
+  if (!findGameWindow(ByTitle::Yes)) return;
+  EnableDebugPrivilege(true);
+  GameHandle game = openGame();  // closed on every way out, a conversion error included
+  const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
+  const bool inVehicle =
+      !aimed && game.read<std::uint8_t>(player + ped::state) == ped::stateInVehicle;
+  Addr body = player;
+  if (aimed) {
+    body = game.read<Addr>(player + ped::aimedPed);
+    if (!body) return;
+  } else if (inVehicle) {
+    body = game.read<Addr>(player + ped::vehicle);
+  }
+  const Addr mat = game.read<Addr>(body + entity::matrix);
+
+  const std::optional<Placement> place = placementOf(xcoor, ycoor, zcoor, anglecoor);
+  if (!place) return;
+  game.write(mat + matrix::pos, place->pos);
+  // The fly code holds the player at its height: let it hold him at the new one.
+  if (game.read<std::uint8_t>(gameAddrs.flyFlagAddr) == 1)
+    game.write(gameAddrs.flyZAddr, place->pos.z);
+  if (inVehicle)
+    placeVehicle(game, player, mat, *place, interior);
+  else if (place->turn)
+    turnPed(game, body, place->heading, !aimed);
+  game.write(game.read<Addr>(gameAddrs.playerPedAddr) + entity::interior, interior);
+  if (!aimed) setGameInterior(game, interior);
+}
+
+void Tmainfrm::SaveLoadCoords(std::uint8_t n, bool load) {
+  if (!findGameWindow(ByTitle::Yes)) return;
+  EnableDebugPrivilege(true);
+  ui::IniFile file(coordsFileName());
+  GameHandle game = openGame();
+  const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
+  const Addr aimedPed = game.read<Addr>(player + ped::aimedPed);
+  const bool aimed = aimedPed != 0;
+  const std::string section = (aimed ? "A" : "") + std::to_string(n);
+
+  if (!load) {
+    storePoint(file, section, aimed ? pointOf(game, aimedPed, false) : pointOf(game, player, true));
+    ShowText(aimed ? "Aimed Human Coordinates Saved" : "Coordinates Saved");
+    return;
+  }
+  if (!file.sectionExists(section)) {
+    ShowText("NO COORDINATES");
+    return;
+  }
+  const std::string x = Ttelfrm::GetNumber(file.readString(section, "X", "-1"));
+  const std::string y = Ttelfrm::GetNumber(file.readString(section, "Y", "-1"));
+  const std::string z = Ttelfrm::GetNumber(file.readString(section, "Z", "-1"));
+  const std::int32_t interior = file.readInteger(section, "Int", 0);
+  const std::string angle = file.valueExists(section, "Angle")
+                                ? Ttelfrm::GetNumber(file.readString(section, "Angle", "0"))
+                                : "0";
+  if (x == "-1" || y == "-1" || z == "-1") {
+    ShowText("NO COORDINATES");
+    return;
+  }
+  WriteCoord(x, y, z, angle, interior, aimed);
+}
+
+}  // namespace quarnel

@@ -1,0 +1,19 @@
+// The teleport write and the saved coordinates: Tmainfrm::WriteCoord moves the player, his
+// vehicle or the human he aims at; Tmainfrm::SaveLoadCoords stores and restores up to ten
+// points of each in the coordinates file.
+//
+// The coordinates file is a point file (".gtf"): an INI file with one section per point ("1"
+// .. "10" for the player, "A1" .. "A10" for the aimed human) and the keys "X", "Y", "Z" (the
+// game's floats in the general form, 15 significant digits, the user's decimal separator),
+// "Int" (decimal integer) and "Angle" (degrees in [0, 360), rounded to 3 decimals). Readers
+// pass every number text through Ttelfrm::GetNumber, so either separator reads back.
+#pragma once
+
+#include <string>
+
+namespace quarnel {
+
+// The program folder + "Quarnel_Coords.gtf".
+std::string coordsFileName();
+
+}  // namespace quarnel
