@@ -1,0 +1,597 @@
+#include "info/info.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "info/cheatrows.h"
+#include "info/hotkeys.h"
+#include "main/carnames.h"
+#include "main/gameaddrs.h"
+#include "resources/vehiclenames.h"
+
+namespace quarnel {
+
+Tinfofrm* infofrm = nullptr;
+
+// --- Lists -------------------------------------------------------------------------------
+
+const std::vector<std::string>& vehicleItems() {
+  static const std::vector<std::string> items = [] {
+    // Trains run only on rails; the spawn rows leave them out.
+    constexpr std::array<std::uint16_t, 6> kRailModels = {449, 537, 538, 569, 570, 590};
+    std::vector<std::string> names;
+    for (std::uint16_t id = kFirstModelId; id <= kLastModelId; ++id)
+      if (std::find(kRailModels.begin(), kRailModels.end(), id) == kRailModels.end())
+        names.push_back(IntToCar(id));
+    auto lower = [](unsigned char c) { return std::tolower(c); };
+    std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+      return std::lexicographical_compare(
+          a.begin(), a.end(), b.begin(), b.end(),
+          [&](char x, char y) { return lower(x) < lower(y); });
+    });
+    return names;
+  }();
+  return items;
+}
+
+const std::vector<std::string>& girlItems() {
+  static const std::vector<std::string> items = {"Denise", "Michelle", "Helena",
+                                                 "Barbara", "Katie",   "Millie"};
+  return items;
+}
+
+// --- Caption widths ----------------------------------------------------------------------
+
+namespace {
+
+// Advance widths of 8 point "MS Sans Serif" at 96 dpi, ' ' to '~'.
+constexpr std::array<std::uint8_t, 95> kAsciiWidths = {
+    3, 3, 4, 7, 6, 9, 7, 2, 3, 3, 5, 6, 3, 3, 3, 4,     // space ! " # $ % & ' ( ) * + , - . /
+    6, 6, 6, 6, 6, 6, 6, 6, 6, 6,                       // 0..9
+    3, 3, 6, 6, 6, 6, 11,                               // : ; < = > ? @
+    7, 7, 8, 8, 7, 6, 8, 8, 2, 5, 7, 6, 9, 8, 8, 7, 8,  // A..Q
+    8, 7, 6, 8, 7, 11, 7, 7, 7,                         // R..Z
+    3, 4, 3, 5, 6, 3,                                   // [ \ ] ^ _ `
+    6, 6, 5, 6, 6, 3, 6, 6, 2, 2, 5, 2, 8, 6, 6, 6, 6,  // a..q
+    3, 5, 3, 6, 6, 8, 5, 6, 5,                          // r..z
+    4, 2, 4, 7};                                        // { | } ~
+constexpr int kOtherCharWidth = 6;  // letters outside ASCII (Cyrillic)
+
+}  // namespace
+
+int captionWidth(std::string_view text, ui::FontStyles style) {
+  int width = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) == 0x80) continue;  // UTF-8 continuation byte
+    int w = (c >= 32 && c < 127) ? kAsciiWidths[c - 32] : kOtherCharWidth;
+    if ((style & ui::fsBold) && c != ' ') ++w;
+    width += w;
+  }
+  return width;
+}
+
+void fitLabel(ui::Label& label) {
+  if (!label.autoSize() || label.wordWrap()) return;
+  label.setWidth(captionWidth(label.caption(), label.font().style));
+}
+
+// --- Layout of the list ------------------------------------------------------------------
+
+namespace {
+
+constexpr ui::TColor kFormColor = 0xEEEEEE;
+constexpr int kClientWidth = 462, kClientHeight = 536;
+constexpr int kMinWidth = 468, kMaxWidth = 680, kMinHeight = 530;
+
+constexpr int kListLeft = 4, kListTop = 33, kListWidth = 453, kListHeight = 472;
+constexpr int kListRange = 7794, kListHorzRange = 306;
+
+// Columns of a row.
+constexpr int kDescX = 4, kIndentX = 22, kKeyX = 331;
+constexpr int kDescRight = 310;  // descriptions and values end before the enabling box
+constexpr int kSettingRight = 430;
+constexpr int kBoxWidth = 15, kBoxHeight = 17;
+constexpr int kHeaderX = 8, kHeaderWidth = 417;
+
+// Lines: a plain line fits a check box, a tall one a spin edit or combo box; a wrapped
+// description adds its further text lines.
+constexpr int kTextHeight = 13, kPlainLine = 17, kTallLine = 21, kHeaderLine = 22;
+constexpr int kHeaderTextTop = 6;
+constexpr int kListTopMargin = 4, kListBottomMargin = 8;
+constexpr int kGap = 4, kDescGap = 6;
+
+constexpr int kScrollStep = 20;
+
+constexpr int kTallHeight = 21, kOkWidth = 30, kDotsWidth = 22, kHelpSize = 14,
+              kShapeWidth = 40, kEditWidth = 60, kOptionBoxWidth = 17;
+
+// Toggle descriptions and hotkey labels get their hints by Tag.
+constexpr int kFirstToggleHintTag = 1000, kLastToggleHintTag = 1199;
+constexpr int kFirstKeyHintTag = 1, kLastKeyHintTag = 499;
+
+bool isTall(const CheatLine& line) {
+  for (const RowControl& c : line.controls)
+    switch (c.kind) {
+      case CtlKind::spin:
+      case CtlKind::combo:
+      case CtlKind::edit:
+      case CtlKind::okButton:
+      case CtlKind::shape:
+        return true;
+      default:
+        break;
+    }
+  return false;
+}
+
+int descX(const CheatLine& line) { return line.indent ? kIndentX : kDescX; }
+
+// Text lines of a caption word-wrapped at `room` pixels.
+int wrappedLines(std::string_view caption, int room) {
+  int lines = 1, used = 0;
+  const int blank = captionWidth(" ");
+  while (!caption.empty()) {
+    std::size_t end = caption.find(' ');
+    std::string_view word = caption.substr(0, end);
+    int w = captionWidth(word);
+    if (used > 0 && used + blank + w > room) {
+      ++lines;
+      used = 0;
+    }
+    used += (used > 0 ? blank : 0) + w;
+    caption = end == std::string_view::npos ? std::string_view() : caption.substr(end + 1);
+  }
+  return lines;
+}
+
+// The description's width and number of text lines: a caption too long for the space before
+// the enabling box (or for its fixed width) wraps.
+struct DescSize {
+  int width = 0, lines = 1;
+};
+
+DescSize descSize(const CheatLine& line) {
+  if (!line.hasDescription()) return {};
+  int natural = captionWidth(line.caption);
+  int room = line.descWidth ? line.descWidth : kDescRight - descX(line);
+  if (natural <= room && !line.descWidth) return {natural, 1};
+  return {room, wrappedLines(line.caption, room)};
+}
+
+int lineHeight(const CheatLine& line) {
+  if (line.kind == LineKind::header) return kHeaderLine;
+  int base = isTall(line) ? kTallLine : kPlainLine;
+  return base + (descSize(line).lines - 1) * kTextHeight;
+}
+
+// Tops of all lines: the natural heights, and whatever the range leaves over spread over the
+// gaps before the section headers, so that the list fills its range.
+std::vector<int> lineTops() {
+  const auto& lines = cheatLines();
+  int natural = kListTopMargin + kListBottomMargin;
+  int gaps = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    natural += lineHeight(lines[i]);
+    if (i > 0 && lines[i].kind == LineKind::header) ++gaps;
+  }
+  int spare = std::max(0, kListRange - natural);
+  std::vector<int> tops;
+  tops.reserve(lines.size());
+  int y = kListTopMargin;
+  int gap = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0 && lines[i].kind == LineKind::header) {
+      y += spare / gaps + (gap < spare % gaps ? 1 : 0);
+      ++gap;
+    }
+    tops.push_back(y);
+    y += lineHeight(lines[i]);
+  }
+  return tops;
+}
+
+int spinWidth(const RowControl& c) {
+  std::size_t chars = std::max(std::to_string(c.min).size(), std::to_string(c.max).size());
+  return std::min<int>(58, 22 + 6 * static_cast<int>(chars));
+}
+
+int comboWidth(const RowControl& c) {
+  switch (c.list) {
+    case ItemList::vehicles: return 145;
+    case ItemList::carColors: return 50;
+    case ItemList::recruitWeapons: return 160;
+    case ItemList::weathers: return c.name == "wetCombo" ? 170 : 220;
+    case ItemList::days: return 90;
+    case ItemList::girls: return 90;
+    case ItemList::none: break;
+  }
+  return 100;
+}
+
+}  // namespace
+
+// --- The window --------------------------------------------------------------------------
+
+Tinfofrm::Tinfofrm() : ui::Form("infofrm") {
+  setBorderStyle(ui::BorderStyle::Single);
+  setCaption("Info");
+  setColor(kFormColor);
+  setClientSize(kClientWidth, kClientHeight);
+  setConstraints(kMinWidth, kMaxWidth, kMinHeight, 0);
+  buildBars();
+  buildList();
+  FillVehicleCombos();
+  SetListHints("Click for Toggle", "Double Click for Change");
+  UpdateKeysLabels();
+  onMouseWheel = [this](ui::Component& sender, ui::ShiftState shift, int delta, int x, int y,
+                        bool& handled) {
+    if (delta < 0) FormMouseWheelDown(sender, shift, x, y, handled);
+    if (delta > 0) FormMouseWheelUp(sender, shift, x, y, handled);
+  };
+  versionHooks.oneZeroOnlyRows = [this](bool enabled) { EnableOneZeroOnlyRows(enabled); };
+}
+
+Tinfofrm::~Tinfofrm() { versionHooks.oneZeroOnlyRows = nullptr; }
+
+void Tinfofrm::buildBars() {
+  auto button = [this](const char* name, const char* caption, int x, int y, int w, int h) {
+    auto& b = add<ui::SpeedButton>(name);
+    b.setCaption(caption);
+    b.setBounds(x, y, w, h);
+    b.setFlat(true);
+    return &b;
+  };
+  SpeedButton3 = button("SpeedButton3", "Select all", 6, 3, 220, 24);
+  SpeedButton4 = button("SpeedButton4", "Deselect all", 238, 3, 220, 24);
+  SpeedButton3->onClick = [this](ui::Component& s) { SpeedButton3Click(s); };
+  SpeedButton4->onClick = [this](ui::Component& s) { SpeedButton4Click(s); };
+
+  ScrollBox1 = &add<ui::ScrollBox>("ScrollBox1");
+  ScrollBox1->setBounds(kListLeft, kListTop, kListWidth, kListHeight);
+  ScrollBox1->setColor(ui::clWhite);
+  ScrollBox1->setShowHint(true);
+  ScrollBox1->onClick = [this](ui::Component& s) { ScrollBox1Click(s); };
+  // The model hands key-downs to the focused control; that is where the application's
+  // message hook can act on them.
+  ScrollBox1->onKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+    AppMessage msg{kWmKeyDown, static_cast<std::uintptr_t>(key), 0};
+    bool handled = false;
+    ApplicationEvents1Message(msg, handled);
+    if (handled) key = 0;
+  };
+
+  const int barTop = kListTop + kListHeight + 5;
+  SpeedButton2 = button("SpeedButton2", "Close", 6, barTop, 110, 24);
+  SpeedButton5 = button("SpeedButton5", "Copy", 122, barTop, 110, 24);
+  SpeedButton6 = button("SpeedButton6", "Default", 238, barTop, 110, 24);
+  SpeedButton2->onClick = [this](ui::Component& s) { SpeedButton2Click(s); };
+  SpeedButton6->onClick = [this](ui::Component& s) { SpeedButton6Click(s); };
+  SpeedButton5->setHint(
+      "Copy the list of options and a hotkeys in the clipboard\r\nUse font Courier New");
+  SpeedButton5->setShowHint(true);
+  SpeedButton6->setHint("Reset keys to default");
+  SpeedButton6->setShowHint(true);
+
+  SpeedButton39 = button("SpeedButton39", "i", 354, barTop + 5, kHelpSize, kHelpSize);
+  SpeedButton39->setFontStyle(ui::fsBold);
+  SpeedButton39->setFontColor(ui::clBlue);
+
+  Label200 = &add<ui::Label>("Label200");
+  Label200->setCaption("Settings >>>");
+  Label200->setBounds(378, barTop + 6, 0, kTextHeight);
+  Label200->setFontColor(ui::clBlue);
+  Label200->setFontStyle(ui::fsUnderline);
+  fitLabel(*Label200);
+}
+
+namespace {
+
+// Builds the controls of one line of the list.
+class LineBuilder {
+ public:
+  LineBuilder(Tinfofrm& form, ui::ScrollBox& box) : form_(form), box_(box) {}
+
+  void build(const CheatLine& line, int top) {
+    line_ = &line;
+    top_ = top;
+    textTop_ = top + ((isTall(line) ? kTallLine : kPlainLine) - kTextHeight) / 2;
+    right_ = 0;
+    afterDesc_ = false;
+    if (line.kind == LineKind::header) return header();
+    if (line.isRow()) row();
+    for (const RowControl& c : line.controls) control(c);
+  }
+
+  std::vector<const ui::Control*> optionBoxes;
+
+ private:
+  template <class T>
+  T& make(std::string_view name, int x, int y, int w, int h) {
+    T& c = form_.add<T>(std::string(name), &box_);
+    c.setBounds(x, y, w, h);
+    return c;
+  }
+
+  ui::Label& text(std::string_view name, std::string_view caption, int x, ui::FontStyles style) {
+    auto& l = make<ui::Label>(name, x, textTop_, 0, kTextHeight);
+    l.setColor(ui::clWhite);
+    l.setCaption(std::string(caption));
+    if (style) l.setFontStyle(style);
+    fitLabel(l);
+    return l;
+  }
+
+  void header() {
+    auto& l = make<ui::Label>(line_->label, kHeaderX, top_ + kHeaderTextTop, kHeaderWidth,
+                              kTextHeight);
+    l.setColor(ui::clWhite);
+    l.setAutoSize(false);
+    l.setAlignment(ui::Alignment::Center);
+    l.setFontStyle(ui::fsBold);
+    l.setCaption(std::string(line_->caption));
+  }
+
+  void row() {
+    const CheatLine& r = *line_;
+    if (r.hasDescription()) {
+      DescSize size = descSize(r);
+      auto& d = text(r.label, r.caption, descX(r), 0);
+      if (size.lines > 1 || r.descWidth) {
+        d.setWordWrap(true);
+        d.setBounds(descX(r), textTop_, size.width, size.lines * kTextHeight);
+      }
+      d.setTag(r.toggleTag);
+      if (r.clickable) d.onClick = [this](ui::Component& s) { form_.Label18Click(s); };
+      right_ = d.left() + d.width();
+      afterDesc_ = true;
+    }
+    auto& box = make<ui::CheckBox>(r.box, r.boxX, textTop_ - 2, kBoxWidth, kBoxHeight);
+    box.setColor(ui::clWhite);
+    auto& key = text(r.keyLabel, r.fixedKey, kKeyX, ui::fsBold);
+    key.setFontColor(ui::clBlue);
+    key.setTag(r.keyTag);
+    if (r.fixedKey.empty())
+      key.onDblClick = [this](ui::Component& s) { form_.Label1000DblClick(s); };
+  }
+
+  int placeX(const RowControl& c) const {
+    switch (c.place) {
+      case Place::fixed: return c.x;
+      case Place::afterWidth: return form_.get<ui::Control>(c.anchor).width() + c.gap;
+      case Place::behind: {
+        auto& a = form_.get<ui::Control>(c.anchor);
+        return a.left() + a.width() + c.gap;
+      }
+      case Place::flow: break;
+    }
+    if (right_ == 0) return kDescX;  // first on a line without description
+    return right_ + (afterDesc_ ? kDescGap : kGap);
+  }
+
+  void control(const RowControl& c) {
+    int x = placeX(c);
+    ui::Control* made = nullptr;
+    switch (c.kind) {
+      case CtlKind::label: made = &text(c.name, c.caption, x, 0); break;
+      case CtlKind::spin: made = &spin(c, x); break;
+      case CtlKind::combo: made = &combo(c, x); break;
+      case CtlKind::option: made = &option(c, x); break;
+      case CtlKind::okButton: made = &button(c, x, top_, kOkWidth, kTallHeight); break;
+      case CtlKind::dotsButton:
+        made = &button(c, x, textTop_ - 2, kDotsWidth, kBoxHeight);
+        break;
+      case CtlKind::helpButton: made = &help(c, x); break;
+      case CtlKind::shape: {
+        auto& s = make<ui::Shape>(c.name, x, textTop_ - 2, kShapeWidth, kBoxHeight);
+        made = &s;
+        break;
+      }
+      case CtlKind::edit: {
+        auto& e = make<ui::Edit>(c.name, x, top_, kEditWidth, kTallHeight);
+        e.setColor(ui::clWindow);
+        e.setMaxLength(c.maxLength);
+        made = &e;
+        break;
+      }
+      case CtlKind::memo: {
+        auto& m = make<ui::Memo>(c.name, x, top_, 185, 89);
+        m.setVisible(false);
+        m.setWordWrap(false);
+        return;  // never shown: takes no room on its line
+      }
+    }
+    made->setTag(c.tag);
+    if (!c.hint.empty()) {
+      made->setHint(std::string(c.hint));
+      made->setShowHint(true);
+    }
+    right_ = made->left() + made->width();
+    afterDesc_ = false;
+  }
+
+  ui::Control& spin(const RowControl& c, int x) {
+    auto& s = make<ui::SpinEdit>(c.name, x, top_, c.width ? c.width : spinWidth(c), kTallHeight);
+    s.setColor(ui::clWindow);
+    s.setMinValue(c.min);
+    s.setMaxValue(c.max);
+    s.setIncrement(c.step);
+    s.setValue(c.initial);
+    return s;
+  }
+
+  ui::Control& combo(const RowControl& c, int x) {
+    auto& b = make<ui::ComboBox>(c.name, x, top_, c.width ? c.width : comboWidth(c), kTallHeight);
+    b.setColor(ui::clWindow);
+    switch (c.list) {
+      case ItemList::vehicles:
+        b.setStyle(ui::ComboStyle::DropDown);
+        break;
+      case ItemList::carColors:
+        // 127 empty items, one per vehicle colour, painted as swatches.
+        b.setStyle(ui::ComboStyle::OwnerDrawFixed);
+        b.setItems(std::vector<std::string>(127));
+        b.setDropDownCount(10);
+        break;
+      case ItemList::girls:
+        b.setStyle(ui::ComboStyle::DropDownList);
+        b.setItems(girlItems());
+        b.setItemIndex(0);
+        break;
+      default:
+        b.setStyle(ui::ComboStyle::DropDownList);  // filled by the language switch
+        break;
+    }
+    return b;
+  }
+
+  ui::Control& option(const RowControl& c, int x) {
+    int w = c.width ? c.width
+                    : (c.caption.empty() ? kBoxWidth
+                                         : kOptionBoxWidth + captionWidth(c.caption) + 3);
+    auto& o = make<ui::CheckBox>(c.name, x, textTop_ - 2, w, kBoxHeight);
+    o.setColor(ui::clWhite);
+    o.setCaption(std::string(c.caption));
+    optionBoxes.push_back(&o);
+    return o;
+  }
+
+  ui::SpeedButton& button(const RowControl& c, int x, int y, int w, int h) {
+    auto& b = make<ui::SpeedButton>(c.name, x, y, w, h);
+    b.setCaption(std::string(c.caption));
+    return b;
+  }
+
+  // The small blue letter i.
+  ui::Control& help(const RowControl& c, int x) {
+    auto& b = make<ui::SpeedButton>(c.name, x, textTop_ - 1, kHelpSize, kHelpSize);
+    b.setFlat(true);
+    b.setCaption("i");
+    b.setFontStyle(ui::fsBold);
+    b.setFontColor(ui::clBlue);
+    return b;
+  }
+
+  Tinfofrm& form_;
+  ui::ScrollBox& box_;
+  const CheatLine* line_ = nullptr;
+  int top_ = 0, textTop_ = 0;
+  int right_ = 0;           // right edge of the last control placed on the line
+  bool afterDesc_ = false;  // that control is the description
+};
+
+}  // namespace
+
+void Tinfofrm::buildList() {
+  ScrollBox1->setVertRange(kListRange);
+  ScrollBox1->setHorzRange(kListHorzRange);
+  LineBuilder builder(*this, *ScrollBox1);
+  const auto& lines = cheatLines();
+  std::vector<int> tops = lineTops();
+  for (std::size_t i = 0; i < lines.size(); ++i) builder.build(lines[i], tops[i]);
+  optionBoxes_ = std::move(builder.optionBoxes);
+}
+
+void Tinfofrm::FillVehicleCombos() {
+  for (const CheatLine* r : cheatRows()) {
+    for (const RowControl& c : r->controls) {
+      if (c.list != ItemList::vehicles) continue;
+      auto& combo = get<ui::ComboBox>(c.name);
+      combo.setItems(vehicleItems());
+      if (c.name == "Combo1") combo.setItemIndex(0);  // "admiral"
+    }
+  }
+}
+
+// --- Handlers ----------------------------------------------------------------------------
+
+bool Tinfofrm::isOptionBox(const ui::Control& control) const {
+  return std::find(optionBoxes_.begin(), optionBoxes_.end(), &control) != optionBoxes_.end();
+}
+
+void Tinfofrm::setAllChecks(bool checked) {
+  for (ui::Control* child : ScrollBox1->children()) {
+    auto* box = dynamic_cast<ui::CheckBox*>(child);
+    if (box && !isOptionBox(*box)) box->setChecked(checked);
+  }
+}
+
+void Tinfofrm::SelectAllChecks() { setAllChecks(true); }
+void Tinfofrm::ClearAllChecks() { setAllChecks(false); }
+void Tinfofrm::SpeedButton3Click(ui::Component&) { SelectAllChecks(); }
+void Tinfofrm::SpeedButton4Click(ui::Component&) { ClearAllChecks(); }
+
+void Tinfofrm::scrollBy(int delta) {
+  ScrollBox1->setVertPosition(ScrollBox1->vertPosition() + delta);
+}
+
+// The wheel scrolls the list only while the list itself has the focus, so that a focused
+// spin edit or combo box inside it keeps the wheel to itself.
+void Tinfofrm::FormMouseWheelDown(ui::Component&, ui::ShiftState, int, int, bool&) {
+  if (ScrollBox1->focused()) scrollBy(kScrollStep);
+}
+
+void Tinfofrm::FormMouseWheelUp(ui::Component&, ui::ShiftState, int, int, bool&) {
+  if (ScrollBox1->focused()) scrollBy(-kScrollStep);
+}
+
+void Tinfofrm::ApplicationEvents1Message(AppMessage& msg, bool& handled) {
+  if (msg.message != kWmKeyDown || !ScrollBox1->focused()) return;
+  if (msg.wParam != static_cast<std::uintptr_t>(kVkUp) &&
+      msg.wParam != static_cast<std::uintptr_t>(kVkDown))
+    return;
+  scrollBy(msg.wParam == static_cast<std::uintptr_t>(kVkUp) ? -kScrollStep : kScrollStep);
+  ScrollBox1->setFocus();
+  handled = true;
+}
+
+void Tinfofrm::ScrollBox1Click(ui::Component&) { ScrollBox1->setFocus(); }
+
+void Tinfofrm::SpeedButton2Click(ui::Component&) { close(); }
+
+void Tinfofrm::SpeedButton6Click(ui::Component&) {
+  RestoreDefaultHotkeys();
+  UpdateKeysLabels();
+}
+
+void Tinfofrm::Label1000DblClick(ui::Component&) {
+  // Here the key-definition dialog opens for the slot in the label's Tag; it is not part of
+  // the panel yet, so a double click changes nothing for now.
+}
+
+void Tinfofrm::Label18Click(ui::Component&) {
+  // Here the toggle routine switches the cheat of the label's Tag and the label takes the
+  // colour it returns; until the toggles exist a click changes nothing.
+}
+
+void Tinfofrm::UpdateKeysLabels() {
+  quarnel::UpdateKeysLabels(*ScrollBox1);
+  for (const CheatLine* r : cheatRows())
+    if (r->fixedKey.empty()) fitLabel(get<ui::Label>(r->keyLabel));
+}
+
+void Tinfofrm::SetListHints(const std::string& toggleHint, const std::string& keyHint) {
+  for (ui::Control* child : ScrollBox1->children())
+    if (child->tag() >= kFirstToggleHintTag && child->tag() <= kLastToggleHintTag) {
+      child->setHint(toggleHint);
+      child->setShowHint(true);
+    }
+  for (ui::Control* child : ScrollBox1->children())
+    if (child->tag() >= kFirstKeyHintTag && child->tag() <= kLastKeyHintTag) {
+      child->setHint(keyHint);
+      child->setShowHint(true);
+    }
+}
+
+void Tinfofrm::EnableOneZeroOnlyRows(bool enabled) {
+  for (const CheatLine* r : cheatRows()) {
+    if (!r->oneZeroOnly) continue;
+    auto& desc = get<ui::Label>(r->label);
+    desc.setEnabled(enabled);
+    desc.setShowHint(enabled);
+    get<ui::CheckBox>(r->box).setEnabled(enabled);
+    get<ui::Label>(r->keyLabel).setEnabled(enabled);
+  }
+}
+
+}  // namespace quarnel

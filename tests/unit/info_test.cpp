@@ -1,0 +1,462 @@
+// The cheat panel window: the rows built from the table, mass selection, scrolling, the
+// rows disabled under version 1.01, the hotkey labels and the vehicle list.
+#include "info/info.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "info/cheatrows.h"
+#include "info/hotkeys.h"
+#include "main/gameaddrs.h"
+#include "main/keynames.h"
+#include "ui_fixture.h"
+
+namespace quarnel {
+namespace {
+
+// The panel is never the application's main form.
+struct MainStandIn : ui::Form {
+  MainStandIn() : ui::Form("mainfrm") {}
+};
+
+class InfoTest : public ui::test::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    savedHotkeys_ = hotkeys;
+    MainStandIn* main = nullptr;
+    ui::app().createForm(main);
+    ui::app().createForm(infofrm);
+    form = infofrm;
+    list = form->ScrollBox1;
+  }
+  void TearDown() override {
+    ui::app().reset();
+    infofrm = nullptr;
+    hotkeys = savedHotkeys_;
+    sampMode = false;
+    ChangeVersion(false);
+    UiTest::TearDown();
+  }
+
+  ui::CheckBox& box(std::string_view name) { return form->get<ui::CheckBox>(name); }
+  ui::Label& label(std::string_view name) { return form->get<ui::Label>(name); }
+
+  std::vector<ui::CheckBox*> enablingBoxes() {
+    std::vector<ui::CheckBox*> out;
+    for (const CheatLine* r : cheatRows()) out.push_back(&box(r->box));
+    return out;
+  }
+  std::vector<ui::CheckBox*> optionBoxes() {
+    std::vector<ui::CheckBox*> out;
+    for (const CheatLine& line : cheatLines())
+      for (const RowControl& c : line.controls)
+        if (c.kind == CtlKind::option) out.push_back(&box(c.name));
+    return out;
+  }
+
+  Tinfofrm* form = nullptr;
+  ui::ScrollBox* list = nullptr;
+
+ private:
+  HotkeyTable savedHotkeys_{};
+};
+
+TEST_F(InfoTest, WindowAndItsRegions) {
+  EXPECT_EQ(form->caption(), "Info");
+  EXPECT_EQ(form->clientWidth(), 462);
+  EXPECT_EQ(form->clientHeight(), 536);
+  EXPECT_EQ(form->color(), 0xEEEEEEu);
+  EXPECT_EQ(form->SpeedButton3->caption(), "Select all");
+  EXPECT_EQ(form->SpeedButton4->caption(), "Deselect all");
+  EXPECT_EQ(form->SpeedButton2->caption(), "Close");
+  EXPECT_EQ(form->SpeedButton5->caption(), "Copy");
+  EXPECT_EQ(form->SpeedButton6->caption(), "Default");
+  EXPECT_EQ(form->Label200->caption(), "Settings >>>");
+  EXPECT_EQ(form->Label200->left(), 378);
+  EXPECT_EQ(list->left(), 4);
+  EXPECT_EQ(list->top(), 33);
+  EXPECT_EQ(list->width(), 453);
+  EXPECT_EQ(list->height(), 472);
+  EXPECT_EQ(list->vertRange(), 7794);
+  EXPECT_EQ(list->color(), ui::clWhite);
+  EXPECT_TRUE(list->showHint());
+}
+
+TEST_F(InfoTest, CloseOnlyHidesTheWindow) {
+  form->show();
+  form->SpeedButton2->userClick();
+  EXPECT_FALSE(form->visible());
+  EXPECT_EQ(ui::app().findForm("infofrm"), form);
+}
+
+TEST_F(InfoTest, SelectAllAndDeselectAllChangeEveryEnablingBoxAndNoOptionBox) {
+  // Every other option box ticked, and the two version-bound rows disabled.
+  std::map<std::string, bool> options;
+  bool tick = false;
+  for (ui::CheckBox* o : optionBoxes()) {
+    o->setChecked(tick);
+    options[o->name()] = tick;
+    tick = !tick;
+  }
+  ChangeVersion(true);
+  ASSERT_FALSE(box("Check137").enabled());
+
+  form->SpeedButton3->userClick();
+  for (ui::CheckBox* b : enablingBoxes()) EXPECT_TRUE(b->checked()) << b->name();
+  for (ui::CheckBox* o : optionBoxes()) EXPECT_EQ(o->checked(), options[o->name()]) << o->name();
+
+  form->SpeedButton4->userClick();
+  for (ui::CheckBox* b : enablingBoxes()) EXPECT_FALSE(b->checked()) << b->name();
+  for (ui::CheckBox* o : optionBoxes()) EXPECT_EQ(o->checked(), options[o->name()]) << o->name();
+
+  // The irregular boxes among them.
+  form->SelectAllChecks();
+  for (const char* name : {"Check147", "CheckBox1", "CheckBox2", "Check137", "Check176"})
+    EXPECT_TRUE(box(name).checked()) << name;
+  form->ClearAllChecks();
+  for (const char* name : {"Check147", "CheckBox1", "CheckBox2", "Check137", "Check176"})
+    EXPECT_FALSE(box(name).checked()) << name;
+}
+
+TEST_F(InfoTest, WheelScrollsTwentyPixelsOnlyWhileTheListHasTheFocus) {
+  ui::Label& first = label("Label1000");
+  const int top = first.top();
+
+  form->userMouseWheel(-120);  // nothing focused
+  EXPECT_EQ(list->vertPosition(), 0);
+
+  form->get<ui::SpinEdit>("moneySpin").userFocus();
+  form->userMouseWheel(-120);
+  EXPECT_EQ(list->vertPosition(), 0);
+
+  list->userClick();  // an empty spot of the list
+  ASSERT_TRUE(list->focused());
+  form->userMouseWheel(-120);
+  EXPECT_EQ(list->vertPosition(), 20);
+  EXPECT_EQ(first.top(), top - 20);
+  form->userMouseWheel(-120);
+  form->userMouseWheel(120);
+  EXPECT_EQ(list->vertPosition(), 20);
+  form->userMouseWheel(120);
+  form->userMouseWheel(120);
+  EXPECT_EQ(list->vertPosition(), 0);  // clamped at the top
+  EXPECT_EQ(first.top(), top);
+
+  const int end = 7794 - list->clientHeight();
+  list->setVertPosition(end - 10);
+  form->userMouseWheel(-120);
+  EXPECT_EQ(list->vertPosition(), end);  // clamped at the bottom
+  form->userMouseWheel(-120);
+  EXPECT_EQ(list->vertPosition(), end);
+}
+
+TEST_F(InfoTest, ArrowKeysScrollTheFocusedListAndGoNoFurther) {
+  list->userClick();
+  list->userKeyDown(kVkDown);
+  list->userKeyDown(kVkDown);
+  EXPECT_EQ(list->vertPosition(), 40);
+  list->userKeyDown(kVkUp);
+  EXPECT_EQ(list->vertPosition(), 20);
+  EXPECT_TRUE(list->focused());
+
+  struct Case {
+    unsigned message;
+    int key;
+    bool handled;
+  };
+  for (const Case& c : {Case{kWmKeyDown, kVkDown, true}, Case{kWmKeyDown, kVkUp, true},
+                        Case{0x101, kVkDown, false}, Case{kWmKeyDown, 0x25, false},
+                        Case{kWmKeyDown, 0x22, false}}) {
+    const int before = list->vertPosition();
+    AppMessage msg{c.message, static_cast<std::uintptr_t>(c.key), 0};
+    bool handled = false;
+    form->ApplicationEvents1Message(msg, handled);
+    EXPECT_EQ(handled, c.handled) << c.message << " " << c.key;
+    EXPECT_EQ(list->vertPosition() != before, c.handled) << c.message << " " << c.key;
+  }
+
+  // A focused spin edit keeps its arrow keys.
+  auto& spin = form->get<ui::SpinEdit>("moneySpin");
+  spin.userFocus();
+  const int before = list->vertPosition();
+  AppMessage msg{kWmKeyDown, static_cast<std::uintptr_t>(kVkDown), 0};
+  bool handled = false;
+  form->ApplicationEvents1Message(msg, handled);
+  EXPECT_FALSE(handled);
+  spin.userKeyDown(kVkDown);
+  EXPECT_EQ(list->vertPosition(), before);
+  EXPECT_TRUE(spin.focused());
+}
+
+TEST_F(InfoTest, RowsOfTheFirstVersionAreDisabledUnder101AndKeepTheirState) {
+  const char* controls[] = {"Label290", "Check137", "Label2130", "Label35", "Check176",
+                            "Label2250"};
+  box("Check137").setChecked(true);
+  ChangeVersion(true);
+  for (const char* name : controls)
+    EXPECT_FALSE(form->get<ui::Control>(name).enabled()) << name;
+  EXPECT_FALSE(label("Label290").showHint());
+  EXPECT_FALSE(label("Label35").showHint());
+  EXPECT_TRUE(box("Check137").checked());
+  EXPECT_FALSE(box("Check176").checked());
+  EXPECT_TRUE(box("Check138").enabled());  // the row below stays
+
+  box("Check137").userClick();  // a disabled box takes no clicks
+  EXPECT_TRUE(box("Check137").checked());
+
+  sampMode = true;  // "1.0 SA-MP" uses the 1.0 rows too
+  ChangeVersion(false);
+  for (const char* name : controls) EXPECT_TRUE(form->get<ui::Control>(name).enabled()) << name;
+  EXPECT_TRUE(label("Label290").showHint());
+  EXPECT_EQ(label("Label290").hint(), "Click for Toggle");
+  EXPECT_TRUE(box("Check137").checked());
+  EXPECT_FALSE(box("Check176").checked());
+}
+
+TEST_F(InfoTest, KillRowShowsItsFixedCombinationWhateverTheTableHolds) {
+  ui::Label& kill = label("Label9420");
+  EXPECT_EQ(kill.caption(), "CTRL + ALT + F5");
+  EXPECT_EQ(kill.tag(), 500);
+  EXPECT_FALSE(static_cast<bool>(kill.onDblClick));
+  EXPECT_FALSE(kill.showHint());
+  EXPECT_EQ(box("Check147").top(), kill.top() - 2);
+  EXPECT_EQ(label("Label314").caption(), "Kill GTA: SA Process");
+
+  hotkeys = defHotkeys;
+  form->UpdateKeysLabels();
+  form->SpeedButton6->userClick();
+  EXPECT_EQ(kill.caption(), "CTRL + ALT + F5");
+}
+
+TEST_F(InfoTest, HotkeyLabelsShowTheirSlotsBinding) {
+  hotkeys = defHotkeys;
+  hotkeys[5] = 0xFFFF;
+  form->UpdateKeysLabels();
+  for (const CheatLine* r : cheatRows()) {
+    if (r->slot == 0) continue;
+    ui::Label& key = label(r->keyLabel);
+    EXPECT_EQ(key.tag(), r->slot);
+    EXPECT_EQ(key.caption(), KeyToStr(hotkeys[r->slot])) << r->keyLabel;
+    EXPECT_TRUE(static_cast<bool>(key.onDblClick)) << r->keyLabel;
+    EXPECT_EQ(key.font().style, ui::fsBold);
+    EXPECT_EQ(key.font().color, ui::clBlue);
+    EXPECT_EQ(key.hint(), "Double Click for Change");
+    EXPECT_TRUE(key.showHint());
+  }
+  EXPECT_EQ(label("Label1000").caption(), "LCTRL + 1");
+  EXPECT_EQ(label("Label1040").caption(), KeyToStr(0xFFFF));
+  // The label grows with its caption.
+  EXPECT_EQ(label("Label1000").width(), captionWidth("LCTRL + 1", ui::fsBold));
+
+  // Default puts every slot back and re-captions at once.
+  form->SpeedButton6->userClick();
+  EXPECT_EQ(hotkeys, defHotkeys);
+  EXPECT_EQ(label("Label1040").caption(), KeyToStr(defHotkeys[5]));
+}
+
+// Spot checks of the column rules: description at 4 or 22, box at 314 two pixels above the
+// hotkey label at 331, all on one line.
+TEST_F(InfoTest, RowsFollowTheColumnRules) {
+  struct Case {
+    const char* key;
+    const char* box;
+    const char* desc;  // or the combo in its place
+    int descX;
+  };
+  for (const Case& c : {Case{"Label1000", "Check1", "Label1", 4},
+                        Case{"Label1091", "Check283", "Label61", 22},
+                        Case{"Label1340", "Check35", "Combo1", 4},
+                        Case{"Label4680", "Check93", "weathCombo1", 4},
+                        Case{"Label325", "Check344", "Label319", 4},
+                        Case{"Label9340", "CheckBox1", "Label209", 4},
+                        Case{"Label9420", "Check147", "Label314", 4}}) {
+    ui::Label& key = label(c.key);
+    ui::CheckBox& b = box(c.box);
+    auto& desc = form->get<ui::Control>(c.desc);
+    EXPECT_EQ(key.left(), 331) << c.key;
+    EXPECT_EQ(b.left(), 314) << c.key;
+    EXPECT_EQ(b.top(), key.top() - 2) << c.key;
+    EXPECT_EQ(b.width(), 15) << c.key;
+    EXPECT_EQ(b.height(), 17) << c.key;
+    EXPECT_TRUE(b.caption().empty()) << c.key;
+    EXPECT_EQ(desc.left(), c.descX) << c.key;
+    if (dynamic_cast<ui::Label*>(&desc)) {
+      EXPECT_EQ(desc.top(), key.top()) << c.key;
+    }
+    EXPECT_LE(desc.top(), key.top()) << c.key;
+    EXPECT_GE(desc.top() + desc.height(), key.top() + key.height()) << c.key;
+  }
+  for (const CheatLine* r : cheatRows())
+    EXPECT_EQ(box(r->box).top(), label(r->keyLabel).top() - 2) << r->box;
+}
+
+// The layout: lines in table order without overlaps, each control inside its line and its
+// column, the list filling its range.
+TEST_F(InfoTest, LinesStackWithoutOverlapAndFillTheRange) {
+  int previousBottom = 0;
+  int listBottom = 0;
+  for (const CheatLine& line : cheatLines()) {
+    std::vector<ui::Control*> controls;
+    if (!line.label.empty()) controls.push_back(&form->get<ui::Control>(line.label));
+    if (line.isRow()) {
+      controls.push_back(&form->get<ui::Control>(line.box));
+      controls.push_back(&form->get<ui::Control>(line.keyLabel));
+    }
+    for (const RowControl& c : line.controls) {
+      auto& control = form->get<ui::Control>(c.name);
+      EXPECT_EQ(control.parent(), list) << c.name;
+      if (control.visible()) controls.push_back(&control);
+    }
+    int top = 1 << 30, bottom = 0;
+    for (ui::Control* c : controls) {
+      top = std::min(top, c->top());
+      bottom = std::max(bottom, c->top() + c->height());
+    }
+    EXPECT_GE(top, previousBottom) << line.label << line.keyLabel;
+    previousBottom = bottom;
+    listBottom = std::max(listBottom, bottom);
+
+    // Side by side on the line; a row's values end before its enabling box.
+    for (std::size_t i = 0; i < controls.size(); ++i)
+      for (std::size_t j = i + 1; j < controls.size(); ++j) {
+        ui::Control* a = controls[i];
+        ui::Control* b = controls[j];
+        bool apart = a->left() + a->width() <= b->left() || b->left() + b->width() <= a->left();
+        EXPECT_TRUE(apart) << a->name() << " and " << b->name();
+      }
+    if (line.isRow())
+      for (const RowControl& c : line.controls) {
+        auto& control = form->get<ui::Control>(c.name);
+        if (control.visible()) {
+          EXPECT_LT(control.left() + control.width(), 314) << c.name;
+        }
+      }
+  }
+  EXPECT_LE(listBottom, 7794);
+  EXPECT_GT(listBottom, 7794 - 30);
+}
+
+TEST_F(InfoTest, SectionHeadersAreCentredBoldAndWide) {
+  for (const CheatLine& line : cheatLines()) {
+    if (line.kind != LineKind::header) continue;
+    ui::Label& h = label(line.label);
+    EXPECT_EQ(h.caption(), line.caption);
+    EXPECT_EQ(h.width(), 417);
+    EXPECT_EQ(h.alignment(), ui::Alignment::Center);
+    EXPECT_EQ(h.font().style, ui::fsBold);
+  }
+}
+
+TEST_F(InfoTest, DescriptionsCarryTheirToggleTagsHintsAndClicks) {
+  for (const CheatLine* r : cheatRows()) {
+    if (!r->hasDescription()) continue;
+    ui::Label& d = label(r->label);
+    EXPECT_EQ(d.caption(), r->caption);
+    EXPECT_EQ(d.tag(), r->toggleTag);
+    EXPECT_EQ(static_cast<bool>(d.onClick), r->clickable) << r->label;
+    EXPECT_EQ(d.showHint(), r->toggleTag != 0) << r->label;
+    if (r->toggleTag) {
+      EXPECT_EQ(d.hint(), "Click for Toggle");
+    }
+  }
+  EXPECT_FALSE(static_cast<bool>(label("Label175").onClick));
+  EXPECT_TRUE(label("Label175").showHint());  // its state still shows in colour
+  // A description too long for its line wraps within its column.
+  EXPECT_TRUE(label("Label53").wordWrap());
+  EXPECT_EQ(label("Label53").width(), 260);
+}
+
+TEST_F(InfoTest, ValueControlsTakeTheirRangesStepsAndTags) {
+  struct Case {
+    const char* name;
+    int min, max, value, step, tag;
+  };
+  for (const Case& c : {Case{"moneySpin", -999999999, 999999999, 1, 1000, 11300},
+                        Case{"mhealthSpin", -999999999, 999999999, 1000, 10, 11720},
+                        Case{"marmorSpin", -999999999, 999999999, 1000, 10, 117200},
+                        Case{"waSpin", 0, 100, 0, 1, 8960},
+                        Case{"NextIDSpin", 10, 99999999, 10, 100, 0},
+                        Case{"trspeedSpin", 80, 255, 80, 1, 0},
+                        Case{"girlspin", 0, 100, 0, 10, 0}}) {
+    auto& s = form->get<ui::SpinEdit>(c.name);
+    EXPECT_EQ(s.minValue(), c.min) << c.name;
+    EXPECT_EQ(s.maxValue(), c.max) << c.name;
+    EXPECT_EQ(s.value(), c.value) << c.name;
+    EXPECT_EQ(s.increment(), c.step) << c.name;
+    EXPECT_EQ(s.tag(), c.tag) << c.name;
+    EXPECT_FALSE(s.showHint()) << c.name;
+  }
+  EXPECT_EQ(label("Label80").tag(), 11720);
+  EXPECT_EQ(label("Label86").tag(), 117200);
+  for (auto [name, tag] : std::map<std::string, int>{{"SpeedButton22", 3001},
+                                                      {"SpeedButton24", 3002},
+                                                      {"SpeedButton23", 3003},
+                                                      {"SpeedButton32", 3004},
+                                                      {"SpeedButton31", 3005}}) {
+    EXPECT_EQ(form->get<ui::SpeedButton>(name).tag(), tag) << name;
+    EXPECT_EQ(form->get<ui::SpeedButton>(name).caption(), "OK") << name;
+  }
+  // Positions the English texts fix.
+  EXPECT_EQ(form->get<ui::SpinEdit>("moneySpin").left(), 68);
+  EXPECT_EQ(box("moneyCheck").left(), 165);
+  EXPECT_EQ(box("frmhCheck").width(), 54);
+  EXPECT_EQ(form->get<ui::ComboBox>("gunCombo2").left(), 142);
+  // The help button behind a caption.
+  EXPECT_EQ(form->get<ui::SpeedButton>("SpeedButton13").left(), label("Label19").width() + 15);
+  EXPECT_EQ(form->get<ui::SpeedButton>("SpeedButton16").left(),
+            label("Label46").left() + label("Label46").width() + 12);
+  EXPECT_EQ(form->get<ui::Edit>("gspeedEd").maxLength(), 8);
+  EXPECT_FALSE(form->get<ui::Memo>("Memo1").visible());
+  EXPECT_EQ(box("frtimeCheck").hint(), "Freeze");
+  EXPECT_EQ(form->get<ui::SpinEdit>("rdelaySpin").hint(), "0 - without repeated operation");
+}
+
+TEST_F(InfoTest, VehicleListHasTheModelsWithoutTrainsInCaselessOrder) {
+  const auto& items = vehicleItems();
+  ASSERT_EQ(items.size(), 206u);
+  EXPECT_EQ(items.front(), "admiral");
+  EXPECT_EQ(items.back(), "zr-350");
+  for (const char* train : {"tram", "freight", "streak", "freiflat", "streakc", "freibox"})
+    EXPECT_EQ(std::count(items.begin(), items.end(), train), 0) << train;
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  for (std::size_t i = 1; i < items.size(); ++i)
+    EXPECT_LT(lower(items[i - 1]), lower(items[i])) << items[i];
+  // Names with capitals sort among the others.
+  auto at = [&](const char* name) { return std::find(items.begin(), items.end(), name) - items.begin(); };
+  EXPECT_LT(at("police (LS)"), at("police (LV)"));
+  EXPECT_LT(at("police (LV)"), at("police (SF)"));
+  EXPECT_LT(at("police (SF)"), at("polmav"));
+
+  for (int n = 1; n <= 19; ++n) {
+    auto& combo = form->get<ui::ComboBox>("Combo" + std::to_string(n));
+    EXPECT_EQ(combo.items(), items);
+    EXPECT_TRUE(combo.editable());
+  }
+  EXPECT_EQ(form->get<ui::ComboBox>("Combo1").text(), "admiral");
+  EXPECT_EQ(form->get<ui::ComboBox>("Combo2").itemIndex(), -1);
+}
+
+TEST_F(InfoTest, FixedListsOfTheRows) {
+  auto& girls = form->get<ui::ComboBox>("girlCombo");
+  EXPECT_EQ(girls.items(), (std::vector<std::string>{"Denise", "Michelle", "Helena", "Barbara",
+                                                     "Katie", "Millie"}));
+  EXPECT_EQ(girls.itemIndex(), 0);
+  for (int n = 1; n <= 4; ++n) {
+    auto& colors = form->get<ui::ComboBox>("colorCombo" + std::to_string(n));
+    EXPECT_EQ(colors.itemCount(), 127);
+    EXPECT_TRUE(colors.ownerDrawn());
+    EXPECT_EQ(colors.dropDownCount(), 10);
+  }
+}
+
+}  // namespace
+}  // namespace quarnel
