@@ -482,10 +482,8 @@ bool SimPlatform::directoryExists(const std::string& path) {
 }
 
 bool SimPlatform::createDirectory(const std::string& path) {
-  std::string host = hostPath(path);
-  fs::path parent = fs::path(host).lexically_normal().parent_path();
-  if (!parent.empty() && parent.filename().empty()) parent = parent.parent_path();
-  if (hostIsReadOnly(readOnly_, parent.string())) return false;
+  std::string host = readOnlyKey(hostPath(path));
+  if (hostIsReadOnly(readOnly_, fs::path(host).parent_path().string())) return false;
   std::error_code ec;
   if (host.rfind(programDir_ + ".drive", 0) == 0) fs::create_directory(programDir_ + ".drive", ec);
   return fs::create_directory(host, ec);
