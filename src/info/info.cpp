@@ -191,9 +191,12 @@ std::vector<int> lineTops() {
   return tops;
 }
 
+// Room for the longest number of the range beside the arrows, at most as wide as the
+// columns of the value rows allow.
 int spinWidth(const RowControl& c) {
+  constexpr int kFrameAndArrows = 22, kDigit = 6, kWidest = 58;
   std::size_t chars = std::max(std::to_string(c.min).size(), std::to_string(c.max).size());
-  return std::min<int>(58, 22 + 6 * static_cast<int>(chars));
+  return std::min(kWidest, kFrameAndArrows + kDigit * static_cast<int>(chars));
 }
 
 int comboWidth(const RowControl& c) {
