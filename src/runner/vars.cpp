@@ -15,6 +15,7 @@
 #include "main/texts.h"
 #include "platform/sim/sim_platform.h"
 #include "tools/teleporter.h"
+#include "ui/controls.h"
 
 namespace runner {
 
@@ -238,6 +239,26 @@ const std::map<std::string, Routine>& routines() {
       {"PollInput",
        [](const Args&, int) {
          PollInput();
+         return std::string("-");
+       }},
+      // A text that is no number ends the routine in the library's error box, as in a handler.
+      {"WriteCoord",
+       [](const Args& a, int l) {
+         const auto interior = static_cast<std::int32_t>(number(arg(a, 4, l), l));
+         const bool aimed = number(arg(a, 5, l), l) != 0;
+         ui::runGuarded([&] {
+           mainfrm->WriteCoord(a[0].text, a[1].text, a[2].text, a[3].text, interior, aimed);
+         });
+         return std::string("-");
+       }},
+      {"GetNumber",
+       [](const Args& a, int l) { return sim::quoted(Ttelfrm::GetNumber(arg(a, 0, l).text)); }},
+      // The game decides between the player's and the aimed human's point (ped +0x79C).
+      {"SaveLoadCoords",
+       [](const Args& a, int l) {
+         const auto n = static_cast<std::uint8_t>(number(arg(a, 0, l), l));
+         const bool load = number(arg(a, 1, l), l) != 0;
+         ui::runGuarded([&] { mainfrm->SaveLoadCoords(n, load); });
          return std::string("-");
        }},
   };
