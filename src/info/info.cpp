@@ -1,4 +1,8 @@
 #include "info/info.h"
+#include "ui/inifile.h"
+#include "tools/teleporter.h"
+#include "main/keynames.h"
+#include "main/main.h"
 
 #include <algorithm>
 #include <array>
@@ -233,6 +237,19 @@ Tinfofrm::Tinfofrm() : ui::Form("infofrm") {
     if (delta > 0) FormMouseWheelUp(sender, shift, x, y, handled);
   };
   versionHooks.oneZeroOnlyRows = [this](bool enabled) { EnableOneZeroOnlyRows(enabled); };
+  onCreate = [this](ui::Component&) { FormCreate(); };
+}
+
+void Tinfofrm::FormCreate() {
+  LoadHotkeys();
+  UpdateKeysLabels();
+  for (ui::Label* label : {&telfrm->Label123, &telfrm->Label11}) {
+    label->onDblClick = [this](ui::Component& s) { Label1000DblClick(s); };
+    label->setCaption(KeyToStr(hotkeys[label->tag()]));
+  }
+  ui::IniFile ini(settingsFile);
+  sampMode = ini.readBool("Main", "SA-MP", false);
+  ChangeVersion(ini.readBool("Main", "1.01 Version", false));
 }
 
 Tinfofrm::~Tinfofrm() { versionHooks.oneZeroOnlyRows = nullptr; }
@@ -591,7 +608,7 @@ void Tinfofrm::EnableOneZeroOnlyRows(bool enabled) {
     if (!r->oneZeroOnly) continue;
     auto& desc = get<ui::Label>(r->label);
     desc.setEnabled(enabled);
-    desc.setShowHint(enabled);
+    desc.setShowHint(enabled && !desc.hint().empty());
     get<ui::CheckBox>(r->box).setEnabled(enabled);
     get<ui::Label>(r->keyLabel).setEnabled(enabled);
   }

@@ -87,6 +87,10 @@ class Tinfofrm : public ui::Form {
   // Combo2..Combo19 take the vehicle list of Combo1.
   void FillVehicleCombos();
 
+  // Creation: the hotkey file into the hotkey labels (also the teleporter's two), then the
+  // game version stored in the settings.
+  void FormCreate();
+
  private:
   void buildBars();
   void buildList();

@@ -508,10 +508,11 @@ void Runner::cmdCall(const Line& line) {
   const std::string& name = line.words[1].text;
   std::vector<Word> args(line.words.begin() + 2, line.words.end());
   if (!running_) fail(line.number, "the program is not running");
-  std::optional<std::string> result;
-  ui::runGuarded([&] { result = callRoutine(name, args, line.number); });
-  if (!result) fail(line.number, "unknown routine " + name);
-  print("call " + name + " -> " + *result);
+  if (!knownRoutine(name)) fail(line.number, "unknown routine " + name);
+  // A library error ends the routine as it ends a handler: the error box, no result.
+  std::string result = "-";
+  ui::runGuarded([&] { result = callRoutine(name, args, line.number).value_or("-"); });
+  print("call " + name + " -> " + result);
   endProgramIfTerminated();
 }
 

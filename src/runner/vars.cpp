@@ -267,6 +267,8 @@ const std::map<std::string, Routine>& routines() {
 
 }  // namespace
 
+bool knownRoutine(const std::string& name) { return routines().count(name) != 0; }
+
 std::optional<std::string> callRoutine(const std::string& name, const std::vector<Word>& args,
                                        int lineNumber) {
   auto it = routines().find(name);

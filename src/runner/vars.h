@@ -16,6 +16,7 @@ std::optional<std::string> readVar(const std::string& name);
 // False for an unknown name; throws ScenarioError for a value of the wrong form.
 bool writeVar(const std::string& name, const Word& value, int lineNumber);
 
+bool knownRoutine(const std::string& name);
 // Calls a shared routine; the printed result ("-" for routines without one), or nothing for
 // an unknown name.
 std::optional<std::string> callRoutine(const std::string& name, const std::vector<Word>& args,

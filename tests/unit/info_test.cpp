@@ -1,6 +1,7 @@
 // The cheat panel window: the rows built from the table, mass selection, scrolling, the
 // rows disabled under version 1.01, the hotkey labels and the vehicle list.
 #include "info/info.h"
+#include "tools/teleporter.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ class InfoTest : public ui::test::UiTest {
     savedHotkeys_ = hotkeys;
     MainStandIn* main = nullptr;
     ui::app().createForm(main);
+    ui::app().createForm(telfrm);  // the panel's creation captions the teleporter's key labels
     ui::app().createForm(infofrm);
     form = infofrm;
     list = form->ScrollBox1;
@@ -38,6 +40,7 @@ class InfoTest : public ui::test::UiTest {
   void TearDown() override {
     ui::app().reset();
     infofrm = nullptr;
+    telfrm = nullptr;
     hotkeys = savedHotkeys_;
     sampMode = false;
     ChangeVersion(false);
