@@ -295,7 +295,10 @@ void Tmainfrm::FormCreate() {
   }
 }
 
-bool Tmainfrm::InitDirectInput() { return quarnel::InitDirectInput(plat::WindowId{0}); }
+bool Tmainfrm::InitDirectInput() {
+  ui::View* view = ui::app().view();
+  return quarnel::InitDirectInput(view ? view->nativeHandle(*this) : plat::WindowId{0});
+}
 
 void Tmainfrm::startGameFromFolder() {
   const std::string exe = gtaDir + "\\gta_sa.exe";

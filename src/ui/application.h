@@ -2,6 +2,7 @@
 // form, the title, termination, the modal loop and the library's standard error box.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ class View {
   virtual void bringToFront(Form& form) { (void)form; }
   virtual void popup(PopupMenu& menu, int x, int y) { (void)menu, (void)x, (void)y; }
   virtual void destroyed(Component& component) { (void)component; }
+  // The native window of a form (created when it does not exist yet), for the platform
+  // calls that take a window; 0 without a view.
+  virtual std::uint64_t nativeHandle(Form& form) { return (void)form, 0; }
 };
 
 class Application {
