@@ -81,4 +81,10 @@ void UpdateKeysLabels(const ui::Control& scrollBox) {
   }
 }
 
+void makeHotkeyLabel(ui::Label& label, std::uint16_t slot) {
+  label.setTag(slot);
+  label.setFontStyle(ui::fsBold);
+  label.setFontColor(ui::clBlue);
+}
+
 }  // namespace quarnel

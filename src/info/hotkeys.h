@@ -13,6 +13,7 @@
 
 namespace ui {
 class Control;
+class Label;
 }
 
 namespace quarnel {
@@ -49,5 +50,8 @@ void RestoreDefaultHotkeys(plat::WindowId owner = 0);
 // binding; labels with other Tags (toggle tags, the fixed kill row, value tags) and labels
 // elsewhere are left alone.
 void UpdateKeysLabels(const ui::Control& scrollBox);
+
+// A label that shows the binding of hotkey slot `slot`: bold blue, the slot in its Tag.
+void makeHotkeyLabel(ui::Label& label, std::uint16_t slot);
 
 }  // namespace quarnel

@@ -1,5 +1,7 @@
 #include "tools/garageed.h"
 
+#include "info/hotkeys.h"
+
 namespace quarnel {
 
 Tgarfrm* garfrm = nullptr;
@@ -10,12 +12,8 @@ Tgarfrm::Tgarfrm() : ui::Form("garfrm"),
   setBorderStyle(ui::BorderStyle::Single);
   setCaption("Garage Editor");
   setClientSize(560, 420);
-  Label17.setTag(111);
-  Label17.setFontStyle(ui::fsBold);
-  Label17.setFontColor(ui::clBlue);
-  Label18.setTag(112);
-  Label18.setFontStyle(ui::fsBold);
-  Label18.setFontColor(ui::clBlue);
+  makeHotkeyLabel(Label17, 111);
+  makeHotkeyLabel(Label18, 112);
 }
 
 }  // namespace quarnel

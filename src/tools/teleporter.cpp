@@ -1,5 +1,6 @@
 #include "tools/teleporter.h"
 
+#include "info/hotkeys.h"
 #include "platform/platform.h"
 
 namespace quarnel {
@@ -15,12 +16,8 @@ Ttelfrm::Ttelfrm() : ui::Form("telfrm"),
   setBorderStyle(ui::BorderStyle::Single);
   setCaption("Teleporter");
   setClientSize(420, 470);
-  Label123.setTag(218);
-  Label123.setFontStyle(ui::fsBold);
-  Label123.setFontColor(ui::clBlue);
-  Label11.setTag(364);
-  Label11.setFontStyle(ui::fsBold);
-  Label11.setFontColor(ui::clBlue);
+  makeHotkeyLabel(Label123, 218);
+  makeHotkeyLabel(Label11, 364);
 }
 
 std::string Ttelfrm::GetNumber(const std::string& number) {

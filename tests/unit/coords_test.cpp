@@ -17,7 +17,7 @@
 #include "tools/teleporter.h"
 #include "ui/convert.h"
 #include "ui/inifile.h"
-#include "ui_fixture.h"
+#include "mainfrm_fixture.h"
 
 namespace quarnel {
 namespace {
@@ -89,20 +89,12 @@ Log concat(std::initializer_list<Log> parts) {
   return out;
 }
 
-class CoordsTest : public ui::test::UiTest {
+class CoordsTest : public test::MainWindowTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
-    sampMode = false;
-    ChangeVersion(false);
-    showMessages = true;
-    ui::app().createForm(mainfrm);
+    MainWindowTest::SetUp();
     sim_->startGame(false, false);
     sim_->takeLog();
-  }
-  void TearDown() override {
-    mainfrm = nullptr;
-    UiTest::TearDown();
   }
 
  public:

@@ -11,32 +11,24 @@
 #include "main/main.h"
 #include "main/texts.h"
 #include "tools/teleporter.h"
-#include "ui_fixture.h"
+#include "mainfrm_fixture.h"
 
 namespace quarnel {
 namespace {
 
 using Log = std::vector<std::string>;
 
-class ShellTest : public ui::test::UiTest {
+class ShellTest : public test::MainWindowTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
-    sampMode = false;
-    ChangeVersion(false);
-    showMessages = true;
     typeMethod = 2;
     m1Delay1 = m1Delay2 = 5;
     m2Delay1 = m2Delay2 = 80;
     gtaDir = "C:\\Games\\GTA";
     runSamp = false;
     trainerOn = true;
-    ui::app().createForm(mainfrm);
+    MainWindowTest::SetUp();
     sim_->takeLog();
-  }
-  void TearDown() override {
-    mainfrm = nullptr;
-    UiTest::TearDown();
   }
 
   // The log lines that touch the game or the desktop, without the timers' polling.
