@@ -27,12 +27,16 @@ target_link_libraries(quarnel_win32 PUBLIC quarnel_core
 
 # --- Quarnel.exe -------------------------------------------------------------------------------
 file(GLOB_RECURSE QUARNEL_UI_WIN32_SOURCES CONFIGURE_DEPENDS src/ui/win32/*.cpp)
+file(GLOB QUARNEL_VIEW_RESOURCES CONFIGURE_DEPENDS src/resources/*.rc)
+file(GLOB QUARNEL_VIEW_PICTURES CONFIGURE_DEPENDS src/resources/*.bmp src/resources/*.jpg)
 add_executable(Quarnel WIN32 src/platform/win32/winmain.cpp ${QUARNEL_UI_WIN32_SOURCES}
-                             src/platform/win32/quarnel.rc)
+                             src/platform/win32/quarnel.rc ${QUARNEL_VIEW_RESOURCES})
 target_link_options(Quarnel PRIVATE -municode)
 target_link_libraries(Quarnel PRIVATE quarnel_win32 quarnel_core)
 set_source_files_properties(src/platform/win32/quarnel.rc PROPERTIES OBJECT_DEPENDS
   "${CMAKE_SOURCE_DIR}/src/platform/win32/quarnel.ico;${CMAKE_SOURCE_DIR}/src/platform/win32/quarnel.manifest")
+set_source_files_properties(${QUARNEL_VIEW_RESOURCES} PROPERTIES OBJECT_DEPENDS
+  "${QUARNEL_VIEW_PICTURES};${CMAKE_SOURCE_DIR}/src/platform/win32/quarnel.ico")
 
 # --- The stand-in game -------------------------------------------------------------------------
 # It maps the game's address range 0x400000..0x1400000 at those very addresses: linked at

@@ -1,12 +1,30 @@
-// The entry point of Quarnel.exe: the Windows platform goes in, then the program block runs.
+// The entry point of Quarnel.exe: the Windows platform and the Win32 view go in, then the
+// program block runs with the view's message loop.
 #include "platform/win32/win32_platform.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "info/info.h"
 #include "main/program.h"
+#include "ui/win32/win32_ui.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+namespace {
+
+// The cheat panel's application message event sees the key presses taken from the queue
+// (its list scrolls with the arrow keys); a handled key goes no further.
+bool panelMessageHook(MSG& msg) {
+  if (msg.message != WM_KEYDOWN || !quarnel::infofrm) return false;
+  quarnel::AppMessage message{msg.message, static_cast<std::uintptr_t>(msg.wParam),
+                              static_cast<std::uintptr_t>(msg.lParam)};
+  bool handled = false;
+  quarnel::infofrm->ApplicationEvents1Message(message, handled);
+  return handled;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // The folder picker is a shell dialog and needs a single-threaded apartment.
   HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
@@ -14,13 +32,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   static plat::win32::Win32Platform windows;
   plat::install(windows.platform());
-  int exitCode = quarnel::ProgramMain([] {
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  });
+  int exitCode = 0;
+  {
+    // The view and the timers are in place before the program creates its forms.
+    ui::win32::Win32Ui gui(instance);
+    gui.setMessageHook(panelMessageHook);
+    exitCode = quarnel::ProgramMain([&gui] { gui.messageLoop(); });
+  }
 
   if (SUCCEEDED(com)) CoUninitialize();
   return exitCode;

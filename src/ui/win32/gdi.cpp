@@ -1,0 +1,215 @@
+// Fonts, colours, brushes and pictures for the view, each created once and shared.
+#include "ui/win32/view.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+#include "platform/win32/wstr.h"
+
+namespace ui::win32 {
+
+using plat::win32::widen;
+
+Gdi::~Gdi() {
+  for (auto& [key, f] : fonts_) DeleteObject(f);
+  for (auto& [key, b] : brushes_) DeleteObject(b);
+  for (auto& [key, p] : pictures_)
+    if (p) DeleteObject(p);
+  for (auto& [key, i] : icons_)
+    if (i) DestroyIcon(i);
+  if (measure_) DeleteDC(measure_);
+}
+
+COLORREF Gdi::rgb(TColor color) {
+  if (isSystemColor(color)) return GetSysColor(static_cast<int>(color & 0xFF));
+  if (color == clNone || color == clDefault) return GetSysColor(COLOR_WINDOW);
+  return static_cast<COLORREF>(color & 0xFFFFFF);
+}
+
+HBRUSH Gdi::brush(TColor color) {
+  COLORREF c = rgb(color);
+  auto it = brushes_.find(c);
+  if (it != brushes_.end()) return it->second;
+  HBRUSH b = CreateSolidBrush(c);
+  brushes_.emplace(c, b);
+  return b;
+}
+
+namespace {
+
+int CALLBACK faceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+}  // namespace
+
+// The class library's "MS Sans Serif" is the bitmap font of old Windows; where a face is
+// not installed the dialog font of the system stands in.
+std::wstring Gdi::face(const std::string& name) {
+  auto it = faces_.find(name);
+  if (it == faces_.end()) {
+    LOGFONTW lf{};
+    lf.lfCharSet = DEFAULT_CHARSET;
+    std::wstring w = widen(name);
+    wcsncpy(lf.lfFaceName, w.c_str(), LF_FACESIZE - 1);
+    bool found = false;
+    EnumFontFamiliesExW(measureDc(), &lf, faceFound, reinterpret_cast<LPARAM>(&found), 0);
+    it = faces_.emplace(name, found).first;
+  }
+  return it->second ? widen(name) : L"Tahoma";
+}
+
+HFONT Gdi::font(const Font& f) {
+  auto key = std::make_tuple(f.name, f.height, f.style);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  LOGFONTW lf{};
+  lf.lfHeight = f.height;
+  lf.lfWeight = (f.style & fsBold) ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = (f.style & fsItalic) != 0;
+  lf.lfUnderline = (f.style & fsUnderline) != 0;
+  lf.lfStrikeOut = (f.style & fsStrikeOut) != 0;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  lf.lfQuality = DEFAULT_QUALITY;
+  std::wstring name = face(f.name);
+  wcsncpy(lf.lfFaceName, name.c_str(), LF_FACESIZE - 1);
+  HFONT h = CreateFontIndirectW(&lf);
+  fonts_.emplace(key, h);
+  return h;
+}
+
+HDC Gdi::measureDc() {
+  if (!measure_) measure_ = CreateCompatibleDC(nullptr);
+  return measure_;
+}
+
+SIZE Gdi::textExtent(const Font& f, const std::wstring& text) {
+  HDC dc = measureDc();
+  HGDIOBJ old = SelectObject(dc, font(f));
+  RECT r{0, 0, 0, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_EXPANDTABS);
+  SelectObject(dc, old);
+  return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+// --- Pictures ----------------------------------------------------------------------------
+
+namespace {
+
+// A JPEG held in memory as a top-down 24-bit DIB section; nullptr when it does not decode.
+// libjpeg reports errors through error_exit, which must not return: it jumps back here.
+struct JpegError {
+  jpeg_error_mgr mgr;
+  jmp_buf jump;
+};
+
+HBITMAP decodeJpeg(const unsigned char* data, std::size_t size) {
+  jpeg_decompress_struct info{};
+  JpegError err{};
+  info.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = [](j_common_ptr c) { longjmp(reinterpret_cast<JpegError*>(c->err)->jump, 1); };
+  err.mgr.output_message = [](j_common_ptr) {};
+  HBITMAP volatile bitmap = nullptr;
+  unsigned char* volatile row = nullptr;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&info);
+    std::free(row);
+    if (bitmap) DeleteObject(bitmap);
+    return nullptr;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = w;
+  bi.bmiHeader.biHeight = -h;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 24;
+  void* bits = nullptr;
+  bitmap = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  row = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(w) * 3));
+  if (!bitmap || !row) longjmp(err.jump, 1);
+  const std::size_t stride = (static_cast<std::size_t>(w) * 3 + 3) & ~std::size_t{3};
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW rows[1] = {row};
+    unsigned y = info.output_scanline;
+    jpeg_read_scanlines(&info, rows, 1);
+    auto* out = static_cast<unsigned char*>(bits) + stride * y;
+    for (int x = 0; x < w; ++x) {  // RGB to the DIB's BGR
+      out[x * 3] = row[x * 3 + 2];
+      out[x * 3 + 1] = row[x * 3 + 1];
+      out[x * 3 + 2] = row[x * 3];
+    }
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  std::free(row);
+  return bitmap;
+}
+
+}  // namespace
+
+HBITMAP Gdi::picture(const std::string& name) {
+  if (name.empty()) return nullptr;
+  auto it = pictures_.find(name);
+  if (it != pictures_.end()) return it->second;
+  std::wstring w = widen(name);
+  HBITMAP bitmap = nullptr;
+  if (FindResourceW(instance_, w.c_str(), MAKEINTRESOURCEW(2) /* RT_BITMAP */)) {
+    bitmap = static_cast<HBITMAP>(
+        LoadImageW(instance_, w.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  } else if (HRSRC res = FindResourceW(instance_, w.c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */)) {
+    HGLOBAL global = LoadResource(instance_, res);
+    auto* data = static_cast<const unsigned char*>(LockResource(global));
+    if (data) bitmap = decodeJpeg(data, SizeofResource(instance_, res));
+  }
+  pictures_.emplace(name, bitmap);
+  return bitmap;
+}
+
+HICON Gdi::icon(const std::string& name, int size) {
+  auto key = std::make_pair(name, size);
+  auto it = icons_.find(key);
+  if (it != icons_.end()) return it->second;
+  HICON h = static_cast<HICON>(
+      LoadImageW(instance_, widen(name).c_str(), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+  icons_.emplace(key, h);
+  return h;
+}
+
+// --- DcCanvas ----------------------------------------------------------------------------
+
+void DcCanvas::fillRect(const Rect& r) {
+  RECT rc{r.left, r.top, r.right, r.bottom};
+  FillRect(dc_, &rc, gdi_.brush(brushColor));
+}
+
+void DcCanvas::rectangle(const Rect& r) {
+  HPEN pen = CreatePen(PS_SOLID, 1, Gdi::rgb(penColor));
+  HGDIOBJ oldPen = SelectObject(dc_, pen);
+  HGDIOBJ oldBrush = SelectObject(dc_, gdi_.brush(brushColor));
+  Rectangle(dc_, r.left, r.top, r.right, r.bottom);
+  SelectObject(dc_, oldBrush);
+  SelectObject(dc_, oldPen);
+  DeleteObject(pen);
+}
+
+void DcCanvas::textOut(int x, int y, const std::string& text) {
+  HGDIOBJ old = SelectObject(dc_, gdi_.font(font));
+  SetTextColor(dc_, Gdi::rgb(font.color));
+  SetBkColor(dc_, Gdi::rgb(brushColor));
+  SetBkMode(dc_, OPAQUE);
+  std::wstring w = widen(text);
+  TextOutW(dc_, x, y, w.c_str(), static_cast<int>(w.size()));
+  SelectObject(dc_, old);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,337 @@
+// The user's mouse and keys, taken from the queue before they are dispatched, go into the
+// model's user API. Native controls that report their own clicks (buttons, check boxes,
+// edits, lists) do so through their notifications instead (windows.cpp).
+//
+// The model's userClick and userDblClick bundle a whole click (button down, click, button
+// up). The window system delivers the press and the release apart, so where the press has
+// already been reported the bundled call runs with that part's handler held back.
+#include "ui/win32/view.h"
+
+#include <windowsx.h>
+
+#include <utility>
+
+#include "platform/win32/wstr.h"
+
+namespace ui::win32 {
+
+using plat::win32::widen;
+
+namespace {
+
+ShiftState shiftState() {
+  ShiftState s = 0;
+  if (GetKeyState(VK_SHIFT) < 0) s |= ssShift;
+  if (GetKeyState(VK_MENU) < 0) s |= ssAlt;
+  if (GetKeyState(VK_CONTROL) < 0) s |= ssCtrl;
+  return s;
+}
+
+bool hasPopup(const Control* c) {
+  for (; c; c = c->parent())
+    if (c->popupMenu()) return true;
+  return false;
+}
+
+// Controls whose window reports the click itself.
+bool clicksNatively(Kind k) { return k == Kind::Button || k == Kind::CheckBox || k == Kind::Radio; }
+
+}  // namespace
+
+Control* Win32View::graphicAt(Native& box, POINT pt) {
+  const auto& kids = box.control->children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {  // the last made lies on top
+    Native* k = find(*it);
+    if (k && isGraphic(k->kind) && (*it)->visible() && PtInRect(&k->rect, pt)) return *it;
+  }
+  return nullptr;
+}
+
+Control* Win32View::targetOf(const MSG& msg, Native& n) {
+  if (!isContainer(n.kind) || msg.hwnd != n.client) return n.control;
+  POINT pt{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+  Control* graphic = graphicAt(n, pt);
+  return graphic ? graphic : n.control;
+}
+
+bool Win32View::preTranslate(MSG& msg) {
+  switch (msg.message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MOUSELEAVE: {
+      Native* n = owning(msg.hwnd);
+      if (!n) {
+        if (msg.message == WM_MOUSEMOVE) hover(nullptr, nullptr);
+        return false;
+      }
+      return mouse(msg, *n);
+    }
+    case WM_MOUSEWHEEL:
+      if (Native* n = owning(msg.hwnd)) wheel(msg, *n);
+      return false;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+    case WM_CHAR:
+      if (Native* n = owning(msg.hwnd)) return keys(msg, *n);
+      return false;
+    default:
+      return false;
+  }
+}
+
+// --- Mouse -------------------------------------------------------------------------------
+
+bool Win32View::mouse(MSG& msg, Native& n) {
+  if (msg.message == WM_MOUSELEAVE) {
+    mouseLeft(msg.hwnd);
+    return false;
+  }
+  Control* target = targetOf(msg, n);
+  const bool drawn = isContainer(n.kind) && msg.hwnd == n.client;  // graphic or container
+  const ShiftState shift = shiftState();
+  switch (msg.message) {
+    case WM_MOUSEMOVE:
+      hover(target, msg.hwnd);
+      if (pressed_) {
+        bool inside = target == pressed_;
+        if (inside != pressedInside_) {
+          pressedInside_ = inside;
+          if (Native* p = find(pressed_)) invalidate(*p);
+        }
+      }
+      return false;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      hideHint();
+      if (!drawn) {
+        if (!clicksNatively(n.kind)) target->userMouseDown(MouseButton::Left, shift | ssLeft);
+        return false;
+      }
+      SetCapture(msg.hwnd);
+      pressed_ = target;
+      pressedInside_ = true;
+      doublePress_ = msg.message == WM_LBUTTONDBLCLK && kindOf(*target) != Kind::SpeedButton;
+      if (doublePress_) {
+        doubleClick(*target);
+      } else {
+        if (Native* p = find(target)) invalidate(*p);
+        target->userMouseDown(MouseButton::Left, shift | ssLeft);
+      }
+      return true;
+    case WM_LBUTTONUP:
+      if (!drawn || !pressed_) {
+        if (!drawn && !clicksNatively(n.kind)) target->userMouseUp(MouseButton::Left, shift);
+        return false;
+      }
+      {
+        Control* p = std::exchange(pressed_, nullptr);
+        ReleaseCapture();
+        if (Native* pn = find(p)) invalidate(*pn);
+        if (doublePress_ || target != p) {
+          p->userMouseUp(MouseButton::Left, shift);
+        } else {
+          clickGraphic(*p);
+        }
+        doublePress_ = false;
+      }
+      return true;
+    case WM_RBUTTONDOWN:
+      hideHint();
+      return drawn || hasPopup(target);
+    case WM_RBUTTONUP:
+      if (drawn || hasPopup(target)) {
+        rightClick(*target);
+        return true;
+      }
+      target->userRightClick();
+      return false;
+    case WM_MBUTTONDOWN:
+      target->userMouseDown(MouseButton::Middle, shift | ssMiddle);
+      return false;
+    case WM_MBUTTONUP:
+      target->userMouseUp(MouseButton::Middle, shift);
+      return false;
+    default:
+      return false;
+  }
+}
+
+// The press was reported when it happened; the release completes the click.
+void Win32View::clickGraphic(Control& c) {
+  MouseEvent down = std::exchange(c.onMouseDown, nullptr);
+  c.userClick();
+  c.onMouseDown = std::move(down);
+}
+
+// The second press of a double click: the double click without a second click, then that
+// press as the library reports it (with ssDouble).
+void Win32View::doubleClick(Control& c) {
+  NotifyEvent click = std::exchange(c.onClick, nullptr);
+  MouseEvent down = std::exchange(c.onMouseDown, nullptr);
+  MouseEvent up = std::exchange(c.onMouseUp, nullptr);
+  c.userDblClick();
+  c.onClick = std::move(click);
+  c.onMouseDown = std::move(down);
+  c.onMouseUp = std::move(up);
+  c.userMouseDown(MouseButton::Left, ssLeft | ssDouble);
+}
+
+// A popup menu the user opens comes up where the mouse is.
+void Win32View::rightClick(Control& c) {
+  popupAtCursor_ = true;
+  c.userRightClick();
+  popupAtCursor_ = false;
+}
+
+void Win32View::hover(Control* target, HWND hwnd) {
+  if (hwnd && hwnd != hoverHwnd_) {
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
+    TrackMouseEvent(&track);
+  }
+  hoverHwnd_ = hwnd;
+  if (target == hover_) return;
+  Control* old = std::exchange(hover_, target);
+  hideHint();
+  if (old) {
+    old->userMouseLeave();
+    if (Native* o = find(old); o && o->kind == Kind::SpeedButton) invalidate(*o);
+  }
+  if (target) {
+    target->userMouseEnter();
+    if (Native* t = find(target); t && t->kind == Kind::SpeedButton) invalidate(*t);
+    if (target->showHint() && !target->hint().empty()) {
+      hintFor_ = target;
+      SetTimer(messageWnd_, kHintTimer, 500, nullptr);
+    }
+  }
+}
+
+void Win32View::mouseLeft(HWND hwnd) {
+  if (hwnd != hoverHwnd_) return;  // already over another of the view's windows
+  hover(nullptr, nullptr);
+}
+
+// --- Hints -------------------------------------------------------------------------------
+
+void Win32View::showHint() {
+  if (!hintFor_ || hintFor_ != hover_) return;
+  std::string hint = hintFor_->hint();
+  hint = hint.substr(0, hint.find('|'));  // "short|long": the short part
+  std::wstring text = widen(hint);
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V1_SIZE;
+  tool.hwnd = messageWnd_;
+  tool.lpszText = text.data();
+  SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  POINT pt;
+  GetCursorPos(&pt);
+  SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(pt.x, pt.y + 20));
+  SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+  hintShown_ = true;
+  SetTimer(messageWnd_, kHintHideTimer, 2500 + 60 * static_cast<UINT>(text.size()), nullptr);
+}
+
+void Win32View::hideHint() {
+  KillTimer(messageWnd_, kHintTimer);
+  KillTimer(messageWnd_, kHintHideTimer);
+  hintFor_ = nullptr;
+  if (!hintShown_) return;
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V1_SIZE;
+  tool.hwnd = messageWnd_;
+  SendMessageW(tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+  hintShown_ = false;
+}
+
+// --- Wheel and keys ----------------------------------------------------------------------
+
+// The wheel goes to the focused control; the first of it and its parents up to the form
+// that handles wheel events gets it, as the library passes the wheel up until it is handled.
+void Win32View::wheel(MSG& msg, Native& n) {
+  const int delta = GET_WHEEL_DELTA_WPARAM(msg.wParam);
+  const ShiftState shift = shiftState();
+  for (Control* c = n.control; c; c = c->parent()) {
+    if (c->onMouseWheel) {
+      c->userMouseWheel(delta, shift);
+      return;
+    }
+  }
+}
+
+bool Win32View::keys(MSG& msg, Native& n) {
+  Control& target = *n.control;
+  const ShiftState shift = shiftState();
+  const int key = static_cast<int>(msg.wParam);
+  switch (msg.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      hideHint();
+      target.userKeyDown(key, shift);
+      Form& form = target.form();
+      if (key == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
+        HWND top = windowOf(form);
+        return top && IsDialogMessageW(top, &msg);
+      }
+      if ((key == VK_RETURN || key == VK_ESCAPE) && !(shift & (ssCtrl | ssAlt))) {
+        if (n.kind == Kind::Memo && key == VK_RETURN) return false;
+        if (n.kind == Kind::Combo && SendMessageW(n.hwnd, CB_GETDROPPEDSTATE, 0, 0)) return false;
+        if (key == VK_RETURN && n.kind == Kind::Button) {
+          target.userClick();
+          return true;
+        }
+        // The form's default (Enter) or cancel (Escape) button.
+        for (Component* comp : form.components()) {
+          auto* b = dynamic_cast<Button*>(comp);
+          if (!b || !b->showing() || !(key == VK_RETURN ? b->isDefault : b->isCancel)) continue;
+          b->userClick();
+          return true;
+        }
+      }
+      return false;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      target.userKeyUp(key, shift);
+      return false;
+    case WM_CHAR:
+      if (msg.wParam >= 0xD800 && msg.wParam <= 0xDFFF) return false;  // half of a pair
+      target.userKeyPress(static_cast<char32_t>(msg.wParam));
+      return false;
+    default:
+      return false;
+  }
+}
+
+// --- Focus -------------------------------------------------------------------------------
+
+void Win32View::syncFocus() {
+  HWND focus = GetFocus();
+  if (focus != lastFocus_) {
+    lastFocus_ = focus;
+    Native* n = owning(focus);
+    if (n && n->kind != Kind::Form && n->control->form().activeControl() != n->control)
+      n->control->userFocus();
+  }
+  // Code moved the model's focus: the window follows.
+  Form* form = app().activeForm();
+  Control* active = form ? form->activeControl() : nullptr;
+  if (active == lastActive_) return;
+  lastActive_ = active;
+  Native* n = find(active);
+  if (!n) return;
+  HWND target = n->kind == Kind::ScrollBox ? n->client : n->hwnd;
+  if (target && GetFocus() != target && IsWindowVisible(target) && IsWindowEnabled(target)) {
+    SetFocus(target);
+    lastFocus_ = GetFocus();
+  }
+}
+
+}  // namespace ui::win32

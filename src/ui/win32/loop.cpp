@@ -1,0 +1,131 @@
+// The message loop, the modal loop and the timers.
+#include <utility>
+
+#include "ui/win32/view.h"
+#include "ui/win32/win32_ui.h"
+
+namespace ui::win32 {
+
+void setCurrentView(Win32View* view);
+
+namespace {
+
+Win32Ui::MessageHook messageHook;
+WPARAM quitCode = 0;
+
+// Takes and handles one message; false on WM_QUIT.
+bool pumpOne(Win32View& view) {
+  MSG msg;
+  BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+  if (got == 0 || got == -1) {
+    quitCode = got == 0 ? msg.wParam : 0;
+    return false;
+  }
+  if (messageHook && messageHook(msg)) return true;
+  if (!view.preTranslate(msg)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  view.syncFocus();
+  return true;
+}
+
+}  // namespace
+
+Win32Ui::Win32Ui(HINSTANCE instance)
+    : view_(std::make_unique<Win32View>(instance)),
+      timers_(std::make_unique<Win32TimerHost>(instance)) {
+  setCurrentView(view_.get());
+  app().setView(view_.get());
+  setTimerHost(timers_.get());
+  // While a form is modal the other forms take no input; the loop ends with its result.
+  app().setModalLoop([this](Form& form) {
+    std::vector<HWND> disabled;
+    for (Form* other : app().forms()) {
+      HWND hwnd = other == &form ? nullptr : view_->windowOf(*other);
+      if (hwnd && IsWindowEnabled(hwnd)) {
+        EnableWindow(hwnd, FALSE);
+        disabled.push_back(hwnd);
+      }
+    }
+    while (form.modalResult() == mrNone && !app().terminated()) {
+      if (!pumpOne(*view_)) {
+        PostQuitMessage(static_cast<int>(quitCode));  // the outer loop ends too
+        break;
+      }
+    }
+    for (HWND hwnd : disabled) EnableWindow(hwnd, TRUE);
+  });
+}
+
+Win32Ui::~Win32Ui() {
+  app().setModalLoop({});
+  if (timerHost() == timers_.get()) setTimerHost(nullptr);
+  if (app().view() == view_.get()) app().setView(nullptr);
+  messageHook = nullptr;
+  setCurrentView(nullptr);
+}
+
+void Win32Ui::setMessageHook(MessageHook hook) { messageHook = std::move(hook); }
+
+void Win32Ui::messageLoop() {
+  while (!app().terminated() && pumpOne(*view_)) {
+  }
+}
+
+// --- Timers ------------------------------------------------------------------------------
+
+namespace {
+constexpr wchar_t kTimerClass[] = L"QuarnelTimers";
+}
+
+Win32TimerHost::Win32TimerHost(HINSTANCE instance) {
+  WNDCLASSEXW cls{sizeof cls};
+  cls.lpfnWndProc = proc;
+  cls.hInstance = instance;
+  cls.lpszClassName = kTimerClass;
+  RegisterClassExW(&cls);
+  wnd_ = CreateWindowExW(0, kTimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+  SetWindowLongPtrW(wnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Win32TimerHost::~Win32TimerHost() {
+  for (auto& [timer, id] : ids_) KillTimer(wnd_, id);
+  DestroyWindow(wnd_);
+}
+
+void Win32TimerHost::restart(Timer& timer) {
+  auto it = ids_.find(&timer);
+  UINT_PTR id;
+  if (it == ids_.end()) {
+    id = nextId_++;
+    ids_.emplace(&timer, id);
+    timers_.emplace(id, &timer);
+  } else {
+    id = it->second;
+    KillTimer(wnd_, id);
+  }
+  if (timer.active()) SetTimer(wnd_, id, timer.interval(), nullptr);
+}
+
+void Win32TimerHost::remove(Timer& timer) {
+  auto it = ids_.find(&timer);
+  if (it == ids_.end()) return;
+  KillTimer(wnd_, it->second);
+  timers_.erase(it->second);
+  ids_.erase(it);
+}
+
+LRESULT CALLBACK Win32TimerHost::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_TIMER) {
+    auto* host = reinterpret_cast<Win32TimerHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (host) {
+      auto it = host->timers_.find(wp);
+      if (it != host->timers_.end()) it->second->fire();
+    }
+    return 0;
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+}  // namespace ui::win32

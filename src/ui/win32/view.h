@@ -1,0 +1,266 @@
+// The view's insides: one record per drawn control, the windows behind them and the
+// translation in both directions. Model changes arrive through ui::View; window messages go
+// back into the model through its user API (userClick, userSetText, ...), never around it.
+//
+// Labels, speed buttons, images and shapes are drawn by the window they sit on, as the class
+// library's graphic controls are: they have no window of their own, so a panel of a thousand
+// labels costs no window creation, and transparent labels over a picture simply work.
+// Windows are created when their form is first shown.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/controls.h"
+#include "ui/timer.h"
+
+namespace ui::win32 {
+
+enum class Kind {
+  Form, Panel, ScrollBox, TabSheet, GroupBox,       // containers
+  Label, SpeedButton, Image, Shape,                 // graphic: drawn by their container
+  Button, CheckBox, Radio, Edit, Spin, Memo, Combo, ListBox, ListView, Tree, PageControl,
+  StatusBar, TrackBar, Other
+};
+
+Kind kindOf(const Control& control);
+inline bool isGraphic(Kind k) { return k >= Kind::Label && k <= Kind::Shape; }
+inline bool isContainer(Kind k) { return k <= Kind::GroupBox; }
+
+// What the view keeps for one control of a shown form.
+struct Native {
+  Control* control = nullptr;
+  Kind kind = Kind::Other;
+  HWND hwnd = nullptr;    // its own window; none for graphic controls
+  HWND client = nullptr;  // the window its children sit in (containers; a scroll box's canvas)
+  HWND updown = nullptr;  // a spin edit's arrows
+  RECT rect{};            // where it shows in the parent's client window
+  RECT place{};           // the model's bounds there (rect may be larger: a label's text)
+  int updating = 0;       // > 0 while the view itself writes into the window
+  bool listFilled = true; // a combo box's list is filled when it is first needed
+  bool deferred = false;  // a scroll box child whose window is not made yet
+  std::wstring menuClass; // a form's window class
+};
+
+// Fonts, brushes and pictures, shared by every window (one HFONT per distinct font).
+class Gdi {
+ public:
+  explicit Gdi(HINSTANCE instance) : instance_(instance) {}
+  ~Gdi();
+  HFONT font(const Font& font);
+  HBRUSH brush(TColor color);
+  static COLORREF rgb(TColor color);
+  // A picture resource by name: a BITMAP, or RCDATA holding a JPEG. nullptr when missing.
+  HBITMAP picture(const std::string& name);
+  HICON icon(const std::string& name, int size);
+  HDC measureDc();
+  SIZE textExtent(const Font& font, const std::wstring& text);
+
+ private:
+  HINSTANCE instance_;
+  std::map<std::tuple<std::string, int, unsigned>, HFONT> fonts_;
+  std::map<COLORREF, HBRUSH> brushes_;
+  std::map<std::string, HBITMAP> pictures_;
+  std::map<std::pair<std::string, int>, HICON> icons_;
+  std::map<std::string, bool> faces_;
+  HDC measure_ = nullptr;
+  std::wstring face(const std::string& name);
+};
+
+// An owner-drawn item's canvas over a device context.
+class DcCanvas : public Canvas {
+ public:
+  DcCanvas(Gdi& gdi, HDC dc) : gdi_(gdi), dc_(dc) {}
+  void fillRect(const Rect& rect) override;
+  void rectangle(const Rect& rect) override;
+  void textOut(int x, int y, const std::string& text) override;
+
+ private:
+  Gdi& gdi_;
+  HDC dc_;
+};
+
+class Win32View : public View {
+ public:
+  explicit Win32View(HINSTANCE instance);
+  ~Win32View() override;
+
+  // --- ui::View ---
+  void changed(Component& component, Change what) override;
+  void formShown(Form& form, bool shown) override;
+  void bringToFront(Form& form) override;
+  void popup(PopupMenu& menu, int x, int y) override;
+  void destroyed(Component& component) override;
+  std::uint64_t nativeHandle(Form& form) override;
+
+  // --- The message loop's part ---
+  // Routes a message taken from the queue into the model; true when it is used up.
+  bool preTranslate(MSG& msg);
+  // After each dispatched message: the focus of the window system and of the model agree.
+  void syncFocus();
+  HWND messageWindow() const { return messageWnd_; }
+  HWND windowOf(const Form& form) const;
+
+  // --- Window procedures ---
+  static LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  static LRESULT CALLBACK boxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  static LRESULT CALLBACK messageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
+  Gdi& gdi() { return gdi_; }
+
+ private:
+  // --- Records ---
+  Native* find(const Component* component) const;
+  Native* fromHwnd(HWND hwnd) const;  // the record of one of the view's windows
+  Native* owning(HWND hwnd) const;    // of the window or of the control it is part of
+  Native& record(Control& control, Kind kind);
+  void forget(Native& n);
+
+  // --- Creation (views.cpp) ---
+  Native& realize(Form& form);
+  void createChildren(Native& container);
+  void createControl(Native& parent, Control& control);
+  bool nearView(const Native& box, const Control& control) const;
+  void materialize(const Component* component);
+  void materializeNear(Native& box);
+  void materializeSome();
+  HWND createWindow(Native& n, DWORD exStyle, const wchar_t* cls, DWORD style, HWND parent,
+                    const std::wstring& text = {});
+  RECT placeOf(const Control& control) const;  // in its parent's client window
+  HWND hostOf(const Control& control) const;
+  Native* containerOf(const Control& control) const;
+  void fillCombo(Native& n);
+  void fillList(Native& n);
+  void fillListView(Native& n);
+  void fillTree(Native& n);
+  void fillTabs(Native& n);
+  void fillStatus(Native& n);
+  void applyScroll(Native& n);
+  void layoutSheets(Native& n);
+  void setWindowText(Native& n, const std::string& text);
+
+  // --- Updates (update.cpp) ---
+  void update(Native& n, Change what);
+  void updateBounds(Native& n);
+  void updateState(Native& n);
+  void invalidate(Native& n);
+  void regraph(Native& n);
+  void flushBounds();
+
+  // --- Painting (paint.cpp) ---
+  void paintBox(Native& box, HDC dc, const RECT& area);
+  void paintGraphic(Native& n, HDC dc);
+  void paintLabel(Label& label, HDC dc, RECT r);
+  void paintSpeedButton(SpeedButton& button, HDC dc, RECT r);
+  void paintImage(Image& image, HDC dc, RECT r);
+  RECT hitRect(Native& n);
+  LRESULT controlColor(HDC dc, HWND child);
+  void drawItem(DRAWITEMSTRUCT& item);
+  void measureItem(MEASUREITEMSTRUCT& item);
+
+  // --- Input (input.cpp) ---
+  Control* graphicAt(Native& box, POINT pt);
+  Control* targetOf(const MSG& msg, Native& n);
+  void hover(Control* target, HWND hwnd);
+  void mouseLeft(HWND hwnd);
+  bool mouse(MSG& msg, Native& n);
+  bool keys(MSG& msg, Native& n);
+  void wheel(MSG& msg, Native& n);
+  void clickGraphic(Control& control);
+  void doubleClick(Control& control);
+  void rightClick(Control& control);
+  void showHint();
+  void hideHint();
+  void command(Native& n, WORD code);
+  LRESULT notify(Native& n, NMHDR& header);
+  void scrolled(Native& n, int bar, WORD code);
+
+  // --- Window procedures' bodies ---
+  LRESULT formMessage(Native& n, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT boxMessage(Native& n, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  bool childMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+
+  // --- Tray icons (tray.cpp) ---
+  void updateTray(TrayIcon& tray);
+  void removeTray(const Component* tray);
+  void trayMessage(WPARAM id, LPARAM event);
+  void readdTrays();
+
+  friend class Win32Ui;
+
+  HINSTANCE instance_;
+  Gdi gdi_;
+  HWND messageWnd_ = nullptr;
+  HWND tooltip_ = nullptr;
+  std::unordered_map<const Component*, std::unique_ptr<Native>> natives_;
+  std::unordered_map<HWND, Native*> windows_;
+  std::vector<const Component*> pendingBounds_;
+  std::vector<const Component*> deferred_;  // in creation order
+  std::size_t deferredNext_ = 0;
+  bool flushPosted_ = false;
+
+  Native* creating_ = nullptr;  // the record whose window is being created
+  int nextId_ = 100;
+
+  // Input state.
+  Control* hover_ = nullptr;
+  HWND hoverHwnd_ = nullptr;
+  Control* pressed_ = nullptr;
+  bool pressedInside_ = false;
+  bool doublePress_ = false;
+  bool popupAtCursor_ = false;
+  bool hintShown_ = false;
+  Control* hintFor_ = nullptr;
+  HWND lastFocus_ = nullptr;
+  Control* lastActive_ = nullptr;
+  bool activating_ = false;
+  bool movingForm_ = false;
+
+  // Tray icons by id.
+  std::map<UINT, TrayIcon*> trays_;
+  std::unordered_map<const Component*, UINT> trayIds_;
+  UINT nextTrayId_ = 1;
+  UINT taskbarCreated_ = 0;
+  bool trayDouble_ = false;
+};
+
+void setCurrentView(Win32View* view);  // for the window procedures
+
+// Messages of the view's hidden window.
+constexpr UINT kMsgTray = WM_APP + 1;   // tray icon callback (wParam: id, lParam: mouse event)
+constexpr UINT kMsgFlush = WM_APP + 2;  // moved controls of scroll boxes get their places
+constexpr UINT_PTR kHintTimer = 1, kHintHideTimer = 2, kMaterializeTimer = 3;
+constexpr wchar_t kMessageClass[] = L"QuarnelMessages";
+constexpr wchar_t kBoxClass[] = L"QuarnelBox";
+// A form's window carries how long its first showing took (creation of every window and the
+// first paint), in milliseconds, under this property.
+constexpr wchar_t kShowTimeProp[] = L"QuarnelShowMs";
+
+// Timers on Win32 timers of a hidden window: one timer id per ui::Timer.
+class Win32TimerHost : public TimerHost {
+ public:
+  explicit Win32TimerHost(HINSTANCE instance);
+  ~Win32TimerHost() override;
+  void restart(Timer& timer) override;
+  void remove(Timer& timer) override;
+
+ private:
+  static LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  HWND wnd_ = nullptr;
+  std::unordered_map<Timer*, UINT_PTR> ids_;
+  std::unordered_map<UINT_PTR, Timer*> timers_;
+  UINT_PTR nextId_ = 1;
+};
+
+}  // namespace ui::win32

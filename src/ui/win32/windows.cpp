@@ -1,0 +1,349 @@
+// Window procedures: forms and containers paint their graphic controls and pass their
+// children's notifications into the model.
+#include "ui/win32/view.h"
+
+#include "platform/win32/wstr.h"
+
+namespace ui::win32 {
+
+using plat::win32::narrow;
+
+namespace {
+
+Win32View* theView = nullptr;  // one view per process: the window procedures find it here
+
+std::string windowText(HWND hwnd) {
+  int len = GetWindowTextLengthW(hwnd);
+  std::wstring text(static_cast<std::size_t>(len) + 1, L'\0');
+  GetWindowTextW(hwnd, text.data(), len + 1);
+  text.resize(static_cast<std::size_t>(len));
+  return narrow(text);
+}
+
+bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
+
+}  // namespace
+
+void setCurrentView(Win32View* view) { theView = view; }
+
+LRESULT CALLBACK Win32View::formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (theView) {
+    if (Native* n = theView->fromHwnd(hwnd)) return theView->formMessage(*n, hwnd, msg, wp, lp);
+    LRESULT result = 0;
+    if (theView->childMessage(hwnd, msg, wp, lp, result)) return result;
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK Win32View::boxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (theView) {
+    if (Native* n = theView->fromHwnd(hwnd)) return theView->boxMessage(*n, hwnd, msg, wp, lp);
+    LRESULT result = 0;
+    if (theView->childMessage(hwnd, msg, wp, lp, result)) return result;
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK Win32View::messageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* view = reinterpret_cast<Win32View*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!view) return DefWindowProcW(hwnd, msg, wp, lp);
+  switch (msg) {
+    case WM_TIMER:
+      if (wp == kMaterializeTimer) {
+        view->materializeSome();
+        return 0;
+      }
+      KillTimer(hwnd, wp);
+      if (wp == kHintTimer) view->showHint();
+      else view->hideHint();
+      return 0;
+    case kMsgTray:
+      view->trayMessage(wp, lp);
+      return 0;
+    case kMsgFlush:
+      view->flushBounds();
+      return 0;
+    default:
+      if (msg == view->taskbarCreated_ && msg != 0) {
+        view->readdTrays();
+        return 0;
+      }
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+// --- Forms -------------------------------------------------------------------------------
+
+LRESULT Win32View::formMessage(Native& n, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto& form = static_cast<Form&>(*n.control);
+  switch (msg) {
+    case WM_CLOSE:
+      form.userClose();
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wp) != WA_INACTIVE && !activating_ && form.visible()) {
+        activating_ = true;
+        form.bringToFront();
+        activating_ = false;
+      }
+      break;
+    case WM_WINDOWPOSCHANGED: {
+      // The user moved or sized the window: the model keeps its place (the settings file
+      // stores it), in its own frame measures.
+      if (movingForm_ || IsIconic(hwnd) || !IsWindowVisible(hwnd)) break;
+      RECT window, client;
+      GetWindowRect(hwnd, &window);
+      GetClientRect(hwnd, &client);
+      movingForm_ = true;
+      form.setBounds(window.left, window.top, client.right + form.frameWidth(),
+                     client.bottom + form.frameHeight());
+      movingForm_ = false;
+      break;
+    }
+    default:
+      break;
+  }
+  return boxMessage(n, hwnd, msg, wp, lp);
+}
+
+// --- Containers --------------------------------------------------------------------------
+
+LRESULT Win32View::boxMessage(Native& n, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  LRESULT result = 0;
+  if (childMessage(hwnd, msg, wp, lp, result)) return result;
+  switch (msg) {
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT covers everything
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      const RECT& area = ps.rcPaint;
+      if (area.right > area.left && area.bottom > area.top) {
+        if (hwnd != n.client) {  // a scroll box's frame around its canvas
+          FillRect(dc, &area, gdi_.brush(n.control->color()));
+        } else {
+          // Drawn off screen first: a hovered label repaints without flicker.
+          HDC mem = CreateCompatibleDC(dc);
+          HBITMAP bits = CreateCompatibleBitmap(dc, area.right - area.left, area.bottom - area.top);
+          HGDIOBJ old = SelectObject(mem, bits);
+          SetViewportOrgEx(mem, -area.left, -area.top, nullptr);
+          paintBox(n, mem, area);
+          SetViewportOrgEx(mem, 0, 0, nullptr);
+          BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, mem, 0, 0,
+                 SRCCOPY);
+          SelectObject(mem, old);
+          DeleteObject(bits);
+          DeleteDC(mem);
+        }
+      }
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+      if (n.kind == Kind::ScrollBox && hwnd == n.hwnd && lp == 0) {
+        scrolled(n, msg == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wp));
+        return 0;
+      }
+      break;
+    case WM_SIZE:
+      if (n.kind == Kind::ScrollBox && hwnd == n.hwnd) applyScroll(n);
+      break;
+    case WM_GETDLGCODE:
+      if (n.kind == Kind::ScrollBox) return DLGC_WANTARROWS;
+      break;
+    case WM_MOUSEWHEEL:
+      return 0;  // the model decides what the wheel does (the message loop hands it over)
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+// Notifications every container passes on for its child windows.
+bool Win32View::childMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  (void)hwnd;
+  switch (msg) {
+    case WM_COMMAND:
+      if (lp) {
+        Native* c = owning(reinterpret_cast<HWND>(lp));
+        if (c && !c->updating) command(*c, HIWORD(wp));
+        result = 0;
+        return true;
+      }
+      return false;
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lp);
+      Native* c = owning(header->hwndFrom);
+      if (!c || c->updating) return false;
+      result = notify(*c, *header);
+      return true;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+      result = controlColor(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+      return result != 0;
+    case WM_DRAWITEM:
+      drawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(lp));
+      result = TRUE;
+      return true;
+    case WM_MEASUREITEM:
+      measureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lp));
+      result = TRUE;
+      return true;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (lp) {
+        Native* c = owning(reinterpret_cast<HWND>(lp));
+        if (c && c->kind == Kind::TrackBar && !c->updating) {
+          auto pos = static_cast<int>(SendMessageW(c->hwnd, TBM_GETPOS, 0, 0));
+          static_cast<TrackBar&>(*c->control).userSetPosition(pos);
+        }
+        result = 0;
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void Win32View::command(Native& n, WORD code) {
+  Control& c = *n.control;
+  switch (n.kind) {
+    case Kind::Button:
+    case Kind::CheckBox:
+    case Kind::Radio:
+      if (code == BN_CLICKED) c.userClick();
+      return;
+    case Kind::Edit:
+    case Kind::Spin:
+      if (code == EN_CHANGE) static_cast<Edit&>(c).userSetText(windowText(n.hwnd));
+      return;
+    case Kind::Memo:
+      if (code == EN_CHANGE) static_cast<Memo&>(c).userSetText(windowText(n.hwnd));
+      return;
+    case Kind::Combo: {
+      auto& cb = static_cast<ComboBox&>(c);
+      switch (code) {
+        case CBN_SETFOCUS:
+        case CBN_DROPDOWN:
+          if (!n.listFilled) {
+            n.listFilled = true;
+            fillCombo(n);
+          }
+          return;
+        case CBN_SELCHANGE: {
+          auto index = static_cast<int>(SendMessageW(n.hwnd, CB_GETCURSEL, 0, 0));
+          if (!n.listFilled) return;
+          cb.userSelect(index);
+          updateState(n);  // a refused choice goes back
+          return;
+        }
+        case CBN_EDITCHANGE:
+          cb.userSetText(windowText(n.hwnd));
+          return;
+        default:
+          return;
+      }
+    }
+    case Kind::ListBox:
+      if (code == LBN_SELCHANGE) {
+        auto index = static_cast<int>(SendMessageW(n.hwnd, LB_GETCARETINDEX, 0, 0));
+        static_cast<ListBox&>(c).userSelect(index);
+        updateState(n);
+      } else if (code == LBN_DBLCLK) {
+        doubleClick(c);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+LRESULT Win32View::notify(Native& n, NMHDR& header) {
+  Control& c = *n.control;
+  switch (n.kind) {
+    case Kind::Spin:
+      if (header.hwndFrom == n.updown && header.code == UDN_DELTAPOS) {
+        auto& ud = reinterpret_cast<NMUPDOWN&>(header);
+        static_cast<SpinEdit&>(c).userSpin(ud.iDelta > 0);
+        return 1;  // the arrows keep no position of their own
+      }
+      return 0;
+    case Kind::ListView: {
+      auto& lv = static_cast<ListView&>(c);
+      if (header.code == NM_CLICK) {
+        auto& item = reinterpret_cast<NMITEMACTIVATE&>(header);
+        lv.userSelect(item.iItem, ctrlDown());
+        updateState(n);
+      } else if (header.code == NM_DBLCLK) {
+        doubleClick(c);
+      } else if (header.code == LVN_ITEMCHANGED && GetKeyState(VK_LBUTTON) >= 0) {
+        auto& change = reinterpret_cast<NMLISTVIEW&>(header);
+        if ((change.uNewState & LVIS_SELECTED) && !(change.uOldState & LVIS_SELECTED) &&
+            change.iItem >= 0 && !lv.item(change.iItem).selected) {
+          lv.userSelect(change.iItem, ctrlDown());
+          updateState(n);
+        }
+      }
+      return 0;
+    }
+    case Kind::Tree:
+      if (header.code == TVN_SELCHANGEDW) {
+        auto& change = reinterpret_cast<NMTREEVIEWW&>(header);
+        if (change.action == TVC_UNKNOWN) return 0;
+        static_cast<Tree&>(c).userSelect(reinterpret_cast<TreeNode*>(change.itemNew.lParam),
+                                         ctrlDown());
+      } else if (header.code == NM_DBLCLK) {
+        doubleClick(c);
+      }
+      return 0;
+    case Kind::PageControl:
+      if (header.code == TCN_SELCHANGE) {
+        auto& pc = static_cast<PageControl&>(c);
+        auto tab = static_cast<int>(SendMessageW(n.hwnd, TCM_GETCURSEL, 0, 0));
+        TCITEMW item{};
+        item.mask = TCIF_PARAM;
+        SendMessageW(n.hwnd, TCM_GETITEMW, tab, reinterpret_cast<LPARAM>(&item));
+        auto pages = pc.pages();
+        for (std::size_t i = 0; i < pages.size(); ++i)
+          if (reinterpret_cast<LPARAM>(pages[i]) == item.lParam) pc.userSelectTab(static_cast<int>(i));
+        fillTabs(n);
+        layoutSheets(n);
+      }
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void Win32View::scrolled(Native& n, int bar, WORD code) {
+  auto& box = static_cast<ScrollBox&>(*n.control);
+  SCROLLINFO si{sizeof si};
+  si.fMask = SIF_ALL;
+  GetScrollInfo(n.hwnd, bar, &si);
+  const int line = 8;  // the class library's scroll bar increment
+  const int page = static_cast<int>(si.nPage);
+  int pos = si.nPos;
+  switch (code) {
+    case SB_LINEUP: pos -= line; break;
+    case SB_LINEDOWN: pos += line; break;
+    case SB_PAGEUP: pos -= page; break;
+    case SB_PAGEDOWN: pos += page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: pos = si.nTrackPos; break;
+    case SB_TOP: pos = si.nMin; break;
+    case SB_BOTTOM: pos = si.nMax; break;
+    default: return;
+  }
+  if (bar == SB_VERT) {
+    box.userScroll(pos);
+  } else if (box.acceptsInput()) {
+    box.setHorzPosition(pos);  // the model has no user call for the horizontal bar
+  }
+}
+
+}  // namespace ui::win32
