@@ -1,0 +1,240 @@
+// Quarnel.exe itself under the window system: it starts and shows its main window, hides to
+// the tray and comes back, a second copy ends at once, the cheat panel opens (quickly) and
+// scrolls, and closing the main window ends the program with its settings written.
+//
+// The program runs from a folder of its own (its settings file goes beside it); the test
+// talks to it as the window system would, by posting mouse and key messages to its windows.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/win32/handles.h"
+#include "platform/win32/wstr.h"
+#include "standin_process.h"
+
+namespace {
+
+constexpr DWORD kStartMs = 30000;
+constexpr UINT kTrayMessage = WM_APP + 1;  // the view's tray icon callback
+constexpr UINT kFirstTrayIcon = 1;
+
+std::wstring programFolder() {
+  std::wstring folder = wintest::scratchFolder() + L"program\\";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  return folder;
+}
+
+// Quarnel.exe as built beside this test program, copied into the program folder.
+std::wstring programExe() {
+  wchar_t self[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring built(self);
+  built = built.substr(0, built.find_last_of(L"\\/") + 1) + L"Quarnel.exe";
+  std::wstring exe = programFolder() + L"Quarnel.exe";
+  CopyFileW(built.c_str(), exe.c_str(), FALSE);
+  return exe;
+}
+
+struct Search {
+  DWORD pid;
+  const wchar_t* cls;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK collect(HWND hwnd, LPARAM lp) {
+  auto& s = *reinterpret_cast<Search*>(lp);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  wchar_t cls[64] = {};
+  GetClassNameW(hwnd, cls, 64);
+  if (pid == s.pid && (!s.cls || std::wstring(cls) == s.cls)) s.found.push_back(hwnd);
+  return TRUE;
+}
+
+// The top-level windows of a process (of one class, when given).
+std::vector<HWND> windowsOf(DWORD pid, const wchar_t* cls = nullptr) {
+  Search s{pid, cls, {}};
+  EnumWindows(collect, reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
+
+template <class Condition>
+bool waitFor(Condition done, DWORD ms = 10000) {
+  for (DWORD waited = 0; waited < ms; waited += 25) {
+    if (done()) return true;
+    Sleep(25);
+  }
+  return done();
+}
+
+class Program {
+ public:
+  Program() {
+    std::wstring exe = programExe();
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    STARTUPINFOW si{sizeof si};
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        programFolder().c_str(), &si, &pi))
+      return;
+    CloseHandle(pi.hThread);
+    process_.reset(pi.hProcess);
+    pid_ = pi.dwProcessId;
+  }
+  ~Program() {
+    if (running()) {
+      TerminateProcess(process_.get(), 1);
+      WaitForSingleObject(process_.get(), 5000);
+    }
+  }
+
+  DWORD pid() const { return pid_; }
+  bool running() const { return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT; }
+  bool waitExit(DWORD ms, DWORD* code) {
+    if (!process_ || WaitForSingleObject(process_.get(), ms) != WAIT_OBJECT_0) return false;
+    return GetExitCodeProcess(process_.get(), code) != FALSE;
+  }
+  // The window of a form (class "T" + form variable), once it exists.
+  HWND window(const wchar_t* cls, DWORD ms = kStartMs) {
+    HWND hwnd = nullptr;
+    waitFor([&] {
+      auto all = windowsOf(pid_, cls);
+      hwnd = all.empty() ? nullptr : all.front();
+      return hwnd != nullptr || !running();
+    }, ms);
+    return hwnd;
+  }
+
+ private:
+  plat::win32::KernelHandle process_;
+  DWORD pid_ = 0;
+};
+
+void click(HWND hwnd, int x, int y) {
+  PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  PostMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+std::wstring caption(HWND hwnd) {
+  wchar_t text[256] = {};
+  GetWindowTextW(hwnd, text, 256);
+  return text;
+}
+
+// The child window of `parent` of class `cls` that itself has a child (a scroll box: its
+// frame holds the canvas the list sits on).
+HWND scrollBoxFrame(HWND parent) {
+  for (HWND c = FindWindowExW(parent, nullptr, L"QuarnelBox", nullptr); c;
+       c = FindWindowExW(parent, c, L"QuarnelBox", nullptr))
+    if (FindWindowExW(c, nullptr, L"QuarnelBox", nullptr)) return c;
+  return nullptr;
+}
+
+// The canvas's top in its frame: minus the list's scroll position.
+int canvasTop(HWND frame) {
+  HWND canvas = FindWindowExW(frame, nullptr, L"QuarnelBox", nullptr);
+  RECT r;
+  GetWindowRect(canvas, &r);
+  POINT p{r.left, r.top};
+  ScreenToClient(frame, &p);
+  return p.y;
+}
+
+class WinProgram : public testing::Test {
+ protected:
+  void SetUp() override {
+    DeleteFileW((programFolder() + L"Quarnel_Settings.ini").c_str());
+    ASSERT_TRUE(program_.running()) << "Quarnel.exe did not start";
+    main_ = program_.window(L"Tmainfrm");
+    ASSERT_TRUE(main_) << "no main window";
+    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(main_) != FALSE; }));
+  }
+  void TearDown() override {
+    if (!program_.running()) return;
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    DWORD code = 0;
+    program_.waitExit(10000, &code);
+  }
+
+  Program program_;
+  HWND main_ = nullptr;
+};
+
+TEST_F(WinProgram, ShowsItsMainWindowAndASecondCopyEndsAtOnce) {
+  EXPECT_EQ(caption(main_), L"Quarnel v2.41");
+  RECT client;
+  GetClientRect(main_, &client);
+  EXPECT_EQ(client.right, 320);
+  EXPECT_EQ(client.bottom, 307);
+
+  Program second;
+  ASSERT_NE(second.pid(), 0u);
+  DWORD code = 99;
+  ASSERT_TRUE(second.waitExit(kStartMs, &code)) << "the second copy keeps running";
+  EXPECT_EQ(code, 0u);
+  EXPECT_TRUE(windowsOf(second.pid(), L"Tmainfrm").empty());
+  EXPECT_TRUE(program_.running());
+}
+
+TEST_F(WinProgram, HidesToTheTrayAndComesBackOnADoubleClick) {
+  click(main_, 299 + 8, 286 + 8);  // the hide button
+  ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(main_); }));
+
+  // The tray icon's double click, as the notification area reports it.
+  auto hidden = windowsOf(program_.pid(), L"QuarnelMessages");
+  ASSERT_EQ(hidden.size(), 1u);
+  PostMessageW(hidden.front(), kTrayMessage, kFirstTrayIcon, WM_LBUTTONDOWN);
+  PostMessageW(hidden.front(), kTrayMessage, kFirstTrayIcon, WM_LBUTTONUP);
+  PostMessageW(hidden.front(), kTrayMessage, kFirstTrayIcon, WM_LBUTTONDBLCLK);
+  PostMessageW(hidden.front(), kTrayMessage, kFirstTrayIcon, WM_LBUTTONUP);
+  EXPECT_TRUE(waitFor([&] { return IsWindowVisible(main_) != FALSE; }));
+}
+
+TEST_F(WinProgram, CheatPanelOpensQuicklyAndScrollsByWheelAndArrowKeys) {
+  click(main_, 63, 36);  // "Info"
+  HWND panel = program_.window(L"Tinfofrm");
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(waitFor([&] { return IsWindowVisible(panel) != FALSE; }));
+  EXPECT_EQ(caption(panel), L"Info");
+
+  // The view notes how long the panel's windows took to be made and painted.
+  ASSERT_TRUE(waitFor([&] { return GetPropW(panel, L"QuarnelShowMs") != nullptr; }));
+  auto ms = reinterpret_cast<INT_PTR>(GetPropW(panel, L"QuarnelShowMs")) - 1;
+  std::printf("cheat panel created and shown in %d ms\n", static_cast<int>(ms));
+  RecordProperty("PanelShowMs", static_cast<int>(ms));
+  EXPECT_LT(ms, 1000) << "the goal is under 500 ms";
+
+  HWND frame = scrollBoxFrame(panel);
+  ASSERT_TRUE(frame);
+  HWND canvas = FindWindowExW(frame, nullptr, L"QuarnelBox", nullptr);
+  ASSERT_EQ(canvasTop(frame), 0);
+
+  // The wheel scrolls only once the list has the focus: a click on an empty spot gives it.
+  PostMessageW(canvas, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+  click(canvas, 1, 1);
+  EXPECT_TRUE(waitFor([&] { return canvasTop(frame) == 0; }, 500));
+  PostMessageW(canvas, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+  EXPECT_TRUE(waitFor([&] { return canvasTop(frame) == -20; })) << canvasTop(frame);
+  PostMessageW(canvas, WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_TRUE(waitFor([&] { return canvasTop(frame) == -40; })) << canvasTop(frame);
+  PostMessageW(canvas, WM_KEYDOWN, VK_UP, 0);
+  PostMessageW(canvas, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+  EXPECT_TRUE(waitFor([&] { return canvasTop(frame) == 0; })) << canvasTop(frame);
+}
+
+TEST_F(WinProgram, ClosingTheMainWindowEndsTheProgramWithItsSettingsWritten) {
+  PostMessageW(main_, WM_CLOSE, 0, 0);
+  DWORD code = 99;
+  ASSERT_TRUE(program_.waitExit(10000, &code));
+  EXPECT_EQ(code, 0u);
+  std::wstring ini = programFolder() + L"Quarnel_Settings.ini";
+  wchar_t left[32] = {};
+  GetPrivateProfileStringW(L"Main", L"Left", L"", left, 32, ini.c_str());
+  EXPECT_STRNE(left, L"");
+}
+
+}  // namespace
