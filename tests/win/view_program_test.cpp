@@ -226,6 +226,18 @@ TEST_F(WinProgram, CheatPanelOpensQuicklyAndScrollsByWheelAndArrowKeys) {
   EXPECT_TRUE(waitFor([&] { return canvasTop(frame) == 0; })) << canvasTop(frame);
 }
 
+TEST_F(WinProgram, AboutBoxIsModalUntilItCloses) {
+  click(main_, 63, 18);  // "About..."
+  HWND about = program_.window(L"Taboutfrm");
+  ASSERT_TRUE(about);
+  ASSERT_TRUE(waitFor([&] { return IsWindowVisible(about) != FALSE; }));
+  EXPECT_TRUE(waitFor([&] { return !IsWindowEnabled(main_); }));
+
+  PostMessageW(about, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(waitFor([&] { return !IsWindowVisible(about) && IsWindowEnabled(main_); }));
+  EXPECT_TRUE(program_.running());
+}
+
 TEST_F(WinProgram, ClosingTheMainWindowEndsTheProgramWithItsSettingsWritten) {
   PostMessageW(main_, WM_CLOSE, 0, 0);
   DWORD code = 99;

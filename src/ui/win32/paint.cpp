@@ -80,6 +80,13 @@ void drawPicture(HDC dc, HBITMAP bitmap, const RECT& r, bool stretch, bool trans
   DeleteDC(src);
 }
 
+// Halfway between two colours.
+TColor blend(COLORREF a, COLORREF b) {
+  return rgb(static_cast<std::uint8_t>((GetRValue(a) + GetRValue(b)) / 2),
+             static_cast<std::uint8_t>((GetGValue(a) + GetGValue(b)) / 2),
+             static_cast<std::uint8_t>((GetBValue(a) + GetBValue(b)) / 2));
+}
+
 }  // namespace
 
 // Where a graphic control draws and takes the mouse: its bounds, and for an auto-sized
@@ -172,9 +179,18 @@ void Win32View::paintSpeedButton(SpeedButton& b, HDC dc, RECT r) {
   const bool down = pressed_ == &b && pressedInside_;
   const bool hot = hover_ == &b && b.acceptsInput();
   if (b.flat()) {
-    // Flat: the parent's face until the mouse is over it.
-    if (down) DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
-    else if (hot) DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
+    // Flat: a faint outline on the parent's face until the mouse is over it.
+    if (down) {
+      DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+    } else if (hot) {
+      RECT face = r;
+      InflateRect(&face, -1, -1);
+      FillRect(dc, &face, gdi_.brush(blend(GetSysColor(COLOR_BTNHIGHLIGHT), Gdi::rgb(b.parent()->color()))));
+      DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
+    } else {
+      HBRUSH outline = gdi_.brush(blend(GetSysColor(COLOR_BTNSHADOW), Gdi::rgb(b.parent()->color())));
+      FrameRect(dc, &r, outline);
+    }
   } else {
     DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (down ? DFCS_PUSHED : 0));
   }
