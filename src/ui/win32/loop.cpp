@@ -13,6 +13,15 @@ namespace {
 Win32Ui::MessageHook messageHook;
 WPARAM quitCode = 0;
 
+void handle(Win32View& view, MSG& msg) {
+  if (messageHook && messageHook(msg)) return;
+  if (!view.preTranslate(msg)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  view.syncFocus();
+}
+
 // Takes and handles one message; false on WM_QUIT.
 bool pumpOne(Win32View& view) {
   MSG msg;
@@ -21,12 +30,7 @@ bool pumpOne(Win32View& view) {
     quitCode = got == 0 ? msg.wParam : 0;
     return false;
   }
-  if (messageHook && messageHook(msg)) return true;
-  if (!view.preTranslate(msg)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  view.syncFocus();
+  handle(view, msg);
   return true;
 }
 
@@ -70,6 +74,17 @@ void Win32Ui::setMessageHook(MessageHook hook) { messageHook = std::move(hook); 
 
 void Win32Ui::messageLoop() {
   while (!app().terminated() && pumpOne(*view_)) {
+  }
+}
+
+void Win32Ui::processPending() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    handle(*view_, msg);
   }
 }
 

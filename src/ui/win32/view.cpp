@@ -134,6 +134,11 @@ HWND Win32View::windowOf(const Form& form) const {
   return n ? n->hwnd : nullptr;
 }
 
+HWND Win32View::windowOf(const Control& control) const {
+  Native* n = find(&control);
+  return n ? n->hwnd : nullptr;
+}
+
 void Win32View::destroyed(Component& component) {
   if (&component == hover_) hover_ = nullptr;
   if (&component == pressed_) pressed_ = nullptr;

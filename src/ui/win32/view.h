@@ -111,6 +111,8 @@ class Win32View : public View {
   void syncFocus();
   HWND messageWindow() const { return messageWnd_; }
   HWND windowOf(const Form& form) const;
+  // A control's own window: nullptr for graphic controls and windows not made yet.
+  HWND windowOf(const Control& control) const;
 
   // --- Window procedures ---
   static LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

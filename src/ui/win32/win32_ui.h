@@ -31,6 +31,8 @@ class Win32Ui {
 
   // Runs until WM_QUIT (Application::terminate posts it) or the application terminates.
   void messageLoop();
+  // Handles the messages waiting in the queue and returns (a WM_QUIT stays queued).
+  void processPending();
 
   Win32View& view() { return *view_; }
 

@@ -1,0 +1,260 @@
+// The Win32 view in this process: a form of model controls shown with real windows. What
+// the user does to a window reaches the model once, through its user API; what code does
+// to the model shows in the window without coming back as a user action.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <windowsx.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/win32/wstr.h"
+#include "ui/application.h"
+#include "ui/controls.h"
+#include "ui/timer.h"
+#include "ui/win32/view.h"
+#include "ui/win32/win32_ui.h"
+
+namespace {
+
+using plat::win32::narrow;
+
+struct Counts {
+  int click = 0, dblClick = 0, change = 0, enter = 0, timer = 0;
+};
+
+class ViewForm : public ui::Form {
+ public:
+  ViewForm() : ui::Form("viewfrm") {
+    setCaption("View");
+    setBorderStyle(ui::BorderStyle::Single);
+    setBounds(10, 10, 500, 400);
+    box = &add<ui::CheckBox>("box");
+    box->setBounds(8, 8, 120, 17);
+    box->setCaption("Box");
+    edit = &add<ui::Edit>("edit");
+    edit->setBounds(8, 32, 100, 21);
+    spin = &add<ui::SpinEdit>("spin");
+    spin->setBounds(8, 60, 60, 21);
+    spin->setMinValue(0);
+    spin->setMaxValue(10);
+    spin->setIncrement(5);
+    spin->setValue(0);
+    combo = &add<ui::ComboBox>("combo");
+    combo->setBounds(8, 88, 120, 21);
+    combo->setStyle(ui::ComboStyle::DropDownList);
+    combo->setItems({"one", "two", "three"});
+    combo->setItemIndex(0);
+    label = &add<ui::Label>("label");
+    label->setBounds(200, 8, 80, 13);
+    label->setCaption("Click me");
+    ok = &add<ui::Button>("ok");
+    ok->setBounds(200, 60, 75, 25);
+    ok->setCaption("OK");
+    ok->setModalResult(ui::mrOk);
+    list = &add<ui::ScrollBox>("list");
+    list->setBounds(300, 100, 150, 204);  // 200 inside its border
+    for (int i = 0; i < 100; ++i) {
+      auto& row = add<ui::CheckBox>("row" + std::to_string(i), list);
+      row.setBounds(4, 4 + 50 * i, 100, 17);
+      rows[i] = &row;
+    }
+    list->setVertRange(5010);
+  }
+  ui::CheckBox* box;
+  ui::Edit* edit;
+  ui::SpinEdit* spin;
+  ui::ComboBox* combo;
+  ui::Label* label;
+  ui::Button* ok;
+  ui::ScrollBox* list;
+  ui::CheckBox* rows[100];
+};
+
+class WinView : public testing::Test {
+ protected:
+  void SetUp() override {
+    ui::app().reset();
+    gui_ = std::make_unique<ui::win32::Win32Ui>(GetModuleHandleW(nullptr));
+    ui::app().createForm(form_);
+    form_->box->onClick = [this](ui::Component&) { ++counts_.click; };
+    form_->edit->onChange = [this](ui::Component&) { ++counts_.change; };
+    form_->combo->onChange = [this](ui::Component&) { ++counts_.change; };
+    form_->label->onClick = [this](ui::Component&) { ++counts_.click; };
+    form_->label->onDblClick = [this](ui::Component&) { ++counts_.dblClick; };
+    form_->label->onMouseEnter = [this](ui::Component&) { ++counts_.enter; };
+    form_->show();
+    pump();
+  }
+  void TearDown() override {
+    ui::app().reset();
+    gui_.reset();
+  }
+
+  void pump(DWORD ms = 0) {
+    DWORD start = GetTickCount();
+    do {
+      gui_->processPending();
+      if (ms) Sleep(5);
+    } while (GetTickCount() - start < ms);
+  }
+  HWND hwnd(const ui::Control& c) { return gui_->view().windowOf(c); }
+  std::string text(HWND h) {
+    wchar_t buffer[256] = {};
+    GetWindowTextW(h, buffer, 256);
+    return narrow(buffer);
+  }
+  // Posts a left click at a point of the form's client area, as the window system does.
+  void clickForm(int x, int y, bool dbl = false) {
+    HWND f = gui_->view().windowOf(*static_cast<ui::Form*>(form_));
+    LPARAM at = MAKELPARAM(x, y);
+    PostMessageW(f, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(f, WM_LBUTTONUP, 0, at);
+    if (dbl) {
+      PostMessageW(f, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+      PostMessageW(f, WM_LBUTTONUP, 0, at);
+    }
+    pump();
+  }
+
+  std::unique_ptr<ui::win32::Win32Ui> gui_;
+  ViewForm* form_ = nullptr;
+  Counts counts_;
+};
+
+TEST_F(WinView, CheckBoxClickReachesTheModelOnceAndCodeStateShows) {
+  HWND box = hwnd(*form_->box);
+  ASSERT_TRUE(box);
+  SendMessageW(box, BM_CLICK, 0, 0);
+  pump();
+  EXPECT_TRUE(form_->box->checked());
+  EXPECT_EQ(counts_.click, 1);
+  EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+
+  form_->box->setChecked(false);  // code: the library runs OnClick for the change
+  pump();
+  EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(counts_.click, 2);
+
+  form_->box->setEnabled(false);
+  EXPECT_FALSE(IsWindowEnabled(box));
+}
+
+TEST_F(WinView, TypedTextReachesTheModelOnceAndCodeTextDoesNotComeBack) {
+  HWND edit = hwnd(*form_->edit);
+  SetWindowTextW(edit, L"abc");  // as typing does: EN_CHANGE
+  pump();
+  EXPECT_EQ(form_->edit->text(), "abc");
+  EXPECT_EQ(counts_.change, 1);
+
+  form_->edit->setText("xyz");
+  pump();
+  EXPECT_EQ(text(edit), "xyz");
+  EXPECT_EQ(counts_.change, 2);  // the code's own change, nothing more
+}
+
+TEST_F(WinView, SpinArrowKeysStepTheValueWithinItsLimits) {
+  HWND spin = hwnd(*form_->spin);
+  SetFocus(spin);
+  pump();
+  PostMessageW(spin, WM_KEYDOWN, VK_UP, 0);
+  pump();
+  EXPECT_EQ(form_->spin->value(), 5);
+  EXPECT_EQ(text(spin), "5");
+  PostMessageW(spin, WM_KEYDOWN, VK_UP, 0);
+  PostMessageW(spin, WM_KEYDOWN, VK_UP, 0);
+  pump();
+  EXPECT_EQ(form_->spin->value(), 10);
+  PostMessageW(spin, WM_KEYDOWN, VK_DOWN, 0);
+  pump();
+  EXPECT_EQ(form_->spin->value(), 5);
+}
+
+TEST_F(WinView, ComboChoiceRunsOnChangeOnceAndCodeIndexRunsNothing) {
+  HWND combo = hwnd(*form_->combo);
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 0);
+  SetFocus(combo);
+  pump();
+  PostMessageW(combo, WM_KEYDOWN, VK_DOWN, 0);  // the next item, list closed
+  pump();
+  EXPECT_EQ(form_->combo->itemIndex(), 1);
+  EXPECT_EQ(form_->combo->text(), "two");
+  EXPECT_EQ(counts_.change, 1);
+
+  form_->combo->setItemIndex(2);
+  pump();
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(counts_.change, 1);
+}
+
+TEST_F(WinView, LabelTakesClicksAndDoubleClicksWithoutAWindow) {
+  EXPECT_FALSE(hwnd(*form_->label));
+  clickForm(210, 12);
+  EXPECT_EQ(counts_.click, 1);
+  clickForm(210, 12, true);  // a double click: its first click, then the double click
+  EXPECT_EQ(counts_.click, 2);
+  EXPECT_EQ(counts_.dblClick, 1);
+
+  HWND f = gui_->view().windowOf(*static_cast<ui::Form*>(form_));
+  PostMessageW(f, WM_MOUSEMOVE, 0, MAKELPARAM(210, 12));
+  pump();
+  EXPECT_EQ(counts_.enter, 1);
+
+  form_->label->setEnabled(false);
+  clickForm(210, 12);
+  EXPECT_EQ(counts_.click, 2);
+}
+
+TEST_F(WinView, TimersRunOnWindowsTimersAndStopWhenDisabled) {
+  auto& timer = form_->add<ui::Timer>("tick");
+  timer.setInterval(20);
+  timer.onTimer = [this](ui::Component&) { ++counts_.timer; };
+  pump(400);
+  EXPECT_GE(counts_.timer, 3);
+  timer.setEnabled(false);
+  int stopped = counts_.timer;
+  pump(200);
+  EXPECT_EQ(counts_.timer, stopped);
+}
+
+TEST_F(WinView, ModalFormRunsItsOwnLoopUntilAButtonSetsTheResult) {
+  ViewForm* dialog = nullptr;  // a second form of the same kind, shown modal
+  ui::app().createForm(dialog);
+  HWND mainWindow = gui_->view().windowOf(*static_cast<ui::Form*>(form_));
+  bool ownerDisabled = false;
+  auto& timer = form_->add<ui::Timer>("press");
+  timer.setInterval(50);
+  timer.onTimer = [&](ui::Component&) {
+    timer.setEnabled(false);
+    ownerDisabled = !IsWindowEnabled(mainWindow);
+    SendMessageW(hwnd(*dialog->ok), BM_CLICK, 0, 0);
+  };
+  EXPECT_EQ(dialog->showModal(), ui::mrOk);
+  EXPECT_TRUE(ownerDisabled);
+  EXPECT_TRUE(IsWindowEnabled(mainWindow));
+  EXPECT_FALSE(IsWindowVisible(gui_->view().windowOf(*static_cast<ui::Form*>(dialog))));
+}
+
+TEST_F(WinView, ScrollBoxMakesFarWindowsOnDemandAndPlacesThemAsTheModelSays) {
+  EXPECT_TRUE(hwnd(*form_->rows[0]));
+  EXPECT_FALSE(hwnd(*form_->rows[90]));  // far below the visible part
+
+  form_->list->userScroll(4400);
+  pump();
+  HWND row = hwnd(*form_->rows[90]);
+  ASSERT_TRUE(row);
+  // The model keeps the row where it shows: 4 + 4500 - 4400 inside the list.
+  EXPECT_EQ(form_->rows[90]->top(), 104);
+  RECT r;
+  GetWindowRect(row, &r);
+  POINT p{r.left, r.top};
+  ScreenToClient(hwnd(*form_->list), &p);
+  EXPECT_EQ(p.y, 104);
+
+  pump(3000);  // the rest is made while the program is idle
+  for (auto* c : form_->rows) EXPECT_TRUE(hwnd(*c)) << c->name();
+}
+
+}  // namespace
