@@ -368,6 +368,7 @@ void Win32View::createControl(Native& parent, Control& c) {
       SetWindowPos(n.hwnd, nullptr, 0, 0, c.width(),
                    c.height() + itemHeight * std::max(1, cb.dropDownCount()) + 2,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      n.listFilled = false;
       fillCombo(n);
       return;
     }
@@ -434,7 +435,9 @@ void Win32View::createControl(Native& parent, Control& c) {
 bool Win32View::nearView(const Native& box, const Control& c) const {
   auto& sb = static_cast<const ScrollBox&>(*box.control);
   RECT r = placeOf(c);
-  const int top = sb.vertPosition() - sb.clientHeight(), bottom = sb.vertPosition() + 2 * sb.clientHeight();
+  // The visible part and half of it again above and below.
+  const int margin = sb.clientHeight() / 2;
+  const int top = sb.vertPosition() - margin, bottom = sb.vertPosition() + sb.clientHeight() + margin;
   return r.bottom >= top && r.top <= bottom;
 }
 
