@@ -646,24 +646,24 @@ void Win32View::fillStatus(Native& n) {
 }
 
 // The scroll bars and the canvas follow the model's ranges and positions.
+
+// A scroll bar over `range` pixels with `page` of them visible; none when all fit.
+static void setScrollBar(HWND hwnd, int bar, int range, int page, int position) {
+  SCROLLINFO si{sizeof si};
+  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  bool needed = range > page;
+  si.nMax = needed ? range - 1 : 0;
+  si.nPage = needed ? static_cast<UINT>(page) : 0;
+  si.nPos = needed ? position : 0;
+  SetScrollInfo(hwnd, bar, &si, TRUE);
+}
+
 void Win32View::applyScroll(Native& n) {
   auto& box = static_cast<ScrollBox&>(*n.control);
   RECT client;
   GetClientRect(n.hwnd, &client);
-  SCROLLINFO si{sizeof si};
-  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-  bool vert = box.vertRange() > box.clientHeight();
-  si.nMax = vert ? box.vertRange() - 1 : 0;
-  si.nPage = vert ? static_cast<UINT>(box.clientHeight()) : 0;
-  si.nPos = vert ? box.vertPosition() : 0;
-  SetScrollInfo(n.hwnd, SB_VERT, &si, TRUE);
-  SCROLLINFO sh{sizeof sh};
-  sh.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-  bool horz = box.horzRange() > box.clientWidth();
-  sh.nMax = horz ? box.horzRange() - 1 : 0;
-  sh.nPage = horz ? static_cast<UINT>(box.clientWidth()) : 0;
-  sh.nPos = horz ? box.horzPosition() : 0;
-  SetScrollInfo(n.hwnd, SB_HORZ, &sh, TRUE);
+  setScrollBar(n.hwnd, SB_VERT, box.vertRange(), box.clientHeight(), box.vertPosition());
+  setScrollBar(n.hwnd, SB_HORZ, box.horzRange(), box.clientWidth(), box.horzPosition());
   GetClientRect(n.hwnd, &client);
   int w = std::max<int>(box.horzRange(), client.right);
   int h = std::max<int>(box.vertRange(), client.bottom);
