@@ -124,8 +124,8 @@ TEST(WinSystem, LocaleTimeAndCodePage) {
   EXPECT_GE(t.year, 2020);
   EXPECT_TRUE(t.month >= 1 && t.month <= 12);
   auto first = sys.tickCount();
-  sys.sleep(50);  // the tick count moves in steps of the system timer
-  EXPECT_GE(sys.tickCount() - first, 30u);
+  sys.sleep(20);
+  EXPECT_GE(sys.tickCount() - first, 19u);
 }
 
 TEST(WinInput, DirectInputDevicesWorkInTheBackground) {

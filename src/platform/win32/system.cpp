@@ -47,7 +47,13 @@ std::vector<std::string> Win32System::commandLineArgs() {
 
 void Win32System::sleep(unsigned milliseconds) { Sleep(milliseconds); }
 
-std::uint64_t Win32System::tickCount() { return GetTickCount64(); }
+// Milliseconds from the performance counter: Wine's tick count moves in coarse, late steps.
+std::uint64_t Win32System::tickCount() {
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<std::uint64_t>(now.QuadPart / (frequency.QuadPart / 1000));
+}
 
 LocalTime Win32System::localTime() {
   SYSTEMTIME t{};
