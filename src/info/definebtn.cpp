@@ -6,6 +6,7 @@ Tdeffrm* deffrm = nullptr;
 
 Tdeffrm::Tdeffrm() : ui::Form("deffrm") {
   setBorderStyle(ui::BorderStyle::ToolWindow);
+  setBorderIcons(0);
   setCaption("");
   setClientSize(202, 70);
 }

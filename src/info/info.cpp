@@ -222,6 +222,7 @@ int comboWidth(const RowControl& c) {
 
 Tinfofrm::Tinfofrm() : ui::Form("infofrm") {
   setBorderStyle(ui::BorderStyle::Single);
+  setBorderIcons(ui::biSystemMenu);
   setCaption("Info");
   setColor(kFormColor);
   setClientSize(kClientWidth, kClientHeight);

@@ -6,6 +6,7 @@ Twpfrm* wpfrm = nullptr;
 
 Twpfrm::Twpfrm() : ui::Form("wpfrm") {
   setBorderStyle(ui::BorderStyle::ToolWindow);
+  setBorderIcons(ui::biSystemMenu);
   setCaption("");
   setClientSize(262, 299);
 }

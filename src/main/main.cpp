@@ -161,6 +161,7 @@ Tmainfrm::Tmainfrm()
       Timer13(timerNamed(*this, 12)) {
   setCaption("Quarnel v2.41");
   setBorderStyle(ui::BorderStyle::Single);
+  setBorderIcons(ui::biSystemMenu | ui::biMinimize);
   setClientSize(320, 307);
   setColor(ui::clBtnFace);
 

@@ -10,6 +10,7 @@ Tgarfrm::Tgarfrm() : ui::Form("garfrm"),
       Label17(add<ui::Label>("Label17")),
       Label18(add<ui::Label>("Label18")) {
   setBorderStyle(ui::BorderStyle::Single);
+  setBorderIcons(ui::biSystemMenu | ui::biMinimize);
   setCaption("Garage Editor");
   setClientSize(560, 420);
   makeHotkeyLabel(Label17, 111);

@@ -6,6 +6,7 @@ Tplayfrm* playfrm = nullptr;
 
 Tplayfrm::Tplayfrm() : ui::Form("playfrm") {
   setBorderStyle(ui::BorderStyle::Single);
+  setBorderIcons(ui::biSystemMenu | ui::biMinimize);
   setCaption("Playlist Editor");
   setClientSize(600, 420);
 }

@@ -14,6 +14,7 @@ Ttelfrm::Ttelfrm() : ui::Form("telfrm"),
       Label123(add<ui::Label>("Label123")),
       Label11(add<ui::Label>("Label11")) {
   setBorderStyle(ui::BorderStyle::Single);
+  setBorderIcons(ui::biSystemMenu | ui::biMinimize);
   setCaption("Teleporter");
   setClientSize(420, 470);
   makeHotkeyLabel(Label123, 218);

@@ -6,6 +6,7 @@ Ttrainfrm* trainfrm = nullptr;
 
 Ttrainfrm::Ttrainfrm() : ui::Form("trainfrm") {
   setBorderStyle(ui::BorderStyle::Single);
+  setBorderIcons(ui::biSystemMenu | ui::biMinimize);
   setCaption("Trains settings");
   setClientSize(360, 320);
 }

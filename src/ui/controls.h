@@ -831,6 +831,9 @@ class Tree : public Control {
 
 // --- Forms -------------------------------------------------------------------------------
 
+using BorderIcons = unsigned;
+constexpr BorderIcons biSystemMenu = 1, biMinimize = 2, biMaximize = 4;
+
 enum class BorderStyle { None, Single, Sizeable, Dialog, ToolWindow, SizeToolWin };
 enum class CloseAction { None, Hide, Free, Minimize };
 
@@ -898,6 +901,9 @@ class Form : public Control {
   void setStayOnTop(bool s);
   BorderStyle borderStyle() const { return borderStyle_; }
   void setBorderStyle(BorderStyle b);
+  // The title bar's icons (TBorderIcons); the maximise box only where the border allows it.
+  BorderIcons borderIcons() const { return borderIcons_; }
+  void setBorderIcons(BorderIcons icons);
   // The non-client size of the border style (classic metrics: frame and caption).
   int frameWidth() const;
   int frameHeight() const;
@@ -938,6 +944,7 @@ class Form : public Control {
   int modalResult_ = mrNone;
   bool stayOnTop_ = false;
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
+  BorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   int minWidth_ = 0, maxWidth_ = 0, minHeight_ = 0, maxHeight_ = 0;
 };
 

@@ -165,6 +165,10 @@ void Form::setStayOnTop(bool s) {
   if (s != stayOnTop_) stayOnTop_ = s, notify(Change::Other);
 }
 
+void Form::setBorderIcons(BorderIcons icons) {
+  if (icons != borderIcons_) borderIcons_ = icons, notify(Change::Other);
+}
+
 void Form::setBorderStyle(BorderStyle b) {
   if (b != borderStyle_) borderStyle_ = b, notify(Change::Other);
 }

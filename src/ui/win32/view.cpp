@@ -199,11 +199,14 @@ namespace {
 
 DWORD formStyle(const Form& form, DWORD& exStyle) {
   exStyle = WS_EX_CONTROLPARENT;
-  DWORD base = WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
+  const BorderIcons icons = form.borderIcons();
+  DWORD base = WS_CLIPCHILDREN | WS_CAPTION | ((icons & biSystemMenu) ? WS_SYSMENU : 0);
+  DWORD boxes = ((icons & biMinimize) ? WS_MINIMIZEBOX : 0) |
+                ((icons & biMaximize) ? WS_MAXIMIZEBOX : 0);
   switch (form.borderStyle()) {
     case BorderStyle::None: return WS_POPUP | WS_CLIPCHILDREN;
-    case BorderStyle::Single: return base | WS_MINIMIZEBOX;
-    case BorderStyle::Sizeable: return base | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
+    case BorderStyle::Single: return base | boxes;
+    case BorderStyle::Sizeable: return base | boxes | WS_THICKFRAME;
     case BorderStyle::Dialog: exStyle |= WS_EX_DLGMODALFRAME; return base;
     case BorderStyle::ToolWindow: exStyle |= WS_EX_TOOLWINDOW; return base;
     case BorderStyle::SizeToolWin: exStyle |= WS_EX_TOOLWINDOW; return base | WS_THICKFRAME;
