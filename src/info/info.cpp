@@ -1,8 +1,4 @@
 #include "info/info.h"
-#include "ui/inifile.h"
-#include "tools/teleporter.h"
-#include "main/keynames.h"
-#include "main/main.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +8,11 @@
 #include "info/hotkeys.h"
 #include "main/carnames.h"
 #include "main/gameaddrs.h"
+#include "main/keynames.h"
+#include "main/main.h"
 #include "resources/vehiclenames.h"
+#include "tools/teleporter.h"
+#include "ui/inifile.h"
 
 namespace quarnel {
 
@@ -231,7 +231,6 @@ Tinfofrm::Tinfofrm() : ui::Form("infofrm") {
   buildList();
   FillVehicleCombos();
   SetListHints("Click for Toggle", "Double Click for Change");
-  UpdateKeysLabels();
   onMouseWheel = [this](ui::Component& sender, ui::ShiftState shift, int delta, int x, int y,
                         bool& handled) {
     if (delta < 0) FormMouseWheelDown(sender, shift, x, y, handled);
@@ -370,8 +369,7 @@ class LineBuilder {
     auto& box = make<ui::CheckBox>(r.box, r.boxX, textTop_ - 2, kBoxWidth, kBoxHeight);
     box.setColor(ui::clWhite);
     auto& key = text(r.keyLabel, r.fixedKey, kKeyX, ui::fsBold);
-    key.setFontColor(ui::clBlue);
-    key.setTag(r.keyTag);
+    makeHotkeyLabel(key, static_cast<std::uint16_t>(r.keyTag));
     if (r.fixedKey.empty())
       key.onDblClick = [this](ui::Component& s) { form_.Label1000DblClick(s); };
   }
@@ -592,16 +590,13 @@ void Tinfofrm::UpdateKeysLabels() {
 }
 
 void Tinfofrm::SetListHints(const std::string& toggleHint, const std::string& keyHint) {
-  for (ui::Control* child : ScrollBox1->children())
-    if (child->tag() >= kFirstToggleHintTag && child->tag() <= kLastToggleHintTag) {
-      child->setHint(toggleHint);
-      child->setShowHint(true);
-    }
-  for (ui::Control* child : ScrollBox1->children())
-    if (child->tag() >= kFirstKeyHintTag && child->tag() <= kLastKeyHintTag) {
-      child->setHint(keyHint);
-      child->setShowHint(true);
-    }
+  for (ui::Control* child : ScrollBox1->children()) {
+    const int tag = child->tag();
+    const bool toggle = tag >= kFirstToggleHintTag && tag <= kLastToggleHintTag;
+    if (!toggle && (tag < kFirstKeyHintTag || tag > kLastKeyHintTag)) continue;
+    child->setHint(toggle ? toggleHint : keyHint);
+    child->setShowHint(true);
+  }
 }
 
 void Tinfofrm::EnableOneZeroOnlyRows(bool enabled) {

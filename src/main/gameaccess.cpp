@@ -1,7 +1,7 @@
 #include "main/gameaccess.h"
 
-#include <algorithm>
-#include <cctype>
+#include "ui/codepage.h"
+
 
 namespace quarnel {
 
@@ -71,23 +71,13 @@ bool OnMission(const GameMemory& game) {
   return game.read<std::uint32_t>(kOnMissionAddr + gameAddrs.verOfs0) == 1;
 }
 
-namespace {
-
-bool sameNameNoCase(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-}  // namespace
-
 int KillProcess(const std::string& exeName) {
   auto& desktop = plat::desktop();
   int result = 0;
   for (const auto& entry : desktop.listProcesses()) {
     auto cut = entry.exeName.find_last_of("\\:");
     std::string bare = cut == std::string::npos ? entry.exeName : entry.exeName.substr(cut + 1);
-    if (!sameNameNoCase(bare, exeName) && !sameNameNoCase(entry.exeName, exeName)) continue;
+    if (!ui::equalsNoCase(bare, exeName) && !ui::equalsNoCase(entry.exeName, exeName)) continue;
     plat::ProcessHandle h = desktop.openProcess(plat::kProcessTerminate, entry.pid);
     result = h && desktop.terminateProcess(h, 0) ? 1 : 0;
     if (h) desktop.closeHandle(h);

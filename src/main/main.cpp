@@ -1,10 +1,10 @@
 #include "main/main.h"
 
 #include <array>
-#include <cctype>
 #include <random>
 
 #include "info/hotkeys.h"
+#include "info/info.h"
 #include "info/settings.h"
 #include "main/keyinput.h"
 #include "main/texts.h"
@@ -62,36 +62,23 @@ constexpr std::array<TimerSpec, 13> kTimers{{{"Timer1", 15, true},
 
 constexpr int kVkShift = 0x10;
 
-ui::Timer& makeTimer(ui::Form& form, const TimerSpec& spec) {
+ui::Timer& makeTimer(ui::Form& form, std::size_t index) {
+  const TimerSpec& spec = kTimers[index];
   auto& timer = form.add<ui::Timer>(spec.name);
   timer.setInterval(spec.interval);
   timer.setEnabled(spec.enabled);
   return timer;
 }
 
-ui::Timer& timerNamed(ui::Form& form, std::size_t index) {
-  return makeTimer(form, kTimers[index]);
-}
-
-std::string lowerCase(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool isStartGtaParam(const std::string& param) {
-  std::string p = lowerCase(param);
-  return p == "startgta" || p == "/startgta" || p == "-startgta";
+  return ui::equalsNoCase(param, "startgta") || ui::equalsNoCase(param, "/startgta") ||
+         ui::equalsNoCase(param, "-startgta");
 }
 
-// The cheat panel's boxes, read by name as the timers read them.
+// A box of the cheat panel, read by name as the timers read them (the panel is created after
+// the main window).
 bool panelBoxChecked(std::string_view name) {
-  ui::Form* panel = ui::app().findForm("infofrm");
-  auto* box = panel ? panel->find<ui::CheckBox>(name) : nullptr;
-  return box && box->checked();
-}
-
-void showForm(std::string_view name) {
-  if (ui::Form* form = ui::app().findForm(name)) form->show();
+  return infofrm && infofrm->get<ui::CheckBox>(name).checked();
 }
 
 }  // namespace
@@ -146,19 +133,19 @@ Tmainfrm::Tmainfrm()
       N1011(add<ui::MenuItem>("N1011", PopupMenu2)),
       N102(add<ui::MenuItem>("N102", PopupMenu2)),
       TrayIcon(add<ui::TrayIcon>("TrayIcon")),
-      Timer1(timerNamed(*this, 0)),
-      Timer2(timerNamed(*this, 1)),
-      Timer3(timerNamed(*this, 2)),
-      Timer4(timerNamed(*this, 3)),
-      Timer5(timerNamed(*this, 4)),
-      Timer6(timerNamed(*this, 5)),
-      Timer7(timerNamed(*this, 6)),
-      Timer8(timerNamed(*this, 7)),
-      Timer9(timerNamed(*this, 8)),
-      Timer10(timerNamed(*this, 9)),
-      Timer11(timerNamed(*this, 10)),
-      Timer12(timerNamed(*this, 11)),
-      Timer13(timerNamed(*this, 12)) {
+      Timer1(makeTimer(*this, 0)),
+      Timer2(makeTimer(*this, 1)),
+      Timer3(makeTimer(*this, 2)),
+      Timer4(makeTimer(*this, 3)),
+      Timer5(makeTimer(*this, 4)),
+      Timer6(makeTimer(*this, 5)),
+      Timer7(makeTimer(*this, 6)),
+      Timer8(makeTimer(*this, 7)),
+      Timer9(makeTimer(*this, 8)),
+      Timer10(makeTimer(*this, 9)),
+      Timer11(makeTimer(*this, 10)),
+      Timer12(makeTimer(*this, 11)),
+      Timer13(makeTimer(*this, 12)) {
   setCaption("Quarnel v2.41");
   setBorderStyle(ui::BorderStyle::Single);
   setBorderIcons(ui::biSystemMenu | ui::biMinimize);
@@ -346,7 +333,7 @@ void Tmainfrm::FormDestroy() {
 // --- Menu labels and items --------------------------------------------------------------------
 
 void Tmainfrm::aboutlblClick() { aboutfrm->showModal(); }
-void Tmainfrm::infolblClick() { showForm("infofrm"); }
+void Tmainfrm::infolblClick() { infofrm->show(); }
 void Tmainfrm::tellblClick() { telfrm->show(); }
 void Tmainfrm::garlblClick() { garfrm->show(); }
 void Tmainfrm::statslblClick() { statsfrm->show(); }

@@ -536,21 +536,20 @@ bool SimPlatform::writeFile(const std::string& path, std::string_view data) {
 
 bool SimPlatform::overwriteFile(const std::string& path, std::string_view data) {
   std::string host = hostPath(path);
-  if (hostIsReadOnly(readOnly_, host)) return false;
-  std::string content = readFile(path).value_or("");
-  if (content.size() < data.size()) content.resize(data.size());
-  std::copy(data.begin(), data.end(), content.begin());
-  if (!hostIsReadOnly(readOnly_, fs::path(host).parent_path().string()) || fileExists(path)) {
-    std::ofstream out(host, std::ios::binary | std::ios::in | std::ios::out);
-    if (!out) out.open(host, std::ios::binary | std::ios::out);
+  const bool exists = fileExists(path);
+  if (hostIsReadOnly(readOnly_, host) ||
+      (!exists && hostIsReadOnly(readOnly_, fs::path(host).parent_path().string())))
+    return false;
+  {
+    // An existing file keeps what lies beyond the new data.
+    std::ofstream out(host, exists ? std::ios::binary | std::ios::in | std::ios::out
+                                   : std::ios::binary | std::ios::out);
     if (!out) return false;
     out.write(data.data(), static_cast<std::streamsize>(data.size()));
     if (!out) return false;
-    out.close();
-    emit("file-write " + relativeName(host) + " " + std::to_string(fileSize(path).value_or(0)));
-    return true;
   }
-  return false;
+  emit("file-write " + relativeName(host) + " " + std::to_string(fileSize(path).value_or(0)));
+  return true;
 }
 
 bool SimPlatform::isReadOnly(const std::string& path) {

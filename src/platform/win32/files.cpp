@@ -104,10 +104,7 @@ bool Win32Files::overwriteFile(const std::string& path, std::string_view data) {
   return file && writeAll(file.get(), data);
 }
 
-bool Win32Files::isReadOnly(const std::string& path) {
-  DWORD a = attributesOf(path);
-  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY);
-}
+bool Win32Files::isReadOnly(const std::string& path) { return readOnlyFile(widen(path)); }
 
 bool Win32Files::setNormalAttributes(const std::string& path) {
   return SetFileAttributesW(widen(path).c_str(), FILE_ATTRIBUTE_NORMAL) != FALSE;

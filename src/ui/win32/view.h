@@ -117,6 +117,8 @@ class Win32View : public View {
   // --- Window procedures ---
   static LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   static LRESULT CALLBACK boxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  template <LRESULT (Win32View::*handler)(Native&, HWND, UINT, WPARAM, LPARAM)>
+  static LRESULT dispatchTo(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   static LRESULT CALLBACK messageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
   Gdi& gdi() { return gdi_; }

@@ -26,22 +26,24 @@ bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
 
 void setCurrentView(Win32View* view) { theView = view; }
 
-LRESULT CALLBACK Win32View::formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (theView) {
-    if (Native* n = theView->fromHwnd(hwnd)) return theView->formMessage(*n, hwnd, msg, wp, lp);
+// The window procedures of forms and scroll boxes: a window the view knows takes `handler`,
+// a child of one the view's child messages, anything else the default.
+template <LRESULT (Win32View::*handler)(Native&, HWND, UINT, WPARAM, LPARAM)>
+LRESULT Win32View::dispatchTo(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (Win32View* view = theView) {
+    if (Native* n = view->fromHwnd(hwnd)) return (view->*handler)(*n, hwnd, msg, wp, lp);
     LRESULT result = 0;
-    if (theView->childMessage(hwnd, msg, wp, lp, result)) return result;
+    if (view->childMessage(hwnd, msg, wp, lp, result)) return result;
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
+LRESULT CALLBACK Win32View::formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  return dispatchTo<&Win32View::formMessage>(hwnd, msg, wp, lp);
+}
+
 LRESULT CALLBACK Win32View::boxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (theView) {
-    if (Native* n = theView->fromHwnd(hwnd)) return theView->boxMessage(*n, hwnd, msg, wp, lp);
-    LRESULT result = 0;
-    if (theView->childMessage(hwnd, msg, wp, lp, result)) return result;
-  }
-  return DefWindowProcW(hwnd, msg, wp, lp);
+  return dispatchTo<&Win32View::boxMessage>(hwnd, msg, wp, lp);
 }
 
 LRESULT CALLBACK Win32View::messageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
