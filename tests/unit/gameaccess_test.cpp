@@ -4,38 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
-#include <random>
 
 #include "main/gameaccess.h"
 #include "main/gamelayout.h"
 #include "platform/gameimage.h"
-#include "platform/sim/sim_platform.h"
+#include "sim_fixture.h"
 
 namespace quarnel {
 namespace {
 
 using Log = std::vector<std::string>;
 
-class GameAccessTest : public ::testing::Test {
+class GameAccessTest : public ::test::SimTest<> {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("quarnel-access-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir_);
-    sim_ = std::make_unique<sim::SimPlatform>(dir_.string());
-    plat::install(sim_->platform());
+    SimTest::SetUp();
     sampMode = false;
     ChangeVersion(false);
   }
-  void TearDown() override {
-    plat::install({});
-    sim_.reset();
-    std::filesystem::remove_all(dir_);
-  }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<sim::SimPlatform> sim_;
 };
 
 TEST_F(GameAccessTest, HandleIsClosedOnEveryPathAndOnlyOnce) {

@@ -7,13 +7,13 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "main/keynames.h"
 #include "platform/sim/sim_platform.h"
+#include "sim_fixture.h"
 #include "ui/controls.h"
 
 namespace quarnel {
@@ -59,22 +59,13 @@ class LockingFiles : public sim::SimPlatform {
   }
 };
 
-class HotkeyFileTest : public ::testing::Test {
+class HotkeyFileTest : public ::test::SimTest<LockingFiles> {
  public:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("quarnel-hotkeys-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-    sim_ = std::make_unique<LockingFiles>(dir_.string());
-    plat::install(sim_->platform());
+    SimTest::SetUp();
     keysFile = "C:\\Quarnel\\Quarnel_Keys.gtk";
     hotkeys.fill(0x1234);  // whatever an earlier load left
   }
-  void TearDown() override {
-    plat::install({});
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
   // The program folder as the program sees it.
   static std::string dirName() { return "C:\\Quarnel"; }
   fs::path file() const { return dir_ / "Quarnel_Keys.gtk"; }
@@ -87,8 +78,6 @@ class HotkeyFileTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
-  fs::path dir_;
-  std::unique_ptr<LockingFiles> sim_;
 };
 
 // The box a failed write shows, as the simulation logs it.

@@ -2,43 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <initializer_list>
-#include <memory>
-#include <random>
 #include <vector>
 
 #include "info/hotkeys.h"
-#include "platform/sim/sim_platform.h"
+#include "sim_fixture.h"
 
 namespace quarnel {
 namespace {
 
 using namespace dik;
 
-class KeyInputTest : public ::testing::Test {
+class KeyInputTest : public ::test::SimTest<> {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("quarnel-keyinput-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir_);
-    sim_ = std::make_unique<sim::SimPlatform>(dir_.string());
-    plat::install(sim_->platform());
+    SimTest::SetUp();
     ASSERT_TRUE(InitDirectInput(0));
     hotkeys = defHotkeys;
     lastKey = 0;
   }
-  void TearDown() override {
-    plat::install({});
-    std::filesystem::remove_all(dir_);
-  }
-
   void press(std::initializer_list<std::uint8_t> keys) {
     for (auto k : keys) sim_->setKey(k, true);
   }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<sim::SimPlatform> sim_;
 };
 
 constexpr std::uint16_t kSlot = 5;

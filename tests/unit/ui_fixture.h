@@ -4,26 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "platform/sim/sim_platform.h"
+#include "sim_fixture.h"
 #include "ui/application.h"
 #include "ui/timer.h"
 
 namespace ui::test {
 
-class UiTest : public ::testing::Test {
+class UiTest : public ::test::SimTest<> {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("quarnel-ui-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir_);
-    sim_ = std::make_unique<sim::SimPlatform>(dir_.string());
-    plat::install(sim_->platform());
+    SimTest::SetUp();
     app().reset();
     app().setModalLoop(nullptr);
     clock_ = std::make_unique<VirtualClock>([this] { return sim_->now(); },
@@ -35,9 +29,7 @@ class UiTest : public ::testing::Test {
     app().setModalLoop(nullptr);
     setTimerHost(nullptr);
     clock_.reset();
-    plat::install({});
-    sim_.reset();
-    std::filesystem::remove_all(dir_);
+    SimTest::TearDown();
   }
 
   // The message boxes shown since the last call, as the simulation logs them.
@@ -48,8 +40,6 @@ class UiTest : public ::testing::Test {
     return out;
   }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<sim::SimPlatform> sim_;
   std::unique_ptr<VirtualClock> clock_;
 };
 
