@@ -44,8 +44,8 @@ plat::WindowId findGameWindow(ByTitle byTitle) {
   return gameHwnd;
 }
 
-GameHandle openGame() {
-  gamePid = plat::desktop().windowProcessId(gameHwnd);
+GameHandle openGame(plat::WindowId window) {
+  gamePid = plat::desktop().windowProcessId(window);
   return GameHandle(plat::desktop().openProcess(plat::kProcessAllAccess, gamePid));
 }
 

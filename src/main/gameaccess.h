@@ -93,8 +93,9 @@ enum class ByTitle { No, Yes };
 
 // FindWindow by wndClass, and by wndTitle too with ByTitle::Yes, into gameHwnd (0 = none).
 plat::WindowId findGameWindow(ByTitle byTitle);
-// The process of gameHwnd into gamePid, opened with full access (0 when it cannot be).
-GameHandle openGame();
+// The process of `window` (by default the one the last lookup found) into gamePid, opened
+// with full access (an empty handle when it cannot be).
+GameHandle openGame(plat::WindowId window = gameHwnd);
 // Looks the window up by class (and title) and opens its process; an empty handle when
 // there is no window.
 GameHandle findAndOpenGame(ByTitle byTitle);

@@ -1,7 +1,6 @@
 #include "main/main.h"
 
 #include <array>
-#include <random>
 
 #include "info/hotkeys.h"
 #include "info/info.h"
@@ -29,6 +28,7 @@ std::uint32_t healthCar = 1234;
 int curPlayerId = 0, curVehId = 0;
 bool trainerOn = true;
 GameHandle flyProc;
+std::minstd_rand randomGen;
 
 namespace {
 
@@ -259,8 +259,7 @@ void Tmainfrm::FormCreate() {
     ui::app().terminate();
   }
 
-  static std::minstd_rand random;  // the garage editor's car records draw from it
-  random.seed(static_cast<unsigned>(plat::system().tickCount()));
+  randomGen.seed(static_cast<unsigned>(plat::system().tickCount()));
 
   const std::string dir = plat::files().programDirectory();
   settingsFile = dir + "Quarnel_Settings.ini";
@@ -465,8 +464,7 @@ void Tmainfrm::TypeCheat(const std::string& code) {
     }
   }
   if (panelBoxChecked("autonullcheck")) {
-    gameHwnd = typeWnd;
-    GameHandle game = openGame();
+    GameHandle game = openGame(typeWnd);
     game.write<std::uint32_t>(gameAddrs.cheatCountAddr, 0);
     game.write<std::uint32_t>(gameAddrs.cheatUsedAddr, 0);
   }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "main/gameaccess.h"
@@ -91,6 +92,7 @@ extern std::uint32_t healthCar;   // vehicle kept at full health (1234: none)
 extern int curPlayerId, curVehId;
 extern bool trainerOn;            // the trainer's hotkeys act
 extern GameHandle flyProc;        // kept open by a row that acts while its key is held
+extern std::minstd_rand randomGen;  // seeded at start; the garage editor's car records draw from it
 
 // The thirteen jet-pack speeds the settings store by their index 1..13.
 float jetPackSpeedOfIndex(int index);  // 0.0 outside 1..13
