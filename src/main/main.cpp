@@ -240,6 +240,7 @@ Tmainfrm::Tmainfrm()
   onShow = [this](ui::Component&) { FormShow(); };
   onCloseQuery = [this](ui::Component&, bool& canClose) { FormCloseQuery(canClose); };
   onDestroy = [this](ui::Component&) { FormDestroy(); };
+  onPaint = [this](ui::Component&) { FormPaint(); };
 
   // The version label follows the chosen version.
   versionHooks.versionLabel = [this](const std::string& caption) { verlbl.setCaption(caption); };
@@ -315,6 +316,11 @@ void Tmainfrm::FormCloseQuery(bool& canClose) {
     canClose = false;
     telfrm->show();
   }
+}
+
+// The stay-on-top windows keep their place above the others whenever the main window paints.
+void Tmainfrm::FormPaint() {
+  if (ui::View* view = ui::app().view()) view->restoreTopMosts();
 }
 
 void Tmainfrm::FormDestroy() {

@@ -38,6 +38,7 @@ class Tmainfrm : public ui::Form {
   void FormShow();
   void FormCloseQuery(bool& canClose);
   void FormDestroy();
+  void FormPaint();
   void aboutlblClick();
   void infolblClick();
   void tellblClick();

@@ -26,6 +26,8 @@ class View {
   // The native window of a form (created when it does not exist yet), for the platform
   // calls that take a window; 0 without a view.
   virtual std::uint64_t nativeHandle(Form& form) { return (void)form, 0; }
+  // Puts every shown stay-on-top form back on top of the other windows.
+  virtual void restoreTopMosts() {}
 };
 
 class Application {

@@ -103,6 +103,7 @@ class Win32View : public View {
   void popup(PopupMenu& menu, int x, int y) override;
   void destroyed(Component& component) override;
   std::uint64_t nativeHandle(Form& form) override;
+  void restoreTopMosts() override;
 
   // --- The message loop's part ---
   // Routes a message taken from the queue into the model; true when it is used up.

@@ -2,6 +2,8 @@
 // children's notifications into the model.
 #include "ui/win32/view.h"
 
+#include "platform/win32/handles.h"
+
 #include "platform/win32/wstr.h"
 
 namespace ui::win32 {
@@ -102,10 +104,23 @@ LRESULT Win32View::formMessage(Native& n, HWND hwnd, UINT msg, WPARAM wp, LPARAM
       movingForm_ = false;
       break;
     }
+    case WM_PAINT: {
+      LRESULT painted = boxMessage(n, hwnd, msg, wp, lp);
+      if (form.onPaint) runGuarded([&form] { form.onPaint(form); });
+      return painted;
+    }
     default:
       break;
   }
   return boxMessage(n, hwnd, msg, wp, lp);
+}
+
+void Win32View::restoreTopMosts() {
+  for (Form* form : app().forms()) {
+    if (!form->stayOnTop() || !form->visible()) continue;
+    if (Native* n = find(form))
+      SetWindowPos(n->hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
 }
 
 // --- Containers --------------------------------------------------------------------------
@@ -125,17 +140,15 @@ LRESULT Win32View::boxMessage(Native& n, HWND hwnd, UINT msg, WPARAM wp, LPARAM 
           FillRect(dc, &area, gdi_.brush(n.control->color()));
         } else {
           // Drawn off screen first: a hovered label repaints without flicker.
-          HDC mem = CreateCompatibleDC(dc);
-          HBITMAP bits = CreateCompatibleBitmap(dc, area.right - area.left, area.bottom - area.top);
-          HGDIOBJ old = SelectObject(mem, bits);
-          SetViewportOrgEx(mem, -area.left, -area.top, nullptr);
-          paintBox(n, mem, area);
-          SetViewportOrgEx(mem, 0, 0, nullptr);
-          BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, mem, 0, 0,
-                 SRCCOPY);
-          SelectObject(mem, old);
-          DeleteObject(bits);
-          DeleteDC(mem);
+          plat::win32::MemoryDC mem(dc);
+          plat::win32::GdiObject bits(
+              CreateCompatibleBitmap(dc, area.right - area.left, area.bottom - area.top));
+          plat::win32::SelectObjectScope selected(mem.get(), bits.get());
+          SetViewportOrgEx(mem.get(), -area.left, -area.top, nullptr);
+          paintBox(n, mem.get(), area);
+          SetViewportOrgEx(mem.get(), 0, 0, nullptr);
+          BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                 mem.get(), 0, 0, SRCCOPY);
         }
       }
       EndPaint(hwnd, &ps);
