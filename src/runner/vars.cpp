@@ -135,12 +135,8 @@ std::optional<std::string> readVar(const std::string& name) {
   if (auto slot = hotkeyIndex(name)) return hex4(hotkeys[*slot]);
   std::uint64_t value = 0;
   if (addrMemberByName(gameAddrs, name, value)) {
-    if (name == "gameVersion" || name.rfind("verOfs", 0) == 0) {
-      if (name == "gameVersion") return std::to_string(value);
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "0x%llX", static_cast<unsigned long long>(value));
-      return std::string(buf);
-    }
+    if (name == "gameVersion") return std::to_string(value);
+    if (name.rfind("verOfs", 0) == 0) return sim::hexShort(value);
     return sim::hex8(static_cast<std::uint32_t>(value));
   }
   return std::nullopt;
