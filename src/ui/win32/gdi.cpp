@@ -7,6 +7,7 @@
 
 #include <jpeglib.h>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/wstr.h"
 
 namespace ui::win32 {
@@ -193,13 +194,10 @@ void DcCanvas::fillRect(const Rect& r) {
 }
 
 void DcCanvas::rectangle(const Rect& r) {
-  HPEN pen = CreatePen(PS_SOLID, 1, Gdi::rgb(penColor));
-  HGDIOBJ oldPen = SelectObject(dc_, pen);
-  HGDIOBJ oldBrush = SelectObject(dc_, gdi_.brush(brushColor));
+  plat::win32::GdiObject pen(CreatePen(PS_SOLID, 1, Gdi::rgb(penColor)));
+  plat::win32::SelectObjectScope outline(dc_, pen.get());
+  plat::win32::SelectObjectScope fill(dc_, gdi_.brush(brushColor));
   Rectangle(dc_, r.left, r.top, r.right, r.bottom);
-  SelectObject(dc_, oldBrush);
-  SelectObject(dc_, oldPen);
-  DeleteObject(pen);
 }
 
 void DcCanvas::textOut(int x, int y, const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/wstr.h"
 
 namespace ui::win32 {
@@ -38,46 +39,42 @@ void drawText(HDC dc, const std::wstring& text, RECT r, UINT flags, COLORREF col
 // Copies `bitmap` with the colour of its bottom-left pixel left out (the library's
 // automatic transparent colour), stretched into `r` when asked.
 void drawPicture(HDC dc, HBITMAP bitmap, const RECT& r, bool stretch, bool transparent) {
+  using plat::win32::GdiObject;
+  using plat::win32::MemoryDC;
+  using plat::win32::SelectObjectScope;
   BITMAP info{};
   GetObjectW(bitmap, sizeof info, &info);
-  HDC src = CreateCompatibleDC(dc);
-  HGDIOBJ oldSrc = SelectObject(src, bitmap);
+  MemoryDC src(dc);
+  SelectObjectScope srcPicture(src.get(), bitmap);
   const int w = stretch ? r.right - r.left : std::min<int>(info.bmWidth, r.right - r.left);
   const int h = stretch ? r.bottom - r.top : std::min<int>(info.bmHeight, r.bottom - r.top);
   const int sw = stretch ? info.bmWidth : w, sh = stretch ? info.bmHeight : h;
   SetStretchBltMode(dc, HALFTONE);
   SetBrushOrgEx(dc, 0, 0, nullptr);
   if (!transparent) {
-    StretchBlt(dc, r.left, r.top, w, h, src, 0, 0, sw, sh, SRCCOPY);
-  } else {
-    // A monochrome mask: 1 where the picture shows the transparent colour.
-    COLORREF key = GetPixel(src, 0, info.bmHeight - 1);
-    HBITMAP mask = CreateBitmap(info.bmWidth, info.bmHeight, 1, 1, nullptr);
-    HDC maskDc = CreateCompatibleDC(dc);
-    HGDIOBJ oldMask = SelectObject(maskDc, mask);
-    SetBkColor(src, key);
-    BitBlt(maskDc, 0, 0, info.bmWidth, info.bmHeight, src, 0, 0, SRCCOPY);
-    // The picture with black where it is transparent.
-    HDC image = CreateCompatibleDC(dc);
-    HBITMAP imageBits = CreateCompatibleBitmap(dc, info.bmWidth, info.bmHeight);
-    HGDIOBJ oldImage = SelectObject(image, imageBits);
-    BitBlt(image, 0, 0, info.bmWidth, info.bmHeight, src, 0, 0, SRCCOPY);
-    SetBkColor(image, RGB(255, 255, 255));
-    SetTextColor(image, RGB(0, 0, 0));
-    BitBlt(image, 0, 0, info.bmWidth, info.bmHeight, maskDc, 0, 0, 0x00220326 /* DSna */);
-    SetBkColor(dc, RGB(255, 255, 255));
-    SetTextColor(dc, RGB(0, 0, 0));
-    StretchBlt(dc, r.left, r.top, w, h, maskDc, 0, 0, sw, sh, SRCAND);
-    StretchBlt(dc, r.left, r.top, w, h, image, 0, 0, sw, sh, SRCPAINT);
-    SelectObject(image, oldImage);
-    DeleteObject(imageBits);
-    DeleteDC(image);
-    SelectObject(maskDc, oldMask);
-    DeleteDC(maskDc);
-    DeleteObject(mask);
+    StretchBlt(dc, r.left, r.top, w, h, src.get(), 0, 0, sw, sh, SRCCOPY);
+    return;
   }
-  SelectObject(src, oldSrc);
-  DeleteDC(src);
+  // A monochrome mask: 1 where the picture shows the transparent colour.
+  COLORREF key = GetPixel(src.get(), 0, info.bmHeight - 1);
+  GdiObject mask(CreateBitmap(info.bmWidth, info.bmHeight, 1, 1, nullptr));
+  MemoryDC maskDc(dc);
+  SelectObjectScope maskBits(maskDc.get(), mask.get());
+  SetBkColor(src.get(), key);
+  BitBlt(maskDc.get(), 0, 0, info.bmWidth, info.bmHeight, src.get(), 0, 0, SRCCOPY);
+  // The picture with black where it is transparent.
+  MemoryDC image(dc);
+  GdiObject imageBits(CreateCompatibleBitmap(dc, info.bmWidth, info.bmHeight));
+  SelectObjectScope imagePicture(image.get(), imageBits.get());
+  BitBlt(image.get(), 0, 0, info.bmWidth, info.bmHeight, src.get(), 0, 0, SRCCOPY);
+  SetBkColor(image.get(), RGB(255, 255, 255));
+  SetTextColor(image.get(), RGB(0, 0, 0));
+  BitBlt(image.get(), 0, 0, info.bmWidth, info.bmHeight, maskDc.get(), 0, 0,
+         0x00220326 /* DSna */);
+  SetBkColor(dc, RGB(255, 255, 255));
+  SetTextColor(dc, RGB(0, 0, 0));
+  StretchBlt(dc, r.left, r.top, w, h, maskDc.get(), 0, 0, sw, sh, SRCAND);
+  StretchBlt(dc, r.left, r.top, w, h, image.get(), 0, 0, sw, sh, SRCPAINT);
 }
 
 // Halfway between two colours.
@@ -153,13 +150,10 @@ void Win32View::paintGraphic(Native& n, HDC dc) {
     case Kind::Image: paintImage(static_cast<Image&>(*n.control), dc, r); break;
     case Kind::Shape: {
       auto& shape = static_cast<Shape&>(*n.control);
-      HPEN pen = CreatePen(PS_SOLID, 1, Gdi::rgb(shape.penColor()));
-      HGDIOBJ oldPen = SelectObject(dc, pen);
-      HGDIOBJ oldBrush = SelectObject(dc, gdi_.brush(shape.brushColor()));
-      Rectangle(dc, r.left, r.top, r.right, r.bottom);
-      SelectObject(dc, oldBrush);
-      SelectObject(dc, oldPen);
-      DeleteObject(pen);
+      DcCanvas canvas(gdi_, dc);
+      canvas.penColor = shape.penColor();
+      canvas.brushColor = shape.brushColor();
+      canvas.rectangle(Rect{r.left, r.top, r.right, r.bottom});
       break;
     }
     default: break;
