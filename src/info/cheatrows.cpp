@@ -13,80 +13,49 @@ struct Item {
   CheatLine line;
   RowControl ctl;
 
-  // Line modifiers.
-  constexpr Item toggle(int tag) const {
+  // This item with one field of its line or its control set.
+  template <class T, class V>
+  constexpr Item with(T CheatLine::*field, V value) const {
     Item i = *this;
-    i.line.toggleTag = tag;
-    i.line.clickable = true;
+    i.line.*field = value;
     return i;
   }
-  constexpr Item noClick() const {  // shows its toggle's state, switches nothing
+  template <class T, class V>
+  constexpr Item with(T RowControl::*field, V value) const {
     Item i = *this;
-    i.line.clickable = false;
-    return i;
-  }
-  constexpr Item indent() const {
-    Item i = *this;
-    i.line.indent = true;
-    return i;
-  }
-  constexpr Item outOfOrder() const {
-    Item i = *this;
-    i.line.outOfOrder = true;
-    return i;
-  }
-  constexpr Item oneZeroOnly() const {
-    Item i = *this;
-    i.line.oneZeroOnly = true;
-    return i;
-  }
-  constexpr Item descWidth(int w) const {
-    Item i = *this;
-    i.line.descWidth = w;
+    i.ctl.*field = value;
     return i;
   }
 
+  // Line modifiers.
+  constexpr Item toggle(int tag) const {
+    return with(&CheatLine::toggleTag, tag).with(&CheatLine::clickable, true);
+  }
+  // Shows its toggle's state, switches nothing.
+  constexpr Item noClick() const { return with(&CheatLine::clickable, false); }
+  constexpr Item indent() const { return with(&CheatLine::indent, true); }
+  constexpr Item outOfOrder() const { return with(&CheatLine::outOfOrder, true); }
+  constexpr Item oneZeroOnly() const { return with(&CheatLine::oneZeroOnly, true); }
+  constexpr Item descWidth(int w) const { return with(&CheatLine::descWidth, w); }
+
   // Control modifiers.
-  constexpr Item value() const {
-    Item i = *this;
-    i.ctl.valuePart = true;
-    return i;
-  }
+  constexpr Item value() const { return with(&RowControl::valuePart, true); }
   constexpr Item at(int x) const {
-    Item i = *this;
-    i.ctl.place = Place::fixed;
-    i.ctl.x = x;
-    return i;
+    return with(&RowControl::place, Place::fixed).with(&RowControl::x, x);
   }
-  constexpr Item wide(int w) const {
-    Item i = *this;
-    i.ctl.width = w;
-    return i;
-  }
+  constexpr Item wide(int w) const { return with(&RowControl::width, w); }
   constexpr Item afterWidth(std::string_view anchor, int gap) const {
-    Item i = *this;
-    i.ctl.place = Place::afterWidth;
-    i.ctl.anchor = anchor;
-    i.ctl.gap = gap;
-    return i;
+    return with(&RowControl::place, Place::afterWidth)
+        .with(&RowControl::anchor, anchor)
+        .with(&RowControl::gap, gap);
   }
   constexpr Item behind(std::string_view anchor, int gap) const {
-    Item i = *this;
-    i.ctl.place = Place::behind;
-    i.ctl.anchor = anchor;
-    i.ctl.gap = gap;
-    return i;
+    return with(&RowControl::place, Place::behind)
+        .with(&RowControl::anchor, anchor)
+        .with(&RowControl::gap, gap);
   }
-  constexpr Item tag(int t) const {
-    Item i = *this;
-    i.ctl.tag = t;
-    return i;
-  }
-  constexpr Item hint(std::string_view h) const {
-    Item i = *this;
-    i.ctl.hint = h;
-    return i;
-  }
+  constexpr Item tag(int t) const { return with(&RowControl::tag, t); }
+  constexpr Item hint(std::string_view h) const { return with(&RowControl::hint, h); }
 };
 
 constexpr Item lineItem(LineKind kind, int section, std::string_view label,
