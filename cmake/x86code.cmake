@@ -1,0 +1,44 @@
+# The x86 code the trainer writes into the game: assembler sources under src/info/x86,
+# assembled at build time with the host's binutils (both builds run on Linux) into one
+# generated header of constant byte arrays, "x86/game_code.h" in the build tree.
+# quarnel_x86_code(TARGET) lets a target include it.
+
+find_program(QUARNEL_X86_AS NAMES as REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_program(QUARNEL_X86_LD NAMES ld REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_program(QUARNEL_X86_OBJCOPY NAMES objcopy REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+
+set(QUARNEL_X86_DIR ${CMAKE_SOURCE_DIR}/src/info/x86)
+set(QUARNEL_X86_SOURCES ${QUARNEL_X86_DIR}/cave10.s ${QUARNEL_X86_DIR}/cave101.s
+                        ${QUARNEL_X86_DIR}/routines.s)
+file(GLOB QUARNEL_X86_INCLUDES CONFIGURE_DEPENDS ${QUARNEL_X86_DIR}/*.inc)
+set(QUARNEL_X86_INCLUDE_DIR ${CMAKE_BINARY_DIR}/generated)
+set(QUARNEL_X86_HEADER ${QUARNEL_X86_INCLUDE_DIR}/x86/game_code.h)
+
+string(REPLACE ";" "|" x86_sources "${QUARNEL_X86_SOURCES}")
+add_custom_command(
+  OUTPUT ${QUARNEL_X86_HEADER}
+  COMMAND ${CMAKE_COMMAND} -DAS=${QUARNEL_X86_AS} -DLD=${QUARNEL_X86_LD}
+          -DOBJCOPY=${QUARNEL_X86_OBJCOPY} -DSOURCES=${x86_sources}
+          -DINCLUDE_DIR=${QUARNEL_X86_DIR} -DWORK_DIR=${CMAKE_BINARY_DIR}/x86code
+          -DOUTPUT=${QUARNEL_X86_HEADER}
+          -P ${CMAKE_SOURCE_DIR}/cmake/x86code_gen.cmake
+  DEPENDS ${QUARNEL_X86_SOURCES} ${QUARNEL_X86_INCLUDES} ${CMAKE_SOURCE_DIR}/cmake/x86code_gen.cmake
+  COMMENT "Assembling the game code blocks"
+  VERBATIM)
+add_custom_target(quarnel_x86_code_header DEPENDS ${QUARNEL_X86_HEADER})
+
+function(quarnel_x86_code target)
+  target_include_directories(${target} PRIVATE ${QUARNEL_X86_INCLUDE_DIR})
+  add_dependencies(${target} quarnel_x86_code_header)
+endfunction()
+
+quarnel_x86_code(quarnel_core)
+
+# The native tests execute the blocks in the Unicorn emulator.
+if(TARGET unit_tests)
+  quarnel_x86_code(unit_tests)
+  find_path(QUARNEL_UNICORN_INCLUDE unicorn/unicorn.h REQUIRED)
+  find_library(QUARNEL_UNICORN_LIBRARY unicorn REQUIRED)
+  target_include_directories(unit_tests SYSTEM PRIVATE ${QUARNEL_UNICORN_INCLUDE})
+  target_link_libraries(unit_tests PRIVATE ${QUARNEL_UNICORN_LIBRARY})
+endif()
