@@ -2,7 +2,7 @@
 // every block it writes there (the code cave and its switches, the freeze data, the hook
 // routines, the factors, the camera blocks and values), and the pairs of blocks that share
 // bytes. The addresses are the game's, fixed for each version; blocks that overlap must not
-// be live at the same time, and the toggles use this table to tell.
+// be live at the same time, which the toggles tell from this table.
 #pragma once
 
 #include <cstdint>

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -114,8 +113,6 @@ class EmulatedGame {
     std::ranges::sort(sorted);
     return sorted;
   }
-
-  static std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
  private:
   static constexpr std::size_t kMaxInstructions = 10000;

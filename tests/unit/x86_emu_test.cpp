@@ -3,6 +3,9 @@
 // game would jump into it, and checked by what it stored and where it returned.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>

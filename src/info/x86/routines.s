@@ -104,9 +104,9 @@ camera_block camDistCodeJ, 0x8576AB, 0x8576A1, 0xB8, 0x528FE3
 hook camDistCodeD, 0x52947D, 0x8576C1, 6
 camera_block camDistCodeE, 0x8576C1, 0x8576A5, 0xCC, 0x529483
 
-# Factors: the game's multiplication redirected to a Single the trainer writes. In 1.01 the
-# mega-punch factor is read where it is written, 0x8E5420: 1.01 keeps other data at 1.0's
-# 0x8E2F70, while its free Singles lie at 0x8E5400 and above.
+# Factors: the game's multiplication redirected to a Single the trainer writes. 1.01 reads
+# the mega-punch factor where it is written, at 0x8E5420, among the spare Singles its camera
+# alignment uses (0x8E5400 on); 0x8E2F70 is a spare place in 1.0's memory only.
 block jumpMul10, 0x679C52
   fmul dword ptr [0x5DF905]
 block jumpMul101, 0x67A472
