@@ -22,23 +22,18 @@ constexpr float kRad2Deg = 57.29578f;  // the program's degrees-per-radian const
 constexpr double kLift = 0.2;          // the player lands a little above the point
 constexpr float kRefused = -1.0f;      // a coordinate of -1 marks "no point"
 
-// The game's current interior beside the ped's own (1.0 addresses, + verOfs0).
-constexpr std::array<Addr, 3> kInteriorAddrs{0x8E3EF8, 0x965554, 0xB72914};
-// Cleared when the player is taken outdoors (interior 0).
-constexpr Addr kOutdoorResetAddr = 0xB7C484;
-
 // Models whose further position copies sit at the two-wheelers' offsets.
 constexpr std::array<std::uint16_t, 12> kTwoWheelers{461, 462, 463, 468, 481, 509,
                                                      510, 521, 522, 523, 581, 586};
 
 constexpr char kCoordsFile[] = "Quarnel_Coords.gtf";
 
+// The horizontal part of a matrix vector: a teleport turns a vehicle about the upright.
 struct Vec2 {
   float x, y;
 };
-struct Vec3 {
-  float x, y, z;
-};
+
+void writeHorizontal(const GameMemory& game, Addr vector, Vec2 xy) { game.write(vector, xy); }
 
 // --- Teleport ------------------------------------------------------------------------------
 
@@ -96,18 +91,18 @@ bool isTwoWheeler(std::uint16_t model) {
 // position moved along; without an angle its rotation stays as it is.
 void placeVehicle(const GameMemory& game, Addr player, Addr mat, const Placement& place,
                   std::int32_t interior) {
-  const Addr car = game.read<Addr>(player + ped::vehicle);
+  const Addr car = game.read(player + ped::vehicle);
   if (place.turn) {
     const std::uint8_t zeros[8] = {};
     game.writeBytes(mat + matrix::right + 8, zeros, sizeof zeros);
     game.writeBytes(mat + matrix::forward + 8, zeros, sizeof zeros);
-    game.write(mat + matrix::right, Vec2{place.cos, 0.0f - place.sin});
-    game.write(mat + matrix::forward, Vec2{place.sin, place.cos});
+    writeHorizontal(game, mat + matrix::right, {place.cos, 0.0f - place.sin});
+    writeHorizontal(game, mat + matrix::forward, {place.sin, place.cos});
   }
   game.write(car + entity::interior, interior);
-  const auto model = game.read<std::uint16_t>(car + entity::model);
+  const std::uint16_t model = game.read(car + entity::model);
   game.write(car + vehicle::moveSpeed, Vec3{0, 0, 0});
-  for (std::uint32_t copy : isTwoWheeler(model) ? vehicle::bikePosCopies : vehicle::posCopies)
+  for (Field<Vec3> copy : isTwoWheeler(model) ? vehicle::bikePosCopies : vehicle::posCopies)
     game.write(car + copy, place.pos);
 }
 
@@ -121,8 +116,9 @@ void turnPed(const GameMemory& game, Addr body, float heading, bool moveCamera) 
 
 // The game's own record of the interior the player is in.
 void setGameInterior(const GameMemory& game, std::int32_t interior) {
-  for (Addr address : kInteriorAddrs) game.write(address + gameAddrs.verOfs0, interior);
-  if (interior == 0) game.write<std::int32_t>(kOutdoorResetAddr + gameAddrs.verOfs0, 0);
+  for (const VersionedAddr& address : fixed::interiorAddrs)
+    game.write(gameAddrs.at(address), interior);
+  if (interior == 0) game.write<std::int32_t>(gameAddrs.at(fixed::outdoorResetAddr), 0);
 }
 
 // --- Saved coordinates ---------------------------------------------------------------------
@@ -138,11 +134,11 @@ struct StoredPoint {
 double storedAngle(const GameMemory& game, Addr body, Addr mat, bool inVehicle) {
   double angle;
   if (inVehicle) {
-    const double rx = game.read<float>(mat + matrix::right);
-    const double fx = game.read<float>(mat + matrix::forward);
+    const double rx = game.read(mat + matrix::right).x;
+    const double fx = game.read(mat + matrix::forward).x;
     angle = std::atan2(-rx, fx) * kRad2Deg + 90;
   } else {
-    angle = -static_cast<double>(game.read<float>(body + ped::heading)) * kRad2Deg;
+    angle = -static_cast<double>(game.read(body + ped::heading)) * kRad2Deg;
   }
   if (angle < 0) angle += 360;
   angle = std::round(angle * 1000) / 1000 + 0.0;
@@ -154,11 +150,11 @@ double storedAngle(const GameMemory& game, Addr body, Addr mat, bool inVehicle) 
 // player) and it sits in one.
 StoredPoint pointOf(const GameMemory& game, Addr body, bool followVehicle) {
   StoredPoint point;
-  point.interior = game.read<std::int32_t>(body + entity::interior);
-  const bool inVehicle = game.read<std::uint8_t>(body + ped::state) == ped::stateInVehicle;
-  const Addr entity = inVehicle && followVehicle ? game.read<Addr>(body + ped::vehicle) : body;
-  const Addr mat = game.read<Addr>(entity + entity::matrix);
-  point.pos = game.read<Vec3>(mat + matrix::pos);
+  point.interior = game.read(body + entity::interior);
+  const bool inVehicle = game.read(body + ped::state) == ped::stateInVehicle;
+  const Addr entity = inVehicle && followVehicle ? game.read(body + ped::vehicle) : body;
+  const Addr mat = game.read(entity + entity::matrix);
+  point.pos = game.read(mat + matrix::pos);
   point.angle = storedAngle(game, body, mat, inVehicle);
   return point;
 }
@@ -184,15 +180,15 @@ void Tmainfrm::WriteCoord(const std::string& xcoor, const std::string& ycoor,
   GameHandle game = openGame();  // closed on every way out, a conversion error included
   const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
   const bool inVehicle =
-      !aimed && game.read<std::uint8_t>(player + ped::state) == ped::stateInVehicle;
+      !aimed && game.read(player + ped::state) == ped::stateInVehicle;
   Addr body = player;
   if (aimed) {
-    body = game.read<Addr>(player + ped::aimedPed);
+    body = game.read(player + ped::aimedPed);
     if (!body) return;
   } else if (inVehicle) {
-    body = game.read<Addr>(player + ped::vehicle);
+    body = game.read(player + ped::vehicle);
   }
-  const Addr mat = game.read<Addr>(body + entity::matrix);
+  const Addr mat = game.read(body + entity::matrix);
 
   const std::optional<Placement> place = placementOf(xcoor, ycoor, zcoor, anglecoor);
   if (!place) return;
@@ -214,7 +210,7 @@ void Tmainfrm::SaveLoadCoords(std::uint8_t n, bool load) {
   ui::IniFile file(coordsFileName());
   GameHandle game = openGame();
   const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
-  const Addr aimedPed = game.read<Addr>(player + ped::aimedPed);
+  const Addr aimedPed = game.read(player + ped::aimedPed);
   const bool aimed = aimedPed != 0;
   const std::string section = (aimed ? "A" : "") + std::to_string(n);
 

@@ -8,10 +8,6 @@ namespace quarnel {
 plat::WindowId gameHwnd = 0;
 std::uint32_t gamePid = 0;
 
-namespace {
-constexpr Addr kOnMissionAddr = 0xA49FC4;  // + verOfs0: 1 while a mission runs
-}
-
 bool GameMemory::readBytes(Addr address, void* buffer, std::size_t size) const {
   std::size_t done = 0;
   return plat::desktop().readMemory(handle_, address, buffer, size, &done);
@@ -68,7 +64,7 @@ void EnableDebugPrivilege(bool value) {
 }
 
 bool OnMission(const GameMemory& game) {
-  return game.read<std::uint32_t>(kOnMissionAddr + gameAddrs.verOfs0) == 1;
+  return game.read<std::uint32_t>(gameAddrs.at(fixed::onMissionAddr)) == 1;
 }
 
 int KillProcess(const std::string& exeName) {

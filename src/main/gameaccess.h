@@ -5,7 +5,8 @@
 //   if (!findGameWindow(ByTitle::No)) return;
 //   GameHandle game = openGame();
 //   Addr ped = game.read<Addr>(gameAddrs.playerPedAddr);
-//   game.write<float>(ped + ped::health, 100.0f);
+//   game.write(ped + ped::health, 100.0f);          // a typed field: the type comes with it
+//   game.read<std::uint32_t>(gameAddrs.at(fixed::moneyAddr));
 //
 // Results of opens, reads and writes are not tested by the callers: a failed read leaves its
 // destination as it was, a failed write changes nothing.
@@ -18,6 +19,7 @@
 #include <utility>
 
 #include "main/gameaddrs.h"
+#include "main/gamefield.h"
 #include "platform/platform.h"
 
 namespace quarnel {
@@ -60,6 +62,37 @@ class GameMemory {
   bool writeProtected(Addr address, const T& value) const {
     return writeProtected(address, &value, sizeof value);
   }
+
+  // The same through a typed field's address: the field gives the type. A value or a named
+  // type that differs from the field's does not compile (write<std::uint8_t>(flag, 1) names it).
+  template <class T>
+  bool readInto(TypedAddr<T> at, T& value) const {
+    return readInto(at.address, value);
+  }
+  template <class T>
+  T read(TypedAddr<T> at, std::type_identity_t<T> keep = T{}) const {
+    return read<T>(at.address, keep);
+  }
+  template <class T>
+  bool write(TypedAddr<T> at, const std::type_identity_t<T>& value) const {
+    return write<T>(at.address, value);
+  }
+  template <class T>
+  bool writeProtected(TypedAddr<T> at, const std::type_identity_t<T>& value) const {
+    return writeProtected(at.address, &value, sizeof value);
+  }
+  template <class U, class T>
+    requires(!std::is_same_v<U, T>)
+  bool readInto(TypedAddr<T>, U&) const = delete;
+  template <class U, class T>
+    requires(!std::is_same_v<U, T>)
+  U read(TypedAddr<T>, U = U{}) const = delete;
+  template <class U, class T>
+    requires(!std::is_same_v<U, T>)
+  bool write(TypedAddr<T>, const U&) const = delete;
+  template <class U, class T>
+    requires(!std::is_same_v<U, T>)
+  bool writeProtected(TypedAddr<T>, const U&) const = delete;
 
  protected:
   plat::ProcessHandle handle_ = 0;

@@ -4,34 +4,13 @@
 #include <type_traits>
 #include <variant>
 
+#include "main/x86code.h"
+
 namespace quarnel {
 
 namespace {
 
-using Patch = std::span<const std::uint8_t>;
-using Bytes6 = std::array<std::uint8_t, 6>;
-using Bytes16 = std::array<std::uint8_t, 16>;
-
-// Code the camera-distance cheat writes: a jump from the game's code into the trainer's block
-// and the block itself (load the chosen distance, store it, jump back).
-constexpr Bytes6 camDistCodeF{0x90, 0xE9, 0x0E, 0xEA, 0x32, 0x00};  // 1.0: NOP; jmp 0x857551
-constexpr Bytes6 camDistCodeI{0xE9, 0xC9, 0xE6, 0x32, 0x00, 0x90};  // 1.01: jmp 0x8576AB; NOP
-constexpr Bytes16 camDistCodeH{0xA1, 0x41, 0x75, 0x85, 0x00, 0x89, 0x86, 0xB8,
-                               0x00, 0x00, 0x00, 0xE9, 0xE2, 0x15, 0xCD, 0xFF};
-constexpr Bytes16 camDistCodeJ{0xA1, 0xA1, 0x76, 0x85, 0x00, 0x89, 0x86, 0xB8,
-                               0x00, 0x00, 0x00, 0xE9, 0x28, 0x19, 0xCD, 0xFF};
-constexpr Bytes6 camDistCodeA{0xE9, 0x83, 0xE5, 0x32, 0x00, 0x90};  // 1.0: jmp 0x857565; NOP
-constexpr Bytes6 camDistCodeD{0xE9, 0x3F, 0xE2, 0x32, 0x00, 0x90};  // 1.01: jmp 0x8576C1; NOP
-constexpr Bytes16 camDistCodeC{0xA1, 0x45, 0x75, 0x85, 0x00, 0x89, 0x86, 0xCC,
-                               0x00, 0x00, 0x00, 0xE9, 0x6E, 0x1A, 0xCD, 0xFF};
-constexpr Bytes16 camDistCodeE{0xA1, 0xA5, 0x76, 0x85, 0x00, 0x89, 0x86, 0xCC,
-                               0x00, 0x00, 0x00, 0xE9, 0xB2, 0x1D, 0xCD, 0xFF};
-
-// Code the camera-alignment cheat writes: store the float result into free game memory.
-constexpr Bytes6 camAlignCodeA{0xD9, 0x1D, 0x60, 0x2F, 0x8E, 0x00};  // 1.0: fstp [0x8E2F60]
-constexpr Bytes6 camAlignCodeC{0xD9, 0x1D, 0x00, 0x54, 0x8E, 0x00};  // 1.01: fstp [0x8E5400]
-constexpr Bytes6 camAlignCodeB{0xD9, 0x1D, 0x64, 0x2F, 0x8E, 0x00};  // 1.0: fstp [0x8E2F64]
-constexpr Bytes6 camAlignCodeD{0xD9, 0x1D, 0x04, 0x54, 0x8E, 0x00};  // 1.01: fstp [0x8E5404]
+using CodeBytes = std::span<const std::uint8_t>;
 
 // 1.01 moved the player, camera and world data by this much; most of those members are
 // their 1.0 address plus it.
@@ -46,12 +25,12 @@ struct Element {
 
 using Member = std::variant<bool GameAddrs::*, std::uint16_t GameAddrs::*,
                             std::uint32_t GameAddrs::*, Element<4>, Element<25>,
-                            Patch GameAddrs::*>;
+                            CodeBytes GameAddrs::*>;
 
 // One version's value of a member: a number, or the patch bytes for the pointer members.
 struct Cell {
   std::uint32_t number = 0;
-  Patch bytes{};
+  CodeBytes bytes{};
   constexpr Cell(std::uint32_t n) : number(n) {}
   template <std::size_t N>
   constexpr Cell(const std::array<std::uint8_t, N>& b) : bytes(b) {}
@@ -179,18 +158,66 @@ constexpr Row kRows[] = {
     {"freezeFlagAddr", &G::freezeFlagAddr, 0x857595u, 0x8576B2u},
     {"frozenEntAddr", &G::frozenEntAddr, 0x857597u, 0x8576B3u},
     {"frozenPosAddr", &G::frozenPosAddr, 0x85759Bu, 0x8576B7u},
+};
 
-    // Code bytes written over the game's code by the two camera cheats.
-    {"camDistPatch1", &G::camDistPatch1, camDistCodeF, camDistCodeI},
-    {"camDistPatch2", &G::camDistPatch2, camDistCodeH, camDistCodeJ},
-    {"camDistPatch3", &G::camDistPatch3, camDistCodeA, camDistCodeD},
-    {"camDistPatch4", &G::camDistPatch4, camDistCodeC, camDistCodeE},
+// 1 version flag, 13 offsets, 82 addresses.
+static_assert(std::size(kRows) == 1 + 13 + 82);
+
+// An address of the table above at compile time, so that code bytes aimed at the table's
+// sites and blocks are computed from the very same numbers. A misspelt name does not compile.
+constexpr Addr column(std::string_view name, bool v101) {
+  for (const Row& row : kRows)
+    if (row.name == name) return (v101 ? row.v101 : row.v10).number;
+  throw "no such address row";
+}
+
+// The camera-distance cheat: a jump from the game's store of the distance into a block of
+// ours, which loads our distance, does the store the jump replaced and jumps back behind it.
+// The 1.0 jump has its NOP in front, the 1.01 jump behind.
+template <std::size_t N>
+constexpr Code<16> camDistBlock(Addr block, Addr distance, const Code<N>& store, Addr back) {
+  constexpr std::size_t kLoadAndStore = 5 + N;  // mov eax, [distance]; the game's store
+  return concat(Code<1>{0xA1}, le32(distance), store, jmpRel32(block + kLoadAndStore, back));
+}
+
+struct CamDistCode {
+  Code<6> jumpA;    // at camDistTestAddr
+  Code<16> blockA;  // at camDistCaveAAddr
+  Code<6> jumpB;    // at camDistCodeBAddr
+  Code<16> blockB;  // at camDistCaveBAddr
+};
+
+constexpr CamDistCode camDistCode(bool v101) {
+  const auto at = [v101](std::string_view name) { return column(name, v101); };
+  const Addr siteA = at("camDistTestAddr"), siteB = at("camDistCodeBAddr");
+  const Addr blockA = at("camDistCaveAAddr"), blockB = at("camDistCaveBAddr");
+  const Addr backA = siteA + origcode::camDistCodeG.size();
+  const Addr backB = siteB + origcode::camDistCodeB.size();
+  return {
+      v101 ? jmpPadded<6>(siteA, blockA) : concat(nops<1>(), jmpRel32(siteA + 1, blockA)),
+      camDistBlock(blockA, at("camDistVehAddr"), origcode::camDistCodeG, backA),
+      jmpPadded<6>(siteB, blockB),
+      camDistBlock(blockB, at("camDistFootAddr"), origcode::camDistCodeB, backB),
+  };
+}
+
+constexpr CamDistCode kCamDist10 = camDistCode(false), kCamDist101 = camDistCode(true);
+
+// The camera-alignment cheat: the game's float stores go into spare floats of its memory.
+constexpr Code<6> fstpDword(Addr address) { return concat(Code<2>{0xD9, 0x1D}, le32(address)); }
+constexpr Code<6> camAlignCodeA = fstpDword(0x8E2F60), camAlignCodeC = fstpDword(0x8E5400);
+constexpr Code<6> camAlignCodeB = fstpDword(0x8E2F64), camAlignCodeD = fstpDword(0x8E5404);
+
+// Code bytes written over the game's code by the two camera cheats.
+constexpr Row kCodeRows[] = {
+    {"camDistPatch1", &G::camDistPatch1, kCamDist10.jumpA, kCamDist101.jumpA},
+    {"camDistPatch2", &G::camDistPatch2, kCamDist10.blockA, kCamDist101.blockA},
+    {"camDistPatch3", &G::camDistPatch3, kCamDist10.jumpB, kCamDist101.jumpB},
+    {"camDistPatch4", &G::camDistPatch4, kCamDist10.blockB, kCamDist101.blockB},
     {"camAlignPatch1", &G::camAlignPatch1, camAlignCodeA, camAlignCodeC},
     {"camAlignPatch2", &G::camAlignPatch2, camAlignCodeB, camAlignCodeD},
 };
-
-// 1 version flag, 13 offsets, 82 addresses, 6 patch pointers.
-static_assert(std::size(kRows) == 1 + 13 + 82 + 6);
+static_assert(std::size(kCodeRows) == 6);
 
 template <class... F>
 struct Overloaded : F... {
@@ -206,7 +233,7 @@ constexpr void store(GameAddrs& set, const Member& member, const Cell& cell) {
                  [&](std::uint32_t G::*m) { set.*m = cell.number; },
                  [&](Element<4> e) { (set.*e.array)[e.index] = cell.number; },
                  [&](Element<25> e) { (set.*e.array)[e.index] = cell.number; },
-                 [&](Patch G::*m) { set.*m = cell.bytes; },
+                 [&](CodeBytes G::*m) { set.*m = cell.bytes; },
              },
              member);
 }
@@ -214,6 +241,7 @@ constexpr void store(GameAddrs& set, const Member& member, const Cell& cell) {
 constexpr GameAddrs buildForVersion(bool v101) {
   GameAddrs set{};
   for (const Row& row : kRows) store(set, row.member, v101 ? row.v101 : row.v10);
+  for (const Row& row : kCodeRows) store(set, row.member, v101 ? row.v101 : row.v10);
   return set;
 }
 
@@ -221,7 +249,7 @@ constexpr GameAddrs buildInitial() {
   GameAddrs set{};
   for (const Row& row : kRows) {
     if (row.start == Start::oneZero) store(set, row.member, row.v10);
-    if (row.start == Start::altPlayerPed) store(set, row.member, kPlayerPedAltAddr);
+    if (row.start == Start::altPlayerPed) store(set, row.member, set.at(kPlayerPedAltAddr));
   }
   return set;
 }
@@ -247,7 +275,7 @@ Numeric readMember(const GameAddrs& set, const Member& member) {
           [&](std::uint32_t G::*m) { return Numeric{set.*m, 0xFFFFFFFF}; },
           [&](Element<4> e) { return Numeric{(set.*e.array)[e.index], 0xFFFFFFFF}; },
           [&](Element<25> e) { return Numeric{(set.*e.array)[e.index], 0xFFFFFFFF}; },
-          [&](Patch G::*) { return Numeric{0, 0, false}; },
+          [&](CodeBytes G::*) { return Numeric{0, 0, false}; },
       },
       member);
 }

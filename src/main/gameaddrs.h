@@ -1,7 +1,8 @@
 // The game addresses of the chosen version. ChangeVersion fills the whole set from one table
 // with a column per version; code reads the members and never branches on the version to
-// pick an address. Every address member holds the complete address for the chosen version;
-// a version offset is added only to a fixed 1.0 address, never to a member.
+// pick an address. Every address member holds the complete address for the chosen version.
+// An address kept outside the set is a VersionedAddr (a 1.0 address with the offset it moves
+// by, or one address per version) and resolves through the set: gameAddrs.at(address).
 #pragma once
 
 #include <array>
@@ -10,10 +11,19 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "main/gamefield.h"
 
 namespace quarnel {
 
-using Addr = std::uint32_t;
+class VersionedAddr;
+struct VersionedBytes;
+
+// The version offsets of the set by name: which one a fixed 1.0 address moves by.
+enum class VerOfs : std::uint8_t {
+  ofs0, ofs1, ofs2, ofs3, ofs4, ofs5, ofs6, ofs7, ofs8, ofs9, ofs10, ofs11, ofs12
+};
 
 struct GameAddrs {
   bool gameVersion = false;  // 1.01 chosen (False for 1.0 and 1.0 SA-MP)
@@ -48,7 +58,100 @@ struct GameAddrs {
   // Per-version code bytes written over game code by two camera cheats.
   std::span<const std::uint8_t> camDistPatch1, camDistPatch2, camDistPatch3, camDistPatch4,
       camAlignPatch1, camAlignPatch2;
+
+  // The value of a version offset.
+  constexpr std::uint32_t offset(VerOfs ofs) const;
+  // An address or code bytes kept outside the set, for the version of this set: the one place
+  // where the version picks an address.
+  constexpr Addr at(const VersionedAddr& address) const;
+  constexpr std::span<const std::uint8_t> at(const VersionedBytes& bytes) const;
 };
+
+// A game address that differs by version:
+//   VersionedAddr{0xB7CE50, VerOfs::ofs0}   a 1.0 address that moves by verOfs0
+//   VersionedAddr{0x6D1FDF, 0x6D280F}        one address for 1.0 and one for 1.01
+//   VersionedAddr{&GameAddrs::infRunAddr}    a member of the set (for tables of sites)
+//   fixed::moneyAddr + 4                     further into the same object, in every version
+class VersionedAddr {
+ public:
+  constexpr VersionedAddr(Addr oneZero, VerOfs movesBy)
+      : kind_(Kind::moved), v10_(oneZero), ofs_(movesBy) {}
+  constexpr VersionedAddr(Addr oneZero, Addr oneZeroOne)
+      : kind_(Kind::pair), v10_(oneZero), v101_(oneZeroOne) {}
+  constexpr VersionedAddr(Addr GameAddrs::*member) : kind_(Kind::member), member_(member) {}
+
+  constexpr VersionedAddr operator+(std::uint32_t delta) const {
+    VersionedAddr further = *this;
+    further.delta_ += delta;
+    return further;
+  }
+
+ private:
+  friend struct GameAddrs;
+  enum class Kind : std::uint8_t { moved, pair, member };
+  Kind kind_;
+  Addr v10_ = 0, v101_ = 0;
+  VerOfs ofs_ = VerOfs::ofs0;
+  Addr GameAddrs::*member_ = nullptr;
+  std::uint32_t delta_ = 0;
+};
+
+// Code bytes that may differ by version: the same bytes for both, or one array per version.
+// They view constant arrays of the program (static storage), never temporaries.
+struct VersionedBytes {
+  std::span<const std::uint8_t> v10, v101;
+
+  constexpr VersionedBytes(std::span<const std::uint8_t> both) : v10(both), v101(both) {}
+  constexpr VersionedBytes(std::span<const std::uint8_t> oneZero,
+                           std::span<const std::uint8_t> oneZeroOne)
+      : v10(oneZero), v101(oneZeroOne) {}
+  template <std::size_t N>
+  constexpr VersionedBytes(const std::array<std::uint8_t, N>& both) : v10(both), v101(both) {}
+  template <std::size_t N, std::size_t M>
+  constexpr VersionedBytes(const std::array<std::uint8_t, N>& oneZero,
+                           const std::array<std::uint8_t, M>& oneZeroOne)
+      : v10(oneZero), v101(oneZeroOne) {}
+  // A temporary array would be gone before the bytes are written.
+  template <std::size_t N>
+  VersionedBytes(std::array<std::uint8_t, N>&&) = delete;
+  template <std::size_t N, std::size_t M>
+  VersionedBytes(std::array<std::uint8_t, N>&&, const std::array<std::uint8_t, M>&) = delete;
+  template <std::size_t N, std::size_t M>
+  VersionedBytes(const std::array<std::uint8_t, N>&, std::array<std::uint8_t, M>&&) = delete;
+};
+
+constexpr std::uint32_t GameAddrs::offset(VerOfs ofs) const {
+  switch (ofs) {
+    case VerOfs::ofs0: return verOfs0;
+    case VerOfs::ofs1: return verOfs1;
+    case VerOfs::ofs2: return verOfs2;
+    case VerOfs::ofs3: return verOfs3;
+    case VerOfs::ofs4: return verOfs4;
+    case VerOfs::ofs5: return verOfs5;
+    case VerOfs::ofs6: return verOfs6;
+    case VerOfs::ofs7: return verOfs7;
+    case VerOfs::ofs8: return verOfs8;
+    case VerOfs::ofs9: return verOfs9;
+    case VerOfs::ofs10: return verOfs10;
+    case VerOfs::ofs11: return verOfs11;
+    case VerOfs::ofs12: return verOfs12;
+  }
+  return 0;
+}
+
+constexpr Addr GameAddrs::at(const VersionedAddr& a) const {
+  Addr base = 0;
+  switch (a.kind_) {
+    case VersionedAddr::Kind::moved: base = a.v10_ + offset(a.ofs_); break;
+    case VersionedAddr::Kind::pair: base = gameVersion ? a.v101_ : a.v10_; break;
+    case VersionedAddr::Kind::member: base = this->*a.member_; break;
+  }
+  return base + a.delta_;
+}
+
+constexpr std::span<const std::uint8_t> GameAddrs::at(const VersionedBytes& bytes) const {
+  return gameVersion ? bytes.v101 : bytes.v10;
+}
 
 // The set in use; writable, since one dispatcher row repoints playerPedAddr for a teleport.
 extern GameAddrs gameAddrs;
@@ -60,8 +163,8 @@ inline constexpr std::string_view kTitleSingle = "GTA: San Andreas";
 inline constexpr std::string_view kTitleSamp = "GTA:SA:MP";
 
 // Another pointer of the game to the player's ped: the start value of playerPedAddr and
-// where the move-on-target row leaves it (+ verOfs0).
-inline constexpr Addr kPlayerPedAltAddr = 0xB6F5F0;
+// where the move-on-target row leaves it.
+inline constexpr VersionedAddr kPlayerPedAltAddr{0xB6F5F0, VerOfs::ofs0};
 
 // The complete set for one version, as ChangeVersion writes it.
 GameAddrs addrsForVersion(bool v101);
@@ -91,19 +194,35 @@ std::string versionCaption(bool v101, bool samp);
 bool addrMemberByName(const GameAddrs& set, std::string_view name, std::uint64_t& value);
 bool setAddrMemberByName(GameAddrs& set, std::string_view name, std::uint64_t value);
 
-// Fixed 1.0 addresses kept beside the set; their users add the offset named.
+// Fixed 1.0 addresses kept beside the set, with the offset each moves by.
 namespace fixed {
-inline constexpr Addr missionTimerAddr = 0x44CB56;  // + verOfs1
-inline constexpr Addr armorCodeAddr = 0x4AD5C7;     // + verOfs1
-inline constexpr Addr tagsAddr = 0xA9AD74;          // + verOfs0
-inline constexpr Addr oystersAddr = 0xB791EC;       // + verOfs0
-inline constexpr Addr snapshotsAddr = 0xB791BC;     // + verOfs0
-inline constexpr Addr horseshoesAddr = 0xB791E4;    // + verOfs0
-inline constexpr Addr completionAddr = 0xB79380;    // + verOfs0
-inline constexpr Addr moneyAddr = 0xB7CE50;         // + verOfs0
-inline constexpr Addr staminaAddr = 0xB793D8;       // + verOfs0
-inline constexpr Addr gamblingAddr = 0xB794C4;      // + verOfs0
-inline constexpr Addr lungAddr = 0xB791A4;          // + verOfs0
+inline constexpr VersionedAddr missionTimerAddr{0x44CB56, VerOfs::ofs1};
+inline constexpr VersionedAddr armorCodeAddr{0x4AD5C7, VerOfs::ofs1};
+inline constexpr VersionedAddr tagsAddr{0xA9AD74, VerOfs::ofs0};
+inline constexpr VersionedAddr oystersAddr{0xB791EC, VerOfs::ofs0};
+inline constexpr VersionedAddr snapshotsAddr{0xB791BC, VerOfs::ofs0};
+inline constexpr VersionedAddr horseshoesAddr{0xB791E4, VerOfs::ofs0};
+inline constexpr VersionedAddr completionAddr{0xB79380, VerOfs::ofs0};
+inline constexpr VersionedAddr moneyAddr{0xB7CE50, VerOfs::ofs0};  // the displayed money + 4
+inline constexpr VersionedAddr staminaAddr{0xB793D8, VerOfs::ofs0};
+inline constexpr VersionedAddr gamblingAddr{0xB794C4, VerOfs::ofs0};
+inline constexpr VersionedAddr lungAddr{0xB791A4, VerOfs::ofs0};
+
+// 1 (32 bits) while a mission runs.
+inline constexpr VersionedAddr onMissionAddr{0xA49FC4, VerOfs::ofs0};
+
+// The game's help box: a 32-bit value and the state byte, the text shown before, the text.
+inline constexpr VersionedAddr helpBoxState{0xBAA470, VerOfs::ofs0};
+inline constexpr VersionedAddr helpBoxShown{0xBAA474, VerOfs::ofs0};
+inline constexpr VersionedAddr helpBoxLast{0xBAA610, VerOfs::ofs0};
+inline constexpr VersionedAddr helpBoxText{0xBAA7A0, VerOfs::ofs0};
+
+// The game's current interior beside the ped's own (32 bits each), and the value cleared when
+// the player is taken outdoors (interior 0).
+inline constexpr std::array<VersionedAddr, 3> interiorAddrs{{{0x8E3EF8, VerOfs::ofs0},
+                                                             {0x965554, VerOfs::ofs0},
+                                                             {0xB72914, VerOfs::ofs0}}};
+inline constexpr VersionedAddr outdoorResetAddr{0xB7C484, VerOfs::ofs0};
 }  // namespace fixed
 
 // The game's own code at the sites the camera cheats patch, the same in both versions.

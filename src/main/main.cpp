@@ -34,12 +34,7 @@ namespace {
 
 constexpr std::array<float, 13> kJetPackSpeeds{0.25f, 0.5f, 0.75f, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
-// The game's help box (version 1.0 addresses, + verOfs0).
-constexpr Addr kHelpBoxState = 0xBAA470;  // 32-bit value, then the state byte
-constexpr Addr kHelpBoxShown = 0xBAA474;
-constexpr Addr kHelpBoxLast = 0xBAA610;   // the text shown before
-constexpr Addr kHelpBoxText = 0xBAA7A0;
-constexpr char kHelpBoxLastText[] = "Qwerty";
+constexpr char kHelpBoxLastText[] = "Qwerty";  // the text the help box "showed before"
 
 struct TimerSpec {
   const char* name;
@@ -421,10 +416,9 @@ void Tmainfrm::ShowText(const std::string& tex) {
   {
     GameHandle game = openGameOf(window);
     const std::uint8_t zeros[5] = {};
-    const Addr ofs = gameAddrs.verOfs0;
-    game.writeBytes(kHelpBoxState + ofs, zeros, sizeof zeros);
-    game.writeBytes(kHelpBoxLast + ofs, kHelpBoxLastText, sizeof kHelpBoxLastText);
-    game.writeBytes(kHelpBoxText + ofs, text.c_str(), text.size() + 1);
+    game.writeBytes(gameAddrs.at(fixed::helpBoxState), zeros, sizeof zeros);
+    game.writeBytes(gameAddrs.at(fixed::helpBoxLast), kHelpBoxLastText, sizeof kHelpBoxLastText);
+    game.writeBytes(gameAddrs.at(fixed::helpBoxText), text.c_str(), text.size() + 1);
   }
   Timer4.setEnabled(false);
   Timer4.setEnabled(true);
@@ -436,7 +430,7 @@ void Tmainfrm::Timer4Timer() {
   EnableDebugPrivilege(true);
   {
     GameHandle game = openGameOf(window);
-    game.write<std::uint8_t>(kHelpBoxShown + gameAddrs.verOfs0, 0);
+    game.write<std::uint8_t>(gameAddrs.at(fixed::helpBoxShown), 0);
   }
   Timer4.setEnabled(false);
 }

@@ -31,7 +31,8 @@ void seedMatrix(GameImageWriter& image, GameAddr matrixAddr, float x, float y, f
   image.write(matrixAddr + m::pos, pos, sizeof pos);
 }
 
-// The game's weapon-set cheat: model and type operand sites (1.0, + verOfs1) and its own values.
+// The game's weapon-set cheat: model and type operand sites (1.0, moving by verOfs1) and its
+// own values.
 constexpr std::array<Addr, 10> kWeaponModelOperands{0x4385B3, 0x4385BF, 0x4385CB, 0x4385D7,
                                                     0x4385E3, 0x4385EF, 0x4385FB, 0x438607,
                                                     0x438616, 0x438622};
@@ -47,7 +48,7 @@ constexpr std::array<std::uint8_t, 6> kClockCode101{0xFE, 0x05, 0xD2, 0x27, 0xB7
 constexpr std::array<std::uint8_t, 6> kAttachOrig10{0x0F, 0x85, 0x4D, 0x03, 0x00, 0x00};
 constexpr std::array<std::uint8_t, 6> kAttachOrig101{0x0F, 0x85, 0x14, 0x04, 0x00, 0x00};
 
-constexpr Addr kMegaTankValues = 0x87106C;  // + verOfs5, 16 bytes, read-only in the game
+constexpr quarnel::VersionedAddr kMegaTankValues{0x87106C, quarnel::VerOfs::ofs5};  // 16 bytes
 constexpr float kGravity = 0.008f;
 
 }  // namespace
@@ -60,7 +61,7 @@ void seedGameImage(GameImageWriter& image, bool v101) {
   namespace e = quarnel::entity;
   namespace p = quarnel::ped;
   put(image, a.playerPedAddr, kSeedPed);
-  put(image, quarnel::kPlayerPedAltAddr + a.verOfs0, kSeedPed);
+  put(image, a.at(quarnel::kPlayerPedAltAddr), kSeedPed);
   put(image, a.posEntityAddr, kSeedPed);
   put(image, a.playerVehAddr, std::uint32_t{0});
   put(image, kSeedPed + e::matrix, kSeedPedMatrix);
@@ -76,8 +77,8 @@ void seedGameImage(GameImageWriter& image, bool v101) {
   put(image, kSeedVehicle + quarnel::vehicle::health, 1000.0f);
   seedMatrix(image, kSeedVehicleMatrix, kSeedX + 5.0f, kSeedY, kSeedZ);
 
-  put(image, quarnel::fixed::moneyAddr + a.verOfs0, std::uint32_t{250});
-  put(image, quarnel::fixed::moneyAddr + a.verOfs0 + 4, std::uint32_t{250});
+  put(image, a.at(quarnel::fixed::moneyAddr), std::uint32_t{250});
+  put(image, a.at(quarnel::fixed::moneyAddr + 4), std::uint32_t{250});
 
   // The game's own code at the patch sites.
   namespace o = quarnel::origcode;
@@ -88,14 +89,14 @@ void seedGameImage(GameImageWriter& image, bool v101) {
   putBytes(image, a.clockCodeAddr, v101 ? kClockCode101 : kClockCode10);
   putBytes(image, a.attachCodeAddr, v101 ? kAttachOrig101 : kAttachOrig10);
   for (std::size_t i = 0; i < kWeaponModels.size(); ++i) {
-    put(image, kWeaponModelOperands[i] + a.verOfs1, kWeaponModels[i]);
-    put(image, kWeaponTypeOperands[i] + a.verOfs1, kWeaponTypes[i]);
+    put(image, a.at({kWeaponModelOperands[i], quarnel::VerOfs::ofs1}), kWeaponModels[i]);
+    put(image, a.at({kWeaponTypeOperands[i], quarnel::VerOfs::ofs1}), kWeaponTypes[i]);
   }
 
   // Constants the game keeps in read-only pages.
   put(image, a.gravityAddr, kGravity);
   image.protect(a.gravityAddr, sizeof kGravity, kPageReadOnly);
-  image.protect(kMegaTankValues + a.verOfs5, 16, kPageReadOnly);
+  image.protect(a.at(kMegaTankValues), 16, kPageReadOnly);  // read-only in the game
 }
 
 }  // namespace plat

@@ -27,8 +27,6 @@ using quarnel::Addr;
 
 constexpr UINT_PTR kRefreshTimer = 1;
 constexpr UINT kRefreshMs = 100;
-constexpr Addr kHelpTextAddr = 0xBAA7A0;   // + verOfs0: the help box's text
-constexpr Addr kHelpStateAddr = 0xBAA474;  // + verOfs0: the help box's state byte
 constexpr std::size_t kHelpTextMax = 400;
 constexpr std::size_t kKeyEventsShown = 12;
 
@@ -126,12 +124,12 @@ std::wstring describe() {
   std::uint32_t money = 0, ped = 0, matrix = 0;
   float health = 0, armour = 0, pos[3] = {};
   std::uint8_t helpState = 0;
-  peek(quarnel::fixed::moneyAddr + a.verOfs0, money);
+  peek(a.at(quarnel::fixed::moneyAddr), money);
   bool havePed = peek(a.playerPedAddr, ped) && ped && peek(ped + quarnel::ped::health, health) &&
                  peek(ped + quarnel::ped::armour, armour);
   bool havePos = havePed && peek(ped + quarnel::entity::matrix, matrix) && matrix &&
                  peek(matrix + quarnel::matrix::pos, pos);
-  peek(kHelpStateAddr + a.verOfs0, helpState);
+  peek(a.at(quarnel::fixed::helpBoxShown), helpState);
 
   wchar_t buf[512];
   std::wstring out;
@@ -151,7 +149,7 @@ std::wstring describe() {
     swprintf(buf, 512, L"Position:  -\r\n");
   out += buf;
   swprintf(buf, 512, L"Help box:  \"%ls\"   (state byte %u)\r\n",
-           helpText(kHelpTextAddr + a.verOfs0).c_str(), helpState);
+           helpText(a.at(quarnel::fixed::helpBoxText)).c_str(), helpState);
   out += buf;
   const auto& keys = typedKeys();
   std::string typed(keys.text, strnlen(keys.text, sizeof keys.text));

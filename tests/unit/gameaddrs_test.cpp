@@ -194,7 +194,8 @@ TEST(GameAddrsGolden, GlobalSetHoldsStartValuesDuringStaticInitialisation) {
 }
 
 TEST(GameAddrsGolden, PlayerPedStartIsTheAlternativePointer) {
-  EXPECT_EQ(initialAddrs().playerPedAddr, kPlayerPedAltAddr);
+  EXPECT_EQ(initialAddrs().playerPedAddr, 0xB6F5F0u);
+  EXPECT_EQ(initialAddrs().at(kPlayerPedAltAddr), 0xB6F5F0u);
 }
 
 // Saves and restores the globals ChangeVersion touches, and records the hooks' calls.
@@ -269,7 +270,7 @@ TEST_F(ChangeVersionTest, FillsTheWholeSetOfTheChosenColumn) {
 
 TEST_F(ChangeVersionTest, RestoresARepointedPlayerPed) {
   ChangeVersion(true);
-  gameAddrs.playerPedAddr = kPlayerPedAltAddr + gameAddrs.verOfs0;  // after a target teleport
+  gameAddrs.playerPedAddr = gameAddrs.at(kPlayerPedAltAddr);  // after a target teleport
   ChangeVersion(true);
   EXPECT_EQ(gameAddrs.playerPedAddr, 0xB7F418u);
 }

@@ -74,12 +74,12 @@ TEST_F(WinGameAccess, ReadsTheSeededPointerChains) {
   Addr matrix = game.read<Addr>(ped + quarnel::entity::matrix);
   EXPECT_EQ(game.read<float>(matrix + quarnel::matrix::posX), plat::kSeedX);
   EXPECT_EQ(game.read<float>(matrix + quarnel::matrix::posZ), plat::kSeedZ);
-  EXPECT_EQ(game.read<std::uint32_t>(quarnel::fixed::moneyAddr + a.verOfs0), 250u);
+  EXPECT_EQ(game.read<std::uint32_t>(a.at(quarnel::fixed::moneyAddr)), 250u);
 }
 
 TEST_F(WinGameAccess, WritesReachTheGameAndReadBack) {
   auto game = quarnel::findAndOpenGame(ByTitle::No);
-  Addr money = quarnel::fixed::moneyAddr + quarnel::gameAddrs.verOfs0;
+  Addr money = quarnel::gameAddrs.at(quarnel::fixed::moneyAddr);
   EXPECT_TRUE(game.write<std::uint32_t>(money, 123456));
   EXPECT_EQ(game.read<std::uint32_t>(money), 123456u);
 

@@ -1,0 +1,105 @@
+#include "main/gamepatch.h"
+
+#include <algorithm>
+
+namespace quarnel {
+
+std::vector<std::uint8_t> branchPadded(Branch kind, Addr site, Addr target, std::size_t length) {
+  if (length < kBranchSize) return {};
+  const Code<5> branch = branchRel32(kind, site, target);
+  std::vector<std::uint8_t> code(length, kNop);
+  std::copy(branch.begin(), branch.end(), code.begin());
+  return code;
+}
+
+bool holds(const GameMemory& game, Addr address, ByteView bytes) {
+  std::vector<std::uint8_t> found(bytes.size());
+  return game.readBytes(address, found.data(), found.size()) &&
+         std::equal(found.begin(), found.end(), bytes.begin(), bytes.end());
+}
+
+namespace {
+
+// An empty side (a branch that does not fit its site) matches nothing.
+bool startsWith(const std::vector<std::uint8_t>& found, ByteView side) {
+  return !side.empty() && side.size() <= found.size() &&
+         std::equal(side.begin(), side.end(), found.begin());
+}
+
+}  // namespace
+
+bool SitePatch::write(const GameMemory& game, bool wantOn) const {
+  const ByteView bytes = wantOn ? on : off;
+  if (protect == Protect::yes) return game.writeProtected(site, bytes.data(), bytes.size());
+  return game.writeBytes(site, bytes);
+}
+
+PatchState SitePatch::state(const GameMemory& game) const {
+  std::vector<std::uint8_t> found(std::max(off.size(), on.size()));
+  if (!game.readBytes(site, found.data(), found.size())) return PatchState::unreadable;
+  if (startsWith(found, on)) return PatchState::on;
+  if (startsWith(found, off)) return PatchState::off;
+  return PatchState::foreign;
+}
+
+GuardResult SitePatch::writeGuarded(const GameMemory& game, bool wantOn) const {
+  switch (state(game)) {
+    case PatchState::unreadable: return GuardResult::unreadable;
+    case PatchState::foreign: return GuardResult::foreign;
+    case PatchState::on:
+      if (wantOn) return GuardResult::alreadySet;
+      break;
+    case PatchState::off:
+      if (!wantOn) return GuardResult::alreadySet;
+      break;
+  }
+  return write(game, wantOn) ? GuardResult::written : GuardResult::writeFailed;
+}
+
+SitePatch Patch::in(const GameAddrs& set) const {
+  return {set.at(site), set.at(off), set.at(on), protect};
+}
+
+std::vector<std::uint8_t> Hook::siteBytes(const GameAddrs& set) const {
+  return branchPadded(branch, set.at(site), set.at(routineAt), set.at(original).size());
+}
+
+bool Hook::apply(const GameMemory& game) const {
+  const std::vector<std::uint8_t> jump = siteBytes(gameAddrs);
+  if (jump.empty()) return false;
+  const ByteView code = gameAddrs.at(routine);
+  // A branch into a routine that is not there would crash the game.
+  if (!code.empty() && !game.writeBytes(gameAddrs.at(routineAt), code)) return false;
+  return game.writeBytes(gameAddrs.at(site), jump);
+}
+
+bool Hook::revert(const GameMemory& game) const {
+  return game.writeBytes(gameAddrs.at(site), gameAddrs.at(original));
+}
+
+PatchState Hook::state(const GameMemory& game) const {
+  const std::vector<std::uint8_t> jump = siteBytes(gameAddrs);
+  return SitePatch{gameAddrs.at(site), gameAddrs.at(original), jump}.state(game);
+}
+
+GuardResult Hook::applyGuarded(const GameMemory& game) const {
+  switch (state(game)) {
+    case PatchState::unreadable: return GuardResult::unreadable;
+    case PatchState::foreign: return GuardResult::foreign;
+    case PatchState::on: return GuardResult::alreadySet;
+    case PatchState::off: break;
+  }
+  return apply(game) ? GuardResult::written : GuardResult::writeFailed;
+}
+
+GuardResult Hook::revertGuarded(const GameMemory& game) const {
+  switch (state(game)) {
+    case PatchState::unreadable: return GuardResult::unreadable;
+    case PatchState::foreign: return GuardResult::foreign;
+    case PatchState::off: return GuardResult::alreadySet;
+    case PatchState::on: break;
+  }
+  return revert(game) ? GuardResult::written : GuardResult::writeFailed;
+}
+
+}  // namespace quarnel
