@@ -11,7 +11,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "main/gamefield.h"
 
@@ -28,7 +27,7 @@ enum class VerOfs : std::uint8_t {
 struct GameAddrs {
   bool gameVersion = false;  // 1.01 chosen (False for 1.0 and 1.0 SA-MP)
 
-  // Version offsets, added at their use sites to fixed 1.0 addresses.
+  // Version offsets: how far the fixed 1.0 addresses of each group moved (see VersionedAddr).
   std::uint16_t verOfs0 = 0, verOfs1 = 0, verOfs2 = 0, verOfs3 = 0, verOfs4 = 0, verOfs5 = 0,
                 verOfs6 = 0, verOfs7 = 0, verOfs8 = 0, verOfs9 = 0, verOfs10 = 0;
   std::uint32_t verOfs11 = 0, verOfs12 = 0;

@@ -26,6 +26,15 @@ bool startsWith(const std::vector<std::uint8_t>& found, ByteView side) {
          std::equal(side.begin(), side.end(), found.begin());
 }
 
+// A guarded write, given what the site holds: `write` writes the wanted side.
+template <class Write>
+GuardResult guarded(PatchState found, bool wantOn, Write write) {
+  if (found == PatchState::unreadable) return GuardResult::unreadable;
+  if (found == PatchState::foreign) return GuardResult::foreign;
+  if ((found == PatchState::on) == wantOn) return GuardResult::alreadySet;
+  return write() ? GuardResult::written : GuardResult::writeFailed;
+}
+
 }  // namespace
 
 bool SitePatch::write(const GameMemory& game, bool wantOn) const {
@@ -43,17 +52,7 @@ PatchState SitePatch::state(const GameMemory& game) const {
 }
 
 GuardResult SitePatch::writeGuarded(const GameMemory& game, bool wantOn) const {
-  switch (state(game)) {
-    case PatchState::unreadable: return GuardResult::unreadable;
-    case PatchState::foreign: return GuardResult::foreign;
-    case PatchState::on:
-      if (wantOn) return GuardResult::alreadySet;
-      break;
-    case PatchState::off:
-      if (!wantOn) return GuardResult::alreadySet;
-      break;
-  }
-  return write(game, wantOn) ? GuardResult::written : GuardResult::writeFailed;
+  return guarded(state(game), wantOn, [&] { return write(game, wantOn); });
 }
 
 SitePatch Patch::in(const GameAddrs& set) const {
@@ -83,23 +82,11 @@ PatchState Hook::state(const GameMemory& game) const {
 }
 
 GuardResult Hook::applyGuarded(const GameMemory& game) const {
-  switch (state(game)) {
-    case PatchState::unreadable: return GuardResult::unreadable;
-    case PatchState::foreign: return GuardResult::foreign;
-    case PatchState::on: return GuardResult::alreadySet;
-    case PatchState::off: break;
-  }
-  return apply(game) ? GuardResult::written : GuardResult::writeFailed;
+  return guarded(state(game), true, [&] { return apply(game); });
 }
 
 GuardResult Hook::revertGuarded(const GameMemory& game) const {
-  switch (state(game)) {
-    case PatchState::unreadable: return GuardResult::unreadable;
-    case PatchState::foreign: return GuardResult::foreign;
-    case PatchState::off: return GuardResult::alreadySet;
-    case PatchState::on: break;
-  }
-  return revert(game) ? GuardResult::written : GuardResult::writeFailed;
+  return guarded(state(game), false, [&] { return revert(game); });
 }
 
 }  // namespace quarnel

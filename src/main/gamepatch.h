@@ -3,8 +3,8 @@
 // its state is a comparison of bytes. A hook is a routine of ours written into free game
 // memory and a jump (or call) to it at the site, computed from the two addresses.
 //
-//   constexpr Code<2> kTimerCode{0x2B, 0xCD};
-//   constexpr Patch freezeTimer{{0x44CB56, VerOfs::ofs1}, kTimerCode, kNops2};
+//   constexpr Code<2> kTimerCode{0x2B, 0xCD}, kTwoNops = nops<2>();
+//   constexpr Patch freezeTimer{fixed::missionTimerAddr, kTimerCode, kTwoNops};
 //   if (freezeTimer.isOn(game)) freezeTimer.revert(game); else freezeTimer.apply(game);
 //   freezeTimer.applyGuarded(game);  // writes only over the game's own bytes (or its own)
 //
@@ -33,11 +33,11 @@ enum class PatchState : std::uint8_t {
 
 // What a guarded write did.
 enum class GuardResult : std::uint8_t {
-  written,     // the site held the other side; the wanted side is written
-  alreadySet,  // the site held the wanted side already; nothing written
-  foreign,     // the site held neither side: nothing written
-  unreadable,  // the site could not be read: nothing written
-  writeFailed, // the site held the other side, but the write failed
+  written,      // the site held the other side; the wanted side is written
+  alreadySet,   // the site held the wanted side already; nothing written
+  foreign,      // the site held neither side: nothing written
+  unreadable,   // the site could not be read: nothing written
+  writeFailed,  // the site held the other side, but the write failed
 };
 
 // Writes that raise the page protection around themselves, for the game's read-only constants.
@@ -49,10 +49,10 @@ struct SitePatch {
   ByteView off, on;
   Protect protect = Protect::no;
 
-  bool write(const GameMemory& game, bool on) const;
+  bool write(const GameMemory& game, bool wantOn) const;
   PatchState state(const GameMemory& game) const;
   // Reads the site first and writes the wanted side only over the other one.
-  GuardResult writeGuarded(const GameMemory& game, bool on) const;
+  GuardResult writeGuarded(const GameMemory& game, bool wantOn) const;
 };
 
 struct Patch {

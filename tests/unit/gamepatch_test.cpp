@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main/gameaccess.h"
@@ -257,6 +258,19 @@ TEST_F(GameTypesTest, PatchWritesEitherSideAndReadsItsState) {
     EXPECT_EQ(sim_->takeLog(), (Log{W(c.site, c.on), W(c.site, off)}));
     EXPECT_TRUE(holds(game, c.site, off));
     EXPECT_FALSE(holds(game, c.site, c.on));
+  }
+}
+
+// Patches are constant data, as tables of them will be; this one's site moves by verOfs1.
+constexpr Code<2> kTimerCode{0x2B, 0xCD}, kTwoNops = nops<2>();
+constexpr Patch kFreezeTimer{fixed::missionTimerAddr, kTimerCode, kTwoNops};
+
+TEST_F(GameTypesTest, PatchSiteMovesWithTheVersion) {
+  for (const auto& [v101, site] : {std::pair{false, 0x44CB56u}, std::pair{true, 0x44CBD6u}}) {
+    GameHandle game = start(v101);
+    poke(site, bytesOf(kTimerCode));
+    EXPECT_EQ(kFreezeTimer.applyGuarded(game), GuardResult::written);
+    EXPECT_EQ(sim_->takeLog(), Log{W(site, {0x90, 0x90})}) << v101;
   }
 }
 
