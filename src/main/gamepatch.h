@@ -6,7 +6,7 @@
 //   constexpr Code<2> kTimerCode{0x2B, 0xCD}, kTwoNops = nops<2>();
 //   constexpr Patch freezeTimer{fixed::missionTimerAddr, kTimerCode, kTwoNops};
 //   if (freezeTimer.isOn(game)) freezeTimer.revert(game); else freezeTimer.apply(game);
-//   freezeTimer.applyGuarded(game);  // writes only over the game's own bytes (or its own)
+//   freezeTimer.applyGuarded(game);  // writes nothing where the site holds neither side
 //
 // Everything resolves through the set in use (gameAddrs) when it acts.
 #pragma once
