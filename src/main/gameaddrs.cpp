@@ -171,37 +171,36 @@ constexpr Addr column(std::string_view name, bool v101) {
   throw "no such address row";
 }
 
-// The camera-distance cheat: a jump from the game's store of the distance into a block of
-// ours, which loads our distance, does the store the jump replaced and jumps back behind it.
-// The 1.0 jump has its NOP in front, the 1.01 jump behind.
+constexpr Addr at10(std::string_view name) { return column(name, false); }
+constexpr Addr at101(std::string_view name) { return column(name, true); }
+
+// The camera-distance cheat jumps from the game's store of a distance (6 bytes) into a block
+// of ours, which loads our distance, does the store the jump replaced and jumps back behind
+// it. The first 1.0 jump has its NOP in front, the others behind.
+constexpr Code<6> camDistCodeF =
+    concat(nops<1>(), jmpRel32(at10("camDistTestAddr") + 1, at10("camDistCaveAAddr")));
+constexpr Code<6> camDistCodeI = jmpPadded<6>(at101("camDistTestAddr"), at101("camDistCaveAAddr"));
+constexpr Code<6> camDistCodeA = jmpPadded<6>(at10("camDistCodeBAddr"), at10("camDistCaveBAddr"));
+constexpr Code<6> camDistCodeD =
+    jmpPadded<6>(at101("camDistCodeBAddr"), at101("camDistCaveBAddr"));
+
 template <std::size_t N>
-constexpr Code<16> camDistBlock(Addr block, Addr distance, const Code<N>& store, Addr back) {
-  constexpr std::size_t kLoadAndStore = 5 + N;  // mov eax, [distance]; the game's store
-  return concat(Code<1>{0xA1}, le32(distance), store, jmpRel32(block + kLoadAndStore, back));
+constexpr Code<16> camDistBlock(bool v101, std::string_view block, std::string_view distance,
+                                const Code<N>& store, std::string_view site) {
+  const Addr at = column(block, v101);
+  const Addr back = column(site, v101) + static_cast<Addr>(N);
+  constexpr Addr kLoadAndStore = 5 + N;  // mov eax, [distance]; the game's store
+  return concat(Code<1>{0xA1}, le32(column(distance, v101)), store,
+                jmpRel32(at + kLoadAndStore, back));
 }
-
-struct CamDistCode {
-  Code<6> jumpA;    // at camDistTestAddr
-  Code<16> blockA;  // at camDistCaveAAddr
-  Code<6> jumpB;    // at camDistCodeBAddr
-  Code<16> blockB;  // at camDistCaveBAddr
-};
-
-constexpr CamDistCode camDistCode(bool v101) {
-  const auto at = [v101](std::string_view name) { return column(name, v101); };
-  const Addr siteA = at("camDistTestAddr"), siteB = at("camDistCodeBAddr");
-  const Addr blockA = at("camDistCaveAAddr"), blockB = at("camDistCaveBAddr");
-  const Addr backA = siteA + origcode::camDistCodeG.size();
-  const Addr backB = siteB + origcode::camDistCodeB.size();
-  return {
-      v101 ? jmpPadded<6>(siteA, blockA) : concat(nops<1>(), jmpRel32(siteA + 1, blockA)),
-      camDistBlock(blockA, at("camDistVehAddr"), origcode::camDistCodeG, backA),
-      jmpPadded<6>(siteB, blockB),
-      camDistBlock(blockB, at("camDistFootAddr"), origcode::camDistCodeB, backB),
-  };
-}
-
-constexpr CamDistCode kCamDist10 = camDistCode(false), kCamDist101 = camDistCode(true);
+constexpr Code<16> camDistCodeH = camDistBlock(false, "camDistCaveAAddr", "camDistVehAddr",
+                                               origcode::camDistCodeG, "camDistTestAddr");
+constexpr Code<16> camDistCodeJ = camDistBlock(true, "camDistCaveAAddr", "camDistVehAddr",
+                                               origcode::camDistCodeG, "camDistTestAddr");
+constexpr Code<16> camDistCodeC = camDistBlock(false, "camDistCaveBAddr", "camDistFootAddr",
+                                               origcode::camDistCodeB, "camDistCodeBAddr");
+constexpr Code<16> camDistCodeE = camDistBlock(true, "camDistCaveBAddr", "camDistFootAddr",
+                                               origcode::camDistCodeB, "camDistCodeBAddr");
 
 // The camera-alignment cheat: the game's float stores go into spare floats of its memory.
 constexpr Code<6> fstpDword(Addr address) { return concat(Code<2>{0xD9, 0x1D}, le32(address)); }
@@ -210,10 +209,10 @@ constexpr Code<6> camAlignCodeB = fstpDword(0x8E2F64), camAlignCodeD = fstpDword
 
 // Code bytes written over the game's code by the two camera cheats.
 constexpr Row kCodeRows[] = {
-    {"camDistPatch1", &G::camDistPatch1, kCamDist10.jumpA, kCamDist101.jumpA},
-    {"camDistPatch2", &G::camDistPatch2, kCamDist10.blockA, kCamDist101.blockA},
-    {"camDistPatch3", &G::camDistPatch3, kCamDist10.jumpB, kCamDist101.jumpB},
-    {"camDistPatch4", &G::camDistPatch4, kCamDist10.blockB, kCamDist101.blockB},
+    {"camDistPatch1", &G::camDistPatch1, camDistCodeF, camDistCodeI},
+    {"camDistPatch2", &G::camDistPatch2, camDistCodeH, camDistCodeJ},
+    {"camDistPatch3", &G::camDistPatch3, camDistCodeA, camDistCodeD},
+    {"camDistPatch4", &G::camDistPatch4, camDistCodeC, camDistCodeE},
     {"camAlignPatch1", &G::camAlignPatch1, camAlignCodeA, camAlignCodeC},
     {"camAlignPatch2", &G::camAlignPatch2, camAlignCodeB, camAlignCodeD},
 };

@@ -50,7 +50,8 @@ inline constexpr Field<std::uint8_t> color2{0x435};
 inline constexpr Field<float> health{0x4C0};
 inline constexpr Field<Vec3> moveSpeed{0x44};
 // Five further copies of the position, at other places for two-wheelers.
-inline constexpr std::array<Field<Vec3>, 5> posCopies{{{0x6C0}, {0x724}, {0x750}, {0x77C}, {0x7A8}}};
+inline constexpr std::array<Field<Vec3>, 5> posCopies{
+    {{0x6C0}, {0x724}, {0x750}, {0x77C}, {0x7A8}}};
 inline constexpr std::array<Field<Vec3>, 5> bikePosCopies{
     {{0x5FC}, {0x660}, {0x68C}, {0x6B8}, {0x6E4}}};
 }  // namespace vehicle
