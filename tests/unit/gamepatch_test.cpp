@@ -1,6 +1,6 @@
 // Game addresses and patches as types: branches computed from site and target equal the bytes
-// the code tables were written with, versioned addresses resolve through the set of each
-// version, typed fields read and write their own type, and patches and hooks write, revert,
+// the code tables were written with and the hooks the assembled sources hold, versioned
+// addresses resolve through the set of each version, typed fields read and write their own type, and patches and hooks write, revert,
 // report their state and refuse to write over code that is neither of their sides.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "main/x86code.h"
 #include "platform/gameimage.h"
 #include "sim_fixture.h"
+#include "x86/game_code.h"
 
 namespace quarnel {
 namespace {
@@ -61,7 +62,7 @@ const std::vector<BranchCase> kBranches = {
     {"onto itself", Branch::jmp, 0x401000, 0x401000, {0xE9, 0xFB, 0xFF, 0xFF, 0xFF}},
 };
 
-TEST(X86Code, BranchesAreComputedFromSiteAndTarget) {
+TEST(X86Encoders, BranchesAreComputedFromSiteAndTarget) {
   for (const BranchCase& c : kBranches) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(bytesOf(branchRel32(c.kind, c.site, c.target)), c.expected);
@@ -78,7 +79,7 @@ TEST(X86Code, BranchesAreComputedFromSiteAndTarget) {
   }
 }
 
-TEST(X86Code, PaddingConcatenationAndLengthsThatCannotHoldABranch) {
+TEST(X86Encoders, PaddingConcatenationAndLengthsThatCannotHoldABranch) {
   static_assert(jmpPadded<6>(0x58929E, 0x8E2F2F) ==
                 Code<6>{0xE9, 0x8C, 0x9C, 0x35, 0x00, 0x90});  // usable at compile time
   EXPECT_EQ(bytesOf(nops<3>()), (Bytes{0x90, 0x90, 0x90}));
@@ -326,14 +327,45 @@ TEST_F(GameTypesTest, ProtectedPatchRestoresThePageProtection) {
 // The infinite-health hook: the game's load of the ped's health, replaced by a jump into a
 // routine that sets it when the switch is on, does the load and jumps back.
 constexpr Code<6> kLoadHealth{0xD9, 0x80, 0x40, 0x05, 0x00, 0x00};
-constexpr Code<30> kHealthCode10{0x82, 0x3D, 0x2C, 0x2F, 0x8E, 0x00, 0x01, 0x75, 0x0A, 0xC7,
-                                 0x80, 0x40, 0x05, 0x00, 0x00, 0x00, 0x00, 0x7A, 0x44, 0xD9,
-                                 0x80, 0x40, 0x05, 0x00, 0x00, 0xE9, 0x57, 0x63, 0xCA, 0xFF};
-constexpr Code<30> kHealthCode101{0x82, 0x3D, 0x2D, 0x77, 0x85, 0x00, 0x01, 0x75, 0x0A, 0xC7,
-                                  0x80, 0x40, 0x05, 0x00, 0x00, 0x00, 0x00, 0x7A, 0x44, 0xD9,
-                                  0x80, 0x40, 0x05, 0x00, 0x00, 0xE9, 0x26, 0x23, 0xD3, 0xFF};
 const Hook kHealthHook{&GameAddrs::healthHookAddr, kLoadHealth, &GameAddrs::healthCaveAddr,
-                       {kHealthCode10, kHealthCode101}};
+                       {x86::healthCodeA, x86::healthCodeB}};
+const Bytes kHealthCode101 = bytesOf(x86::healthCodeB);
+
+// The hooks of the hook toggles as records: their jumps, computed from site and routine,
+// are the bytes the assembled sources hold for each version.
+struct HookCase {
+  const char* name;
+  Hook hook;
+  ByteView jump10, jump101;
+  Addr routineAt10, routineAt101;
+};
+
+TEST(Hook, ComputedJumpsEqualTheAssembledHooks) {
+  const HookCase cases[] = {
+      {"health", kHealthHook, x86::healthCodeC, x86::healthCodeD, x86::healthCodeAAt,
+       x86::healthCodeBAt},
+      {"exploding cars",
+       {&GameAddrs::explodeAddr, x86::explodeCodeB, {x86::explodeCodeEAt, x86::explodeCodeCAt},
+        {x86::explodeCodeE, x86::explodeCodeC}},
+       x86::explodeCodeD, x86::explodeCodeA, x86::explodeCodeEAt, x86::explodeCodeCAt},
+      {"one hit kill",
+       {&GameAddrs::oneHitKillAddr, x86::oneHitCodeC, {x86::oneHitCodeAAt, x86::oneHitCodeEAt},
+        {x86::oneHitCodeA, x86::oneHitCodeE}},
+       x86::oneHitCodeB, x86::oneHitCodeD, x86::oneHitCodeAAt, x86::oneHitCodeEAt},
+      {"move on target",
+       {&GameAddrs::targetHookAddr, {x86::targetCodeC, x86::targetCodeF},
+        &GameAddrs::targetCaveAddr, {x86::targetCodeA, x86::targetCodeD}},
+       x86::targetCodeB, x86::targetCodeE, x86::targetCodeAAt, x86::targetCodeDAt},
+  };
+  const GameAddrs v10 = addrsForVersion(false), v101 = addrsForVersion(true);
+  for (const HookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.hook.siteBytes(v10), bytesOf(c.jump10));
+    EXPECT_EQ(c.hook.siteBytes(v101), bytesOf(c.jump101));
+    EXPECT_EQ(v10.at(c.hook.routineAt), c.routineAt10);
+    EXPECT_EQ(v101.at(c.hook.routineAt), c.routineAt101);
+  }
+}
 
 TEST_F(GameTypesTest, HookJumpEqualsTheTablesBytesForEachVersion) {
   EXPECT_EQ(kHealthHook.siteBytes(addrsForVersion(false)),
@@ -355,9 +387,9 @@ TEST_F(GameTypesTest, HookWritesTheRoutineBeforeTheJumpAndRevertKeepsTheRoutine)
   EXPECT_EQ(kHealthHook.state(game), PatchState::on);
   EXPECT_TRUE(kHealthHook.revert(game));
   EXPECT_EQ(kHealthHook.state(game), PatchState::off);
-  EXPECT_EQ(sim_->takeLog(), (Log{W(routine, bytesOf(kHealthCode101)), W(site, jump),
+  EXPECT_EQ(sim_->takeLog(), (Log{W(routine, kHealthCode101), W(site, jump),
                                   W(site, bytesOf(kLoadHealth))}));
-  EXPECT_EQ(peek(routine, 30), bytesOf(kHealthCode101));
+  EXPECT_EQ(peek(routine, 30), kHealthCode101);
 }
 
 TEST_F(GameTypesTest, HookGuardLeavesForeignCodeAlone) {
@@ -381,7 +413,7 @@ TEST_F(GameTypesTest, HookGuardLeavesForeignCodeAlone) {
 TEST_F(GameTypesTest, HookOverTooFewBytesWritesNothing) {
   static constexpr Code<3> kShort{0xD8, 0x66, 0x04};
   const Hook tooShort{&GameAddrs::healthHookAddr, kShort, &GameAddrs::healthCaveAddr,
-                      kHealthCode10};
+                      x86::healthCodeA};
   GameHandle game = start(false);
   poke(0x58929E, bytesOf(kShort));
   EXPECT_TRUE(tooShort.siteBytes(gameAddrs).empty());
