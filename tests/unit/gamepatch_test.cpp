@@ -1,7 +1,8 @@
 // Game addresses and patches as types: branches computed from site and target equal the bytes
 // the code tables were written with and the hooks the assembled sources hold, versioned
-// addresses resolve through the set of each version, typed fields read and write their own type, and patches and hooks write, revert,
-// report their state and refuse to write over code that is neither of their sides.
+// addresses resolve through the set of each version, typed fields read and write their own
+// type, and patches and hooks write, revert, report their state and refuse to write over code
+// that is neither of their sides.
 #include <gtest/gtest.h>
 
 #include <cstring>
