@@ -5,8 +5,7 @@
 
 namespace quarnel {
 
-plat::WindowId gameHwnd = 0;
-std::uint32_t gamePid = 0;
+GameAccessUnit gameAccessUnit;
 
 namespace {
 constexpr Addr kOnMissionAddr = 0xA49FC4;  // + verOfs0: 1 while a mission runs

@@ -19,16 +19,7 @@ namespace quarnel {
 
 Tmainfrm* mainfrm = nullptr;
 
-std::string settingsFile;
-bool runHide = false;
-float jetPackSpeed = 0.0f;
-float throwPower = 1.0f;
-bool haveParams = false;
-std::uint32_t healthCar = 1234;
-int curPlayerId = 0, curVehId = 0;
-bool trainerOn = true;
-GameHandle flyProc;
-std::minstd_rand randomGen;
+MainUnit mainUnit;
 
 namespace {
 
@@ -82,8 +73,6 @@ bool panelBoxChecked(std::string_view name) {
 }
 
 }  // namespace
-
-std::function<void()> openGameFolderPicker;
 
 float jetPackSpeedOfIndex(int index) {
   return index >= 1 && index <= 13 ? kJetPackSpeeds[index - 1] : 0.0f;
