@@ -45,9 +45,9 @@ struct PanelLine {
 };
 
 // The controls of the setting lines (the lines under a row with controls only) that are not
-// mere captions, as members of the panel named after their components: one line of the list
-// per line here. Bound while the list is built; a name the table lacks there stops the
-// panel's construction.
+// mere captions, as members of the panel named after their components; each line here is one
+// setting line of the list (a long one goes on indented). Bound while the list is built; a
+// name the table lacks there stops the panel's construction.
 #define QUARNEL_INFO_SETTING_CONTROLS(X)                                                        \
   X(ui::CheckBox, frmhCheck) X(ui::SpinEdit, mhSpin) X(ui::SpeedButton, SpeedButton20)          \
   X(ui::SpinEdit, starsSpin) X(ui::SpeedButton, SpeedButton21)                                  \
