@@ -8,8 +8,7 @@
 
 namespace quarnel {
 
-HotkeyTable hotkeys = {};
-std::string keysFile = "Quarnel_Keys.gtk";
+HotkeysUnit hotkeysUnit;
 
 namespace {
 

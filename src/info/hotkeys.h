@@ -8,6 +8,7 @@
 #include <string>
 
 #include "main/keycodes.h"
+#include "main/unitstate.h"
 #include "platform/platform.h"
 #include "resources/defhotkeys.h"
 
@@ -24,11 +25,17 @@ inline constexpr std::size_t kHotkeyFileSize = 2 * kHotkeySlots;
 // Indexed by slot, 1..378; index 0 is not a slot and is never read as one. After the load no
 // slot holds 0.
 using HotkeyTable = std::array<THotkey, kHotkeySlots + 1>;
-extern HotkeyTable hotkeys;
 
-// Full path of the hotkey file; the main window's creation sets it to the program folder
-// plus "Quarnel_Keys.gtk".
-extern std::string keysFile;
+// Unit-level state of the hotkeys. keysFile: the full path of the hotkey file; the main
+// window's creation sets it to the program folder plus "Quarnel_Keys.gtk".
+#define QUARNEL_HOTKEYS_STATE(X)  \
+  X(hidden, HotkeyTable, hotkeys) \
+  X(var, std::string, keysFile, "Quarnel_Keys.gtk")
+QUARNEL_UNIT_STATE(HotkeysUnit, QUARNEL_HOTKEYS_STATE);
+extern HotkeysUnit hotkeysUnit;
+#define QUARNEL_HOTKEYS_NAME(access, type, name, ...) inline auto& name = hotkeysUnit.name;
+QUARNEL_HOTKEYS_STATE(QUARNEL_HOTKEYS_NAME)
+#undef QUARNEL_HOTKEYS_NAME
 
 // Fills the table from the hotkey file: a file that opens but is not exactly 756 bytes is
 // deleted, a word 0 (and every slot of a missing or unopenable file) takes its default, and

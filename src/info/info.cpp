@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <stdexcept>
 
 #include "info/cheatrows.h"
 #include "info/hotkeys.h"
@@ -312,18 +313,24 @@ class LineBuilder {
  public:
   LineBuilder(Tinfofrm& form, ui::ScrollBox& box) : form_(form), box_(box) {}
 
-  void build(const CheatLine& line, int top) {
+  PanelLine build(const CheatLine& line, int top) {
+    PanelLine built{line};
+    built.controls.reserve(line.controls.size());
+    built_ = &built;
     line_ = &line;
     top_ = top;
     textTop_ = top + ((isTall(line) ? kTallLine : kPlainLine) - kTextHeight) / 2;
     right_ = 0;
     afterDesc_ = false;
-    if (line.kind == LineKind::header) return header();
-    if (line.isRow()) row();
-    for (const RowControl& c : line.controls) control(c);
+    if (line.kind == LineKind::header) {
+      header();
+    } else {
+      if (line.isRow()) row();
+      for (const RowControl& c : line.controls) control(c);
+    }
+    built_ = nullptr;
+    return built;
   }
-
-  std::vector<const ui::Control*> optionBoxes;
 
  private:
   template <class T>
@@ -345,6 +352,7 @@ class LineBuilder {
   void header() {
     auto& l = make<ui::Label>(line_->label, kHeaderX, top_ + kHeaderTextTop, kHeaderWidth,
                               kTextHeight);
+    built_->label = &l;
     l.setColor(ui::clWhite);
     l.setAutoSize(false);
     l.setAlignment(ui::Alignment::Center);
@@ -365,10 +373,13 @@ class LineBuilder {
       if (r.clickable) d.onClick = [this](ui::Component& s) { form_.Label18Click(s); };
       right_ = d.left() + d.width();
       afterDesc_ = true;
+      built_->label = &d;
     }
     auto& box = make<ui::CheckBox>(r.box, r.boxX, textTop_ - 2, kBoxWidth, kBoxHeight);
     box.setColor(ui::clWhite);
+    built_->enableBox = &box;
     auto& key = text(r.keyLabel, r.fixedKey, kKeyX, ui::fsBold);
+    built_->keyLabel = &key;
     makeHotkeyLabel(key, static_cast<std::uint16_t>(r.keyTag));
     if (r.fixedKey.empty())
       key.onDblClick = [this](ui::Component& s) { form_.Label1000DblClick(s); };
@@ -377,15 +388,24 @@ class LineBuilder {
   int placeX(const RowControl& c) const {
     switch (c.place) {
       case Place::fixed: return c.x;
-      case Place::afterWidth: return form_.get<ui::Control>(c.anchor).width() + c.gap;
+      case Place::afterWidth: return anchor(c.anchor).width() + c.gap;
       case Place::behind: {
-        auto& a = form_.get<ui::Control>(c.anchor);
+        const ui::Control& a = anchor(c.anchor);
         return a.left() + a.width() + c.gap;
       }
       case Place::flow: break;
     }
     if (right_ == 0) return kDescX;  // first on a line without description
     return right_ + (afterDesc_ ? kDescGap : kGap);
+  }
+
+  // The control another one is placed by: the line's description or a control built before
+  // it on the line.
+  const ui::Control& anchor(std::string_view name) const {
+    if (built_->label && line_->label == name) return *built_->label;
+    for (std::size_t i = 0; i < built_->controls.size(); ++i)
+      if (line_->controls[i].name == name) return *built_->controls[i];
+    throw std::logic_error("infofrm: anchor " + std::string(name) + " is not left on its line");
   }
 
   void control(const RowControl& c) {
@@ -417,9 +437,11 @@ class LineBuilder {
         auto& m = make<ui::Memo>(c.name, x, top_, 185, 89);
         m.setVisible(false);
         m.setWordWrap(false);
+        built_->controls.push_back(&m);
         return;  // never shown: takes no room on its line
       }
     }
+    built_->controls.push_back(made);
     made->setTag(c.tag);
     if (!c.hint.empty()) {
       made->setHint(std::string(c.hint));
@@ -471,7 +493,6 @@ class LineBuilder {
     auto& o = make<ui::CheckBox>(c.name, x, textTop_ - 2, w, kBoxHeight);
     o.setColor(ui::clWhite);
     o.setCaption(std::string(c.caption));
-    optionBoxes.push_back(&o);
     return o;
   }
 
@@ -493,6 +514,7 @@ class LineBuilder {
 
   Tinfofrm& form_;
   ui::ScrollBox& box_;
+  PanelLine* built_ = nullptr;  // the line being built
   const CheatLine* line_ = nullptr;
   int top_ = 0, textTop_ = 0;
   int right_ = 0;           // right edge of the last control placed on the line
@@ -507,32 +529,101 @@ void Tinfofrm::buildList() {
   LineBuilder builder(*this, *ScrollBox1);
   const auto& lines = cheatLines();
   std::vector<int> tops = lineTops();
-  for (std::size_t i = 0; i < lines.size(); ++i) builder.build(lines[i], tops[i]);
-  optionBoxes_ = std::move(builder.optionBoxes);
+  lines_.reserve(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) lines_.push_back(builder.build(lines[i], tops[i]));
+  bySlot_.assign(kHotkeySlots + 1, nullptr);
+  for (const PanelLine& line : lines_) {
+    if (!line.line.isRow()) continue;
+    rows_.push_back(&line);
+    if (line.line.slot > 0) bySlot_[line.line.slot] = &line;
+    if (!line.line.fixedKey.empty()) killRow_ = &line;
+  }
+  bindSettingControls();
 }
 
+template <class T>
+T& Tinfofrm::settingControl(std::string_view name) const {
+  for (const PanelLine& l : lines_) {
+    if (l.line.kind != LineKind::setting) continue;
+    for (std::size_t i = 0; i < l.controls.size(); ++i)
+      if (l.line.controls[i].name == name)
+        if (auto* c = dynamic_cast<T*>(l.controls[i])) return *c;
+  }
+  throw std::logic_error("infofrm: no " + std::string(name) + " of that kind on a setting line");
+}
+
+void Tinfofrm::bindSettingControls() {
+#define QUARNEL_INFO_BIND(type, name) name = &settingControl<type>(#name);
+  QUARNEL_INFO_SETTING_CONTROLS(QUARNEL_INFO_BIND)
+#undef QUARNEL_INFO_BIND
+}
+
+const PanelLine& Tinfofrm::lineOf(const CheatLine& line) const {
+  const auto index = static_cast<std::size_t>(&line - cheatLines().data());
+  if (index >= lines_.size()) throw std::out_of_range("infofrm: a line not of the row table");
+  return lines_[index];
+}
+
+const PanelLine& Tinfofrm::row(int slot) const {
+  if (slot <= 0 || static_cast<std::size_t>(slot) >= bySlot_.size() || !bySlot_[slot])
+    throw std::out_of_range("infofrm: no row of slot " + std::to_string(slot));
+  return *bySlot_[slot];
+}
+
+const PanelLine& Tinfofrm::killRow() const { return *killRow_; }
+
 void Tinfofrm::FillVehicleCombos() {
-  for (const CheatLine* r : cheatRows()) {
-    for (const RowControl& c : r->controls) {
+  for (const PanelLine* r : rows_) {
+    for (std::size_t i = 0; i < r->controls.size(); ++i) {
+      const RowControl& c = r->line.controls[i];
       if (c.list != ItemList::vehicles) continue;
-      auto& combo = get<ui::ComboBox>(c.name);
+      auto& combo = static_cast<ui::ComboBox&>(*r->controls[i]);
       combo.setItems(vehicleItems());
       if (c.name == "Combo1") combo.setItemIndex(0);  // "admiral"
     }
   }
 }
 
-// --- Handlers ----------------------------------------------------------------------------
+// --- The lines' controls -----------------------------------------------------------------
 
-bool Tinfofrm::isOptionBox(const ui::Control& control) const {
-  return std::find(optionBoxes_.begin(), optionBoxes_.end(), &control) != optionBoxes_.end();
+namespace {
+
+bool isSpin(CtlKind k) { return k == CtlKind::spin; }
+bool isCombo(CtlKind k) { return k == CtlKind::combo; }
+bool isOption(CtlKind k) { return k == CtlKind::option; }
+bool isButton(CtlKind k) {
+  return k == CtlKind::okButton || k == CtlKind::dotsButton || k == CtlKind::helpButton;
+}
+bool isEdit(CtlKind k) { return k == CtlKind::edit; }
+bool isShape(CtlKind k) { return k == CtlKind::shape; }
+bool isText(CtlKind k) { return k == CtlKind::label; }
+bool isMemo(CtlKind k) { return k == CtlKind::memo; }
+
+}  // namespace
+
+template <class T>
+T& PanelLine::nth(std::size_t n, bool (*ofKind)(CtlKind)) const {
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    if (ofKind(line.controls[i].kind) && n-- == 0) return static_cast<T&>(*controls[i]);
+  const std::string_view which = line.box.empty() ? line.label : line.box;
+  throw std::logic_error("infofrm: the line of " + std::string(which) + " lacks that control");
 }
 
+ui::SpinEdit& PanelLine::spin(std::size_t n) const { return nth<ui::SpinEdit>(n, isSpin); }
+ui::ComboBox& PanelLine::combo(std::size_t n) const { return nth<ui::ComboBox>(n, isCombo); }
+ui::CheckBox& PanelLine::option(std::size_t n) const { return nth<ui::CheckBox>(n, isOption); }
+ui::SpeedButton& PanelLine::button(std::size_t n) const {
+  return nth<ui::SpeedButton>(n, isButton);
+}
+ui::Edit& PanelLine::edit(std::size_t n) const { return nth<ui::Edit>(n, isEdit); }
+ui::Shape& PanelLine::shape(std::size_t n) const { return nth<ui::Shape>(n, isShape); }
+ui::Label& PanelLine::text(std::size_t n) const { return nth<ui::Label>(n, isText); }
+ui::Memo& PanelLine::memo(std::size_t n) const { return nth<ui::Memo>(n, isMemo); }
+
+// --- Handlers ----------------------------------------------------------------------------
+
 void Tinfofrm::setAllChecks(bool checked) {
-  for (ui::Control* child : ScrollBox1->children()) {
-    auto* box = dynamic_cast<ui::CheckBox*>(child);
-    if (box && !isOptionBox(*box)) box->setChecked(checked);
-  }
+  for (const PanelLine* r : rows_) r->enableBox->setChecked(checked);
 }
 
 void Tinfofrm::SelectAllChecks() { setAllChecks(true); }
@@ -585,8 +676,8 @@ void Tinfofrm::Label18Click(ui::Component&) {
 
 void Tinfofrm::UpdateKeysLabels() {
   quarnel::UpdateKeysLabels(*ScrollBox1);
-  for (const CheatLine* r : cheatRows())
-    if (r->fixedKey.empty()) fitLabel(get<ui::Label>(r->keyLabel));
+  for (const PanelLine* r : rows_)
+    if (r->line.fixedKey.empty()) fitLabel(*r->keyLabel);
 }
 
 void Tinfofrm::SetListHints(const std::string& toggleHint, const std::string& keyHint) {
@@ -600,13 +691,12 @@ void Tinfofrm::SetListHints(const std::string& toggleHint, const std::string& ke
 }
 
 void Tinfofrm::EnableOneZeroOnlyRows(bool enabled) {
-  for (const CheatLine* r : cheatRows()) {
-    if (!r->oneZeroOnly) continue;
-    auto& desc = get<ui::Label>(r->label);
-    desc.setEnabled(enabled);
-    desc.setShowHint(enabled && !desc.hint().empty());
-    get<ui::CheckBox>(r->box).setEnabled(enabled);
-    get<ui::Label>(r->keyLabel).setEnabled(enabled);
+  for (const PanelLine* r : rows_) {
+    if (!r->line.oneZeroOnly) continue;
+    r->label->setEnabled(enabled);
+    r->label->setShowHint(enabled && !r->label->hint().empty());
+    r->enableBox->setEnabled(enabled);
+    r->keyLabel->setEnabled(enabled);
   }
 }
 

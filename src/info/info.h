@@ -1,17 +1,95 @@
 // The cheat panel window `infofrm`: every cheat row of the row table in the scroll box
 // ScrollBox1, the two mass-selection buttons, the bottom bar and the list's scrolling.
 // The row controls are the trainer's shared state: the dispatcher, the effect timers and the
-// settings file read them by their component names (form.get<ui::CheckBox>("Check5")).
+// settings file reach them through the lines the panel built from the table, never by their
+// component names, which are for the scenarios and the tests:
+//   infofrm->row(kTrainerToggleSlot).enableBox->checked()
+//   infofrm->row(14).spin().value()      // "Add $": the amount
+//   infofrm->autonullcheck->checked()    // a control of a setting line
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "info/cheatrows.h"
 #include "ui/controls.h"
 
 namespace quarnel {
+
+// One line of the list as the panel built it: its line of the row table and the controls made
+// from it, found once while the list is built.
+struct PanelLine {
+  const CheatLine& line;               // its line of the table
+  ui::Label* label = nullptr;          // a header's caption, a row's description; or nullptr
+  ui::CheckBox* enableBox = nullptr;   // a row's enabling box; nullptr on the other lines
+  ui::Label* keyLabel = nullptr;       // a row's hotkey label; nullptr on the other lines
+  std::vector<ui::Control*> controls;  // made from line.controls, in their order
+
+  // The n-th control of a kind on the line, counted from the left. Asking a line for one it
+  // lacks is a programming error (std::logic_error), found by the test of the code that asks.
+  ui::SpinEdit& spin(std::size_t n = 0) const;
+  ui::ComboBox& combo(std::size_t n = 0) const;
+  ui::CheckBox& option(std::size_t n = 0) const;     // option boxes, not the enabling box
+  ui::SpeedButton& button(std::size_t n = 0) const;  // "OK", "..." and help buttons
+  ui::Edit& edit(std::size_t n = 0) const;
+  ui::Shape& shape(std::size_t n = 0) const;
+  ui::Label& text(std::size_t n = 0) const;  // captions beside the values
+  ui::Memo& memo(std::size_t n = 0) const;
+
+ private:
+  template <class T>
+  T& nth(std::size_t n, bool (*ofKind)(CtlKind)) const;
+};
+
+// The controls of the setting lines (the lines under a row with controls only) that are not
+// mere captions, as members of the panel named after their components; each line here is one
+// setting line of the list (a long one goes on indented). Bound while the list is built; a
+// name the table lacks there stops the panel's construction.
+#define QUARNEL_INFO_SETTING_CONTROLS(X)                                                        \
+  X(ui::CheckBox, frmhCheck) X(ui::SpinEdit, mhSpin) X(ui::SpeedButton, SpeedButton20)          \
+  X(ui::SpinEdit, starsSpin) X(ui::SpeedButton, SpeedButton21)                                  \
+  X(ui::CheckBox, autospawnCheck)                                                               \
+  X(ui::SpinEdit, jumphbikeSpin) X(ui::SpeedButton, SpeedButton36)                              \
+  X(ui::ComboBox, colorCombo1)                                                                  \
+  X(ui::ComboBox, colorCombo2)                                                                  \
+  X(ui::CheckBox, autocolorsCheck)                                                              \
+  X(ui::SpinEdit, rdelaySpin)                                                                   \
+  X(ui::CheckBox, trainspCheck) X(ui::SpinEdit, trainspSpin) X(ui::SpeedButton, SpeedButton30)  \
+  X(ui::SpeedButton, SpeedButton56) X(ui::SpinEdit, carsSpin) X(ui::SpeedButton, SpeedButton18) \
+  X(ui::CheckBox, frlastcarCheck) X(ui::SpeedButton, SpeedButton59)                             \
+  X(ui::SpinEdit, charSpin1) X(ui::SpinEdit, charSpin2) X(ui::SpinEdit, charSpin3)              \
+    X(ui::SpeedButton, SpeedButton52)                                                           \
+  X(ui::SpeedButton, SpeedButton55) X(ui::SpinEdit, pedsSpin) X(ui::SpeedButton, SpeedButton19) \
+  X(ui::ComboBox, girlCombo) X(ui::SpinEdit, girlspin) X(ui::SpeedButton, SpeedButton8)         \
+  X(ui::Shape, starsShape) X(ui::SpeedButton, SpeedButton22)                                    \
+  X(ui::Shape, healthShape) X(ui::SpinEdit, alpSpin) X(ui::SpeedButton, SpeedButton24)          \
+  X(ui::Shape, wtextShape) X(ui::SpinEdit, wtextSpin) X(ui::SpeedButton, SpeedButton23)         \
+  X(ui::Shape, moneyShape) X(ui::SpeedButton, SpeedButton32)                                    \
+  X(ui::Shape, streetShape) X(ui::SpeedButton, SpeedButton31)                                   \
+  X(ui::Shape, speedShape) X(ui::SpinEdit, trspeedSpin) X(ui::SpeedButton, SpeedButton34)       \
+  X(ui::CheckBox, showcarhCheck)                                                                \
+  X(ui::CheckBox, footspCheck)                                                                  \
+  X(ui::Shape, coordsShape) X(ui::SpinEdit, trcoordsSpin) X(ui::SpeedButton, SpeedButton48)     \
+  X(ui::CheckBox, moveisCheck)                                                                  \
+  X(ui::CheckBox, loadonattachCheck)                                                            \
+  X(ui::CheckBox, chweathCheck)                                                                 \
+  X(ui::Edit, gspeedEd) X(ui::SpeedButton, SpeedButton9)                                        \
+  X(ui::CheckBox, frtimeCheck) X(ui::ComboBox, dayCombo) X(ui::SpinEdit, hourSpin)              \
+    X(ui::SpinEdit, minSpin) X(ui::SpeedButton, SpeedButton26)                                  \
+  X(ui::SpinEdit, clspSpin) X(ui::SpeedButton, SpeedButton27)                                   \
+  X(ui::CheckBox, wetCheck) X(ui::ComboBox, wetCombo) X(ui::SpeedButton, SpeedButton28)         \
+  X(ui::CheckBox, killCheck)                                                                    \
+  X(ui::CheckBox, onlyknownCheck)                                                               \
+  X(ui::CheckBox, stmouseCheck)                                                                 \
+  X(ui::CheckBox, ncCheck)                                                                      \
+  X(ui::CheckBox, trtelCheck)                                                                   \
+  X(ui::CheckBox, frpedCheck) X(ui::SpeedButton, SpeedButton61)                                 \
+  X(ui::CheckBox, attachonidCheck)                                                              \
+  X(ui::CheckBox, frxcarCheck) X(ui::SpeedButton, SpeedButton60)                                \
+  X(ui::CheckBox, autonullcheck)
 
 // The spawn rows' vehicle list: the model table without the rail models, sorted without
 // regard to case. The settings store indexes into it, so its order is a file format.
@@ -91,14 +169,35 @@ class Tinfofrm : public ui::Form {
   // game version stored in the settings.
   void FormCreate();
 
+  // The list as built: one line per line of cheatLines(), in the same order.
+  std::span<const PanelLine> lines() const { return lines_; }
+  // The line built from `line`, a line of cheatLines().
+  const PanelLine& lineOf(const CheatLine& line) const;
+  // The rows, top to bottom.
+  std::span<const PanelLine* const> rows() const { return rows_; }
+  // The row of hotkey slot `slot`. A slot without a row of the list (the teleporter's 218 and
+  // 364 have theirs in the teleporter) is a programming error: std::out_of_range.
+  const PanelLine& row(int slot) const;
+  // The kill row: a fixed key combination, no slot.
+  const PanelLine& killRow() const;
+
+#define QUARNEL_INFO_SETTING_MEMBER(type, name) type* name = nullptr;
+  QUARNEL_INFO_SETTING_CONTROLS(QUARNEL_INFO_SETTING_MEMBER)
+#undef QUARNEL_INFO_SETTING_MEMBER
+
  private:
   void buildBars();
   void buildList();
-  bool isOptionBox(const ui::Control& control) const;
+  void bindSettingControls();
+  template <class T>
+  T& settingControl(std::string_view name) const;
   void setAllChecks(bool checked);
   void scrollBy(int delta);
 
-  std::vector<const ui::Control*> optionBoxes_;
+  std::vector<PanelLine> lines_;
+  std::vector<const PanelLine*> rows_;
+  std::vector<const PanelLine*> bySlot_;  // indexed by slot; nullptr for a slot without a row
+  const PanelLine* killRow_ = nullptr;
 };
 
 extern Tinfofrm* infofrm;

@@ -4,13 +4,7 @@
 
 namespace quarnel {
 
-std::string curLang = "English";
-bool showMessages = true;
-std::uint8_t typeMethod = 2;
-std::uint8_t m1Delay1 = 5, m1Delay2 = 5, m2Delay1 = 80, m2Delay2 = 80;
-std::string gtaDir, saveDir, copyToDir, gtfDir;
-bool runSamp = false;
-bool stayOnTop = false;
+SettingsUnit settingsUnit;
 
 namespace {
 std::string withBackslash(std::string dir) {

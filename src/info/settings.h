@@ -5,18 +5,29 @@
 #include <cstdint>
 #include <string>
 
+#include "main/unitstate.h"
+
 namespace quarnel {
 
-extern std::string curLang;        // "English" or "Russian"
-extern bool showMessages;          // in-game messages on
-extern std::uint8_t typeMethod;    // 1 = window messages, anything else = key strokes
-extern std::uint8_t m1Delay1, m1Delay2, m2Delay1, m2Delay2;  // typing pauses, ms
-extern std::string gtaDir;         // the game folder
-extern std::string saveDir;        // screenshot folder, with its trailing backslash
-extern std::string copyToDir;      // replay-copy folder, with its trailing backslash
-extern std::string gtfDir;         // folder of the coordinate files
-extern bool runSamp;               // the launch starts the SA-MP client
-extern bool stayOnTop;             // the windows stay on top
+#define QUARNEL_SETTINGS_STATE(X)                                                      \
+  X(var, std::string, curLang, "English") /* "English" or "Russian" */                 \
+  X(var, bool, showMessages, true)        /* in-game messages on */                    \
+  X(var, std::uint8_t, typeMethod, 2) /* 1 = window messages, else key strokes */      \
+  X(var, std::uint8_t, m1Delay1, 5)   /* typing pauses, ms */                          \
+  X(var, std::uint8_t, m1Delay2, 5)                                                    \
+  X(var, std::uint8_t, m2Delay1, 80)                                                   \
+  X(var, std::uint8_t, m2Delay2, 80)                                                   \
+  X(var, std::string, gtaDir)         /* the game folder */                            \
+  X(var, std::string, saveDir)   /* screenshot folder, with its trailing backslash */  \
+  X(var, std::string, copyToDir) /* replay-copy folder, with its trailing backslash */ \
+  X(var, std::string, gtfDir)    /* folder of the coordinate files */                  \
+  X(var, bool, runSamp, false)   /* the launch starts the SA-MP client */              \
+  X(var, bool, stayOnTop, false) /* the windows stay on top */
+QUARNEL_UNIT_STATE(SettingsUnit, QUARNEL_SETTINGS_STATE);
+extern SettingsUnit settingsUnit;
+#define QUARNEL_SETTINGS_NAME(access, type, name, ...) inline auto& name = settingsUnit.name;
+QUARNEL_SETTINGS_STATE(QUARNEL_SETTINGS_NAME)
+#undef QUARNEL_SETTINGS_NAME
 
 // The defaults that name the current folder, taken as the settings reader would take them,
 // for the folders that hold none yet.

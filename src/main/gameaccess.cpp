@@ -5,8 +5,7 @@
 
 namespace quarnel {
 
-plat::WindowId gameHwnd = 0;
-std::uint32_t gamePid = 0;
+GameAccessUnit gameAccessUnit;
 
 bool GameMemory::readBytes(Addr address, void* buffer, std::size_t size) const {
   std::size_t done = 0;

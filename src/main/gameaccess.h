@@ -20,6 +20,7 @@
 
 #include "main/gameaddrs.h"
 #include "main/gamefield.h"
+#include "main/unitstate.h"
 #include "platform/platform.h"
 
 namespace quarnel {
@@ -118,9 +119,15 @@ class GameHandle : public GameMemory {
   void close();
 };
 
-// Shared variables of the game access.
-extern plat::WindowId gameHwnd;  // the game window found by the last lookup
-extern std::uint32_t gamePid;    // its process id
+// Unit-level state of the game access.
+#define QUARNEL_GAMEACCESS_STATE(X)                                             \
+  X(hidden, plat::WindowId, gameHwnd, 0) /* the window the last lookup found */ \
+  X(var, std::uint32_t, gamePid, 0)      /* its process id */
+QUARNEL_UNIT_STATE(GameAccessUnit, QUARNEL_GAMEACCESS_STATE);
+extern GameAccessUnit gameAccessUnit;
+#define QUARNEL_GAMEACCESS_NAME(access, type, name, ...) inline auto& name = gameAccessUnit.name;
+QUARNEL_GAMEACCESS_STATE(QUARNEL_GAMEACCESS_NAME)
+#undef QUARNEL_GAMEACCESS_NAME
 
 enum class ByTitle { No, Yes };
 

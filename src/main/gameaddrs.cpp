@@ -282,8 +282,7 @@ Numeric readMember(const GameAddrs& set, const Member& member) {
 }  // namespace
 
 constinit GameAddrs gameAddrs = buildInitial();
-bool sampMode = false;
-std::string wndTitle{kTitleSingle};
+VersionUnit versionUnit;
 VersionHooks versionHooks;
 
 GameAddrs addrsForVersion(bool v101) { return buildForVersion(v101); }

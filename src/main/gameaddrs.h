@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "main/gamefield.h"
+#include "main/unitstate.h"
 
 namespace quarnel {
 
@@ -154,12 +155,20 @@ constexpr std::span<const std::uint8_t> GameAddrs::at(const VersionedBytes& byte
 
 // The set in use; writable, since one dispatcher row repoints playerPedAddr for a teleport.
 extern GameAddrs gameAddrs;
-extern bool sampMode;         // "1.0 SA-MP" chosen
-extern std::string wndTitle;  // title of the game window of the chosen version
 
 inline constexpr std::string_view wndClass = "Grand theft auto San Andreas";
 inline constexpr std::string_view kTitleSingle = "GTA: San Andreas";
 inline constexpr std::string_view kTitleSamp = "GTA:SA:MP";
+
+// The chosen version beside the set.
+#define QUARNEL_VERSION_STATE(X)                                      \
+  X(var, bool, sampMode, false)              /* "1.0 SA-MP" chosen */ \
+  X(var, std::string, wndTitle, kTitleSingle) /* title of the chosen version's game window */
+QUARNEL_UNIT_STATE(VersionUnit, QUARNEL_VERSION_STATE);
+extern VersionUnit versionUnit;
+#define QUARNEL_VERSION_NAME(access, type, name, ...) inline auto& name = versionUnit.name;
+QUARNEL_VERSION_STATE(QUARNEL_VERSION_NAME)
+#undef QUARNEL_VERSION_NAME
 
 // Another pointer of the game to the player's ped: the start value of playerPedAddr and
 // where the move-on-target row leaves it.

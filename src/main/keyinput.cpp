@@ -7,11 +7,7 @@
 
 namespace quarnel {
 
-std::uint8_t keyState[256] = {};
-plat::MouseState mouseState;
-std::int32_t diResult = plat::kDiOk;
-std::uint8_t lastKey = 0;
-std::string cheatStr;
+KeyInputUnit keyInputUnit;
 
 namespace {
 

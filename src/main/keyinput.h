@@ -10,17 +10,27 @@
 #include <string>
 
 #include "main/keycodes.h"
+#include "main/unitstate.h"
 #include "platform/platform.h"
 
 namespace quarnel {
 
-// Keyboard state by DirectInput code, bit 7 = down. Every poll clears it; only the full poll
-// fills entries kcLMB, kcRMB, kcMMB from the mouse buttons.
-extern std::uint8_t keyState[256];
-extern plat::MouseState mouseState;  // movement since the last read, then 8 button bytes
-extern std::int32_t diResult;        // result of the last state read or acquisition
-extern std::uint8_t lastKey;         // main key of the binding that fired last
-extern std::string cheatStr;         // the cheat code the typing wait types after the release
+using KeyStates = std::uint8_t[256];
+
+// Unit-level state of the key input. keyState: the keyboard by DirectInput code, bit 7 = down;
+// every poll clears it, and only the full poll fills entries kcLMB, kcRMB, kcMMB from the
+// mouse buttons.
+#define QUARNEL_KEYINPUT_STATE(X)                                                            \
+  X(hidden, KeyStates, keyState)                                                             \
+  X(hidden, plat::MouseState, mouseState) /* movement since the last read, then 8 buttons */ \
+  X(hidden, std::int32_t, diResult, plat::kDiOk) /* the last state read or acquisition */    \
+  X(var, std::uint8_t, lastKey, 0)        /* main key of the binding that fired last */      \
+  X(var, std::string, cheatStr)           /* the code the typing wait types after release */
+QUARNEL_UNIT_STATE(KeyInputUnit, QUARNEL_KEYINPUT_STATE);
+extern KeyInputUnit keyInputUnit;
+#define QUARNEL_KEYINPUT_NAME(access, type, name, ...) inline auto& name = keyInputUnit.name;
+QUARNEL_KEYINPUT_STATE(QUARNEL_KEYINPUT_NAME)
+#undef QUARNEL_KEYINPUT_NAME
 
 // Creates DirectInput and both devices for `owner`; false at the first step that fails.
 bool InitDirectInput(plat::WindowId owner);

@@ -19,16 +19,7 @@ namespace quarnel {
 
 Tmainfrm* mainfrm = nullptr;
 
-std::string settingsFile;
-bool runHide = false;
-float jetPackSpeed = 0.0f;
-float throwPower = 1.0f;
-bool haveParams = false;
-std::uint32_t healthCar = 1234;
-int curPlayerId = 0, curVehId = 0;
-bool trainerOn = true;
-GameHandle flyProc;
-std::minstd_rand randomGen;
+MainUnit mainUnit;
 
 namespace {
 
@@ -70,15 +61,10 @@ bool isStartGtaParam(const std::string& param) {
          ui::equalsNoCase(param, "-startgta");
 }
 
-// A box of the cheat panel, read by name as the timers read them (the panel is created after
-// the main window).
-bool panelBoxChecked(std::string_view name) {
-  return infofrm && infofrm->get<ui::CheckBox>(name).checked();
-}
+// The enabling box of a row of the cheat panel (created after the main window).
+bool rowEnabled(int slot) { return infofrm && infofrm->row(slot).enableBox->checked(); }
 
 }  // namespace
-
-std::function<void()> openGameFolderPicker;
 
 float jetPackSpeedOfIndex(int index) {
   return index >= 1 && index <= 13 ? kJetPackSpeeds[index - 1] : 0.0f;
@@ -463,7 +449,7 @@ void Tmainfrm::TypeCheat(const std::string& code) {
       sys.sleep(m2Delay2);
     }
   }
-  if (panelBoxChecked("autonullcheck")) {
+  if (infofrm && infofrm->autonullcheck->checked()) {
     GameHandle game = openGame(typeWnd);
     game.write<std::uint32_t>(gameAddrs.cheatCountAddr, 0);
     game.write<std::uint32_t>(gameAddrs.cheatUsedAddr, 0);
@@ -498,7 +484,7 @@ void Tmainfrm::Timer5Timer() {
 
 void Tmainfrm::Timer12Timer() {
   if (!findGameWindow(ByTitle::No)) return;
-  if (!TrainerHotkeyFires(panelBoxChecked("Check274"))) return;
+  if (!TrainerHotkeyFires(rowEnabled(kTrainerToggleSlot))) return;
   Timer12.setEnabled(false);
   Timer3.setEnabled(true);
   std::uint32_t result = toggleTrainer();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "main/gameaccess.h"
+#include "main/unitstate.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/timer.h"
@@ -84,16 +85,27 @@ class Tmainfrm : public ui::Form {
 extern Tmainfrm* mainfrm;
 
 // Unit-level state of the main window.
-extern std::string settingsFile;  // program folder + "Quarnel_Settings.ini"
-extern bool runHide;              // start hidden in the tray
-extern float jetPackSpeed;        // one of 0.25, 0.5, 0.75, 1, 2, .., 10; 0.0 until set
-extern float throwPower;          // throw speed factor of the object manipulator
-extern bool haveParams;           // a command-line parameter waits for the first showing
-extern std::uint32_t healthCar;   // vehicle kept at full health (1234: none)
-extern int curPlayerId, curVehId;
-extern bool trainerOn;            // the trainer's hotkeys act
-extern GameHandle flyProc;        // kept open by a row that acts while its key is held
-extern std::minstd_rand randomGen;  // seeded at start; the garage editor's car records draw from it
+#define QUARNEL_MAIN_STATE(X)                                                                  \
+  X(var, std::string, settingsFile) /* program folder + "Quarnel_Settings.ini" */              \
+  X(var, bool, runHide, false)      /* start hidden in the tray */                             \
+  X(var, float, jetPackSpeed, 0.0f) /* one of 0.25, 0.5, 0.75, 1, 2, .., 10; 0.0 until set */  \
+  X(var, float, throwPower, 1.0f)   /* throw speed factor of the object manipulator */         \
+  X(var, bool, haveParams, false)   /* a command-line parameter waits for the first showing */ \
+  X(var, std::uint32_t, healthCar, 1234) /* vehicle kept at full health (1234: none) */        \
+  X(var, int, curPlayerId, 0)                                                                  \
+  X(var, int, curVehId, 0)                                                                     \
+  X(var, bool, trainerOn, true)   /* the trainer's hotkeys act */                              \
+  X(hidden, GameHandle, flyProc)  /* kept open by a row that acts while its key is held */     \
+  /* Seeded at start; the garage editor's car records draw from it. */                         \
+  X(hidden, std::minstd_rand, randomGen)                                                       \
+  /* The launch's answer Yes to "choose the game folder": the cheat panel opens its */         \
+  /* settings page and the game-folder picker (installed by the panel). */                     \
+  X(hidden, std::function<void()>, openGameFolderPicker)
+QUARNEL_UNIT_STATE(MainUnit, QUARNEL_MAIN_STATE);
+extern MainUnit mainUnit;
+#define QUARNEL_MAIN_NAME(access, type, name, ...) inline auto& name = mainUnit.name;
+QUARNEL_MAIN_STATE(QUARNEL_MAIN_NAME)
+#undef QUARNEL_MAIN_NAME
 
 // The thirteen jet-pack speeds the settings store by their index 1..13.
 float jetPackSpeedOfIndex(int index);  // 0.0 outside 1..13
@@ -101,10 +113,6 @@ int jetPackSpeedIndex(float speed);    // 0 when the speed is none of them
 
 // The longest text the game's help box takes (its buffer holds 400 bytes with the zero).
 inline constexpr std::size_t kHelpTextMax = 399;
-
-// The launch's answer Yes to "choose the game folder": the cheat panel opens its settings
-// page and the game-folder picker (installed by the panel).
-extern std::function<void()> openGameFolderPicker;
 
 // Seam: the toggle routine of the cheat panel, for the trainer's own on/off row. Until the
 // toggles exist it flips trainerOn and reports the state as the routine does.

@@ -5,6 +5,7 @@
 #include "info/settings.h"
 #include "info/weapon.h"
 #include "main/main.h"
+#include "main/units.h"
 #include "platform/platform.h"
 #include "tools/about.h"
 #include "tools/garageed.h"
@@ -60,6 +61,8 @@ void ProgramEnd() {
   playfrm = nullptr;
   wpfrm = nullptr;
   trainfrm = nullptr;
+  // A handle outliving the program would be closed through a platform that is gone.
+  closeKeptHandles();
 }
 
 int ProgramMain(const std::function<void()>& messageLoop) {

@@ -4,16 +4,30 @@
 
 #include <string>
 
+#include "main/unitstate.h"
+
 namespace quarnel {
 
-extern std::string errorCaption;         // caption of error boxes
-extern std::string emptyText;            // the key name of an unassigned binding
-extern std::string notRunningMsg;        // the game is not running: start it?
-extern std::string runningCaption;       // caption of that question
-extern std::string gameRunningMsg;       // the launch finds the game running
-extern std::string wrongGtaDirMsg;       // the game folder holds no game: choose another?
-extern std::string chooseGtaFolderText;  // caption of that question
-extern std::string questionCaption;      // caption of questions
-extern std::string saveTeleMsg;          // unsaved teleporter points at exit
+#define QUARNEL_TEXTS_STATE(X)                                                           \
+  X(var, std::string, errorCaption, "Error") /* caption of error boxes */                \
+  X(var, std::string, emptyText, "EMPTY")    /* the key name of an unassigned binding */ \
+  /* The game is not running: start it? And the caption of that question. */             \
+  X(hidden, std::string, notRunningMsg,                                                  \
+    "GTA: San Andreas is not running!\r\n\r\nWant to start her?")                        \
+  X(hidden, std::string, runningCaption, "Running GTA: SA")                              \
+  /* The launch finds the game running. */                                               \
+  X(hidden, std::string, gameRunningMsg, "GTA: San Andreas is already running!")         \
+  /* The game folder holds no game: choose another? And the caption of that question. */ \
+  X(hidden, std::string, wrongGtaDirMsg,                                                 \
+    "Folder of GTA: SA is incorrect!\r\n\r\nWant to specify her?")                       \
+  X(hidden, std::string, chooseGtaFolderText, "Choice of folder GTA: SA")                \
+  X(hidden, std::string, questionCaption, "Question") /* caption of questions */         \
+  /* Unsaved teleporter points at exit. */                                               \
+  X(hidden, std::string, saveTeleMsg, "Want to save changes in the Teleporter?")
+QUARNEL_UNIT_STATE(TextsUnit, QUARNEL_TEXTS_STATE);
+extern TextsUnit textsUnit;
+#define QUARNEL_TEXTS_NAME(access, type, name, ...) inline auto& name = textsUnit.name;
+QUARNEL_TEXTS_STATE(QUARNEL_TEXTS_NAME)
+#undef QUARNEL_TEXTS_NAME
 
 }  // namespace quarnel

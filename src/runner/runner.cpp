@@ -7,6 +7,7 @@
 
 #include "main/main.h"
 #include "main/program.h"
+#include "main/units.h"
 #include "runner/vars.h"
 #include "ui/application.h"
 
@@ -205,9 +206,13 @@ Runner::Runner(std::string folder, std::ostream& out)
 }
 
 Runner::~Runner() {
-  // A scenario that ends without `stop` leaves the program as it is: nothing more runs.
+  // A scenario that ends without `stop` leaves the program as it is: nothing more runs, and
+  // nothing more prints. A kept game handle is closed while its platform exists.
   ui::app().reset();
   ui::setTimerHost(nullptr);
+  sim_.logSink = nullptr;
+  quarnel::closeKeptHandles();
+  plat::install({});
 }
 
 // Consecutive writes of one file (an INI file is written key by key) print as one line with

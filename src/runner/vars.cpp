@@ -4,17 +4,12 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <type_traits>
 
-#include "info/hotkeys.h"
-#include "info/settings.h"
 #include "main/carnames.h"
-#include "main/gameaccess.h"
-#include "main/keyinput.h"
 #include "main/keynames.h"
-#include "main/main.h"
-#include "main/texts.h"
+#include "main/units.h"
 #include "platform/sim/sim_platform.h"
-#include "tools/teleporter.h"
 #include "ui/controls.h"
 
 namespace runner {
@@ -46,61 +41,38 @@ struct Var {
   std::function<void(const Word&, int)> set;
 };
 
-Var boolVar(bool& v) {
+// A variable by the type of its member: bool prints 0 or 1, numbers in decimal, floats in
+// their shortest form, texts quoted.
+Var varOf(bool& v) {
   return {[&v] { return std::string(v ? "1" : "0"); },
           [&v](const Word& w, int line) { v = number(w, line) != 0; }};
 }
 
-template <class T>
-Var intVar(T& v) {
-  return {[&v] { return std::to_string(static_cast<long long>(v)); },
-          [&v](const Word& w, int line) { v = static_cast<T>(number(w, line)); }};
-}
-
-Var stringVar(std::string& v) {
+Var varOf(std::string& v) {
   return {[&v] { return sim::quoted(v); }, [&v](const Word& w, int) { v = w.text; }};
 }
 
-Var floatVar(float& v) {
+Var varOf(float& v) {
   return {[&v] { return floatText(v, true); },
           [&v](const Word& w, int line) { v = static_cast<float>(real(w, line)); }};
 }
 
-const std::map<std::string, Var>& vars() {
-  static const std::map<std::string, Var> table = {
-      {"wndTitle", stringVar(wndTitle)},
-      {"sampMode", boolVar(sampMode)},
-      {"trainerOn", boolVar(trainerOn)},
-      {"showMessages", boolVar(showMessages)},
-      {"curLang", stringVar(curLang)},
-      {"lastKey", intVar(lastKey)},
-      {"cheatStr", stringVar(cheatStr)},
-      {"typeMethod", intVar(typeMethod)},
-      {"m1Delay1", intVar(m1Delay1)},
-      {"m1Delay2", intVar(m1Delay2)},
-      {"m2Delay1", intVar(m2Delay1)},
-      {"m2Delay2", intVar(m2Delay2)},
-      {"gtaDir", stringVar(gtaDir)},
-      {"saveDir", stringVar(saveDir)},
-      {"copyToDir", stringVar(copyToDir)},
-      {"gtfDir", stringVar(gtfDir)},
-      {"runSamp", boolVar(runSamp)},
-      {"stayOnTop", boolVar(stayOnTop)},
-      {"runHide", boolVar(runHide)},
-      {"haveParams", boolVar(haveParams)},
-      {"jetPackSpeed", floatVar(jetPackSpeed)},
-      {"throwPower", floatVar(throwPower)},
-      {"healthCar", intVar(healthCar)},
-      {"curPlayerId", intVar(curPlayerId)},
-      {"curVehId", intVar(curVehId)},
-      {"settingsFile", stringVar(settingsFile)},
-      {"keysFile", stringVar(keysFile)},
-      {"gamePid", intVar(gamePid)},
-      {"telModified", boolVar(telModified)},
-      {"telAddedByKey", boolVar(telAddedByKey)},
-      {"errorCaption", stringVar(errorCaption)},
-      {"emptyText", stringVar(emptyText)},
-  };
+template <class T>
+  requires std::is_integral_v<T>
+Var varOf(T& v) {
+  return {[&v] { return std::to_string(static_cast<long long>(v)); },
+          [&v](const Word& w, int line) { v = static_cast<T>(number(w, line)); }};
+}
+
+// The `var` members of every unit, by their names.
+const std::map<std::string, Var, std::less<>>& vars() {
+  static const std::map<std::string, Var, std::less<>> table = [] {
+    std::map<std::string, Var, std::less<>> t;
+    forEachUnitVar([&t](std::string_view name, auto& member) {
+      t.emplace(std::string(name), varOf(member));
+    });
+    return t;
+  }();
   return table;
 }
 

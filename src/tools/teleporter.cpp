@@ -6,7 +6,7 @@
 namespace quarnel {
 
 Ttelfrm* telfrm = nullptr;
-bool telModified = false, telAddedByKey = false;
+TeleporterUnit teleporterUnit;
 
 Ttelfrm::Ttelfrm() : ui::Form("telfrm"),
       Check215(add<ui::CheckBox>("Check215")),

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "main/unitstate.h"
 #include "ui/controls.h"
 
 namespace quarnel {
@@ -20,7 +21,15 @@ class Ttelfrm : public ui::Form {
 };
 
 extern Ttelfrm* telfrm;
-// The point list changed since it was loaded or saved; points were added by a hotkey.
-extern bool telModified, telAddedByKey;
+
+// Unit-level state of the teleporter.
+#define QUARNEL_TELEPORTER_STATE(X)                                                 \
+  X(var, bool, telModified, false)   /* the points changed since loaded or saved */ \
+  X(var, bool, telAddedByKey, false) /* points were added by a hotkey */
+QUARNEL_UNIT_STATE(TeleporterUnit, QUARNEL_TELEPORTER_STATE);
+extern TeleporterUnit teleporterUnit;
+#define QUARNEL_TELEPORTER_NAME(access, type, name, ...) inline auto& name = teleporterUnit.name;
+QUARNEL_TELEPORTER_STATE(QUARNEL_TELEPORTER_NAME)
+#undef QUARNEL_TELEPORTER_NAME
 
 }  // namespace quarnel

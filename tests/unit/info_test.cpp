@@ -461,5 +461,64 @@ TEST_F(InfoTest, FixedListsOfTheRows) {
   }
 }
 
+// Every line's controls are found once while the list is built: each line of the panel holds
+// the very controls the table names, so code that goes through the lines reaches the same
+// controls the scenarios reach by name.
+TEST_F(InfoTest, EveryLineHoldsTheControlsItsTableLineNames) {
+  ASSERT_EQ(form->lines().size(), cheatLines().size());
+  ASSERT_EQ(form->rows().size(), static_cast<std::size_t>(kCheatRowCount));
+  for (const CheatLine& line : cheatLines()) {
+    const PanelLine& built = form->lineOf(line);
+    EXPECT_EQ(&built.line, &line);
+    EXPECT_EQ(built.label, line.label.empty() ? nullptr : &label(line.label)) << line.label;
+    EXPECT_EQ(built.enableBox, line.isRow() ? &box(line.box) : nullptr) << line.box;
+    EXPECT_EQ(built.keyLabel, line.isRow() ? &label(line.keyLabel) : nullptr) << line.keyLabel;
+    ASSERT_EQ(built.controls.size(), line.controls.size()) << line.box;
+    for (std::size_t i = 0; i < line.controls.size(); ++i)
+      EXPECT_EQ(built.controls[i], &form->get<ui::Control>(line.controls[i].name))
+          << line.controls[i].name;
+  }
+  for (const CheatLine* r : cheatRows()) {
+    const PanelLine& built = r->slot ? form->row(r->slot) : form->killRow();
+    EXPECT_EQ(&built.line, r) << r->box;
+    EXPECT_EQ(form->rows()[static_cast<std::size_t>(r->order)], &built) << r->box;
+  }
+}
+
+TEST_F(InfoTest, RowsBySlotAndTheirControlsByKind) {
+  EXPECT_EQ(form->row(kTrainerToggleSlot).enableBox, &box("Check274"));
+  EXPECT_EQ(&form->lineOf(*rowByToggleTag(1087)), &form->row(kTrainerToggleSlot));
+  EXPECT_EQ(form->killRow().enableBox, &box("Check147"));
+  // The teleporter's two slots have their rows in the teleporter; 0 and 379 are no slots.
+  for (int slot : {0, 218, 364, 379}) EXPECT_THROW(form->row(slot), std::out_of_range) << slot;
+
+  const PanelLine& money = form->row(14);  // "Add $", a spin edit and a "Freeze" box
+  EXPECT_EQ(&money.spin(), &form->get<ui::SpinEdit>("moneySpin"));
+  EXPECT_EQ(&money.option(), &box("moneyCheck"));
+  EXPECT_THROW(money.spin(1), std::logic_error);
+  EXPECT_THROW(money.combo(), std::logic_error);
+  const PanelLine& health = form->row(287);  // "Add", health, "health,", armor, "armor [MP]"
+  EXPECT_EQ(&health.spin(1), &form->get<ui::SpinEdit>("marmorSpin"));
+  EXPECT_EQ(&health.text(1), &label("Label86"));
+  EXPECT_EQ(&form->row(20).button(), &form->get<ui::SpeedButton>("SpeedButton35"));
+  EXPECT_EQ(&form->row(34).combo(), &form->get<ui::ComboBox>("Combo1"));
+}
+
+// The setting lines' controls other than captions are members of the panel of their own
+// names, all of them.
+TEST_F(InfoTest, SettingLineControlsAreMembersOfTheirNames) {
+  std::size_t members = 0;
+#define QUARNEL_CHECK_MEMBER(type, name)                   \
+  EXPECT_EQ(form->name, &form->get<type>(#name)) << #name; \
+  ++members;
+  QUARNEL_INFO_SETTING_CONTROLS(QUARNEL_CHECK_MEMBER)
+#undef QUARNEL_CHECK_MEMBER
+  std::size_t onSettingLines = 0;
+  for (const CheatLine& line : cheatLines())
+    if (line.kind == LineKind::setting)
+      for (const RowControl& c : line.controls) onSettingLines += c.kind != CtlKind::label;
+  EXPECT_EQ(members, onSettingLines);
+}
+
 }  // namespace
 }  // namespace quarnel

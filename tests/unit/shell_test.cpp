@@ -21,13 +21,8 @@ using Log = std::vector<std::string>;
 class ShellTest : public test::MainWindowTest {
  protected:
   void SetUp() override {
-    typeMethod = 2;
-    m1Delay1 = m1Delay2 = 5;
-    m2Delay1 = m2Delay2 = 80;
-    gtaDir = "C:\\Games\\GTA";
-    runSamp = false;
-    trainerOn = true;
     MainWindowTest::SetUp();
+    gtaDir = "C:\\Games\\GTA";
     sim_->takeLog();
   }
 

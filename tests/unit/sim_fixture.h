@@ -1,5 +1,6 @@
 // A simulated desktop installed as the platform, over a fresh host folder that is removed
-// afterwards. `Sim` may be a SimPlatform with overrides of its own.
+// afterwards, and every unit's state at its start values, so that tests pass in any order.
+// `Sim` may be a SimPlatform with overrides of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "main/units.h"
 #include "platform/sim/sim_platform.h"
 
 namespace test {
@@ -22,8 +24,12 @@ class SimTest : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     sim_ = std::make_unique<Sim>(dir_.string());
     plat::install(sim_->platform());
+    quarnel::resetAllUnits();
   }
   void TearDown() override {
+    // Kept game handles close through the platform that opened them, before it goes.
+    plat::install(sim_->platform());
+    quarnel::resetAllUnits();
     plat::install({});
     sim_.reset();
     std::error_code ec;

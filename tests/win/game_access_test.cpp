@@ -8,6 +8,7 @@
 #include "main/gameaccess.h"
 #include "main/gameaddrs.h"
 #include "main/gamelayout.h"
+#include "main/units.h"
 #include "platform/gameimage.h"
 #include "platform/win32/win32_platform.h"
 #include "standin/standin_cells.h"
@@ -28,10 +29,14 @@ void chooseVersion(bool v101, bool samp) {
 class WinGameAccess : public testing::Test {
  protected:
   void SetUp() override {
+    quarnel::resetAllUnits();
     chooseVersion(false, false);
     ASSERT_TRUE(primaryGame().ready()) << "the stand-in game did not show its window";
   }
-  void TearDown() override { chooseVersion(false, false); }
+  void TearDown() override {
+    quarnel::resetAllUnits();
+    chooseVersion(false, false);
+  }
 
   static DWORD protectionAt(const quarnel::GameMemory& game, Addr address) {
     MEMORY_BASIC_INFORMATION info{};

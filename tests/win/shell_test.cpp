@@ -11,6 +11,7 @@
 #include "info/settings.h"
 #include "main/gameaccess.h"
 #include "main/main.h"
+#include "main/units.h"
 #include "platform/win32/win32_platform.h"
 #include "standin/standin_cells.h"
 #include "standin_process.h"
@@ -39,7 +40,7 @@ class WinShell : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(primaryGame().ready()) << "the stand-in game did not show its window";
-    quarnel::sampMode = false;
+    quarnel::resetAllUnits();
     quarnel::ChangeVersion(false);
     ui::app().reset();
     ui::app().setView(&view_);
@@ -49,6 +50,7 @@ class WinShell : public testing::Test {
     ui::app().reset();
     ui::app().setView(nullptr);
     quarnel::mainfrm = nullptr;
+    quarnel::resetAllUnits();
   }
 
   static standin::TypedKeys typedKeys() {

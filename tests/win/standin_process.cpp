@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "main/gameaddrs.h"
+#include "main/units.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
 
@@ -54,6 +55,7 @@ class Environment : public testing::Environment {
  public:
   void SetUp() override { plat::install(windows_.platform()); }
   void TearDown() override {
+    quarnel::closeKeptHandles();  // while the platform that opened them is there
     primary.reset();
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::path(scratchFolder()), ignored);

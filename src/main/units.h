@@ -1,0 +1,43 @@
+// Every unit's state at once: the list of units, the reset the tests start from, the release
+// of the game handles units keep, and the walk the runner's `var` makes over the variables.
+//
+//   resetAllUnits();                                  // a test's SetUp and TearDown
+//   forEachUnitVar([](std::string_view name, auto& member) { ... });
+#pragma once
+
+#include <string_view>
+#include <tuple>
+
+#include "info/hotkeys.h"
+#include "info/settings.h"
+#include "main/gameaccess.h"
+#include "main/gameaddrs.h"
+#include "main/keyinput.h"
+#include "main/main.h"
+#include "main/texts.h"
+#include "tools/teleporter.h"
+
+namespace quarnel {
+
+// Every unit with state of its own (see unitstate.h).
+inline auto allUnits() {
+  return std::tie(mainUnit, keyInputUnit, gameAccessUnit, versionUnit, textsUnit, settingsUnit,
+                  hotkeysUnit, teleporterUnit);
+}
+
+// visit(name, member) for the `var` members of every unit.
+template <class Visit>
+void forEachUnitVar(Visit&& visit) {
+  std::apply([&](auto&... unit) { (unit.forEachVar(visit), ...); }, allUnits());
+}
+
+// Closes every game handle a unit keeps open (flyProc, ...). The program's end and the test
+// fixtures call it while the platform the handles came from is still installed.
+void closeKeptHandles();
+
+// Every unit's state back to its start values and the address set to the one before the
+// first version change, as a fresh program has them; kept handles are closed first. For the
+// tests' SetUp and TearDown, while no window exists and a platform is installed.
+void resetAllUnits();
+
+}  // namespace quarnel
