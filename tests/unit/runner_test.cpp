@@ -1,6 +1,6 @@
-// The headless runner against hostile scenario lines: every line either runs or ends the
-// scenario with "line N: ...", and none crashes the runner or touches a file outside its
-// folder.
+// The headless runner: a second copy of the program, and hostile scenario lines (every line
+// either runs or ends the scenario with "line N: ...", and none crashes the runner or touches
+// a file outside its folder).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,10 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RunnerHostileTest : public ::testing::Test {
+class RunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    box_ = fs::temp_directory_path() / ("quarnel-hostile-" + std::to_string(std::random_device{}()));
+    box_ = fs::temp_directory_path() / ("quarnel-runner-" + std::to_string(std::random_device{}()));
   }
   void TearDown() override {
     plat::install({});
@@ -31,10 +31,10 @@ class RunnerHostileTest : public ::testing::Test {
   std::string run(const std::string& line) {
     fs::remove_all(box_);
     fs::create_directories(box_ / "Quarnel");
-    std::ostringstream out;
     std::string error;
+    out_.str("");
     try {
-      runner::Runner r((box_ / "Quarnel").string(), out);
+      runner::Runner r((box_ / "Quarnel").string(), out_);
       r.run(runner::parseScenario("game start 1.0\nstart\n" + line + "\n"));
     } catch (const runner::ScenarioError& e) {
       error = e.what();
@@ -49,9 +49,23 @@ class RunnerHostileTest : public ::testing::Test {
   }
 
   fs::path box_;
+  std::ostringstream out_;
 };
 
-TEST_F(RunnerHostileTest, OutOfRangeLinesEndWithAnErrorAtTheirLine) {
+// The second copy runs the program's start in a process of its own: it finds the mutex and
+// ends at once without a window, and the first copy goes on untouched.
+TEST_F(RunnerTest, SecondCopyEndsAtOnceAndLeavesTheFirstAlone) {
+  EXPECT_EQ(run("second-instance\nsecond-instance startgta\nget mainfrm.TrayIcon\nstop"), "");
+  EXPECT_EQ(out_.str(),
+            "second-instance exit 0 windows 0\n"
+            "second-instance exit 0 windows 0\n"
+            "get mainfrm.TrayIcon hint=\"Quarnel\" visible=0\n"
+            "file-write Quarnel_Settings.ini 59\n"
+            "exit 0\n");
+  EXPECT_EQ(run("stop\nsecond-instance"), "line 4: no first instance runs");
+}
+
+TEST_F(RunnerTest, OutOfRangeLinesEndWithAnErrorAtTheirLine) {
   const char* const lines[] = {
       "call GetKS2 65535",
       "call getbyte 40000 0",
@@ -85,7 +99,7 @@ TEST_F(RunnerHostileTest, OutOfRangeLinesEndWithAnErrorAtTheirLine) {
   }
 }
 
-TEST_F(RunnerHostileTest, PathsThatLeadOutOfTheFolderAreRefused) {
+TEST_F(RunnerTest, PathsThatLeadOutOfTheFolderAreRefused) {
   const char* const lines[] = {
       "file ..\\..\\outside.txt \"x\"",
       "file ../../outside.txt \"x\"",
@@ -106,7 +120,7 @@ TEST_F(RunnerHostileTest, PathsThatLeadOutOfTheFolderAreRefused) {
 }
 
 // Every command with every hostile value in each of its places.
-TEST_F(RunnerHostileTest, GrammarFuzzNeverCrashes) {
+TEST_F(RunnerTest, GrammarFuzzNeverCrashes) {
   const std::vector<std::string> values = {"-1", "0xFFFFFFFFFFFF", "99999999999999999999",
                                            "\"x\"", "..\\..\\..\\x", "", "1e309"};
   const std::vector<std::string> templates = {
