@@ -434,6 +434,7 @@ void Runner::secondInstance(const Line& line, const std::vector<std::string>& ar
     std::uint32_t windows = 0;
     try {
       ui::app().reset();
+      ui::app().setModalLoop(nullptr);  // nothing drives the second copy: a modal form cancels
       sim_.setArgs(args);
       const bool started = quarnel::ProgramStart();
       windows = static_cast<std::uint32_t>(ui::app().forms().size());
@@ -476,6 +477,8 @@ void Runner::cmdFile(const Line& line) {
   }
   const std::string host = hostPathOf(line, 1);
   std::error_code ec;
+  if (fs::exists(host, ec) && !fs::is_regular_file(host, ec))
+    fail(line.number, "not a file: " + line.words[1].text);
   fs::create_directories(fs::path(host).parent_path(), ec);
   std::ofstream out(host, std::ios::binary | std::ios::trunc);
   out.write(data.data(), static_cast<std::streamsize>(data.size()));
@@ -675,8 +678,9 @@ void Runner::cmdDumpFile(const Line& line) {
   needWords(line, 2, "dump-file NAME");
   const std::string host = hostPathOf(line, 1);
   std::error_code ec;
+  if (!fs::is_regular_file(host, ec)) return print("file " + line.words[1].text + " missing");
   std::ifstream in(host, std::ios::binary);
-  if (!fs::is_regular_file(host, ec) || !in) return print("file " + line.words[1].text + " missing");
+  if (!in) return print("file " + line.words[1].text + " missing");
   std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   print("file " + line.words[1].text + " " + sim::hexBytes(data.data(), data.size()));
 }
