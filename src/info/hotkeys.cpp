@@ -48,8 +48,9 @@ void removeDuplicates() {
 
 void LoadHotkeys() {
   hotkeys.fill(0);
-  // A file that cannot be opened (missing, or locked by someone else) is left alone.
-  if (auto image = plat::files().readFile(keysFile)) {
+  // Opened without sharing: a file that cannot be opened so (missing, a folder, or held
+  // open by another program in any way) is left alone.
+  if (auto image = plat::files().readFileExclusive(keysFile)) {
     if (image->size() == kHotkeyFileSize)
       readFileImage(*image);
     else

@@ -254,7 +254,7 @@ void Tmainfrm::FormCreate() {
   setTop(ini.readInteger("Main", "Top", sys.screenHeight() / 2 - height() / 2));
   runHide = ini.readBool("Main", "RunHide", false);
   jetPackSpeed = jetPackSpeedOfIndex(ini.readInteger("Main", "Jet Pack Speed", 4) & 0xFF);
-  throwPower = static_cast<float>(ini.readFloat("Main", "ThrowPower", 1.0));
+  throwPower = ini.readSingle("Main", "ThrowPower", 1.0f);
 
   healthCar = 1234;
   haveParams = !sys.commandLineArgs().empty();

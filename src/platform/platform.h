@@ -114,10 +114,18 @@ class Files {
   virtual bool createDirectory(const std::string& path) = 0;  // one level
   virtual bool deleteFile(const std::string& path) = 0;
   virtual std::optional<std::uint64_t> fileSize(const std::string& path) = 0;
+  // Nothing for a missing file, a folder, or a file another program holds open without
+  // letting others read it.
   virtual std::optional<std::string> readFile(const std::string& path) = 0;
-  // Writes the whole file so that a failure never leaves it torn or truncated.
+  // The file opened without sharing: nothing while another program has it open in any way,
+  // so that a file in use is left to its owner.
+  virtual std::optional<std::string> readFileExclusive(const std::string& path) = 0;
+  // Writes the whole file so that a failure (a full disk, a file in use, a read-only file)
+  // leaves the old file whole and no temporary file behind.
   virtual bool writeFile(const std::string& path, std::string_view data) = 0;
-  // Overwrites `data` at the start of an existing or new file without truncating it.
+  // Overwrites `data` at the start of an existing or new file without truncating it, opened
+  // without sharing. The room the file grows by is taken before anything is written, so a
+  // failure (a file in use, a full disk) leaves the file as it was, or absent when it was.
   virtual bool overwriteFile(const std::string& path, std::string_view data) = 0;
   virtual bool isReadOnly(const std::string& path) = 0;
   virtual bool setNormalAttributes(const std::string& path) = 0;  // clears read-only

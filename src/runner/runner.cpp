@@ -1,5 +1,11 @@
 #include "runner/runner.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +23,8 @@ namespace runner {
 
 namespace {
 
+using plat::GameAddr;
+
 [[noreturn]] void fail(int line, const std::string& what) {
   throw ScenarioError("line " + std::to_string(line) + ": " + what);
 }
@@ -30,6 +38,41 @@ std::int64_t number(const Line& line, std::size_t index) {
   auto n = parseNumber(line.words[index].text);
   if (!n || line.words[index].quoted) fail(line.number, "not a number: " + line.words[index].text);
   return *n;
+}
+
+// A number that must lie in lo..hi; `what` names it in the error.
+std::int64_t numberIn(const Line& line, std::size_t index, std::int64_t lo, std::int64_t hi,
+                      const char* what) {
+  std::int64_t n = number(line, index);
+  if (n < lo || n > hi)
+    fail(line.number, std::string(what) + " out of range " + std::to_string(lo) + ".." +
+                          std::to_string(hi) + ": " + line.words[index].text);
+  return n;
+}
+
+constexpr std::int64_t kAddressEnd = 0x100000000;  // the game's 32-bit address space
+constexpr std::int64_t kMaxPeek = 0x10000;
+constexpr std::int64_t kMaxWait = 3600000;       // an hour of the virtual clock
+constexpr std::int64_t kMaxScreen = 8192;
+constexpr std::int64_t kMaxDiskFree = 0xFFFFFFFFFFFF;
+
+// An item of a combo or list box the user can pick.
+int itemIndex(const Line& line, std::size_t index, int items) {
+  if (items == 0) fail(line.number, "the list has no items");
+  return static_cast<int>(numberIn(line, index, 0, items - 1, "item index"));
+}
+
+GameAddr address(const Line& line, std::size_t index) {
+  const std::int64_t n = number(line, index);
+  if (n < 0 || n >= kAddressEnd)
+    fail(line.number, "address outside 0x00000000..0xFFFFFFFF: " + line.words[index].text);
+  return static_cast<GameAddr>(n);
+}
+
+// `size` bytes from `start` stay inside the address space.
+void needRoom(const Line& line, GameAddr start, std::size_t size) {
+  if (start + static_cast<std::int64_t>(size) > kAddressEnd)
+    fail(line.number, "range past the end of the address space at " + sim::hex8(start));
 }
 
 // A typed value of game memory, as poke, peek and expect take it.
@@ -60,9 +103,10 @@ std::vector<std::uint8_t> encode(const Line& line, std::size_t index, Type type)
     put(&f, 4);
     return bytes;
   }
-  std::int64_t v = number(line, index);
-  auto u = static_cast<std::uint64_t>(v);
-  std::size_t size = type == Type::u8 ? 1 : type == Type::u16 ? 2 : 4;
+  // A value of the type's width, written as signed or unsigned.
+  const std::size_t size = type == Type::u8 ? 1 : type == Type::u16 ? 2 : 4;
+  const std::int64_t span = std::int64_t{1} << (8 * size);
+  auto u = static_cast<std::uint64_t>(numberIn(line, index, -span / 2, span - 1, "value"));
   put(&u, size);
   return bytes;
 }
@@ -249,11 +293,16 @@ void Runner::run(const std::vector<Line>& lines) {
 
 void Runner::runUntil(const std::function<bool()>& done) {
   while (!done() && next_ < lines_->size()) {
+    const Line& line = (*lines_)[next_++];
     try {
-      execute((*lines_)[next_++]);
-    } catch (...) {
+      execute(line);
+    } catch (const ScenarioError&) {
       flush();
       throw;
+    } catch (const std::exception& e) {
+      // Whatever else a line runs into still ends the scenario at that line.
+      flush();
+      fail(line.number, e.what());
     }
   }
 }
@@ -310,7 +359,7 @@ void Runner::execute(const Line& line) {
   if (cmd == "key") return cmdKey(line);
   if (cmd == "mouse") return cmdMouse(line);
   if (cmd == "wait") {
-    clock_.advance(static_cast<std::uint64_t>(number(line, 1)));
+    clock_.advance(static_cast<std::uint64_t>(numberIn(line, 1, 0, kMaxWait, "wait")));
     return endProgramIfTerminated();
   }
   if (cmd == "click") return cmdClick(line, false);
@@ -328,33 +377,98 @@ void Runner::execute(const Line& line) {
   }
   if (cmd == "dir") {
     needWords(line, 2, "dir PATH");
-    fs::create_directories(sim_.hostPath(line.words[1].text));
+    std::error_code ec;
+    fs::create_directories(hostPathOf(line, 1), ec);
+    if (ec) fail(line.number, "cannot create the folder " + line.words[1].text);
     return;
   }
   if (cmd == "readonly") {
     needWords(line, 2, "readonly PATH");
+    hostPathOf(line, 1);
     sim_.setReadOnly(line.words[1].text, true);
     return;
   }
-  if (cmd == "second-instance") {
-    // A second copy ends at once while the first holds the mutex.
-    if (!sim_.mutexExists("Quarnel_Mutex")) fail(line.number, "no first instance runs");
-    print("second-instance exit 0 windows 0");
+  if (cmd == "lock") return cmdLock(line);
+  if (cmd == "unlock") {
+    needWords(line, 2, "unlock PATH");
+    hostPathOf(line, 1);
+    sim_.releaseFile(line.words[1].text);
     return;
   }
+  if (cmd == "disk-full") {
+    sim_.setDiskFree(line.words.size() > 1
+                         ? static_cast<std::uint64_t>(numberIn(line, 1, 0, kMaxDiskFree, "room"))
+                         : 0);
+    return;
+  }
+  if (cmd == "second-instance") return secondInstance(line, rest(1));
   if (cmd == "fail-input") return sim_.failInputCreation();
   if (cmd == "lose-input") return sim_.loseInputOnce();
   if (cmd == "screen") {
-    sim_.setScreen(static_cast<int>(number(line, 1)), static_cast<int>(number(line, 2)));
+    sim_.setScreen(static_cast<int>(numberIn(line, 1, 1, kMaxScreen, "width")),
+                   static_cast<int>(numberIn(line, 2, 1, kMaxScreen, "height")));
     return;
   }
   if (cmd == "time") return print("time " + std::to_string(sim_.now()));
   if (cmd == "dump-file") return cmdDumpFile(line);
   if (cmd == "codepage") {
-    sim_.setAnsiCodePage(static_cast<unsigned>(number(line, 1)));
+    sim_.setAnsiCodePage(static_cast<unsigned>(numberIn(line, 1, 0, 0xFFFF, "code page")));
     return;
   }
   fail(line.number, "unknown command " + cmd);
+}
+
+// A second copy is a process of its own: it starts on the desktop as it is now (the first
+// copy's mutex and files) with a program state of its own, so nothing it does can reach the
+// first copy's windows. Its events print as they happen, then the line with its end.
+void Runner::secondInstance(const Line& line, const std::vector<std::string>& args) {
+  if (!sim_.mutexExists("Quarnel_Mutex")) fail(line.number, "no first instance runs");
+  flush();
+  out_.flush();
+  std::fflush(stdout);
+  int channel[2];
+  if (::pipe(channel) != 0) fail(line.number, "cannot start a second copy");
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(channel[0]);
+    ::close(channel[1]);
+    fail(line.number, "cannot start a second copy");
+  }
+  if (child == 0) {
+    ::close(channel[0]);
+    std::uint32_t windows = 0;
+    try {
+      ui::app().reset();
+      ui::app().setModalLoop(nullptr);  // nothing drives the second copy: a modal form cancels
+      sim_.setArgs(args);
+      const bool started = quarnel::ProgramStart();
+      windows = static_cast<std::uint32_t>(ui::app().forms().size());
+      if (started) {
+        // Nothing drives a second program: it is closed as soon as its loop would start.
+        if (!ui::app().terminated()) ui::app().run();
+        quarnel::ProgramEnd();
+      }
+      flush();
+    } catch (const std::exception& e) {
+      std::cerr << "second copy: " << e.what() << "\n";
+      ::_exit(70);
+    }
+    out_.flush();
+    std::fflush(stdout);
+    const bool told = ::write(channel[1], &windows, sizeof windows) == sizeof windows;
+    ::_exit(told ? 0 : 70);
+  }
+  ::close(channel[1]);
+  std::uint32_t windows = 0;
+  const bool told = ::read(channel[0], &windows, sizeof windows) == sizeof windows;
+  ::close(channel[0]);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!told || !WIFEXITED(status))
+    fail(line.number, "the second copy ended abnormally (status " + std::to_string(status) + ")");
+  print("second-instance exit " + std::to_string(WEXITSTATUS(status)) + " windows " +
+        std::to_string(windows));
 }
 
 void Runner::cmdFile(const Line& line) {
@@ -366,9 +480,31 @@ void Runner::cmdFile(const Line& line) {
     auto bytes = parseHexBytes(line.words, 2, line.number);
     data.assign(bytes.begin(), bytes.end());
   }
-  std::string host = sim_.hostPath(line.words[1].text);
-  fs::create_directories(fs::path(host).parent_path());
-  std::ofstream(host, std::ios::binary).write(data.data(), static_cast<std::streamsize>(data.size()));
+  const std::string host = hostPathOf(line, 1);
+  std::error_code ec;
+  if (fs::exists(host, ec) && !fs::is_regular_file(host, ec))
+    fail(line.number, "not a file: " + line.words[1].text);
+  fs::create_directories(fs::path(host).parent_path(), ec);
+  std::ofstream out(host, std::ios::binary | std::ios::trunc);
+  out.write(data.data(), static_cast<std::streamsize>(data.size()));
+  out.close();
+  if (ec || !out) fail(line.number, "cannot write the file " + line.words[1].text);
+}
+
+std::string Runner::hostPathOf(const Line& line, std::size_t index) {
+  const std::string& path = line.words[index].text;
+  if (sim_.leavesFolder(path)) fail(line.number, "path leads out of the folder: " + path);
+  return sim_.hostPath(path);
+}
+
+void Runner::cmdLock(const Line& line) {
+  needWords(line, 2, "lock PATH [shared]");
+  const bool shared = line.words.size() > 2 && line.words[2].text == "shared";
+  if (line.words.size() > 2 && !shared) fail(line.number, "usage: lock PATH [shared]");
+  std::error_code ec;
+  if (!fs::is_regular_file(hostPathOf(line, 1), ec))
+    fail(line.number, "no such file " + line.words[1].text);
+  sim_.holdFile(line.words[1].text, shared);
 }
 
 void Runner::cmdGame(const Line& line) {
@@ -391,34 +527,39 @@ void Runner::cmdGame(const Line& line) {
 
 void Runner::cmdPoke(const Line& line) {
   needWords(line, 4, "poke ADDR TYPE VALUE");
-  auto address = static_cast<std::uint32_t>(number(line, 1));
+  const GameAddr at = address(line, 1);
   auto bytes = encode(line, 3, typeOf(line, 2));
+  needRoom(line, at, bytes.size());
   sim::Process* game = sim_.game();
   if (!game) fail(line.number, "no game is running");
-  game->memory->poke(address, bytes.data(), bytes.size());
+  game->memory->poke(at, bytes.data(), bytes.size());
 }
 
 void Runner::cmdPeek(const Line& line, bool expect) {
   needWords(line, expect ? 4 : 3, expect ? "expect ADDR TYPE VALUE" : "peek ADDR TYPE [N]");
-  auto address = static_cast<std::uint32_t>(number(line, 1));
+  const GameAddr at = address(line, 1);
   Type type = typeOf(line, 2);
   std::vector<std::uint8_t> wanted;
   std::size_t size;
   if (expect) {
     wanted = encode(line, 3, type);
     size = wanted.size();
+  } else if (type == Type::bytes) {
+    needWords(line, 4, "peek ADDR bytes N");
+    size = static_cast<std::size_t>(numberIn(line, 3, 1, kMaxPeek, "size"));
   } else {
-    size = type == Type::bytes ? static_cast<std::size_t>(number(line, 3)) : sizeOf(type);
+    size = sizeOf(type);
   }
+  needRoom(line, at, size);
   sim::Process* game = sim_.game();
   if (!game) fail(line.number, "no game is running");
   std::vector<std::uint8_t> bytes(size);
-  if (!game->memory->read(address, bytes.data(), size))
-    fail(line.number, "no memory at " + sim::hex8(address));
+  if (!game->memory->read(at, bytes.data(), size))
+    fail(line.number, "no memory at " + sim::hex8(at));
   std::string shown = decode(bytes, type);
-  if (!expect) return print("peek " + sim::hex8(address) + " " + line.words[2].text + " " + shown);
+  if (!expect) return print("peek " + sim::hex8(at) + " " + line.words[2].text + " " + shown);
   if (bytes != wanted)
-    fail(line.number, "expected " + decode(wanted, type) + " at " + sim::hex8(address) +
+    fail(line.number, "expected " + decode(wanted, type) + " at " + sim::hex8(at) +
                           ", found " + shown);
 }
 
@@ -436,10 +577,14 @@ void Runner::cmdMouse(const Line& line) {
   const std::string& what = line.words[1].text;
   if (what == "move") {
     needWords(line, 4, "mouse move DX DY [DZ]");
-    sim_.moveMouse(static_cast<int>(number(line, 2)), static_cast<int>(number(line, 3)),
-                   line.words.size() > 4 ? static_cast<int>(number(line, 4)) : 0);
+    auto delta = [&line](std::size_t index) {
+      return static_cast<std::int32_t>(
+          numberIn(line, index, INT32_MIN, INT32_MAX, "movement"));
+    };
+    if (!sim_.moveMouse(delta(2), delta(3), line.words.size() > 4 ? delta(4) : 0))
+      fail(line.number, "mouse movement out of range before the next read");
   } else if (what == "down" || what == "up") {
-    sim_.setMouseButton(static_cast<int>(number(line, 2)), what == "down");
+    sim_.setMouseButton(static_cast<int>(numberIn(line, 2, 0, 7, "button")), what == "down");
   } else {
     fail(line.number, "mouse down|up N | mouse move DX DY [DZ]");
   }
@@ -473,15 +618,15 @@ void Runner::cmdSet(const Line& line) {
     if (value.quoted)
       combo->userSetText(value.text);
     else
-      combo->userSelect(static_cast<int>(number(line, 2)));
+      combo->userSelect(itemIndex(line, 2, combo->itemCount()));
   } else if (auto* list = dynamic_cast<ui::ListBox*>(c)) {
-    list->userSelect(static_cast<int>(number(line, 2)));
+    list->userSelect(itemIndex(line, 2, list->itemCount()));
   } else if (auto* edit = dynamic_cast<ui::Edit*>(c)) {
     edit->userSetText(value.text);  // a spin edit takes its number as typed text
   } else if (auto* memo = dynamic_cast<ui::Memo*>(c)) {
     memo->userSetText(value.text);
   } else if (auto* track = dynamic_cast<ui::TrackBar*>(c)) {
-    track->userSetPosition(static_cast<int>(number(line, 2)));
+    track->userSetPosition(static_cast<int>(numberIn(line, 2, INT32_MIN, INT32_MAX, "position")));
   } else {
     fail(line.number, "cannot set " + line.words[1].text);
   }
@@ -536,7 +681,10 @@ void Runner::cmdSetVar(const Line& line) {
 
 void Runner::cmdDumpFile(const Line& line) {
   needWords(line, 2, "dump-file NAME");
-  std::ifstream in(sim_.hostPath(line.words[1].text), std::ios::binary);
+  const std::string host = hostPathOf(line, 1);
+  std::error_code ec;
+  if (!fs::is_regular_file(host, ec)) return print("file " + line.words[1].text + " missing");
+  std::ifstream in(host, std::ios::binary);
   if (!in) return print("file " + line.words[1].text + " missing");
   std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   print("file " + line.words[1].text + " " + sim::hexBytes(data.data(), data.size()));

@@ -49,6 +49,10 @@ class Runner {
   void cmdVar(const Line& line);
   void cmdSetVar(const Line& line);
   void cmdDumpFile(const Line& line);
+  void cmdLock(const Line& line);
+  void secondInstance(const Line& line, const std::vector<std::string>& args);
+  // The host path of a path on a scenario line; one that leads out of the folder fails.
+  std::string hostPathOf(const Line& line, std::size_t index);
 
   std::string folder_;
   std::ostream& out_;

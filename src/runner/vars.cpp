@@ -1,8 +1,10 @@
 #include "runner/vars.h"
 
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <map>
 #include <type_traits>
 
@@ -26,6 +28,16 @@ std::int64_t number(const Word& w, int line) {
   auto n = parseNumber(w.text);
   if (!n || w.quoted) fail(line, "not a number: " + w.text);
   return *n;
+}
+
+// A number that must lie in lo..hi: a slot, a key code, an index the routine takes as it is.
+std::int64_t numberIn(const Word& w, std::int64_t lo, std::int64_t hi, const char* what,
+                      int line) {
+  const std::int64_t n = number(w, line);
+  if (n < lo || n > hi)
+    fail(line, std::string(what) + " out of range " + std::to_string(lo) + ".." +
+                   std::to_string(hi) + ": " + w.text);
+  return n;
 }
 
 double real(const Word& w, int line) {
@@ -61,7 +73,13 @@ template <class T>
   requires std::is_integral_v<T>
 Var varOf(T& v) {
   return {[&v] { return std::to_string(static_cast<long long>(v)); },
-          [&v](const Word& w, int line) { v = static_cast<T>(number(w, line)); }};
+          [&v](const Word& w, int line) {
+            if constexpr (sizeof(T) <= 4)
+              v = static_cast<T>(numberIn(w, std::numeric_limits<T>::min(),
+                                          std::numeric_limits<T>::max(), "value", line));
+            else
+              v = static_cast<T>(number(w, line));
+          }};
 }
 
 // The `var` members of every unit, by their names.
@@ -140,6 +158,11 @@ const Word& arg(const Args& a, std::size_t i, int line) {
   return a[i];
 }
 
+// A hotkey slot, 1..378: the routines index the table with it.
+std::uint16_t slot(const Word& w, int line) {
+  return static_cast<std::uint16_t>(numberIn(w, 1, kHotkeySlots, "slot", line));
+}
+
 const std::map<std::string, Routine>& routines() {
   static const std::map<std::string, Routine> table = {
       {"ShowText",
@@ -159,11 +182,11 @@ const std::map<std::string, Routine>& routines() {
        }},
       {"KeyToStr",
        [](const Args& a, int l) {
-         return sim::quoted(KeyToStr(static_cast<THotkey>(number(arg(a, 0, l), l))));
+         return sim::quoted(KeyToStr(static_cast<THotkey>(numberIn(arg(a, 0, l), 0, 0xFFFF, "word", l))));
        }},
       {"IntToCar",
        [](const Args& a, int l) {
-         return sim::quoted(IntToCar(static_cast<std::uint16_t>(number(arg(a, 0, l), l))));
+         return sim::quoted(IntToCar(static_cast<std::uint16_t>(numberIn(arg(a, 0, l), 0, 0xFFFF, "id", l))));
        }},
       {"CarToInt",
        [](const Args& a, int l) { return std::to_string(CarToInt(arg(a, 0, l).text)); }},
@@ -188,16 +211,15 @@ const std::map<std::string, Routine>& routines() {
        [](const Args& a, int l) { return std::string(MyCreateDir(arg(a, 0, l).text) ? "1" : "0"); }},
       {"GetKS",
        [](const Args& a, int l) {
-         return std::string(GetKS(static_cast<std::uint8_t>(number(arg(a, 0, l), l))) ? "1" : "0");
+         return std::string(GetKS(static_cast<std::uint8_t>(numberIn(arg(a, 0, l), 0, 255, "key code", l))) ? "1" : "0");
        }},
       {"GetKS2",
        [](const Args& a, int l) {
-         return std::string(GetKS2(static_cast<std::uint16_t>(number(arg(a, 0, l), l))) ? "1" : "0");
+         return std::string(GetKS2(slot(arg(a, 0, l), l)) ? "1" : "0");
        }},
       {"getbyte",
        [](const Args& a, int l) {
-         return std::to_string(getbyte(static_cast<std::uint16_t>(number(arg(a, 0, l), l)),
-                                       number(arg(a, 1, l), l) != 0));
+         return std::to_string(getbyte(slot(arg(a, 0, l), l), number(arg(a, 1, l), l) != 0));
        }},
       {"PollKeys",
        [](const Args&, int) {
@@ -212,7 +234,8 @@ const std::map<std::string, Routine>& routines() {
       // A text that is no number ends the routine in the library's error box, as in a handler.
       {"WriteCoord",
        [](const Args& a, int l) {
-         const auto interior = static_cast<std::int32_t>(number(arg(a, 4, l), l));
+         const auto interior =
+             static_cast<std::int32_t>(numberIn(arg(a, 4, l), INT32_MIN, INT32_MAX, "interior", l));
          const bool aimed = number(arg(a, 5, l), l) != 0;
          ui::runGuarded([&] {
            mainfrm->WriteCoord(a[0].text, a[1].text, a[2].text, a[3].text, interior, aimed);
@@ -224,7 +247,7 @@ const std::map<std::string, Routine>& routines() {
       // The game decides between the player's and the aimed human's point (ped +0x79C).
       {"SaveLoadCoords",
        [](const Args& a, int l) {
-         const auto n = static_cast<std::uint8_t>(number(arg(a, 0, l), l));
+         const auto n = static_cast<std::uint8_t>(numberIn(arg(a, 0, l), 0, 255, "slot", l));
          const bool load = number(arg(a, 1, l), l) != 0;
          ui::runGuarded([&] { mainfrm->SaveLoadCoords(n, load); });
          return std::string("-");

@@ -1,5 +1,7 @@
 #include "ui/inifile.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/platform.h"
@@ -57,10 +59,22 @@ std::optional<KeyLine> keyLine(std::string_view line) {
   return k;
 }
 
-// The file as lines of UTF-8 text, with the encoding it came in.
+// A line as the program reads it (UTF-8) and, for a line read from the file, its bytes there
+// (without the line end), which a later write puts back as they were: a line the program did
+// not write keeps what a conversion would lose (an unpaired surrogate of UTF-16).
+struct Line {
+  std::string text;
+  std::optional<std::string> bytes;
+
+  Line(std::string t) : text(std::move(t)) {}  // a line the program writes
+  Line(std::string t, std::string b) : text(std::move(t)), bytes(std::move(b)) {}
+};
+
+// The file as lines, with the encoding it came in.
 struct Document {
   bool utf16 = false;
-  std::vector<std::string> lines;
+  std::vector<Line> lines;
+  std::string tail;  // an odd last byte of a UTF-16 file: no whole character, kept at the end
 
   struct Range {
     std::size_t header, end;  // the header line, and the line after the section's last line
@@ -68,10 +82,10 @@ struct Document {
 
   std::optional<Range> section(std::string_view name) const {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      auto found = sectionName(lines[i]);
+      auto found = sectionName(lines[i].text);
       if (!found || !equalsNoCase(*found, name)) continue;
       std::size_t end = i + 1;
-      while (end < lines.size() && !sectionName(lines[end])) ++end;
+      while (end < lines.size() && !sectionName(lines[end].text)) ++end;
       return Range{i, end};
     }
     return std::nullopt;
@@ -79,39 +93,59 @@ struct Document {
 
   std::optional<std::size_t> key(const Range& range, std::string_view name) const {
     for (std::size_t i = range.header + 1; i < range.end; ++i)
-      if (auto k = keyLine(lines[i]); k && equalsNoCase(k->name, name)) return i;
+      if (auto k = keyLine(lines[i].text); k && equalsNoCase(k->name, name)) return i;
     return std::nullopt;
   }
 };
+
+// Splits `data` into lines of `unit`-byte characters at LF, a CR before it taken off too.
+std::vector<std::string> splitLines(std::string_view data, std::size_t unit) {
+  auto isChar = [&](std::size_t at, char c) {
+    return data[at] == c && (unit == 1 || data[at + 1] == '\0');
+  };
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < data.size()) {
+    std::size_t eol = start;
+    while (eol < data.size() && !isChar(eol, '\n')) eol += unit;
+    std::size_t end = eol;
+    if (end > start && isChar(end - unit, '\r')) end -= unit;
+    lines.emplace_back(data.substr(start, end - start));
+    start = eol + unit;
+  }
+  return lines;
+}
 
 Document load(const std::string& path) {
   Document doc;
   std::optional<std::string> data = plat::files().readFile(path);
   if (!data) return doc;
-  std::string text;
-  if (data->size() >= 2 && (*data)[0] == '\xFF' && (*data)[1] == '\xFE') {
+  std::string_view bytes = *data;
+  const unsigned codePage = plat::system().ansiCodePage();
+  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
     doc.utf16 = true;
-    text = utf16leToUtf8(std::string_view(*data).substr(2));
-  } else {
-    text = ansiToUtf8(*data, plat::system().ansiCodePage());
+    bytes.remove_prefix(2);
+    if (bytes.size() % 2) {
+      doc.tail = std::string(bytes.substr(bytes.size() - 1));
+      bytes.remove_suffix(1);
+    }
   }
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t eol = text.find('\n', start);
-    std::string line = text.substr(start, eol == std::string::npos ? std::string::npos : eol - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    doc.lines.push_back(std::move(line));
-    if (eol == std::string::npos) break;
-    start = eol + 1;
+  for (std::string& raw : splitLines(bytes, doc.utf16 ? 2 : 1)) {
+    std::string text = doc.utf16 ? utf16leToUtf8(raw) : ansiToUtf8(raw, codePage);
+    doc.lines.emplace_back(std::move(text), std::move(raw));
   }
   return doc;
 }
 
 void save(const std::string& path, const Document& doc) {
-  std::string text;
-  for (const std::string& line : doc.lines) text += line + "\r\n";
-  std::string data = doc.utf16 ? "\xFF\xFE" + utf8ToUtf16le(text)
-                               : utf8ToAnsi(text, plat::system().ansiCodePage());
+  const unsigned codePage = plat::system().ansiCodePage();
+  auto encode = [&](std::string_view text) {
+    return doc.utf16 ? utf8ToUtf16le(text) : utf8ToAnsi(text, codePage);
+  };
+  const std::string lineEnd = encode("\r\n");
+  std::string data = doc.utf16 ? "\xFF\xFE" : "";
+  for (const Line& line : doc.lines) data += (line.bytes ? *line.bytes : encode(line.text)) + lineEnd;
+  data += doc.tail;
   if (!plat::files().writeFile(path, data)) throw LibraryError("Unable to write to " + path);
 }
 
@@ -129,7 +163,7 @@ std::string IniFile::readString(const std::string& section, const std::string& k
   Document doc = load(fileName_);
   if (auto range = doc.section(section))
     if (auto line = doc.key(*range, key))
-      return truncateChars(unquote(keyLine(doc.lines[*line])->value), kMaxValueChars);
+      return truncateChars(unquote(keyLine(doc.lines[*line].text)->value), kMaxValueChars);
   return truncateChars(trimRight(defaultValue), kMaxValueChars);
 }
 
@@ -153,6 +187,13 @@ double IniFile::readFloat(const std::string& section, const std::string& key,
   return TryStrToFloat(text, plat::system().decimalSeparator()).value_or(defaultValue);
 }
 
+float IniFile::readSingle(const std::string& section, const std::string& key,
+                          float defaultValue) const {
+  const double value = readFloat(section, key, defaultValue);
+  if (std::fabs(value) > std::numeric_limits<float>::max()) return defaultValue;
+  return static_cast<float>(value);
+}
+
 void IniFile::writeString(const std::string& section, const std::string& key,
                           const std::string& value) {
   Document doc = load(fileName_);
@@ -161,12 +202,12 @@ void IniFile::writeString(const std::string& section, const std::string& key,
     doc.lines.push_back("[" + section + "]");
     doc.lines.push_back(key + "=" + value);
   } else if (auto line = doc.key(*range, key)) {
-    std::string name(keyLine(doc.lines[*line])->name);
+    std::string name(keyLine(doc.lines[*line].text)->name);
     doc.lines[*line] = name + "=" + value;
   } else {
     // After the section's last non-blank line, so trailing blank lines stay between sections.
     std::size_t at = range->end;
-    while (at > range->header + 1 && trim(doc.lines[at - 1]).empty()) --at;
+    while (at > range->header + 1 && trim(doc.lines[at - 1].text).empty()) --at;
     doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(at), key + "=" + value);
   }
   save(fileName_, doc);
@@ -189,14 +230,14 @@ std::vector<std::string> IniFile::readSection(const std::string& section) const 
   Document doc = load(fileName_);
   if (auto range = doc.section(section))
     for (std::size_t i = range->header + 1; i < range->end; ++i)
-      if (auto k = keyLine(doc.lines[i])) names.emplace_back(k->name);
+      if (auto k = keyLine(doc.lines[i].text)) names.emplace_back(k->name);
   return names;
 }
 
 std::vector<std::string> IniFile::readSections() const {
   std::vector<std::string> names;
-  for (const std::string& line : load(fileName_).lines)
-    if (auto name = sectionName(line)) names.emplace_back(*name);
+  for (const Line& line : load(fileName_).lines)
+    if (auto name = sectionName(line.text)) names.emplace_back(*name);
   return names;
 }
 

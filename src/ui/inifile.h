@@ -7,6 +7,8 @@
 // - integers are decimal or hexadecimal behind "0x"; a text that is no integer gives the
 //   default; Booleans are written "1"/"0" and read as integer != 0; floats are written by
 //   FloatToStr and read by StrToFloat with the user's decimal separator;
+// - a line the program does not write keeps its bytes, also what a conversion to UTF-8 and
+//   back would change (an unpaired surrogate, an odd last byte of a UTF-16 file);
 // - every write goes to the file at once (no cache) through plat::files().writeFile, which
 //   never leaves a torn file; a refused write raises LibraryError "Unable to write to PATH";
 // - files are ANSI in the user's code page or UTF-16LE with a byte-order mark and stay so;
@@ -30,6 +32,9 @@ class IniFile {
   bool readBool(const std::string& section, const std::string& key, bool defaultValue) const;
   double readFloat(const std::string& section, const std::string& key,
                    double defaultValue) const;
+  // A float kept in a Single: a value beyond a Single's range reads like a text that does
+  // not parse (the default), so it never turns into an infinity written back as "INF".
+  float readSingle(const std::string& section, const std::string& key, float defaultValue) const;
 
   void writeString(const std::string& section, const std::string& key, const std::string& value);
   void writeInteger(const std::string& section, const std::string& key, int value);

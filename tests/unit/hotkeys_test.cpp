@@ -40,26 +40,7 @@ std::string tableImage(const HotkeyTable& table) {
   return imageOf(words);
 }
 
-// Files as the simulation has them, except that some files are held open by another program
-// without sharing: they cannot be opened, read, written or deleted.
-class LockingFiles : public sim::SimPlatform {
- public:
-  using SimPlatform::SimPlatform;
-  std::set<std::string> locked;
-
-  std::optional<std::string> readFile(const std::string& path) override {
-    if (locked.count(path)) return std::nullopt;
-    return SimPlatform::readFile(path);
-  }
-  bool deleteFile(const std::string& path) override {
-    return !locked.count(path) && SimPlatform::deleteFile(path);
-  }
-  bool overwriteFile(const std::string& path, std::string_view data) override {
-    return !locked.count(path) && SimPlatform::overwriteFile(path, data);
-  }
-};
-
-class HotkeyFileTest : public ::test::SimTest<LockingFiles> {
+class HotkeyFileTest : public ::test::SimTest<> {
  public:
   void SetUp() override {
     SimTest::SetUp();
@@ -157,12 +138,34 @@ TEST_F(HotkeyFileTest, LoadLeavesNoZeroAndNoDuplicate) {
   EXPECT_EQ(hotkeys[6], kUnassigned);
 }
 
-TEST_F(HotkeyFileTest, LockedFileIsNeitherReadNorDeleted) {
-  writeFile(std::string(700, '\x05'));
-  sim_->locked.insert(keysFile);
+// The file is opened without sharing: whatever way another program holds it open, the load
+// takes the defaults and neither reads nor deletes it.
+TEST_F(HotkeyFileTest, FileHeldOpenByAnotherProgramIsNeitherReadNorDeleted) {
+  for (bool shared : {false, true}) {
+    for (const std::string& bytes : {std::string(700, '\x05'), imageOf({{1, 0x3E3E}})}) {
+      writeFile(bytes);
+      sim_->holdFile(keysFile, shared);
+      LoadHotkeys();
+      for (int slot = 1; slot <= kHotkeySlots; ++slot)
+        ASSERT_EQ(hotkeys[slot], defHotkeys[slot]) << "shared " << shared << ", slot " << slot;
+      EXPECT_EQ(fileBytes(), bytes) << "shared " << shared;
+      sim_->releaseFile(keysFile);
+    }
+  }
+  LoadHotkeys();  // released: read as usual
+  EXPECT_EQ(hotkeys[1], 0x3E3E);
+}
+
+// A folder named like the hotkey file is no file: the defaults apply, and the folder stays.
+TEST_F(HotkeyFileTest, FolderInPlaceOfTheFileGivesTheDefaultsAndStays) {
+  fs::create_directory(file());
   LoadHotkeys();
   for (int slot = 1; slot <= kHotkeySlots; ++slot) ASSERT_EQ(hotkeys[slot], defHotkeys[slot]);
-  EXPECT_EQ(fs::file_size(file()), 700u);
+  EXPECT_TRUE(fs::is_directory(file()));
+  sim_->takeLog();
+  EXPECT_FALSE(SaveHotkeys());
+  EXPECT_EQ(sim_->takeLog(), std::vector<std::string>{errorBox("Error")});
+  EXPECT_TRUE(fs::is_directory(file()));
 }
 
 TEST_F(HotkeyFileTest, SaveCreatesTheFileAndLoadReadsItBack) {
@@ -195,22 +198,34 @@ TEST_F(HotkeyFileTest, SaveOverwritesInPlaceWithoutTruncating) {
 
 struct SaveFailure {
   const char* what;
-  void (*arrange)(HotkeyFileTest&, LockingFiles&);
+  void (*arrange)(HotkeyFileTest&, sim::SimPlatform&);
 };
 
 TEST_F(HotkeyFileTest, FailedSaveShowsAnErrorAndKeepsTheTable) {
   const SaveFailure failures[] = {
       {"read-only file",
-       [](HotkeyFileTest& t, LockingFiles& s) {
+       [](HotkeyFileTest& t, sim::SimPlatform& s) {
          t.writeFile(tableImage(defHotkeys));
          s.setReadOnly("Quarnel_Keys.gtk", true);
        }},
       {"read-only folder, no file",
-       [](HotkeyFileTest& t, LockingFiles& s) { s.setReadOnly(t.dirName(), true); }},
-      {"file locked by another program",
-       [](HotkeyFileTest& t, LockingFiles& s) {
+       [](HotkeyFileTest& t, sim::SimPlatform& s) { s.setReadOnly(t.dirName(), true); }},
+      {"file held open by another program",
+       [](HotkeyFileTest& t, sim::SimPlatform& s) {
          t.writeFile(tableImage(defHotkeys));
-         s.locked.insert(keysFile);
+         s.holdFile(keysFile, false);
+       }},
+      {"file held open by another program that shares it",
+       [](HotkeyFileTest& t, sim::SimPlatform& s) {
+         t.writeFile(tableImage(defHotkeys));
+         s.holdFile(keysFile, true);
+       }},
+      {"full disk, no file",
+       [](HotkeyFileTest&, sim::SimPlatform& s) { s.setDiskFree(755); }},
+      {"full disk, a shorter file to grow",
+       [](HotkeyFileTest& t, sim::SimPlatform& s) {
+         t.writeFile(std::string(700, '\x07'));
+         s.setDiskFree(55);
        }},
   };
   for (const SaveFailure& f : failures) {
@@ -230,6 +245,21 @@ TEST_F(HotkeyFileTest, FailedSaveShowsAnErrorAndKeepsTheTable) {
     EXPECT_EQ(hotkeys, changed) << f.what;
     EXPECT_EQ(fileBytes(), before) << f.what;
   }
+}
+
+// Words written in place take no room; only what the file grows by does.
+TEST_F(HotkeyFileTest, SaveOnAFullDiskNeedsRoomOnlyForWhatTheFileGrows) {
+  writeFile(std::string(800, '\x07'));
+  sim_->setDiskFree(0);
+  hotkeys = defHotkeys;
+  EXPECT_TRUE(SaveHotkeys());
+  EXPECT_EQ(fileBytes()->substr(0, 756), tableImage(defHotkeys));
+
+  writeFile(std::string(700, '\x07'));
+  sim_->setDiskFree(56);
+  EXPECT_TRUE(SaveHotkeys());
+  EXPECT_EQ(fileBytes(), tableImage(defHotkeys));
+  EXPECT_EQ(sim_->diskFree(), 0u);
 }
 
 TEST_F(HotkeyFileTest, ErrorBoxCaptionFollowsTheLanguage) {

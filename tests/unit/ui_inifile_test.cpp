@@ -184,5 +184,45 @@ TEST_F(IniFileTest, FloatsUseTheUsersDecimalSeparator) {
   EXPECT_DOUBLE_EQ(ini.readFloat("Main", "Missing", 2.0), 2.0);
 }
 
+// A Single holds what fits it; a larger value reads like a text that does not parse.
+TEST_F(IniFileTest, SingleBeyondItsRangeReadsAsTheDefault) {
+  struct Case {
+    const char* text;
+    float value;
+  };
+  const Case cases[] = {
+      {"1e300", 1.0f},        {"-1e39", 1.0f},    {"3.5e38", 1.0f},
+      {"3.4e38", 3.4e38f},    {"-3.4e38", -3.4e38f}, {"1e-50", 0.0f},
+      {"575.5", 575.5f},      {"abc", 1.0f},
+  };
+  for (const Case& c : cases) {
+    put(std::string("[Main]\r\nThrowPower=") + c.text + "\r\n");
+    EXPECT_EQ(ini.readSingle("Main", "ThrowPower", 1.0f), c.value) << c.text;
+  }
+}
+
+// Lines the program does not write keep their bytes, whatever a conversion would make of
+// them; the odd last byte of a UTF-16 file stays at its end.
+TEST_F(IniFileTest, Utf16LinesNotWrittenKeepTheirBytes) {
+  const std::string lonely("\x00\xD8", 2);  // a high surrogate without its pair
+  const std::string file = "\xFF\xFE" + utf8ToUtf16le("[Main]\r\nName=a") + lonely +
+                           utf8ToUtf16le("b\r\n[Other]\r\nX=1") + lonely + "\x7A";
+  put(file);
+  EXPECT_EQ(ini.readString("Main", "Name", ""), "a\uFFFDb");
+  ini.writeString("Main", "Left", "10");
+  EXPECT_EQ(bytes(), "\xFF\xFE" + utf8ToUtf16le("[Main]\r\nName=a") + lonely +
+                         utf8ToUtf16le("b\r\nLeft=10\r\n[Other]\r\nX=1") + lonely +
+                         utf8ToUtf16le("\r\n") + "\x7A");
+  ini.writeString("Main", "Name", "c");  // a line the program writes is its own text
+  const std::string rewritten = "\xFF\xFE" + utf8ToUtf16le("[Main]\r\nName=c\r\n");
+  EXPECT_EQ(bytes().substr(0, rewritten.size()), rewritten);
+}
+
+TEST_F(IniFileTest, AnsiLinesNotWrittenKeepTheirBytes) {
+  put("[Main]\r\nName=\x81\x8D\r\n");  // bytes 1252 has no character for
+  ini.writeInteger("Main", "Top", 5);
+  EXPECT_EQ(bytes(), "[Main]\r\nName=\x81\x8D\r\nTop=5\r\n");
+}
+
 }  // namespace
 }  // namespace ui::test

@@ -50,6 +50,45 @@ TEST(WinFiles, ReadOnlyFileIsNeitherReplacedNorOverwritten) {
   EXPECT_FALSE(files.readFile(path).has_value());
 }
 
+// The test holds the file open as another program would; an open without sharing fails
+// whatever the holder shares, and a holder that does not share deletion keeps the file
+// from being deleted or replaced.
+TEST(WinFiles, FileHeldOpenElsewhereIsLeftToItsHolder) {
+  auto& files = plat::files();
+  std::string path = scratch("held.gtk");
+  ASSERT_TRUE(files.writeFile(path, "keep"));
+  for (DWORD share : {DWORD{0}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
+    SCOPED_TRACE(share);
+    plat::win32::KernelHandle holder(CreateFileW(plat::win32::widen(path).c_str(),
+                                                 GENERIC_READ | GENERIC_WRITE, share, nullptr,
+                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(files.readFile(path).has_value(), share != 0);
+    EXPECT_FALSE(files.readFileExclusive(path).has_value());
+    EXPECT_FALSE(files.overwriteFile(path, "new!"));
+    EXPECT_FALSE(files.writeFile(path, "new!"));
+    EXPECT_FALSE(files.deleteFile(path));
+    EXPECT_FALSE(files.fileExists(path + ".tmp~"));
+  }
+  EXPECT_EQ(files.readFileExclusive(path), "keep");
+  EXPECT_TRUE(files.overwriteFile(path, "XY"));
+  EXPECT_EQ(files.readFile(path), "XYep");
+  EXPECT_TRUE(files.deleteFile(path));
+}
+
+TEST(WinFiles, FolderWhereAFileIsExpectedDoesNotOpen) {
+  auto& files = plat::files();
+  std::string path = scratch("folder.gtk");
+  ASSERT_TRUE(files.createDirectory(path));
+  EXPECT_FALSE(files.readFile(path).has_value());
+  EXPECT_FALSE(files.readFileExclusive(path).has_value());
+  EXPECT_FALSE(files.fileSize(path).has_value());
+  EXPECT_FALSE(files.deleteFile(path));
+  EXPECT_FALSE(files.overwriteFile(path, "x"));
+  EXPECT_FALSE(files.writeFile(path, "x"));
+  EXPECT_TRUE(files.directoryExists(path));
+}
+
 TEST(WinFiles, MyCreateDirCreatesEveryMissingLevel) {
   std::string base = scratch("shots");
   EXPECT_TRUE(quarnel::MyCreateDir(base + "\\2024\\june\\"));

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/gameimage.h"
 
@@ -373,10 +377,15 @@ void SimPlatform::setMouseButton(int button, bool down) {
   if (button >= 0 && button < 8) mouse_.buttons[button] = down ? 0x80 : 0;
 }
 
-void SimPlatform::moveMouse(int dx, int dy, int dz) {
-  mouse_.x += dx;
-  mouse_.y += dy;
-  mouse_.z += dz;
+bool SimPlatform::moveMouse(std::int32_t dx, std::int32_t dy, std::int32_t dz) {
+  const std::int64_t x = std::int64_t{mouse_.x} + dx, y = std::int64_t{mouse_.y} + dy,
+                     z = std::int64_t{mouse_.z} + dz;
+  auto fits = [](std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+  if (!fits(x) || !fits(y) || !fits(z)) return false;
+  mouse_.x = static_cast<std::int32_t>(x);
+  mouse_.y = static_cast<std::int32_t>(y);
+  mouse_.z = static_cast<std::int32_t>(z);
+  return true;
 }
 
 // --- Keys -------------------------------------------------------------------------------------
@@ -423,21 +432,123 @@ bool SimPlatform::isKeyDown(int vk) {
 
 // --- Files ------------------------------------------------------------------------------------
 
-// The program sees its folder as C:\Quarnel; every other path of a drive lives under
-// ".drive" in the host folder, so a scenario never touches the host outside its folder.
-std::string SimPlatform::hostPath(const std::string& path) const {
+namespace {
+
+// A path as Windows resolves it: relative paths start in the program's current folder
+// (C:\Quarnel), "." and empty parts go, and ".." takes the part before it away but stops at
+// the root of the drive. `climbed` tells that a ".." met the root.
+struct WindowsPath {
+  std::vector<std::string> parts;
+  bool climbed = false;
+};
+
+WindowsPath windowsPath(const std::string& path) {
   std::string p = path;
   std::replace(p.begin(), p.end(), '\\', '/');
   bool absolute = false;
   if (p.size() >= 2 && p[1] == ':') p = p.substr(2), absolute = true;
   if (!p.empty() && p[0] == '/') absolute = true;
-  if (!absolute) return programDir_ + p;
-  std::string lower = p;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (lower == "/quarnel") return programDir_;
-  if (lower.rfind("/quarnel/", 0) == 0) return programDir_ + p.substr(9);
-  return programDir_ + ".drive" + p;
+  WindowsPath out;
+  if (!absolute) out.parts.push_back("Quarnel");
+  std::size_t start = 0;
+  while (start <= p.size()) {
+    std::size_t slash = p.find('/', start);
+    if (slash == std::string::npos) slash = p.size();
+    std::string part = p.substr(start, slash - start);
+    start = slash + 1;
+    if (part.empty() || part == ".") continue;
+    if (part != "..")
+      out.parts.push_back(std::move(part));
+    else if (out.parts.empty())
+      out.climbed = true;
+    else
+      out.parts.pop_back();
+  }
+  return out;
+}
+
+bool equalsAscii(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+// The key of a host path in the sets of read-only and held files.
+std::string hostKey(const std::string& host) {
+  std::string key = fs::path(host).lexically_normal().string();
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  return key;
+}
+
+std::string parentOf(const std::string& host) { return fs::path(hostKey(host)).parent_path(); }
+
+enum class Entry { Missing, File, Other };
+
+// What lies at a host path; a folder (or anything but a plain file) where a file is expected
+// does not open as one, as on Windows.
+Entry entryAt(const std::string& host) {
+  std::error_code ec;
+  fs::file_status st = fs::status(host, ec);
+  if (ec || !fs::exists(st)) return Entry::Missing;
+  return fs::is_regular_file(st) ? Entry::File : Entry::Other;
+}
+
+std::uint64_t sizeAt(const std::string& host) {
+  std::error_code ec;
+  std::uint64_t size = fs::file_size(host, ec);
+  return ec ? 0 : size;
+}
+
+// Every byte of `data` at `offset`, or false: a short write is a failure (a full disk).
+bool writeAllAt(int fd, std::string_view data, off_t offset) {
+  while (!data.empty()) {
+    ssize_t n = ::pwrite(fd, data.data(), data.size(), offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The program sees its folder as C:\Quarnel; every other path of a drive lives under
+// ".drive" in the host folder, so a scenario never touches the host outside its folder.
+std::string SimPlatform::hostPath(const std::string& path) const {
+  std::vector<std::string> parts = windowsPath(path).parts;
+  std::string host = programDir_;
+  std::size_t first = 0;
+  if (!parts.empty() && equalsAscii(parts[0], "quarnel"))
+    first = 1;
+  else
+    host += ".drive";
+  for (std::size_t i = first; i < parts.size(); ++i) {
+    if (!host.empty() && host.back() != '/') host += '/';
+    host += parts[i];
+  }
+  return host;
+}
+
+bool SimPlatform::insideFolder(const std::string& host) const {
+  std::error_code ec;
+  fs::path root = fs::weakly_canonical(fs::path(hostKey(programDir_)), ec);
+  if (ec) return false;
+  fs::path real = fs::weakly_canonical(fs::path(host), ec);
+  if (ec) return false;
+  auto [r, p] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  return r == root.end();
+}
+
+bool SimPlatform::leavesFolder(const std::string& path) const {
+  return windowsPath(path).climbed || !insideFolder(hostPath(path));
+}
+
+std::optional<std::string> SimPlatform::hostFile(const std::string& path) const {
+  std::string host = hostPath(path);
+  if (!insideFolder(host)) return std::nullopt;  // a link that leads out of the folder
+  return host;
 }
 
 std::string SimPlatform::relativeName(const std::string& host) const {
@@ -453,113 +564,163 @@ std::string SimPlatform::relativeName(const std::string& host) const {
   return out;
 }
 
-static std::string readOnlyKey(const std::string& host) {
-  std::string key = fs::path(host).lexically_normal().string();
-  while (key.size() > 1 && key.back() == '/') key.pop_back();
-  return key;
-}
-
-static bool hostIsReadOnly(const std::set<std::string>& readOnly, const std::string& host) {
-  return readOnly.count(readOnlyKey(host)) != 0;
+bool SimPlatform::hostReadOnly(const std::string& host) const {
+  return readOnly_.count(hostKey(host)) != 0;
 }
 
 void SimPlatform::setReadOnly(const std::string& path, bool readOnly) {
-  std::string key = readOnlyKey(hostPath(path));
+  std::string key = hostKey(hostPath(path));
   if (readOnly)
     readOnly_.insert(key);
   else
     readOnly_.erase(key);
 }
 
+void SimPlatform::holdFile(const std::string& path, bool shared) {
+  held_[hostKey(hostPath(path))] = shared;
+}
+
+void SimPlatform::releaseFile(const std::string& path) { held_.erase(hostKey(hostPath(path))); }
+
+SimPlatform::Holder SimPlatform::holderOf(const std::string& host) const {
+  auto it = held_.find(hostKey(host));
+  if (it == held_.end()) return Holder::None;
+  return it->second ? Holder::Sharing : Holder::Exclusive;
+}
+
 bool SimPlatform::fileExists(const std::string& path) {
-  std::error_code ec;
-  return fs::is_regular_file(hostPath(path), ec);
+  auto host = hostFile(path);
+  return host && entryAt(*host) == Entry::File;
 }
 
 bool SimPlatform::directoryExists(const std::string& path) {
+  auto host = hostFile(path);
   std::error_code ec;
-  return !path.empty() && fs::is_directory(hostPath(path), ec);
+  return !path.empty() && host && fs::is_directory(*host, ec);
 }
 
 bool SimPlatform::createDirectory(const std::string& path) {
-  std::string host = readOnlyKey(hostPath(path));
-  if (hostIsReadOnly(readOnly_, fs::path(host).parent_path().string())) return false;
+  auto host = hostFile(path);
+  if (!host || hostReadOnly(parentOf(*host))) return false;
   std::error_code ec;
-  if (host.rfind(programDir_ + ".drive", 0) == 0) fs::create_directory(programDir_ + ".drive", ec);
-  return fs::create_directory(host, ec);
+  if (host->rfind(programDir_ + ".drive", 0) == 0) fs::create_directory(programDir_ + ".drive", ec);
+  return fs::create_directory(*host, ec);
 }
 
 bool SimPlatform::deleteFile(const std::string& path) {
-  std::string host = hostPath(path);
-  if (hostIsReadOnly(readOnly_, host)) return false;
+  auto host = hostFile(path);
+  // DeleteFile takes no folder, and none that another program has open.
+  if (!host || entryAt(*host) != Entry::File || hostReadOnly(*host) ||
+      holderOf(*host) != Holder::None)
+    return false;
+  const std::uint64_t size = sizeAt(*host);
   std::error_code ec;
-  if (!fs::remove(host, ec)) return false;
-  emit("file-delete " + relativeName(host));
+  if (!fs::remove(*host, ec)) return false;
+  if (diskFree_) *diskFree_ += size;
+  emit("file-delete " + relativeName(*host));
   return true;
 }
 
 std::optional<std::uint64_t> SimPlatform::fileSize(const std::string& path) {
-  std::error_code ec;
-  auto size = fs::file_size(hostPath(path), ec);
-  if (ec) return std::nullopt;
-  return size;
+  auto host = hostFile(path);
+  if (!host || entryAt(*host) != Entry::File) return std::nullopt;
+  return sizeAt(*host);
 }
 
-std::optional<std::string> SimPlatform::readFile(const std::string& path) {
-  std::ifstream in(hostPath(path), std::ios::binary);
+std::optional<std::string> SimPlatform::readHostFile(const std::string& path, bool exclusive) {
+  auto host = hostFile(path);
+  if (!host || entryAt(*host) != Entry::File) return std::nullopt;
+  Holder holder = holderOf(*host);
+  if (holder == Holder::Exclusive || (exclusive && holder != Holder::None)) return std::nullopt;
+  std::ifstream in(*host, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream s;
   s << in.rdbuf();
+  if (in.bad()) return std::nullopt;
   return s.str();
 }
 
+std::optional<std::string> SimPlatform::readFile(const std::string& path) {
+  return readHostFile(path, false);
+}
+
+std::optional<std::string> SimPlatform::readFileExclusive(const std::string& path) {
+  return readHostFile(path, true);
+}
+
 bool SimPlatform::writeFile(const std::string& path, std::string_view data) {
-  std::string host = hostPath(path);
-  fs::path dir = fs::path(host).parent_path();
-  if (hostIsReadOnly(readOnly_, host) || hostIsReadOnly(readOnly_, dir.string())) return false;
-  std::string temp = host + ".tmp~";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    if (!out) return false;
-  }
+  auto found = hostFile(path);
+  if (!found) return false;
+  const std::string host = *found;
+  const Entry entry = entryAt(host);
+  // Replacing a file needs the right to delete it, which another program's open denies.
+  if (entry == Entry::Other || hostReadOnly(host) || hostReadOnly(parentOf(host)) ||
+      holderOf(host) != Holder::None)
+    return false;
+  const std::string temp = host + ".tmp~";
+  if (entryAt(temp) == Entry::Other) return false;
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  // The old file stays until the new one is whole, so the disk needs room for both.
+  const std::size_t room = diskFree_ ? std::min<std::uint64_t>(data.size(), *diskFree_) : data.size();
+  bool whole = writeAllAt(fd, data.substr(0, room), 0) && room == data.size();
+  whole = ::close(fd) == 0 && whole;
   std::error_code ec;
+  if (!whole) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  const std::uint64_t oldSize = entry == Entry::File ? sizeAt(host) : 0;
   fs::rename(temp, host, ec);
   if (ec) {
     fs::remove(temp, ec);
     return false;
   }
+  if (diskFree_) *diskFree_ = *diskFree_ - data.size() + oldSize;
   emit("file-write " + relativeName(host) + " " + std::to_string(data.size()));
   return true;
 }
 
 bool SimPlatform::overwriteFile(const std::string& path, std::string_view data) {
-  std::string host = hostPath(path);
-  const bool exists = fileExists(path);
-  if (hostIsReadOnly(readOnly_, host) ||
-      (!exists && hostIsReadOnly(readOnly_, fs::path(host).parent_path().string())))
+  auto found = hostFile(path);
+  if (!found) return false;
+  const std::string host = *found;
+  const Entry entry = entryAt(host);
+  const bool exists = entry == Entry::File;
+  if (entry == Entry::Other || hostReadOnly(host) ||
+      (!exists && hostReadOnly(parentOf(host))) || holderOf(host) != Holder::None)
     return false;
-  {
-    // An existing file keeps what lies beyond the new data.
-    std::ofstream out(host, exists ? std::ios::binary | std::ios::in | std::ios::out
-                                   : std::ios::binary | std::ios::out);
-    if (!out) return false;
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    if (!out) return false;
+  const std::uint64_t oldSize = exists ? sizeAt(host) : 0;
+  const std::uint64_t growth = data.size() > oldSize ? data.size() - oldSize : 0;
+  if (diskFree_ && growth > *diskFree_) return false;  // no room: nothing is touched
+  int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  // The room the file grows by is taken first, so a full host disk fails before the old
+  // content is overwritten; what lies beyond the new data is kept.
+  bool ok = growth == 0 ||
+            ::posix_fallocate(fd, static_cast<off_t>(oldSize), static_cast<off_t>(growth)) == 0;
+  if (!ok && exists) {
+    // Whatever part of the room was taken goes back; the content itself is untouched.
+    [[maybe_unused]] const int shrunk = ::ftruncate(fd, static_cast<off_t>(oldSize));
   }
-  emit("file-write " + relativeName(host) + " " + std::to_string(fileSize(path).value_or(0)));
+  ok = ok && writeAllAt(fd, data, 0);
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    std::error_code ec;
+    if (!exists) fs::remove(host, ec);
+    return false;
+  }
+  if (diskFree_) *diskFree_ -= growth;
+  emit("file-write " + relativeName(host) + " " + std::to_string(std::max<std::uint64_t>(oldSize, data.size())));
   return true;
 }
 
-bool SimPlatform::isReadOnly(const std::string& path) {
-  return hostIsReadOnly(readOnly_, hostPath(path));
-}
+bool SimPlatform::isReadOnly(const std::string& path) { return hostReadOnly(hostPath(path)); }
 
 bool SimPlatform::setNormalAttributes(const std::string& path) {
-  std::string host = hostPath(path);
-  if (!fs::exists(host)) return false;
-  readOnly_.erase(readOnlyKey(host));
+  auto host = hostFile(path);
+  if (!host || entryAt(*host) == Entry::Missing) return false;
+  readOnly_.erase(hostKey(*host));
   return true;
 }
 

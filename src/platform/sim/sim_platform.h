@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,7 +95,9 @@ class SimPlatform : public plat::Desktop,
 
   void setKey(std::uint8_t diCode, bool down);
   void setMouseButton(int button, bool down);
-  void moveMouse(int dx, int dy, int dz);
+  // The movement the next mouse read reports grows by this much; false (nothing changes)
+  // when it would pass the range of the device's 32-bit counters.
+  bool moveMouse(std::int32_t dx, std::int32_t dy, std::int32_t dz);
   void failInputCreation() { inputFails_ = true; }
   void loseInputOnce() { loseInput_ = true; }
 
@@ -105,6 +108,15 @@ class SimPlatform : public plat::Desktop,
   void queueAnswer(Answer answer) { answers_.push_back(std::move(answer)); }
 
   void setReadOnly(const std::string& path, bool readOnly);
+  // Another program holds the file open. `shared`: it lets others read and write the file
+  // meanwhile, so only an open without sharing fails; otherwise nothing else opens it. Either
+  // way the file can be neither deleted nor replaced until it is released.
+  void holdFile(const std::string& path, bool shared);
+  void releaseFile(const std::string& path);
+  // The simulated disk is full but for `bytes`: a write that needs more room fails (the
+  // program's own writes only; files a scenario puts are not counted). Nothing: no limit.
+  void setDiskFree(std::optional<std::uint64_t> bytes) { diskFree_ = bytes; }
+  std::optional<std::uint64_t> diskFree() const { return diskFree_; }
   void setDecimalSeparator(char separator) { decimal_ = separator; }
   void setScreen(int width, int height) { screenW_ = width, screenH_ = height; }
   void setArgs(std::vector<std::string> args) { args_ = std::move(args); }
@@ -163,14 +175,19 @@ class SimPlatform : public plat::Desktop,
   bool deleteFile(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
   std::optional<std::string> readFile(const std::string& path) override;
+  std::optional<std::string> readFileExclusive(const std::string& path) override;
   bool writeFile(const std::string& path, std::string_view data) override;
   bool overwriteFile(const std::string& path, std::string_view data) override;
   bool isReadOnly(const std::string& path) override;
   bool setNormalAttributes(const std::string& path) override;
   std::string currentDirectory() override;
   std::string programDirectory() override;
-  // A program path ("C:\...", relative, or with backslashes) as a host path.
+  // A program path ("C:\...", relative, or with backslashes) as a host path; "." and ".."
+  // resolve as Windows resolves them, a ".." at the drive's root staying there.
   std::string hostPath(const std::string& path) const;
+  // A path of a scenario that would reach outside the folder: a ".." above the drive's root,
+  // or a link inside the folder that leads out of it.
+  bool leavesFolder(const std::string& path) const;
 
   // --- plat::Dialogs ------------------------------------------------------------------------
   plat::MsgResult messageBox(WindowId owner, const std::string& text, const std::string& caption,
@@ -218,6 +235,13 @@ class SimPlatform : public plat::Desktop,
   Process* processOf(plat::ProcessHandle handle);
   Answer nextAnswer(plat::MsgResult defaultResult);
   std::string relativeName(const std::string& hostPath) const;
+  bool insideFolder(const std::string& host) const;
+  // The host path of a program path, or nothing when a link leads it out of the folder.
+  std::optional<std::string> hostFile(const std::string& path) const;
+  bool hostReadOnly(const std::string& host) const;
+  enum class Holder { None, Sharing, Exclusive };  // another program's open of a file
+  Holder holderOf(const std::string& host) const;
+  std::optional<std::string> readHostFile(const std::string& path, bool exclusive);
 
   std::string programDir_;
   std::vector<Window> windows_;
@@ -236,6 +260,8 @@ class SimPlatform : public plat::Desktop,
 
   std::deque<Answer> answers_;
   std::set<std::string> readOnly_;
+  std::map<std::string, bool> held_;  // host key -> the holder shares reading and writing
+  std::optional<std::uint64_t> diskFree_;
   std::set<std::string> mutexes_;
   std::vector<std::string> args_;
   std::string documents_;

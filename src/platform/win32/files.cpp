@@ -15,6 +15,32 @@ bool readOnlyFile(const std::wstring& path) {
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY);
 }
 
+// A folder does not open: CreateFileW wants FILE_FLAG_BACKUP_SEMANTICS for one.
+std::optional<std::string> readWhole(const std::string& path, DWORD share) {
+  KernelHandle file(CreateFileW(widen(path).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return std::nullopt;
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size)) return std::nullopt;
+  std::string content(static_cast<std::size_t>(size.QuadPart), '\0');
+  std::size_t got = 0;
+  while (got < content.size()) {
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(content.size() - got, 1u << 30));
+    DWORD read = 0;
+    if (!ReadFile(file.get(), content.data() + got, chunk, &read, nullptr)) return std::nullopt;
+    if (read == 0) break;  // the file shrank meanwhile
+    got += read;
+  }
+  content.resize(got);
+  return content;
+}
+
+bool setLength(HANDLE file, std::uint64_t length) {
+  LARGE_INTEGER at{};
+  at.QuadPart = static_cast<LONGLONG>(length);
+  return SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+}
+
 bool writeAll(HANDLE file, std::string_view data) {
   while (!data.empty()) {
     DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size(), 1u << 30));
@@ -54,23 +80,11 @@ std::optional<std::uint64_t> Win32Files::fileSize(const std::string& path) {
 }
 
 std::optional<std::string> Win32Files::readFile(const std::string& path) {
-  KernelHandle file(CreateFileW(widen(path).c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return std::nullopt;
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size)) return std::nullopt;
-  std::string content(static_cast<std::size_t>(size.QuadPart), '\0');
-  std::size_t got = 0;
-  while (got < content.size()) {
-    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(content.size() - got, 1u << 30));
-    DWORD read = 0;
-    if (!ReadFile(file.get(), content.data() + got, chunk, &read, nullptr)) return std::nullopt;
-    if (read == 0) break;  // the file shrank meanwhile
-    got += read;
-  }
-  content.resize(got);
-  return content;
+  return readWhole(path, FILE_SHARE_READ | FILE_SHARE_WRITE);
+}
+
+std::optional<std::string> Win32Files::readFileExclusive(const std::string& path) {
+  return readWhole(path, 0);
 }
 
 bool Win32Files::writeFile(const std::string& path, std::string_view data) {
@@ -99,9 +113,29 @@ bool Win32Files::writeFile(const std::string& path, std::string_view data) {
 bool Win32Files::overwriteFile(const std::string& path, std::string_view data) {
   std::wstring target = widen(path);
   if (readOnlyFile(target)) return false;
-  KernelHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  return file && writeAll(file.get(), data);
+  KernelHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  const bool created = GetLastError() != ERROR_ALREADY_EXISTS;
+  auto fail = [&] {
+    file.reset();
+    if (created) DeleteFileW(target.c_str());
+    return false;
+  };
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size)) return fail();
+  const auto oldLength = static_cast<std::uint64_t>(size.QuadPart);
+  // Growing the file first claims the disk space, so a full disk fails before any byte of
+  // the old content is overwritten.
+  if (data.size() > oldLength && !setLength(file.get(), data.size())) {
+    setLength(file.get(), oldLength);
+    return fail();
+  }
+  LARGE_INTEGER start{};
+  if (!SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) || !writeAll(file.get(), data) ||
+      !FlushFileBuffers(file.get()))
+    return fail();
+  return true;
 }
 
 bool Win32Files::isReadOnly(const std::string& path) { return readOnlyFile(widen(path)); }

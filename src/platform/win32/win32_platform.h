@@ -79,6 +79,7 @@ class Win32Files : public Files {
   bool deleteFile(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
   std::optional<std::string> readFile(const std::string& path) override;
+  std::optional<std::string> readFileExclusive(const std::string& path) override;
   bool writeFile(const std::string& path, std::string_view data) override;
   bool overwriteFile(const std::string& path, std::string_view data) override;
   bool isReadOnly(const std::string& path) override;

@@ -1,0 +1,158 @@
+// The simulated file system behaves as the Windows layer does where it matters to the
+// program's data: folders are no files, files held open by another program, full disks, and
+// paths that stay inside the scenario's folder.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "sim_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SimFilesTest : public test::SimTest<> {
+ protected:
+  plat::Files& files() { return *sim_; }
+  void put(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary).write(bytes.data(), bytes.size());
+  }
+  std::string bytesOf(const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "<missing>";
+  }
+  bool leftTemporary() { return fs::exists(dir_ / "a.ini.tmp~"); }
+};
+
+TEST_F(SimFilesTest, FolderWhereAFileIsExpectedDoesNotOpenAndStays) {
+  fs::create_directory(dir_ / "a.ini");
+  EXPECT_FALSE(files().fileExists("a.ini"));
+  EXPECT_FALSE(files().readFile("a.ini"));
+  EXPECT_FALSE(files().readFileExclusive("a.ini"));
+  EXPECT_FALSE(files().fileSize("a.ini"));
+  EXPECT_FALSE(files().deleteFile("a.ini"));
+  EXPECT_FALSE(files().writeFile("a.ini", "x"));
+  EXPECT_FALSE(files().overwriteFile("a.ini", "x"));
+  EXPECT_TRUE(fs::is_directory(dir_ / "a.ini"));
+  EXPECT_FALSE(leftTemporary());
+}
+
+// What another program's open allows: one that shares reading and writing lets others read
+// and write through their own shared opens, but nobody opens the file without sharing, and
+// neither kind of holder lets the file be deleted or replaced.
+TEST_F(SimFilesTest, FileHeldOpenByAnotherProgram) {
+  struct Case {
+    const char* holder;
+    bool held, shared;
+    bool read, readExclusive;
+  };
+  const Case cases[] = {
+      {"nobody", false, false, true, true},
+      {"sharing", true, true, true, false},
+      {"not sharing", true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.holder);
+    put("a.ini", "old");
+    if (c.held) sim_->holdFile("C:\\Quarnel\\A.INI\\..\\a.ini", c.shared);
+    EXPECT_EQ(files().readFile("a.ini").has_value(), c.read);
+    EXPECT_EQ(files().readFileExclusive("a.ini").has_value(), c.readExclusive);
+    EXPECT_EQ(files().writeFile("a.ini", "new"), !c.held);
+    EXPECT_EQ(files().overwriteFile("a.ini", "NEW"), !c.held);
+    EXPECT_EQ(bytesOf("a.ini"), c.held ? "old" : "NEW");
+    EXPECT_EQ(files().deleteFile("a.ini"), !c.held);
+    EXPECT_FALSE(leftTemporary());
+    sim_->releaseFile("a.ini");
+  }
+}
+
+TEST_F(SimFilesTest, FullDiskFailsAWriteAndKeepsTheOriginal) {
+  put("a.ini", std::string(22, 'o'));
+  const std::string bigger(66, 'n');
+  sim_->setDiskFree(65);  // the new file is written beside the old one
+  EXPECT_FALSE(files().writeFile("a.ini", bigger));
+  EXPECT_EQ(bytesOf("a.ini"), std::string(22, 'o'));
+  EXPECT_FALSE(leftTemporary());
+  EXPECT_EQ(sim_->takeLog(), std::vector<std::string>{});
+
+  sim_->setDiskFree(66);
+  EXPECT_TRUE(files().writeFile("a.ini", bigger));
+  EXPECT_EQ(bytesOf("a.ini"), bigger);
+  EXPECT_EQ(sim_->diskFree(), 22u);  // the old file's room came back
+  EXPECT_TRUE(files().deleteFile("a.ini"));
+  EXPECT_EQ(sim_->diskFree(), 88u);
+
+  sim_->setDiskFree(10);  // a new file that does not fit is not created
+  EXPECT_FALSE(files().overwriteFile("b.gtk", std::string(11, 'x')));
+  EXPECT_FALSE(fs::exists(dir_ / "b.gtk"));
+}
+
+// A short write of the host's own (here the process's file size limit, as a full disk would
+// cut it) is a failure too: nothing is renamed over the original.
+TEST_F(SimFilesTest, ShortWriteOnTheHostKeepsTheOriginal) {
+  put("a.ini", std::string(22, 'o'));
+  put("b.gtk", std::string(20, 'o'));
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit limit = saved;
+  limit.rlim_cur = 30;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const bool replaced = files().writeFile("a.ini", std::string(66, 'n'));
+  const bool overwritten = files().overwriteFile("b.gtk", std::string(40, 'n'));
+  const bool created = files().overwriteFile("c.gtk", std::string(40, 'n'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_FALSE(replaced);
+  EXPECT_EQ(bytesOf("a.ini"), std::string(22, 'o'));
+  EXPECT_FALSE(leftTemporary());
+  EXPECT_FALSE(overwritten);
+  EXPECT_EQ(bytesOf("b.gtk"), std::string(20, 'o'));  // not half overwritten
+  EXPECT_FALSE(created);
+  EXPECT_FALSE(fs::exists(dir_ / "c.gtk"));
+}
+
+TEST_F(SimFilesTest, PathsResolveAsWindowsResolvesThem) {
+  struct Case {
+    const char* path;
+    const char* host;  // under the folder
+    bool leaves;
+  };
+  const Case cases[] = {
+      {"a.ini", "a.ini", false},
+      {"C:\\Quarnel\\sub\\..\\a.ini", "a.ini", false},
+      {"c:/QUARNEL/./a.ini", "a.ini", false},
+      {"..\\Games\\gta_sa.exe", ".drive/Games/gta_sa.exe", false},
+      {"C:\\Games\\\\GTA\\", ".drive/Games/GTA", false},
+      {"..\\..\\etc\\passwd", ".drive/etc/passwd", true},  // ".." stops at the root
+      {"C:\\..\\..\\x", ".drive/x", true},
+      {"/../x", ".drive/x", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(sim_->hostPath(c.path), (dir_ / c.host).string());
+    EXPECT_EQ(sim_->leavesFolder(c.path), c.leaves);
+  }
+}
+
+TEST_F(SimFilesTest, LinkOutOfTheFolderIsNotFollowed) {
+  const fs::path outside = dir_.string() + "-outside";
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, dir_ / "out");
+  EXPECT_TRUE(sim_->leavesFolder("out\\a.ini"));
+  EXPECT_FALSE(files().writeFile("out\\a.ini", "x"));
+  EXPECT_FALSE(files().overwriteFile("out\\a.ini", "x"));
+  EXPECT_FALSE(files().createDirectory("out\\sub"));
+  EXPECT_TRUE(fs::is_empty(outside));
+  fs::create_directory_symlink(dir_ / ".drive", dir_ / "in");  // a link that stays inside
+  EXPECT_FALSE(sim_->leavesFolder("in\\a.ini"));
+  fs::remove_all(outside);
+}
+
+}  // namespace
