@@ -12,4 +12,27 @@ std::string chooseGtaFolderText = "Choice of folder GTA: SA";
 std::string questionCaption = "Question";
 std::string saveTeleMsg = "Want to save changes in the Teleporter?";
 
+std::string cantCreateDirText = "Cannot create directory";
+std::string selectFolderText = "Select folder";
+std::string bitText = "Bit:";
+std::string qualityText = "Quality:";
+std::string settingsOpenText = "Settings >>>";
+std::string settingsCloseText = "Settings <<<";
+std::string authorText = "Author:";
+std::string siteText = "Site:";
+std::string keyUsedMsg = "already used. Replace?";
+std::string enterAllMsg = "Enter name, x, y, z!";
+std::string enterXyzMsg = "Enter x, y, z!";
+
+std::string teleCaption = "Teleporter";
+std::string notAdmissibleText = "Not admissible";
+std::string saveChangesMsg = "Save changes";
+std::string unknownCarMsg = "Unknown car:";
+std::string totalText = "Total: ", selectedText = "Selected: ";
+std::string warningCaption = "Warning";
+std::string restartMsg = "That changes have come into force it is necessary to restart GTA!";
+std::string mediaScanMsg = "Switch off in GTA option \"Automatic media scan\"!";
+std::string coachText = "Coach", locoText = "Locomotive";
+std::string freightText = "Freight train ", passengerText = "Passenger train ", tramText = "Tram ";
+
 }  // namespace quarnel

@@ -16,4 +16,29 @@ extern std::string chooseGtaFolderText;  // caption of that question
 extern std::string questionCaption;      // caption of questions
 extern std::string saveTeleMsg;          // unsaved teleporter points at exit
 
+// The cheat panel's settings page and start-up, the about box and the key dialog.
+extern std::string cantCreateDirText;    // a folder cannot be created
+extern std::string selectFolderText;     // title of the folder pickers
+extern std::string bitText;              // the screenshot setting of the bmp format
+extern std::string qualityText;          // the screenshot setting of the jpg format
+extern std::string settingsOpenText;     // the settings link while the page is folded
+extern std::string settingsCloseText;    // the settings link while the page is open
+extern std::string authorText;           // about box labels
+extern std::string siteText;
+extern std::string keyUsedMsg;           // the key dialog's conflict question
+extern std::string enterAllMsg;          // teleporter: a point needs name, x, y, z
+extern std::string enterXyzMsg;          // teleporter: the teleport needs x, y, z
+
+// The tool windows.
+extern std::string teleCaption;          // the teleporter's caption
+extern std::string notAdmissibleText;    // a coordinate field that holds no number
+extern std::string saveChangesMsg;       // save question, "?" appended
+extern std::string unknownCarMsg;        // a vehicle name not in the model table
+extern std::string totalText, selectedText;  // playlist status prefixes
+extern std::string warningCaption;       // playlist warnings
+extern std::string restartMsg;           // the game must restart for the playlist
+extern std::string mediaScanMsg;         // the game's media scan must be off
+extern std::string coachText, locoText;  // train dialog node names
+extern std::string freightText, passengerText, tramText;
+
 }  // namespace quarnel

@@ -6,13 +6,14 @@
 #include <map>
 
 #include "info/hotkeys.h"
+#include "info/info.h"
 #include "info/settings.h"
 #include "main/carnames.h"
 #include "main/gameaccess.h"
 #include "main/keyinput.h"
 #include "main/keynames.h"
 #include "main/main.h"
-#include "main/texts.h"
+#include "main/textvars.h"
 #include "platform/sim/sim_platform.h"
 #include "tools/teleporter.h"
 #include "ui/controls.h"
@@ -98,8 +99,6 @@ const std::map<std::string, Var>& vars() {
       {"gamePid", intVar(gamePid)},
       {"telModified", boolVar(telModified)},
       {"telAddedByKey", boolVar(telAddedByKey)},
-      {"errorCaption", stringVar(errorCaption)},
-      {"emptyText", stringVar(emptyText)},
   };
   return table;
 }
@@ -132,6 +131,7 @@ std::string floatText(double value, bool single) {
 
 std::optional<std::string> readVar(const std::string& name) {
   if (auto it = vars().find(name); it != vars().end()) return it->second.get();
+  if (std::string* text = findTextVariable(name)) return sim::quoted(*text);
   if (auto slot = hotkeyIndex(name)) return hex4(hotkeys[*slot]);
   std::uint64_t value = 0;
   if (addrMemberByName(gameAddrs, name, value)) {
@@ -145,6 +145,10 @@ std::optional<std::string> readVar(const std::string& name) {
 bool writeVar(const std::string& name, const Word& value, int lineNumber) {
   if (auto it = vars().find(name); it != vars().end()) {
     it->second.set(value, lineNumber);
+    return true;
+  }
+  if (std::string* text = findTextVariable(name)) {
+    *text = value.text;
     return true;
   }
   if (auto slot = hotkeyIndex(name)) {
@@ -166,6 +170,14 @@ using Routine = std::function<std::string(const Args&, int)>;
 const Word& arg(const Args& a, std::size_t i, int line) {
   if (i >= a.size()) fail(line, "missing argument");
   return a[i];
+}
+
+Routine langRoutine(void (Tinfofrm::*routine)(const std::string&)) {
+  return [routine](const Args& a, int l) {
+    if (!infofrm) fail(l, "the cheat panel does not exist (is the program started?)");
+    (infofrm->*routine)(arg(a, 0, l).text);
+    return std::string("-");
+  };
 }
 
 const std::map<std::string, Routine>& routines() {
@@ -247,6 +259,14 @@ const std::map<std::string, Routine>& routines() {
          });
          return std::string("-");
        }},
+      // The language routines of the cheat panel, with a language name.
+      {"ChangeLang", langRoutine(&Tinfofrm::ChangeLang)},
+      {"ChangeTeleporterLang", langRoutine(&Tinfofrm::ChangeTeleporterLang)},
+      {"ChangeGarageLang", langRoutine(&Tinfofrm::ChangeGarageLang)},
+      {"ChangeStatsLang", langRoutine(&Tinfofrm::ChangeStatsLang)},
+      {"ChangePlayLang", langRoutine(&Tinfofrm::ChangePlayLang)},
+      {"ChangeWeaponLang", langRoutine(&Tinfofrm::ChangeWeaponLang)},
+      {"ChangeTrainLang", langRoutine(&Tinfofrm::ChangeTrainLang)},
       {"GetNumber",
        [](const Args& a, int l) { return sim::quoted(Ttelfrm::GetNumber(arg(a, 0, l).text)); }},
       // The game decides between the player's and the aimed human's point (ped +0x79C).
