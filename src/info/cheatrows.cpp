@@ -806,7 +806,7 @@ constexpr Item kItems[] = {
     row(369, 9232, "Check368", "Label424", "Previous Player ID"),
     row(378, 9233, "Check377", "Label433", "Toggle Transition on Next ID"),
         label("Label435", "Interval (ms):"),
-        spin("NextIDSpin", 10, 99999999, 10, 100),
+        spin("NextIDSpin", 10, 99999999, 10, 100).wide(52),  // room for the Russian row text
     setting(),
         option("attachonidCheck", "Attach at Choice ID"),
     row(374, 9234, "Check373", "Label417", "Teleport to Vehicle X"),

@@ -232,7 +232,7 @@ int comboWidth(const RowControl& c) {
   switch (c.list) {
     case ItemList::vehicles: return 145;
     case ItemList::carColors: return 50;
-    case ItemList::recruitWeapons: return 160;
+    case ItemList::recruitWeapons: return 130;  // the dropped list is wider (language switch)
     case ItemList::weathers: return c.name == "wetCombo" ? 170 : 220;
     case ItemList::days: return 90;
     case ItemList::girls: return 90;

@@ -256,7 +256,8 @@ std::vector<std::string> unbuiltLanguageTargets() {
   };
   std::vector<std::string> out;
   auto missing = [&](const Table& t, std::string_view name) {
-    out.push_back(std::string(t.formName) + (name.empty() ? "" : ".") + std::string(name));
+    std::string target = std::string(t.formName) + (name.empty() ? "" : ".") + std::string(name);
+    if (std::find(out.begin(), out.end(), target) == out.end()) out.push_back(target);
   };
   for (const Table& t : tables) {
     for (const LangText& row : t.texts) {
