@@ -804,7 +804,8 @@ constexpr Item kItems[] = {
     row(375, 9223, "Check374", "Label422", "Attach to Player X"),
     row(368, 9230, "Check367", "Label420", "Next Player ID"),
     row(369, 9232, "Check368", "Label424", "Previous Player ID"),
-    row(378, 9233, "Check377", "Label433", "Toggle Transition on Next ID"),
+    // The Russian text wraps, leaving room for the interval behind it.
+    row(378, 9233, "Check377", "Label433", "Toggle Transition on Next ID").descWidth(140),
         label("Label435", "Interval (ms):"),
         spin("NextIDSpin", 10, 99999999, 10, 100),
     setting(),

@@ -7,10 +7,12 @@
 
 #include "info/cheatrows.h"
 #include "info/hotkeys.h"
+#include "info/settings.h"
 #include "main/carnames.h"
 #include "main/gameaddrs.h"
 #include "main/keynames.h"
 #include "main/main.h"
+#include "resources/texts_rows_ru.h"
 #include "resources/vehiclenames.h"
 #include "tools/teleporter.h"
 #include "ui/inifile.h"
@@ -156,18 +158,41 @@ struct DescSize {
   int width = 0, lines = 1;
 };
 
-DescSize descSize(const CheatLine& line) {
+DescSize descSize(const CheatLine& line, std::string_view caption) {
   if (!line.hasDescription()) return {};
-  int natural = captionWidth(line.caption);
+  int natural = captionWidth(caption);
   int room = line.descWidth ? line.descWidth : kDescRight - descX(line);
   if (natural <= room && !line.descWidth) return {natural, 1};
-  return {room, wrappedLines(line.caption, room)};
+  return {room, wrappedLines(caption, room)};
+}
+
+// A line is as tall as its description needs in the language that needs more text lines, so
+// that a switch never lets a description run into the line below.
+int descLines(const CheatLine& line) {
+  int lines = descSize(line, line.caption).lines;
+  if (const RowText* ru = findRussianRowText(line.label))
+    lines = std::max(lines, descSize(line, ru->ru).lines);
+  return lines;
+}
+
+// Gives a description the size of its current caption: its natural width, or wrapped in the
+// room before the enabling box (or in its fixed width).
+void fitDescription(ui::Label& desc, const CheatLine& line) {
+  DescSize size = descSize(line, desc.caption());
+  if (size.lines > 1 || line.descWidth) {
+    desc.setWordWrap(true);
+    desc.setBounds(descX(line), desc.top(), size.width, size.lines * kTextHeight);
+  } else {
+    desc.setWordWrap(false);
+    desc.setHeight(kTextHeight);
+    fitLabel(desc);
+  }
 }
 
 int lineHeight(const CheatLine& line) {
   if (line.kind == LineKind::header) return kHeaderLine;
   int base = isTall(line) ? kTallLine : kPlainLine;
-  return base + (descSize(line).lines - 1) * kTextHeight;
+  return base + (descLines(line) - 1) * kTextHeight;
 }
 
 // Tops of all lines: the natural heights, and whatever the range leaves over spread over the
@@ -208,7 +233,7 @@ int comboWidth(const RowControl& c) {
   switch (c.list) {
     case ItemList::vehicles: return 145;
     case ItemList::carColors: return 50;
-    case ItemList::recruitWeapons: return 160;
+    case ItemList::recruitWeapons: return 130;  // the dropped list is wider (language switch)
     case ItemList::weathers: return c.name == "wetCombo" ? 170 : 220;
     case ItemList::days: return 90;
     case ItemList::girls: return 90;
@@ -217,6 +242,35 @@ int comboWidth(const RowControl& c) {
   return 100;
 }
 
+int optionWidth(const RowControl& c, std::string_view caption) {
+  if (c.width) return c.width;
+  return caption.empty() ? kBoxWidth : kOptionBoxWidth + captionWidth(caption) + 3;
+}
+
+// The control another one is placed by: the line's description or a control built before it
+// on the line.
+const ui::Control& anchorOn(const PanelLine& pl, std::string_view name) {
+  if (pl.label && pl.line.label == name) return *pl.label;
+  for (std::size_t i = 0; i < pl.controls.size(); ++i)
+    if (pl.line.controls[i].name == name) return *pl.controls[i];
+  throw std::logic_error("infofrm: anchor " + std::string(name) + " is not left on its line");
+}
+
+// The left edge of a control by its row's rule. `right` is the right edge of the control
+// before it on its line (0: none), `afterDesc` tells whether that control is the description.
+int placeX(const PanelLine& pl, const RowControl& c, int right, bool afterDesc) {
+  switch (c.place) {
+    case Place::fixed: return c.x;
+    case Place::afterWidth: return anchorOn(pl, c.anchor).width() + c.gap;
+    case Place::behind: {
+      const ui::Control& a = anchorOn(pl, c.anchor);
+      return a.left() + a.width() + c.gap;
+    }
+    case Place::flow: break;
+  }
+  if (right == 0) return kDescX;  // first on a line without description
+  return right + (afterDesc ? kDescGap : kGap);
+}
 }  // namespace
 
 // --- The window --------------------------------------------------------------------------
@@ -232,6 +286,7 @@ Tinfofrm::Tinfofrm() : ui::Form("infofrm") {
   buildList();
   FillVehicleCombos();
   SetListHints("Click for Toggle", "Double Click for Change");
+  WireHelpButtons();
   onMouseWheel = [this](ui::Component& sender, ui::ShiftState shift, int delta, int x, int y,
                         bool& handled) {
     if (delta < 0) FormMouseWheelDown(sender, shift, x, y, handled);
@@ -242,15 +297,20 @@ Tinfofrm::Tinfofrm() : ui::Form("infofrm") {
 }
 
 void Tinfofrm::FormCreate() {
+  {
+    ui::IniFile ini(settingsFile);
+    curLang = ini.readString("Main", "Language", "English");
+    sampMode = ini.readBool("Main", "SA-MP", false);
+    ChangeVersion(ini.readBool("Main", "1.01 Version", false));
+  }
+  StartLanguage();
   LoadHotkeys();
   UpdateKeysLabels();
+  // The teleporter's labels after the language: an unassigned binding shows its word.
   for (ui::Label* label : {&telfrm->Label123, &telfrm->Label11}) {
     label->onDblClick = [this](ui::Component& s) { Label1000DblClick(s); };
     label->setCaption(KeyToStr(hotkeys[label->tag()]));
   }
-  ui::IniFile ini(settingsFile);
-  sampMode = ini.readBool("Main", "SA-MP", false);
-  ChangeVersion(ini.readBool("Main", "1.01 Version", false));
 }
 
 Tinfofrm::~Tinfofrm() { versionHooks.oneZeroOnlyRows = nullptr; }
@@ -363,12 +423,8 @@ class LineBuilder {
   void row() {
     const CheatLine& r = *line_;
     if (r.hasDescription()) {
-      DescSize size = descSize(r);
       auto& d = text(r.label, r.caption, descX(r), 0);
-      if (size.lines > 1 || r.descWidth) {
-        d.setWordWrap(true);
-        d.setBounds(descX(r), textTop_, size.width, size.lines * kTextHeight);
-      }
+      fitDescription(d, r);
       d.setTag(r.toggleTag);
       if (r.clickable) d.onClick = [this](ui::Component& s) { form_.Label18Click(s); };
       right_ = d.left() + d.width();
@@ -385,31 +441,8 @@ class LineBuilder {
       key.onDblClick = [this](ui::Component& s) { form_.Label1000DblClick(s); };
   }
 
-  int placeX(const RowControl& c) const {
-    switch (c.place) {
-      case Place::fixed: return c.x;
-      case Place::afterWidth: return anchor(c.anchor).width() + c.gap;
-      case Place::behind: {
-        const ui::Control& a = anchor(c.anchor);
-        return a.left() + a.width() + c.gap;
-      }
-      case Place::flow: break;
-    }
-    if (right_ == 0) return kDescX;  // first on a line without description
-    return right_ + (afterDesc_ ? kDescGap : kGap);
-  }
-
-  // The control another one is placed by: the line's description or a control built before
-  // it on the line.
-  const ui::Control& anchor(std::string_view name) const {
-    if (built_->label && line_->label == name) return *built_->label;
-    for (std::size_t i = 0; i < built_->controls.size(); ++i)
-      if (line_->controls[i].name == name) return *built_->controls[i];
-    throw std::logic_error("infofrm: anchor " + std::string(name) + " is not left on its line");
-  }
-
   void control(const RowControl& c) {
-    int x = placeX(c);
+    int x = placeX(*built_, c, right_, afterDesc_);
     ui::Control* made = nullptr;
     switch (c.kind) {
       case CtlKind::label: made = &text(c.name, c.caption, x, 0); break;
@@ -487,10 +520,7 @@ class LineBuilder {
   }
 
   ui::Control& option(const RowControl& c, int x) {
-    int w = c.width ? c.width
-                    : (c.caption.empty() ? kBoxWidth
-                                         : kOptionBoxWidth + captionWidth(c.caption) + 3);
-    auto& o = make<ui::CheckBox>(c.name, x, textTop_ - 2, w, kBoxHeight);
+    auto& o = make<ui::CheckBox>(c.name, x, textTop_ - 2, optionWidth(c, c.caption), kBoxHeight);
     o.setColor(ui::clWhite);
     o.setCaption(std::string(c.caption));
     return o;
@@ -571,6 +601,40 @@ const PanelLine& Tinfofrm::row(int slot) const {
 }
 
 const PanelLine& Tinfofrm::killRow() const { return *killRow_; }
+
+void Tinfofrm::FitListTexts() {
+  for (const PanelLine& pl : lines_) {
+    if (pl.line.isRow() && pl.label) fitDescription(*pl.label, pl.line);
+    for (std::size_t i = 0; i < pl.controls.size(); ++i) {
+      const RowControl& c = pl.line.controls[i];
+      if (c.kind == CtlKind::label) fitLabel(static_cast<ui::Label&>(*pl.controls[i]));
+      if (c.kind == CtlKind::option) {
+        auto& box = static_cast<ui::CheckBox&>(*pl.controls[i]);
+        box.setWidth(optionWidth(c, box.caption()));
+      }
+    }
+  }
+}
+
+void Tinfofrm::PlaceListControls(const std::function<bool(std::string_view)>& placedElsewhere) {
+  for (const PanelLine& pl : lines_) {
+    int right = 0;
+    bool afterDesc = false;
+    if (pl.line.isRow() && pl.label) {
+      right = pl.label->left() + pl.label->width();
+      afterDesc = true;
+    }
+    for (std::size_t i = 0; i < pl.controls.size(); ++i) {
+      const RowControl& c = pl.line.controls[i];
+      if (c.kind == CtlKind::memo) continue;  // never shown, takes no room
+      ui::Control& control = *pl.controls[i];
+      if (c.place != Place::fixed && !placedElsewhere(c.name))
+        control.setLeft(placeX(pl, c, right, afterDesc));
+      right = control.left() + control.width();
+      afterDesc = false;
+    }
+  }
+}
 
 void Tinfofrm::FillVehicleCombos() {
   for (const PanelLine* r : rows_) {

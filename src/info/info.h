@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <span>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -165,6 +166,34 @@ class Tinfofrm : public ui::Form {
   // Combo2..Combo19 take the vehicle list of Combo1.
   void FillVehicleCombos();
 
+  // After the texts of the list changed: labels, option boxes and descriptions take the size
+  // of their captions (descriptions wrap in the room before the enabling box) ...
+  void FitListTexts();
+  // ... and every control that stands behind a text by its row's rule moves with that text;
+  // controls of fixed place, and those `placedElsewhere` names, stay.
+  void PlaceListControls(const std::function<bool(std::string_view)>& placedElsewhere);
+
+  // Languages (lang.cpp). ChangeLang with "English" or "Russian" sets the texts of the panel,
+  // the main window, the about box, the teleporter and the key dialog, the shared message
+  // texts and the panel's lists (keeping their selections), moves the controls that stand
+  // behind a caption, records the language in curLang; any other name changes no text. Then
+  // the hotkey labels are captioned anew (the word for an unassigned binding).
+  void ChangeLang(const std::string& lang);
+  void ChangeLangRus();
+  // The tool windows' own texts, each only its window's ("English" or "Russian").
+  void ChangeTeleporterLang(const std::string& lang);
+  void ChangeGarageLang(const std::string& lang);
+  void ChangeStatsLang(const std::string& lang);
+  void ChangePlayLang(const std::string& lang);
+  void ChangeWeaponLang(const std::string& lang);
+  void ChangeTrainLang(const std::string& lang);
+  // The creation's language step: curLang "Russian" selects it, any other name English.
+  void StartLanguage();
+
+  // Help buttons (help.cpp): a click shows the button's text in a modal box owned by the
+  // panel, English while curLang is "English", else Russian.
+  void HelpButtonClick(ui::Component& sender);
+
   // Creation: the hotkey file into the hotkey labels (also the teleporter's two), then the
   // game version stored in the settings.
   void FormCreate();
@@ -187,6 +216,7 @@ class Tinfofrm : public ui::Form {
 
  private:
   void buildBars();
+  void WireHelpButtons();
   void buildList();
   void bindSettingControls();
   template <class T>

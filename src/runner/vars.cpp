@@ -8,6 +8,7 @@
 #include <map>
 #include <type_traits>
 
+#include "info/info.h"
 #include "main/carnames.h"
 #include "main/keynames.h"
 #include "main/units.h"
@@ -163,6 +164,14 @@ std::uint16_t slot(const Word& w, int line) {
   return static_cast<std::uint16_t>(numberIn(w, 1, kHotkeySlots, "slot", line));
 }
 
+Routine langRoutine(void (Tinfofrm::*routine)(const std::string&)) {
+  return [routine](const Args& a, int l) {
+    if (!infofrm) fail(l, "the cheat panel does not exist (is the program started?)");
+    (infofrm->*routine)(arg(a, 0, l).text);
+    return std::string("-");
+  };
+}
+
 const std::map<std::string, Routine>& routines() {
   static const std::map<std::string, Routine> table = {
       {"ShowText",
@@ -242,6 +251,14 @@ const std::map<std::string, Routine>& routines() {
          });
          return std::string("-");
        }},
+      // The language routines of the cheat panel, with a language name.
+      {"ChangeLang", langRoutine(&Tinfofrm::ChangeLang)},
+      {"ChangeTeleporterLang", langRoutine(&Tinfofrm::ChangeTeleporterLang)},
+      {"ChangeGarageLang", langRoutine(&Tinfofrm::ChangeGarageLang)},
+      {"ChangeStatsLang", langRoutine(&Tinfofrm::ChangeStatsLang)},
+      {"ChangePlayLang", langRoutine(&Tinfofrm::ChangePlayLang)},
+      {"ChangeWeaponLang", langRoutine(&Tinfofrm::ChangeWeaponLang)},
+      {"ChangeTrainLang", langRoutine(&Tinfofrm::ChangeTrainLang)},
       {"GetNumber",
        [](const Args& a, int l) { return sim::quoted(Ttelfrm::GetNumber(arg(a, 0, l).text)); }},
       // The game decides between the player's and the aimed human's point (ped +0x79C).

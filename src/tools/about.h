@@ -8,6 +8,11 @@ namespace quarnel {
 class Taboutfrm : public ui::Form {
  public:
   Taboutfrm();
+
+  // The box's labels: `first` at its creation; false after a language change, which gives
+  // the two language labels "authorlbl" and "siteslbl" the current authorText and siteText
+  // (without a second copy of either).
+  void CreateLabels(bool first);
 };
 
 extern Taboutfrm* aboutfrm;

@@ -1,6 +1,8 @@
 #include "tools/garageed.h"
 
 #include "info/hotkeys.h"
+#include "info/info.h"
+#include "info/settings.h"
 
 namespace quarnel {
 
@@ -13,6 +15,10 @@ Tgarfrm::Tgarfrm() : ui::Form("garfrm"),
   setBorderIcons(ui::biSystemMenu | ui::biMinimize);
   setCaption("Garage Editor");
   setClientSize(560, 420);
+  // The panel, created before this window, holds its language routine.
+  onCreate = [](ui::Component&) {
+    if (infofrm) infofrm->ChangeGarageLang(curLang);
+  };
   makeHotkeyLabel(Label17, 111);
   makeHotkeyLabel(Label18, 112);
 }

@@ -1,5 +1,8 @@
 #include "tools/playlist.h"
 
+#include "info/info.h"
+#include "info/settings.h"
+
 namespace quarnel {
 
 Tplayfrm* playfrm = nullptr;
@@ -9,6 +12,10 @@ Tplayfrm::Tplayfrm() : ui::Form("playfrm") {
   setBorderIcons(ui::biSystemMenu | ui::biMinimize);
   setCaption("Playlist Editor");
   setClientSize(600, 420);
+  // The panel, created before this window, holds its language routine.
+  onCreate = [](ui::Component&) {
+    if (infofrm) infofrm->ChangePlayLang(curLang);
+  };
 }
 
 }  // namespace quarnel

@@ -1,5 +1,8 @@
 #include "tools/statsunit.h"
 
+#include "info/info.h"
+#include "info/settings.h"
+
 namespace quarnel {
 
 Tstatsfrm* statsfrm = nullptr;
@@ -9,6 +12,10 @@ Tstatsfrm::Tstatsfrm() : ui::Form("statsfrm") {
   setBorderIcons(ui::biSystemMenu | ui::biMinimize);
   setCaption("Stats Editor");
   setClientSize(420, 420);
+  // The panel, created before this window, holds its language routine.
+  onCreate = [](ui::Component&) {
+    if (infofrm) infofrm->ChangeStatsLang(curLang);
+  };
 }
 
 }  // namespace quarnel

@@ -1,5 +1,8 @@
 #include "tools/trains.h"
 
+#include "info/info.h"
+#include "info/settings.h"
+
 namespace quarnel {
 
 Ttrainfrm* trainfrm = nullptr;
@@ -9,6 +12,10 @@ Ttrainfrm::Ttrainfrm() : ui::Form("trainfrm") {
   setBorderIcons(ui::biSystemMenu | ui::biMinimize);
   setCaption("Trains settings");
   setClientSize(360, 320);
+  // The panel, created before this window, holds its language routine.
+  onCreate = [](ui::Component&) {
+    if (infofrm) infofrm->ChangeTrainLang(curLang);
+  };
 }
 
 }  // namespace quarnel

@@ -404,6 +404,10 @@ void ComboBox::setStyle(ComboStyle s) {
   if (s != style_) style_ = s, notify(Change::Other);
 }
 
+void ComboBox::setDropDownWidth(int width) {
+  if (width != dropDownWidth_) dropDownWidth_ = width, notify(Change::Other);
+}
+
 void ComboBox::setItems(std::vector<std::string> items) {
   items_ = std::move(items);
   itemIndex_ = -1;

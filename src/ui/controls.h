@@ -411,6 +411,9 @@ class ComboBox : public Control {
   bool editable() const { return style_ == ComboStyle::DropDown || style_ == ComboStyle::Simple; }
   int dropDownCount() const { return dropDownCount_; }
   void setDropDownCount(int n) { dropDownCount_ = n; }
+  // Width of the dropped list; never narrower than the box (0: the box's width).
+  int dropDownWidth() const { return dropDownWidth_; }
+  void setDropDownWidth(int width);
 
   const std::vector<std::string>& items() const { return items_; }
   int itemCount() const { return static_cast<int>(items_.size()); }
@@ -438,6 +441,7 @@ class ComboBox : public Control {
  private:
   ComboStyle style_ = ComboStyle::DropDown;
   int dropDownCount_ = 8;
+  int dropDownWidth_ = 0;
   std::vector<std::string> items_;
   int itemIndex_ = -1;
 };

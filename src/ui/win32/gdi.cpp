@@ -46,20 +46,38 @@ int CALLBACK faceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
   return 0;
 }
 
+// The program's texts are English and Russian: a face must have the Cyrillic letters too.
+// The bitmap font of a western code page has none and would show boxes.
+bool hasCyrillic(HDC dc, const LOGFONTW& lf) {
+  HFONT font = CreateFontIndirectW(&lf);
+  if (!font) return false;
+  HGDIOBJ old = SelectObject(dc, font);
+  const wchar_t probe[] = L"\x0416\x0436\x0401\x0451";  // Zhe, zhe, Yo, yo
+  WORD glyphs[4] = {};
+  DWORD done = GetGlyphIndicesW(dc, probe, 4, glyphs, GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(dc, old);
+  DeleteObject(font);
+  if (done == GDI_ERROR) return false;
+  for (WORD g : glyphs)
+    if (g == 0xFFFF) return false;
+  return true;
+}
+
 }  // namespace
 
 // The class library's "MS Sans Serif" is the bitmap font of old Windows; where a face is
-// not installed the dialog font of the system stands in.
+// not installed, or cannot show Russian, the dialog font of the system stands in.
 std::wstring Gdi::face(const std::string& name) {
   auto it = faces_.find(name);
   if (it == faces_.end()) {
     LOGFONTW lf{};
     lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfHeight = -11;
     std::wstring w = widen(name);
     wcsncpy(lf.lfFaceName, w.c_str(), LF_FACESIZE - 1);
     bool found = false;
     EnumFontFamiliesExW(measureDc(), &lf, faceFound, reinterpret_cast<LPARAM>(&found), 0);
-    it = faces_.emplace(name, found).first;
+    it = faces_.emplace(name, found && hasCyrillic(measureDc(), lf)).first;
   }
   return it->second ? widen(name) : L"Tahoma";
 }

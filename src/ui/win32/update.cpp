@@ -165,6 +165,11 @@ void Win32View::update(Native& n, Change what) {
           SendMessageW(n.hwnd, TBM_SETRANGEMAX, TRUE, t.max());
           break;
         }
+        case Kind::Combo:
+          SendMessageW(n.hwnd, CB_SETDROPPEDWIDTH,
+                       static_cast<WPARAM>(static_cast<ComboBox&>(c).dropDownWidth()), 0);
+          invalidate(n);
+          break;
         case Kind::Edit:
         case Kind::Spin:
         case Kind::Memo:

@@ -371,6 +371,8 @@ void Win32View::createControl(Native& parent, Control& c) {
       SetWindowPos(n.hwnd, nullptr, 0, 0, c.width(),
                    c.height() + itemHeight * std::max(1, cb.dropDownCount()) + 2,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      if (cb.dropDownWidth() > 0)
+        SendMessageW(n.hwnd, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(cb.dropDownWidth()), 0);
       n.listFilled = false;
       fillCombo(n);
       return;

@@ -1,0 +1,39 @@
+// The language switch's walk over the text tables of resources/texts_*: the cheat panel's
+// language routines (ChangeLang and the tool windows' routines, lang.cpp) apply them with it.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "resources/texts_lists.h"
+#include "resources/texts_windows.h"
+
+namespace ui {
+class Form;
+}
+
+namespace quarnel {
+
+// "English" or "Russian"; nothing for any other name.
+std::optional<Lang> langByName(std::string_view name);
+std::string langName(Lang lang);
+
+// Sets, in row order, what the rows of `texts` name on `form`: captions, hints, list column
+// titles, places and the message variables. A component the form does not have (yet), or
+// one of a kind the row cannot set, is left out; with no form only the variables are set.
+void applyTexts(ui::Form* form, std::span<const LangText> texts, Lang lang);
+
+// The items of a list in one language.
+std::vector<std::string> listItems(std::span<const TextPair> list, Lang lang);
+
+// The English text of a component of the cheat panel's list: its caption in the row table.
+std::string_view englishRowText(std::string_view name);
+
+// What the language routines name but the windows do not have yet, as "form.component", in
+// the order the routines would set them.
+std::vector<std::string> unbuiltLanguageTargets();
+
+}  // namespace quarnel
