@@ -52,9 +52,15 @@ void Application::destroyForms() {
   }
 }
 
-void Application::showException(const LibraryError& error) {
-  std::string message = error.message();
+void Application::showException(const std::string& error) {
+  if (showingError_) return;
+  std::string message = error;
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+  struct Showing {
+    bool& flag;
+    explicit Showing(bool& f) : flag(f) { flag = true; }
+    ~Showing() { flag = false; }
+  } showing(showingError_);
   plat::dialogs().messageBox(0, message, title_, plat::MsgIcon::Error, plat::MsgButtons::Ok);
 }
 
@@ -82,6 +88,8 @@ void Application::reset() {
   order_.clear();
   zOrder_.clear();
   mainForm_ = active_ = nullptr;
+  modal_.clear();
+  showingError_ = false;
   while (!forms.empty()) forms.pop_back();
   terminated_ = false;
   showMainForm = true;

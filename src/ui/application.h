@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/measure.h"
 
 namespace ui {
 
@@ -28,6 +30,8 @@ class View {
   virtual std::uint64_t nativeHandle(Form& form) { return (void)form, 0; }
   // Puts every shown stay-on-top form back on top of the other windows.
   virtual void restoreTopMosts() {}
+  // How the window system measures text (ui/measure.h); nullptr: the font table.
+  virtual TextMeasurer* measurer() { return nullptr; }
 };
 
 class Application {
@@ -73,14 +77,22 @@ class Application {
   const ModalLoop& modalLoop() const { return modalLoop_; }
 
   // The library's standard error box: the message (with a full stop added when it ends in
-  // a character above '.'), captioned with the title, error icon, OK.
-  void showException(const LibraryError& error);
+  // a character above '.'), captioned with the title, error icon, OK. One box at a time: an
+  // error raised while the box is open (timers tick on under it) ends its event unshown,
+  // where a tower of boxes, one per tick, would end the program.
+  void showException(const std::string& message);
+  void showException(const std::exception& error) { showException(std::string(error.what())); }
 
   void setView(View* view) { view_ = view; }
   View* view() const { return view_; }
 
   // The active (front) form among the visible ones.
   Form* activeForm() const { return active_; }
+
+  // Modality: while a form is shown modal, the other forms take no user input (the window
+  // system disables their windows); the innermost modal form is the one that does.
+  Form* modalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
+  bool takesUserInput(const Form& form) const { return modal_.empty() || modal_.back() == &form; }
 
   // Back to a fresh application: forms deleted without their handlers, hooks kept.
   void reset();
@@ -90,6 +102,8 @@ class Application {
   void adopt(std::unique_ptr<Form> form);
   void activate(Form* form);
   void formHidden(Form& form);
+  void beginModal(Form& form) { modal_.push_back(&form); }
+  void endModal(Form& form) { std::erase(modal_, &form); }
 
   std::string title_ = "Quarnel";
   std::vector<std::unique_ptr<Form>> forms_;
@@ -97,6 +111,8 @@ class Application {
   std::vector<Form*> zOrder_;  // visible forms, front first
   Form* mainForm_ = nullptr;
   Form* active_ = nullptr;
+  std::vector<Form*> modal_;  // the forms shown modal, innermost last
+  bool showingError_ = false;
   bool terminated_ = false;
   ModalLoop modalLoop_;
   View* view_ = nullptr;

@@ -526,6 +526,66 @@ TEST_F(FormsTest, ModalLoopRunsUntilTheModalResultIsSetAndTheCloseIsAllowed) {
   EXPECT_EQ(aboutfrm->showModal(), mrCancel);
 }
 
+// As the window system disables the other windows, the model refuses their user input
+// while a form is modal; code still reaches them, and the innermost modal form rules.
+TEST_F(FormsTest, WhileAFormIsModalTheOtherFormsTakeNoUserInput) {
+  auto& box = infofrm->add<CheckBox>("Check5");
+  auto& edit = mainfrm->add<Edit>("gamespeedEd");
+  int clicks = 0;
+  box.onClick = [&](Component&) { ++clicks; };
+  mainfrm->show();
+  infofrm->show();
+  EXPECT_EQ(app().modalForm(), nullptr);
+  app().setModalLoop([&](Form& form) {
+    EXPECT_EQ(app().modalForm(), &form);
+    box.userClick();
+    edit.userSetText("3");
+    mainfrm->userClose();
+    EXPECT_FALSE(box.checked());
+    EXPECT_EQ(edit.text(), "");
+    EXPECT_FALSE(app().terminated());
+    box.setChecked(true);  // code goes on as before
+    EXPECT_EQ(clicks, 1);
+    ok_->userClick();  // the modal form itself takes input
+  });
+  EXPECT_EQ(aboutfrm->showModal(), mrOk);
+  EXPECT_EQ(app().modalForm(), nullptr);
+  box.userClick();
+  EXPECT_FALSE(box.checked());
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(FormsTest, OnlyTheInnermostModalFormTakesInput) {
+  auto& infoOk = infofrm->add<Button>("okbtn");
+  infoOk.setModalResult(mrOk);
+  int depth = 0;
+  app().setModalLoop([&](Form& form) {
+    if (++depth == 1) {
+      EXPECT_EQ(&form, aboutfrm);
+      EXPECT_EQ(infofrm->showModal(), mrOk);  // a dialog of the dialog
+      EXPECT_EQ(app().modalForm(), aboutfrm);
+      ok_->userClick();
+    } else {
+      ok_->userClick();  // the outer form waits
+      EXPECT_EQ(aboutfrm->modalResult(), mrNone);
+      infoOk.userClick();
+    }
+  });
+  EXPECT_EQ(aboutfrm->showModal(), mrOk);
+  EXPECT_EQ(depth, 2);
+}
+
+TEST_F(FormsTest, ErrorInTheCloseQueryOfAModalFormKeepsItOpen) {
+  int queries = 0;
+  aboutfrm->onCloseQuery = [&](Component&, bool&) {
+    if (++queries == 1) throw std::logic_error("no teleporter");
+  };
+  app().setModalLoop([&](Form&) { ok_->userClick(); });
+  EXPECT_EQ(aboutfrm->showModal(), mrOk);
+  EXPECT_EQ(queries, 2);
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"msgbox \"Quarnel\" \"no teleporter.\" -> ok"}));
+}
+
 TEST_F(FormsTest, AVisibleFormCannotBeShownModal) {
   aboutfrm->show();
   try {

@@ -1,7 +1,8 @@
+#include "ui/controls/form.h"
+
 #include <algorithm>
 
 #include "ui/application.h"
-#include "ui/controls.h"
 
 namespace ui {
 
@@ -87,6 +88,15 @@ void Form::bringToFront() {
 
 bool Form::active() const { return app().activeForm() == this; }
 
+std::uint64_t Form::handle() {
+  View* view = app().view();
+  return view ? view->nativeHandle(*this) : 0;
+}
+
+void Form::userClose() {
+  if (app().takesUserInput(*this)) runGuarded([this] { close(); });
+}
+
 bool Form::closeQuery() {
   bool canClose = true;
   if (onCloseQuery) onCloseQuery(*this, canClose);
@@ -115,6 +125,15 @@ int Form::showModal() {
   if (visible_ || !enabled() || modal_) throw LibraryError("Cannot make a visible window modal");
   modal_ = true;
   modalResult_ = mrNone;
+  // The other forms take no user input until the loop ends, however it ends.
+  struct ModalScope {
+    Form& form;
+    explicit ModalScope(Form& f) : form(f) { app().beginModal(form); }
+    ~ModalScope() {
+      app().endModal(form);
+      form.modal_ = false;
+    }
+  } scope(*this);
   show();
   const Application::ModalLoop& loop = app().modalLoop();
   do {
@@ -131,22 +150,19 @@ int Form::showModal() {
   } while (modalResult_ == mrNone);
   int result = modalResult_;
   modal_ = false;
+  app().endModal(*this);
   hide();
   return result;
 }
 
 void Form::closeModal() {
-  try {
-    CloseAction action = CloseAction::None;
-    if (closeQuery()) {
-      action = CloseAction::Hide;
-      if (onClose) onClose(*this, action);
-    }
-    if (action == CloseAction::None) modalResult_ = mrNone;
-  } catch (const LibraryError& error) {
-    modalResult_ = mrNone;
-    app().showException(error);
-  }
+  CloseAction action = CloseAction::None;
+  bool done = runGuarded([&] {
+    if (!closeQuery()) return;
+    action = CloseAction::Hide;
+    if (onClose) onClose(*this, action);
+  });
+  if (!done || action == CloseAction::None) modalResult_ = mrNone;
 }
 
 // --- Focus -------------------------------------------------------------------------------

@@ -1,0 +1,145 @@
+// Lists of items: combo boxes, list boxes and list views.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/controls/control.h"
+
+namespace ui {
+
+enum class ComboStyle { DropDown, Simple, DropDownList, OwnerDrawFixed, OwnerDrawVariable };
+
+class ComboBox : public Control {
+ public:
+  ComboBox(Form& owner, std::string name, Control* parent = nullptr);
+  ComboStyle style() const { return style_; }
+  void setStyle(ComboStyle s);
+  bool ownerDrawn() const {
+    return style_ == ComboStyle::OwnerDrawFixed || style_ == ComboStyle::OwnerDrawVariable;
+  }
+  bool editable() const { return style_ == ComboStyle::DropDown || style_ == ComboStyle::Simple; }
+  int dropDownCount() const { return dropDownCount_; }
+  void setDropDownCount(int n) { dropDownCount_ = n; }
+  // Width of the dropped list; never narrower than the box (0: the box's width).
+  int dropDownWidth() const { return dropDownWidth_; }
+  void setDropDownWidth(int width);
+
+  const std::vector<std::string>& items() const { return items_; }
+  int itemCount() const { return static_cast<int>(items_.size()); }
+  void setItems(std::vector<std::string> items);  // selection cleared
+  void addItem(std::string item);
+  void clearItems();  // selection and text cleared
+  void setItem(int index, std::string item);
+
+  int itemIndex() const { return itemIndex_; }
+  // Runs no handler; an index outside the list selects nothing (-1) and clears the text.
+  void setItemIndex(int index);
+
+  NotifyEvent onSelect, onCloseUp, onDropDown;
+  DrawItemEvent onDrawItem;  // owner-drawn styles
+
+  // The user picks item `index` from the list: text, OnClick, then OnSelect, or OnChange
+  // when there is no OnSelect. Picking the current item does nothing.
+  void userSelect(int index);
+  // The user types into an editable combo: the list selection goes (-1), OnChange runs.
+  void userSetText(const std::string& text);
+
+ protected:
+  bool takesFocus() const override { return true; }
+
+ private:
+  ComboStyle style_ = ComboStyle::DropDown;
+  int dropDownCount_ = 8;
+  int dropDownWidth_ = 0;
+  std::vector<std::string> items_;
+  int itemIndex_ = -1;
+};
+
+class ListBox : public Control {
+ public:
+  ListBox(Form& owner, std::string name, Control* parent = nullptr);
+  const std::vector<std::string>& items() const { return items_; }
+  int itemCount() const { return static_cast<int>(items_.size()); }
+  void setItems(std::vector<std::string> items);
+  void addItem(std::string item);
+  void deleteItem(int index);
+  void clearItems();
+  void setItem(int index, std::string item);
+
+  bool multiSelect() const { return multiSelect_; }
+  void setMultiSelect(bool m);
+  int itemIndex() const { return itemIndex_; }
+  void setItemIndex(int index);  // runs no handler
+  bool selected(int index) const;
+  void setSelected(int index, bool selected);
+  int selCount() const;
+
+  // The user clicks item `index`: it becomes the (only) selection, OnClick runs.
+  void userSelect(int index);
+
+ protected:
+  bool takesFocus() const override { return true; }
+
+ private:
+  std::vector<std::string> items_;
+  std::vector<bool> selected_;
+  int itemIndex_ = -1;
+  bool multiSelect_ = false;
+};
+
+struct ListColumn {
+  std::string caption;
+  int width = 50;
+};
+
+struct ListItem {
+  std::string caption;
+  std::vector<std::string> subItems;
+  bool selected = false;
+  std::any data;
+};
+
+class ListView : public Control {
+ public:
+  using SelectItemEvent = std::function<void(Component& sender, int index, bool selected)>;
+
+  ListView(Form& owner, std::string name, Control* parent = nullptr);
+  const std::vector<ListColumn>& columns() const { return columns_; }
+  void setColumns(std::vector<ListColumn> columns);
+
+  const std::vector<ListItem>& items() const { return items_; }
+  int itemCount() const { return static_cast<int>(items_.size()); }
+  const ListItem& item(int index) const { return items_.at(index); }
+  int addItem(std::string caption, std::vector<std::string> subItems = {}, std::any data = {});
+  void insertItem(int index, ListItem item);
+  void deleteItem(int index);
+  void clearItems();
+  void setItemCaption(int index, std::string caption);
+  void setSubItem(int index, int sub, std::string text);
+  void setItemData(int index, std::any data);
+
+  bool multiSelect() const { return multiSelect_; }
+  void setMultiSelect(bool m) { multiSelect_ = m; }
+  int itemIndex() const;  // the first selected item, -1 for none
+  void setItemIndex(int index);  // the only selection (-1: none); OnSelectItem for each change
+  void setSelected(int index, bool selected);  // OnSelectItem when it changes
+  int selCount() const;
+
+  SelectItemEvent onSelectItem;
+
+  // The user clicks item `index` (-1: empty space); `extend` adds to the selection (Ctrl).
+  void userSelect(int index, bool extend = false);
+
+ protected:
+  bool takesFocus() const override { return true; }
+
+ private:
+  std::vector<ListColumn> columns_;
+  std::vector<ListItem> items_;
+  bool multiSelect_ = false;
+};
+
+}  // namespace ui

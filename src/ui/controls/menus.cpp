@@ -1,0 +1,92 @@
+#include "ui/controls/menus.h"
+
+#include <algorithm>
+
+#include "ui/application.h"
+
+namespace ui {
+
+namespace {
+
+template <class T>
+void eraseValue(std::vector<T*>& list, const T* value) {
+  list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+
+}  // namespace
+
+PopupMenu::PopupMenu(Form& owner, std::string name) : Component(&owner, std::move(name)) {}
+
+void PopupMenu::popup(int x, int y) {
+  if (onPopup) onPopup(*this);
+  if (View* view = app().view()) view->popup(*this, x, y);
+}
+
+MenuItem::MenuItem(Form& owner, std::string name, PopupMenu& menu, MenuItem* parentItem)
+    : Component(&owner, std::move(name)), menu_(&menu), parentItem_(parentItem) {
+  (parentItem_ ? parentItem_->items_ : menu_->items_).push_back(this);
+}
+
+MenuItem::~MenuItem() {
+  for (MenuItem* child : items_) child->parentItem_ = nullptr;
+  eraseValue(parentItem_ ? parentItem_->items_ : menu_->items_, this);
+}
+
+void MenuItem::setCaption(std::string caption) {
+  if (caption != caption_) caption_ = std::move(caption), notify(Change::Text);
+}
+
+void MenuItem::setChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  notify(Change::State);
+  if (!checked || !radioItem) return;
+  for (MenuItem* sibling : parentItem_ ? parentItem_->items_ : menu_->items_)
+    if (sibling != this && sibling->radioItem && sibling->groupIndex == groupIndex)
+      sibling->setChecked(false);
+}
+
+void MenuItem::setEnabled(bool e) {
+  if (e != enabled_) enabled_ = e, notify(Change::Enabled);
+}
+
+void MenuItem::setVisible(bool v) {
+  if (v != visible_) visible_ = v, notify(Change::Visible);
+}
+
+void MenuItem::click() {
+  if (!enabled_) return;
+  if (autoCheck) setChecked(!checked_);
+  if (onClick) onClick(*this);
+}
+
+void MenuItem::userClick() {
+  if (enabled_ && !isLine()) runGuarded([this] { click(); });
+}
+
+TrayIcon::TrayIcon(Form& owner, std::string name) : Component(&owner, std::move(name)) {}
+
+void TrayIcon::setVisible(bool v) {
+  if (v != visible_) visible_ = v, notify(Change::Visible);
+}
+void TrayIcon::setHint(std::string hint) {
+  if (hint != hint_) hint_ = std::move(hint), notify(Change::Hint);
+}
+void TrayIcon::setIcon(std::string resource) {
+  if (resource != icon_) icon_ = std::move(resource), notify(Change::Other);
+}
+
+void TrayIcon::userClick() {
+  if (onClick) runGuarded([this] { onClick(*this); });
+}
+
+void TrayIcon::userDblClick() {
+  userClick();
+  if (onDblClick) runGuarded([this] { onDblClick(*this); });
+}
+
+void TrayIcon::userRightClick() {
+  if (popupMenu_) runGuarded([this] { popupMenu_->popup(0, 0); });
+}
+
+}  // namespace ui
