@@ -447,7 +447,9 @@ constexpr Item kItems[] = {
     row(281, 2308, "Check278", "Label385", "Approach the Camera").indent(),
     row(282, 2309, "Check279", "Label387", "To Move Camera from Itself").indent(),
     row(283, 2310, "Check280", "Label243", "Default Distance").indent(),
-    row(308, 2360, "Check307", "Label299", "Change Time up to a Mode of the Free Camera to"),
+    // The Russian text wraps in the English text's width, leaving room for the value.
+    row(308, 2360, "Check307", "Label299", "Change Time up to a Mode of the Free Camera to")
+        .descWidth(238),
         spin("scrmodeSpin", 0, 999999999, 0).value(),
     row(312, 2410, "Check311", "Label296", "Toggle Night/Thermal Vision [MP]"),
     row(342, 2460, "Check341", "Label423", "Change Moon Size on"),

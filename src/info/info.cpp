@@ -16,6 +16,7 @@
 #include "resources/vehiclenames.h"
 #include "tools/teleporter.h"
 #include "ui/inifile.h"
+#include "ui/measure.h"
 
 namespace quarnel {
 
@@ -46,41 +47,6 @@ const std::vector<std::string>& girlItems() {
   static const std::vector<std::string> items = {"Denise", "Michelle", "Helena",
                                                  "Barbara", "Katie",   "Millie"};
   return items;
-}
-
-// --- Caption widths ----------------------------------------------------------------------
-
-namespace {
-
-// Advance widths of 8 point "MS Sans Serif" at 96 dpi, ' ' to '~'.
-constexpr std::array<std::uint8_t, 95> kAsciiWidths = {
-    3, 3, 4, 7, 6, 9, 7, 2, 3, 3, 5, 6, 3, 3, 3, 4,     // space ! " # $ % & ' ( ) * + , - . /
-    6, 6, 6, 6, 6, 6, 6, 6, 6, 6,                       // 0..9
-    3, 3, 6, 6, 6, 6, 11,                               // : ; < = > ? @
-    7, 7, 8, 8, 7, 6, 8, 8, 2, 5, 7, 6, 9, 8, 8, 7, 8,  // A..Q
-    8, 7, 6, 8, 7, 11, 7, 7, 7,                         // R..Z
-    3, 4, 3, 5, 6, 3,                                   // [ \ ] ^ _ `
-    6, 6, 5, 6, 6, 3, 6, 6, 2, 2, 5, 2, 8, 6, 6, 6, 6,  // a..q
-    3, 5, 3, 6, 6, 8, 5, 6, 5,                          // r..z
-    4, 2, 4, 7};                                        // { | } ~
-constexpr int kOtherCharWidth = 6;  // letters outside ASCII (Cyrillic)
-
-}  // namespace
-
-int captionWidth(std::string_view text, ui::FontStyles style) {
-  int width = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) == 0x80) continue;  // UTF-8 continuation byte
-    int w = (c >= 32 && c < 127) ? kAsciiWidths[c - 32] : kOtherCharWidth;
-    if ((style & ui::fsBold) && c != ' ') ++w;
-    width += w;
-  }
-  return width;
-}
-
-void fitLabel(ui::Label& label) {
-  if (!label.autoSize() || label.wordWrap()) return;
-  label.setWidth(captionWidth(label.caption(), label.font().style));
 }
 
 // --- Layout of the list ------------------------------------------------------------------
@@ -116,6 +82,13 @@ constexpr int kTallHeight = 21, kOkWidth = 30, kDotsWidth = 22, kHelpSize = 14,
 // Toggle descriptions and hotkey labels get their hints by Tag.
 constexpr int kFirstToggleHintTag = 1000, kLastToggleHintTag = 1199;
 constexpr int kFirstKeyHintTag = 1, kLastKeyHintTag = 499;
+
+// Width of a caption in the list's font, as its auto-sized label takes it.
+int captionWidth(std::string_view text, ui::FontStyles style = 0) {
+  ui::Font font;
+  font.style = style;
+  return ui::textWidth(font, text);
+}
 
 bool isTall(const CheatLine& line) {
   for (const RowControl& c : line.controls)
@@ -183,9 +156,8 @@ void fitDescription(ui::Label& desc, const CheatLine& line) {
     desc.setWordWrap(true);
     desc.setBounds(descX(line), desc.top(), size.width, size.lines * kTextHeight);
   } else {
-    desc.setWordWrap(false);
+    desc.setWordWrap(false);  // back to its caption's size
     desc.setHeight(kTextHeight);
-    fitLabel(desc);
   }
 }
 
@@ -363,7 +335,6 @@ void Tinfofrm::buildBars() {
   Label200->setBounds(378, barTop + 6, 0, kTextHeight);
   Label200->setFontColor(ui::clBlue);
   Label200->setFontStyle(ui::fsUnderline);
-  fitLabel(*Label200);
 }
 
 namespace {
@@ -405,7 +376,6 @@ class LineBuilder {
     l.setColor(ui::clWhite);
     l.setCaption(std::string(caption));
     if (style) l.setFontStyle(style);
-    fitLabel(l);
     return l;
   }
 
@@ -607,7 +577,6 @@ void Tinfofrm::FitListTexts() {
     if (pl.line.isRow() && pl.label) fitDescription(*pl.label, pl.line);
     for (std::size_t i = 0; i < pl.controls.size(); ++i) {
       const RowControl& c = pl.line.controls[i];
-      if (c.kind == CtlKind::label) fitLabel(static_cast<ui::Label&>(*pl.controls[i]));
       if (c.kind == CtlKind::option) {
         auto& box = static_cast<ui::CheckBox&>(*pl.controls[i]);
         box.setWidth(optionWidth(c, box.caption()));
@@ -738,11 +707,7 @@ void Tinfofrm::Label18Click(ui::Component&) {
   // colour it returns; until the toggles exist a click changes nothing.
 }
 
-void Tinfofrm::UpdateKeysLabels() {
-  quarnel::UpdateKeysLabels(*ScrollBox1);
-  for (const PanelLine* r : rows_)
-    if (r->line.fixedKey.empty()) fitLabel(*r->keyLabel);
-}
+void Tinfofrm::UpdateKeysLabels() { quarnel::UpdateKeysLabels(*ScrollBox1); }
 
 void Tinfofrm::SetListHints(const std::string& toggleHint, const std::string& keyHint) {
   for (ui::Control* child : ScrollBox1->children()) {

@@ -99,12 +99,6 @@ const std::vector<std::string>& vehicleItems();
 // The progress partners of the girlfriend line, the same in both languages.
 const std::vector<std::string>& girlItems();
 
-// Width in pixels of a caption in the panel's font (8 point "MS Sans Serif"), as an
-// auto-sized label takes it.
-int captionWidth(std::string_view text, ui::FontStyles style = 0);
-// Gives an auto-sized label the width of its caption.
-void fitLabel(ui::Label& label);
-
 // A message as the application's message loop takes it from the queue.
 struct AppMessage {
   unsigned message = 0;

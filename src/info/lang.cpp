@@ -80,8 +80,7 @@ bool settable(const ui::Component& c, const ui::Form& form, const LangText& row)
 void setCaption(ui::Component& c, std::string_view text) {
   if (auto* item = dynamic_cast<ui::MenuItem*>(&c)) return item->setCaption(std::string(text));
   auto& control = dynamic_cast<ui::Control&>(c);
-  control.setCaption(std::string(text));
-  if (auto* label = dynamic_cast<ui::Label*>(&control)) fitLabel(*label);
+  control.setCaption(std::string(text));  // an auto-sized label takes its new size itself
 }
 
 void setColumnTitle(ui::ListView& list, int index, std::string_view text) {

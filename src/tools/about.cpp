@@ -29,7 +29,6 @@ void Taboutfrm::CreateLabels(bool) {
       label->setFontStyle(ui::fsBold);
     }
     label->setCaption(l.text);
-    fitLabel(*label);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "info/hotkeys.h"
 #include "main/gameaddrs.h"
 #include "main/keynames.h"
+#include "ui/measure.h"
 #include "ui_fixture.h"
 
 namespace quarnel {
@@ -255,7 +256,7 @@ TEST_F(InfoTest, HotkeyLabelsShowTheirSlotsBinding) {
   EXPECT_EQ(label("Label1000").caption(), "LCTRL + 1");
   EXPECT_EQ(label("Label1040").caption(), KeyToStr(0xFFFF));
   // The label grows with its caption.
-  EXPECT_EQ(label("Label1000").width(), captionWidth("LCTRL + 1", ui::fsBold));
+  EXPECT_EQ(label("Label1000").width(), ui::textWidth(label("Label1000").font(), "LCTRL + 1"));
 
   // Default puts every slot back and re-captions at once.
   form->SpeedButton6->userClick();

@@ -31,6 +31,7 @@
 #include "tools/statsunit.h"
 #include "tools/teleporter.h"
 #include "ui/application.h"
+#include "ui/measure.h"
 #include "ui/timer.h"
 
 namespace quarnel {
@@ -403,7 +404,7 @@ TEST_F(LangTest, RussianPlacesAndTheHelpButtonsBehindTheirCaptions) {
                                         Behind{"SpeedButton15", "Label13", 12},
                                         Behind{"SpeedButton17", "Label48", 12}}) {
       auto& label = panel<ui::Label>(caption);
-      EXPECT_EQ(label.width(), captionWidth(label.caption())) << caption;
+      EXPECT_EQ(label.width(), ui::textWidth(label.font(), label.caption())) << caption;
       EXPECT_EQ(panel<ui::Control>(button).left(), label.width() + gap) << button;
     }
     auto& label46 = panel<ui::Label>("Label46");
@@ -465,7 +466,7 @@ TEST_F(LangTest, SettingsLinkTellsWhetherThePageIsOpen) {
     infofrm->ChangeLang(lang);
     EXPECT_EQ(infofrm->Label200->caption(), text);
     EXPECT_EQ(infofrm->Label200->left(), x);
-    EXPECT_EQ(infofrm->Label200->width(), captionWidth(text, ui::fsUnderline));
+    EXPECT_EQ(infofrm->Label200->width(), ui::textWidth(infofrm->Label200->font(), text));
   }
 }
 
