@@ -333,6 +333,7 @@ void Runner::endProgramIfTerminated() {
 
 void Runner::stopProgram() {
   if (!running_) return;
+  if (refusedByModal((*lines_)[next_ - 1], *ui::app().mainForm())) return;
   ui::app().mainForm()->userClose();
   endProgramIfTerminated();
 }
@@ -590,10 +591,21 @@ void Runner::cmdMouse(const Line& line) {
   }
 }
 
+// While a form is shown modal the other forms take no user input: a line that acts on one of
+// them prints why nothing happened.
+bool Runner::refusedByModal(const Line& line, ui::Form& form) {
+  if (ui::app().takesUserInput(form)) return false;
+  std::string what = line.words[0].text;
+  if (line.words.size() > 1) what += " " + line.words[1].text;
+  print("refused " + what + ": " + ui::app().modalForm()->name() + " is modal");
+  return true;
+}
+
 void Runner::cmdClick(const Line& line, bool doubleClick) {
   Target t = resolve(line, 1);
   ui::Component* c = t.component;
   if (!c) fail(line.number, "click needs FORM.CONTROL");
+  if (dynamic_cast<ui::Control*>(c) && refusedByModal(line, *t.form)) return;
   if (auto* item = dynamic_cast<ui::MenuItem*>(c)) {
     item->userClick();
     if (doubleClick) item->userClick();
@@ -612,6 +624,7 @@ void Runner::cmdSet(const Line& line) {
   Target t = resolve(line, 1);
   const Word& value = line.words[2];
   ui::Component* c = t.component;
+  if (dynamic_cast<ui::Control*>(c) && refusedByModal(line, *t.form)) return;
   if (auto* box = dynamic_cast<ui::CheckBox*>(c)) {
     box->userSetChecked(number(line, 2) != 0);
   } else if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) {

@@ -41,6 +41,7 @@ class Runner {
   void cmdPeek(const Line& line, bool expect);
   void cmdKey(const Line& line);
   void cmdMouse(const Line& line);
+  bool refusedByModal(const Line& line, ui::Form& form);
   void cmdClick(const Line& line, bool doubleClick);
   void cmdSet(const Line& line);
   void cmdGet(const Line& line);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/guard.h"
+
 namespace runner {
 
 struct Word {
@@ -20,9 +22,11 @@ struct Line {
   std::vector<Word> words;
 };
 
-// A malformed line, or a failed expectation: reported with its line number.
-struct ScenarioError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// A malformed line, or a failed expectation: reported with its line number. It ends the run
+// from wherever it is thrown, also from inside a modal loop a handler opened: no guard of the
+// program catches it.
+struct ScenarioError : ui::Unguarded {
+  using ui::Unguarded::Unguarded;
 };
 
 std::vector<Line> parseScenario(const std::string& text);
