@@ -264,10 +264,7 @@ void Tmainfrm::FormCreate() {
   }
 }
 
-bool Tmainfrm::InitDirectInput() {
-  ui::View* view = ui::app().view();
-  return quarnel::InitDirectInput(view ? view->nativeHandle(*this) : plat::WindowId{0});
-}
+bool Tmainfrm::InitDirectInput() { return quarnel::InitDirectInput(handle()); }
 
 void Tmainfrm::startGameFromFolder() {
   const std::string exe = gtaDir + "\\gta_sa.exe";
@@ -288,7 +285,7 @@ void Tmainfrm::FormShow() {
 
 void Tmainfrm::FormCloseQuery(bool& canClose) {
   if (!telModified || !telAddedByKey) return;
-  auto answer = plat::dialogs().messageBox(0, saveTeleMsg, questionCaption,
+  auto answer = plat::dialogs().messageBox(handle(), saveTeleMsg, questionCaption,
                                            plat::MsgIcon::Question,
                                            plat::MsgButtons::YesNoCancel);
   if (answer == plat::MsgResult::Cancel) {
@@ -379,12 +376,12 @@ void Tmainfrm::runlblClick() {
     if (!findGameWindow(ByTitle::Yes)) {
       plat::system().shellOpen(exe, "", gtaDir);
     } else {
-      dialogs.messageBox(0, gameRunningMsg, errorCaption, plat::MsgIcon::Warning,
+      dialogs.messageBox(handle(), gameRunningMsg, errorCaption, plat::MsgIcon::Warning,
                          plat::MsgButtons::Ok);
     }
     return;
   }
-  if (dialogs.messageBox(0, wrongGtaDirMsg, chooseGtaFolderText, plat::MsgIcon::Question,
+  if (dialogs.messageBox(handle(), wrongGtaDirMsg, chooseGtaFolderText, plat::MsgIcon::Question,
                          plat::MsgButtons::YesNo) != plat::MsgResult::Yes)
     return;
   if (openGameFolderPicker) openGameFolderPicker();

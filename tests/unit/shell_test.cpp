@@ -18,6 +18,8 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+constexpr plat::WindowId kMainWindow = 0x4242;
+
 class ShellTest : public test::MainWindowTest {
  protected:
   void SetUp() override {
@@ -219,6 +221,33 @@ TEST_F(ShellTest, CloseAsksOnlyWhileKeyAddedPointsAreUnsaved) {
   EXPECT_TRUE(ui::app().terminated());
   EXPECT_EQ(boxes().size(), 2u);
   telModified = telAddedByKey = false;
+}
+
+// The launch's two boxes and the close query belong to the main window (the window system
+// disables it while they are open); the DirectInput failure box has no owner.
+TEST_F(ShellTest, LaunchBoxesAndTheCloseQueryAreOwnedByTheMainWindow) {
+  struct HandleView : ui::View {
+    std::uint64_t nativeHandle(ui::Form& form) override {
+      return &form == mainfrm ? kMainWindow : 0x9999;
+    }
+  } view;
+  ui::app().setView(&view);
+  ui::app().run();
+  sim_->boxOwners.clear();
+  openGameFolderPicker = [] {};
+  mainfrm->runlblClick();  // no game in the folder: the folder question
+  std::filesystem::create_directories(sim_->hostPath("C:\\Games\\GTA"));
+  std::ofstream(sim_->hostPath("C:\\Games\\GTA\\gta_sa.exe")) << "x";
+  sim_->startGame(false, false);
+  mainfrm->runlblClick();  // the game runs already
+  telModified = telAddedByKey = true;
+  sim_->queueAnswer({plat::MsgResult::Cancel, std::nullopt});
+  mainfrm->userClose();
+  telModified = telAddedByKey = false;
+  EXPECT_EQ(boxes().size(), 3u);
+  EXPECT_EQ(sim_->boxOwners, (std::vector<plat::WindowId>(3, kMainWindow)));
+  openGameFolderPicker = nullptr;
+  ui::app().setView(nullptr);
 }
 
 TEST_F(ShellTest, JetPackSpeedIndexes) {

@@ -747,9 +747,10 @@ static const char* answerName(plat::MsgResult r) {
   return "ok";
 }
 
-plat::MsgResult SimPlatform::messageBox(WindowId, const std::string& text,
+plat::MsgResult SimPlatform::messageBox(WindowId owner, const std::string& text,
                                         const std::string& caption, plat::MsgIcon,
                                         plat::MsgButtons buttons) {
+  boxOwners.push_back(owner);
   bool yesNo = buttons == plat::MsgButtons::YesNo || buttons == plat::MsgButtons::YesNoCancel;
   plat::MsgResult result = nextAnswer(yesNo ? plat::MsgResult::Yes : plat::MsgResult::Ok).result;
   // An answer the box has no button for takes the box's default.

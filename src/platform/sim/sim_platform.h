@@ -226,6 +226,8 @@ class SimPlatform : public plat::Desktop,
 
   std::string clipboard;
   std::map<std::string, std::string> registry;  // "KEY\\NAME" -> value
+  // The owner window of each message box, in order (for tests: the log line leaves it out).
+  std::vector<WindowId> boxOwners;
 
  private:
   struct HandleEntry {
