@@ -8,8 +8,12 @@
 #include <windowsx.h>
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "platform/platform.h"
 #include "platform/win32/wstr.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -23,6 +27,29 @@ using plat::win32::narrow;
 
 struct Counts {
   int click = 0, dblClick = 0, change = 0, enter = 0, timer = 0;
+};
+
+// Message boxes answered at once and noted, in place of the window system's: an error box
+// would wait for a user.
+class NotedBoxes : public plat::Dialogs {
+ public:
+  plat::MsgResult messageBox(plat::WindowId, const std::string& text, const std::string& caption,
+                             plat::MsgIcon, plat::MsgButtons) override {
+    shown.push_back(caption + ": " + text);
+    return plat::MsgResult::Ok;
+  }
+  void beep() override {}
+  std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> saveFileDialog(const std::string&, const std::string&,
+                                            const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> browseFolder(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::vector<std::string> shown;
 };
 
 class ViewForm : public ui::Form {
@@ -77,6 +104,10 @@ class WinView : public testing::Test {
  protected:
   void SetUp() override {
     ui::app().reset();
+    windows_ = plat::current();
+    plat::Platform noted = windows_;
+    noted.dialogs = &boxes_;
+    plat::install(noted);
     gui_ = std::make_unique<ui::win32::Win32Ui>(GetModuleHandleW(nullptr));
     ui::app().createForm(form_);
     form_->box->onClick = [this](ui::Component&) { ++counts_.click; };
@@ -91,6 +122,7 @@ class WinView : public testing::Test {
   void TearDown() override {
     ui::app().reset();
     gui_.reset();
+    plat::install(windows_);
   }
 
   void pump(DWORD ms = 0) {
@@ -122,6 +154,8 @@ class WinView : public testing::Test {
   std::unique_ptr<ui::win32::Win32Ui> gui_;
   ViewForm* form_ = nullptr;
   Counts counts_;
+  NotedBoxes boxes_;
+  plat::Platform windows_;
 };
 
 TEST_F(WinView, CheckBoxClickReachesTheModelOnceAndCodeStateShows) {
@@ -219,6 +253,38 @@ TEST_F(WinView, TimersRunOnWindowsTimersAndStopWhenDisabled) {
   EXPECT_EQ(counts_.timer, stopped);
 }
 
+TEST_F(WinView, AutoSizedLabelTakesTheExtentOfItsCaptionInTheRealFont) {
+  ui::Label& label = *form_->label;
+  SIZE extent = gui_->view().gdi().lineExtent(label.font(), L"Click me");
+  EXPECT_EQ(label.width(), extent.cx);
+  EXPECT_EQ(label.height(), extent.cy);
+  label.setFontStyle(ui::fsBold);
+  EXPECT_EQ(label.width(), gui_->view().gdi().lineExtent(label.font(), L"Click me").cx);
+}
+
+// Whatever a handler throws ends that message with the error box; the program goes on.
+TEST_F(WinView, ErrorsOfTimersAndClicksShowTheErrorBoxAndTheProgramGoesOn) {
+  auto& timer = form_->add<ui::Timer>("tick");
+  timer.setInterval(20);
+  timer.onTimer = [&](ui::Component&) {
+    if (++counts_.timer <= 3) form_->get<ui::CheckBox>("Check9999");  // a bad lookup
+  };
+  pump(400);
+  EXPECT_GE(counts_.timer, 5);  // the timer runs on after its errors
+  ASSERT_EQ(boxes_.shown.size(), 3u);
+  EXPECT_EQ(boxes_.shown[0], "Quarnel: viewfrm has no component Check9999 of the expected kind.");
+  timer.setEnabled(false);
+
+  form_->label->onClick = [this](ui::Component&) {
+    if (++counts_.click == 1) throw std::out_of_range("no slot 600");
+  };
+  clickForm(210, 12);
+  clickForm(210, 12);
+  EXPECT_EQ(counts_.click, 2);
+  ASSERT_EQ(boxes_.shown.size(), 4u);
+  EXPECT_EQ(boxes_.shown[3], "Quarnel: no slot 600.");
+}
+
 TEST_F(WinView, ModalFormRunsItsOwnLoopUntilAButtonSetsTheResult) {
   ViewForm* dialog = nullptr;  // a second form of the same kind, shown modal
   ui::app().createForm(dialog);
@@ -229,10 +295,16 @@ TEST_F(WinView, ModalFormRunsItsOwnLoopUntilAButtonSetsTheResult) {
   timer.onTimer = [&](ui::Component&) {
     timer.setEnabled(false);
     ownerDisabled = !IsWindowEnabled(mainWindow);
+    // Input that reaches the disabled window all the same is refused by the model.
+    clickForm(210, 12);
+    SendMessageW(hwnd(*form_->box), BM_CLICK, 0, 0);
+    pump();
     SendMessageW(hwnd(*dialog->ok), BM_CLICK, 0, 0);
   };
   EXPECT_EQ(dialog->showModal(), ui::mrOk);
   EXPECT_TRUE(ownerDisabled);
+  EXPECT_EQ(counts_.click, 0);
+  EXPECT_FALSE(form_->box->checked());
   EXPECT_TRUE(IsWindowEnabled(mainWindow));
   EXPECT_FALSE(IsWindowVisible(gui_->view().windowOf(*static_cast<ui::Form*>(dialog))));
 }

@@ -195,18 +195,21 @@ TEST_F(WinProgram, HidesToTheTrayAndComesBackOnADoubleClick) {
 }
 
 TEST_F(WinProgram, CheatPanelOpensQuicklyAndScrollsByWheelAndArrowKeys) {
-  click(main_, 63, 36);  // "Info"
+  // The panel's windows are made, hidden, while the program idles after its start.
   HWND panel = program_.window(L"Tinfofrm");
   ASSERT_TRUE(panel);
+  EXPECT_FALSE(IsWindowVisible(panel));
+  click(main_, 63, 36);  // "Info"
   ASSERT_TRUE(waitFor([&] { return IsWindowVisible(panel) != FALSE; }));
   EXPECT_EQ(caption(panel), L"Info");
 
-  // The view notes how long the panel's windows took to be made and painted.
+  // What the player waits for: the view notes the time from taking the click from the queue
+  // to the end of painting the panel and every control showing on it.
   ASSERT_TRUE(waitFor([&] { return GetPropW(panel, L"QuarnelShowMs") != nullptr; }));
   auto ms = reinterpret_cast<INT_PTR>(GetPropW(panel, L"QuarnelShowMs")) - 1;
-  std::printf("cheat panel created and shown in %d ms\n", static_cast<int>(ms));
+  std::printf("cheat panel opened and painted in %d ms\n", static_cast<int>(ms));
   RecordProperty("PanelShowMs", static_cast<int>(ms));
-  EXPECT_LT(ms, 1000) << "the goal is under 500 ms";
+  EXPECT_LT(ms, 500);
 
   HWND frame = scrollBoxFrame(panel);
   ASSERT_TRUE(frame);
@@ -235,6 +238,19 @@ TEST_F(WinProgram, AboutBoxIsModalUntilItCloses) {
 
   PostMessageW(about, WM_CLOSE, 0, 0);
   EXPECT_TRUE(waitFor([&] { return !IsWindowVisible(about) && IsWindowEnabled(main_); }));
+  EXPECT_TRUE(program_.running());
+}
+
+// Launch without the game in the game folder asks for the folder in a box that the main
+// window owns: the main window takes no input while it is open.
+TEST_F(WinProgram, LaunchBoxIsOwnedByTheMainWindow) {
+  click(main_, 63, 126);  // "Launch"
+  HWND box = program_.window(L"#32770");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(GetWindow(box, GW_OWNER), main_);
+  EXPECT_TRUE(waitFor([&] { return !IsWindowEnabled(main_); }));
+  PostMessageW(box, WM_COMMAND, IDNO, 0);
+  EXPECT_TRUE(waitFor([&] { return !IsWindow(box) && IsWindowEnabled(main_); }));
   EXPECT_TRUE(program_.running());
 }
 

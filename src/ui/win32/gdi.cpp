@@ -115,6 +115,22 @@ SIZE Gdi::textExtent(const Font& f, const std::wstring& text) {
   return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
+SIZE Gdi::lineExtent(const Font& f, const std::wstring& line) {
+  HDC dc = measureDc();
+  HGDIOBJ old = SelectObject(dc, font(f));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  return SIZE{size.cx, metrics.tmHeight};
+}
+
+TextSize GdiMeasurer::lineExtent(const Font& font, std::string_view line) {
+  SIZE size = gdi_.lineExtent(font, widen(line));
+  return TextSize{static_cast<int>(size.cx), static_cast<int>(size.cy)};
+}
+
 // --- Pictures ----------------------------------------------------------------------------
 
 namespace {

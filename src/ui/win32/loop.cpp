@@ -13,13 +13,18 @@ namespace {
 Win32Ui::MessageHook messageHook;
 WPARAM quitCode = 0;
 
+// Everything a message sets off runs guarded: the window procedures guard themselves, the
+// hook and the view's own routing of input are guarded here.
 void handle(Win32View& view, MSG& msg) {
-  if (messageHook && messageHook(msg)) return;
-  if (!view.preTranslate(msg)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  view.syncFocus();
+  view.messageTaken();
+  runGuarded([&] {
+    if (messageHook && messageHook(msg)) return;
+    if (!view.preTranslate(msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  });
+  runGuarded([&] { view.messageDone(); });
 }
 
 // Takes and handles one message; false on WM_QUIT.
@@ -132,15 +137,14 @@ void Win32TimerHost::remove(Timer& timer) {
 }
 
 LRESULT CALLBACK Win32TimerHost::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_TIMER) {
+  if (msg != WM_TIMER) return DefWindowProcW(hwnd, msg, wp, lp);
+  return guardedProc(hwnd, msg, [&]() -> LRESULT {
     auto* host = reinterpret_cast<Win32TimerHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (host) {
-      auto it = host->timers_.find(wp);
-      if (it != host->timers_.end()) it->second->fire();
-    }
+    if (!host) return 0;
+    auto it = host->timers_.find(wp);
+    if (it != host->timers_.end()) it->second->fire();
     return 0;
-  }
-  return DefWindowProcW(hwnd, msg, wp, lp);
+  });
 }
 
 }  // namespace ui::win32

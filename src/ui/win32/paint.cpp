@@ -86,23 +86,6 @@ TColor blend(COLORREF a, COLORREF b) {
 
 }  // namespace
 
-// Where a graphic control draws and takes the mouse: its bounds, and for an auto-sized
-// label at least its text (the model measures captions with the class library's font
-// metrics; the font on this system may run a few pixels wider).
-RECT Win32View::hitRect(Native& n) {
-  RECT r = placeOf(*n.control);
-  if (n.kind == Kind::Label) {
-    auto& label = static_cast<Label&>(*n.control);
-    if (label.autoSize() && !label.wordWrap() && !label.caption().empty()) {
-      SIZE size = gdi_.textExtent(label.font(), widen(label.caption()));
-      if (label.alignment() == Alignment::LeftJustify)
-        r.right = std::max<LONG>(r.right, r.left + size.cx);
-      r.bottom = std::max<LONG>(r.bottom, r.top + size.cy);
-    }
-  }
-  return r;
-}
-
 void Win32View::paintBox(Native& box, HDC dc, const RECT& area) {
   Control& c = *box.control;
   FillRect(dc, &area, gdi_.brush(c.color()));

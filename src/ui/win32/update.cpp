@@ -26,16 +26,35 @@ void Win32View::formShown(Form& form, bool shown) {
     }
     return;
   }
-  const bool first = find(&form) == nullptr;
-  auto started = std::chrono::steady_clock::now();
+  const Clock::time_point started = handling_ > 0 ? takenAt_ : Clock::now();
   Native& n = realize(form);
   ShowWindow(n.hwnd, IsIconic(n.hwnd) ? SW_RESTORE : SW_SHOW);
-  if (first) {
+  if (!n.shownBefore) {
+    n.shownBefore = true;
     UpdateWindow(n.hwnd);
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::steady_clock::now() - started).count();
-    SetPropW(n.hwnd, kShowTimeProp, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(ms + 1)));
+    timedForm_ = n.hwnd;
+    timedSince_ = started;
   }
+}
+
+void Win32View::messageTaken() {
+  ++handling_;
+  takenAt_ = Clock::now();
+}
+
+void Win32View::messageDone() {
+  if (handling_ > 0) --handling_;
+  syncFocus();
+  if (timedForm_) endShowTiming();
+}
+
+// Painting comes after every other message but timers, so the timing ends at the first
+// message after which no window of the thread waits for its paint.
+void Win32View::endShowTiming() {
+  if (HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) return;
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - timedSince_);
+  SetPropW(timedForm_, kShowTimeProp, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(ms.count() + 1)));
+  timedForm_ = nullptr;
 }
 
 void Win32View::bringToFront(Form& form) {
@@ -61,8 +80,7 @@ void Win32View::invalidate(Native& n) {
 // A graphic control's old and new places both need painting.
 void Win32View::regraph(Native& n) {
   invalidate(n);
-  n.place = placeOf(*n.control);
-  n.rect = hitRect(n);
+  n.rect = placeOf(*n.control);
   invalidate(n);
 }
 
@@ -237,7 +255,7 @@ void Win32View::flushBounds() {
     if (!n) continue;
     if (isGraphic(n->kind)) {
       RECT place = placeOf(*n->control);
-      if (!EqualRect(&n->place, &place)) regraph(*n);
+      if (!EqualRect(&n->rect, &place)) regraph(*n);
       continue;
     }
     RECT r = placeOf(*n->control);

@@ -75,6 +75,7 @@ Win32View::Win32View(HINSTANCE instance) : instance_(instance), gdi_(instance) {
   tool.lpszText = const_cast<wchar_t*>(L"");
   SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 400);
+  SetTimer(messageWnd_, kPrepareTimer, kPrepareDelayMs, nullptr);
 }
 
 Win32View::~Win32View() {
@@ -149,6 +150,7 @@ void Win32View::destroyed(Component& component) {
   auto it = natives_.find(&component);
   if (it == natives_.end()) return;
   Native& n = *it->second;
+  if (n.hwnd && n.hwnd == timedForm_) timedForm_ = nullptr;
   forget(n);
   if (n.hwnd) DestroyWindow(n.hwnd);
   natives_.erase(it);
@@ -265,9 +267,9 @@ void Win32View::createControl(Native& parent, Control& c) {
   Native& n = existing ? *existing : record(c, kind);
   if (!existing && parent.kind == Kind::ScrollBox && !isGraphic(kind) && !nearView(parent, c)) {
     n.deferred = true;
-    n.place = n.rect = placeOf(c);
+    n.rect = placeOf(c);
+    if (deferred_.empty()) SetTimer(messageWnd_, kMaterializeTimer, 15, nullptr);
     deferred_.push_back(&c);
-    SetTimer(messageWnd_, kMaterializeTimer, 15, nullptr);
     return;
   }
   n.deferred = false;
@@ -279,8 +281,7 @@ void Win32View::createControl(Native& parent, Control& c) {
     case Kind::SpeedButton:
     case Kind::Image:
     case Kind::Shape:
-      n.place = placeOf(c);
-      n.rect = hitRect(n);
+      n.rect = placeOf(c);
       return;  // drawn by the container
     case Kind::Panel:
     case Kind::GroupBox:
@@ -440,9 +441,8 @@ void Win32View::createControl(Native& parent, Control& c) {
 bool Win32View::nearView(const Native& box, const Control& c) const {
   auto& sb = static_cast<const ScrollBox&>(*box.control);
   RECT r = placeOf(c);
-  // The visible part and half of it again above and below.
-  const int margin = sb.clientHeight() / 2;
-  const int top = sb.vertPosition() - margin, bottom = sb.vertPosition() + sb.clientHeight() + margin;
+  // The visible part only: what lies beyond it follows while the program idles.
+  const int top = sb.vertPosition(), bottom = sb.vertPosition() + sb.clientHeight();
   return r.bottom >= top && r.top <= bottom;
 }
 
@@ -472,6 +472,13 @@ void Win32View::materializeNear(Native& box) {
     Native* n = find(child);
     if (n && n->deferred && nearView(box, *child)) materialize(child);
   }
+}
+
+// The windows of every form are made once the program idles after its start, hidden, so that
+// a form the user opens later shows without waiting for them.
+void Win32View::prepareForms() {
+  if (app().terminated()) return;
+  for (Form* form : app().forms()) realize(*form);
 }
 
 void Win32View::materializeSome() {

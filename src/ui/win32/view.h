@@ -14,6 +14,7 @@
 #include <shellapi.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,10 +47,10 @@ struct Native {
   HWND client = nullptr;  // the window its children sit in (containers; a scroll box's canvas)
   HWND updown = nullptr;  // a spin edit's arrows
   RECT rect{};            // where it shows in the parent's client window
-  RECT place{};           // the model's bounds there (rect may be larger: a label's text)
   int updating = 0;       // > 0 while the view itself writes into the window
   bool listFilled = true; // a combo box's list is filled when it is first needed
   bool deferred = false;  // a scroll box child whose window is not made yet
+  bool shownBefore = false;  // a form that has been shown
   std::wstring menuClass; // a form's window class
 };
 
@@ -66,6 +67,8 @@ class Gdi {
   HICON icon(const std::string& name, int size);
   HDC measureDc();
   SIZE textExtent(const Font& font, const std::wstring& text);
+  // One line's advance width and the font's line height, as labels size themselves.
+  SIZE lineExtent(const Font& font, const std::wstring& line);
 
  private:
   HINSTANCE instance_;
@@ -76,6 +79,16 @@ class Gdi {
   std::map<std::string, bool> faces_;
   HDC measure_ = nullptr;
   std::wstring face(const std::string& name);
+};
+
+// The model's text measure (ui/measure.h): GDI's extents of the real font.
+class GdiMeasurer : public TextMeasurer {
+ public:
+  explicit GdiMeasurer(Gdi& gdi) : gdi_(gdi) {}
+  TextSize lineExtent(const Font& font, std::string_view line) override;
+
+ private:
+  Gdi& gdi_;
 };
 
 // An owner-drawn item's canvas over a device context.
@@ -104,11 +117,16 @@ class Win32View : public View {
   void destroyed(Component& component) override;
   std::uint64_t nativeHandle(Form& form) override;
   void restoreTopMosts() override;
+  TextMeasurer* measurer() override { return &measurer_; }
 
   // --- The message loop's part ---
+  // A message was taken from the queue (before anything else looks at it).
+  void messageTaken();
   // Routes a message taken from the queue into the model; true when it is used up.
   bool preTranslate(MSG& msg);
-  // After each dispatched message: the focus of the window system and of the model agree.
+  // After each handled message: the focus of the window system and of the model agree, and
+  // the timing of a form's first showing ends once everything is painted.
+  void messageDone();
   void syncFocus();
   HWND messageWindow() const { return messageWnd_; }
   HWND windowOf(const Form& form) const;
@@ -121,6 +139,7 @@ class Win32View : public View {
   template <LRESULT (Win32View::*handler)(Native&, HWND, UINT, WPARAM, LPARAM)>
   static LRESULT dispatchTo(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   static LRESULT CALLBACK messageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  static LRESULT hiddenMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
   Gdi& gdi() { return gdi_; }
 
@@ -140,6 +159,7 @@ class Win32View : public View {
   void materialize(const Component* component);
   void materializeNear(Native& box);
   void materializeSome();
+  void prepareForms();
   HWND createWindow(Native& n, DWORD exStyle, const wchar_t* cls, DWORD style, HWND parent,
                     const std::wstring& text = {});
   RECT placeOf(const Control& control) const;  // in its parent's client window
@@ -169,7 +189,6 @@ class Win32View : public View {
   void paintLabel(Label& label, HDC dc, RECT r);
   void paintSpeedButton(SpeedButton& button, HDC dc, RECT r);
   void paintImage(Image& image, HDC dc, RECT r);
-  RECT hitRect(Native& n);
   LRESULT controlColor(HDC dc, HWND child);
   void drawItem(DRAWITEMSTRUCT& item);
   void measureItem(MEASUREITEMSTRUCT& item);
@@ -206,6 +225,7 @@ class Win32View : public View {
 
   HINSTANCE instance_;
   Gdi gdi_;
+  GdiMeasurer measurer_{gdi_};
   HWND messageWnd_ = nullptr;
   HWND tooltip_ = nullptr;
   std::unordered_map<const Component*, std::unique_ptr<Native>> natives_;
@@ -232,6 +252,14 @@ class Win32View : public View {
   bool activating_ = false;
   bool movingForm_ = false;
 
+  // The timing of a form's first showing (kShowTimeProp).
+  using Clock = std::chrono::steady_clock;
+  int handling_ = 0;              // messages being handled (nested in modal loops)
+  Clock::time_point takenAt_{};   // when the latest of them was taken from the queue
+  HWND timedForm_ = nullptr;
+  Clock::time_point timedSince_{};
+  void endShowTiming();
+
   // Tray icons by id.
   std::map<UINT, TrayIcon*> trays_;
   std::unordered_map<const Component*, UINT> trayIds_;
@@ -242,14 +270,20 @@ class Win32View : public View {
 
 void setCurrentView(Win32View* view);  // for the window procedures
 
+// A window procedure's body run through the guard (ui/guard.h); 0 when it failed.
+LRESULT guardedProc(HWND hwnd, UINT msg, const std::function<LRESULT()>& body);
+
 // Messages of the view's hidden window.
 constexpr UINT kMsgTray = WM_APP + 1;   // tray icon callback (wParam: id, lParam: mouse event)
 constexpr UINT kMsgFlush = WM_APP + 2;  // moved controls of scroll boxes get their places
-constexpr UINT_PTR kHintTimer = 1, kHintHideTimer = 2, kMaterializeTimer = 3;
+constexpr UINT_PTR kHintTimer = 1, kHintHideTimer = 2, kMaterializeTimer = 3, kPrepareTimer = 4;
+constexpr UINT kPrepareDelayMs = 200;  // after the start, before the forms' windows are made
 constexpr wchar_t kMessageClass[] = L"QuarnelMessages";
 constexpr wchar_t kBoxClass[] = L"QuarnelBox";
-// A form's window carries how long its first showing took (creation of every window and the
-// first paint), in milliseconds, under this property.
+// A form's window carries how long its first showing took, in milliseconds plus one, under
+// this property: what the user waits for, from the moment the message that showed it (the
+// click on a menu label) was taken from the queue to the moment no window of the program
+// has anything left to paint (the form's own window and every control showing on it).
 constexpr wchar_t kShowTimeProp[] = L"QuarnelShowMs";
 
 // Timers on Win32 timers of a hidden window: one timer id per ui::Timer.

@@ -2,8 +2,9 @@
 // children's notifications into the model.
 #include "ui/win32/view.h"
 
-#include "platform/win32/handles.h"
+#include <functional>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/wstr.h"
 
 namespace ui::win32 {
@@ -28,16 +29,29 @@ bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
 
 void setCurrentView(Win32View* view) { theView = view; }
 
+// Every window procedure of the view runs its body through the one guard (ui/guard.h): what
+// the program throws ends that message, shows in the error box and never crosses into the
+// window system's own code.
+LRESULT guardedProc(HWND hwnd, UINT msg, const std::function<LRESULT()>& body) {
+  LRESULT result = 0;
+  if (runGuarded([&] { result = body(); })) return result;
+  // A paint that failed is over all the same: asked again, it would fail again at once.
+  if (msg == WM_PAINT) ValidateRect(hwnd, nullptr);
+  return 0;
+}
+
 // The window procedures of forms and scroll boxes: a window the view knows takes `handler`,
 // a child of one the view's child messages, anything else the default.
 template <LRESULT (Win32View::*handler)(Native&, HWND, UINT, WPARAM, LPARAM)>
 LRESULT Win32View::dispatchTo(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (Win32View* view = theView) {
-    if (Native* n = view->fromHwnd(hwnd)) return (view->*handler)(*n, hwnd, msg, wp, lp);
-    LRESULT result = 0;
-    if (view->childMessage(hwnd, msg, wp, lp, result)) return result;
-  }
-  return DefWindowProcW(hwnd, msg, wp, lp);
+  return guardedProc(hwnd, msg, [&] {
+    if (Win32View* view = theView) {
+      if (Native* n = view->fromHwnd(hwnd)) return (view->*handler)(*n, hwnd, msg, wp, lp);
+      LRESULT result = 0;
+      if (view->childMessage(hwnd, msg, wp, lp, result)) return result;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+  });
 }
 
 LRESULT CALLBACK Win32View::formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -49,12 +63,21 @@ LRESULT CALLBACK Win32View::boxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT CALLBACK Win32View::messageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  return guardedProc(hwnd, msg, [&] { return hiddenMessage(hwnd, msg, wp, lp); });
+}
+
+LRESULT Win32View::hiddenMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   auto* view = reinterpret_cast<Win32View*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!view) return DefWindowProcW(hwnd, msg, wp, lp);
   switch (msg) {
     case WM_TIMER:
       if (wp == kMaterializeTimer) {
         view->materializeSome();
+        return 0;
+      }
+      if (wp == kPrepareTimer) {
+        KillTimer(hwnd, wp);
+        view->prepareForms();
         return 0;
       }
       KillTimer(hwnd, wp);
