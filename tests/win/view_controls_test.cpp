@@ -18,6 +18,7 @@
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/timer.h"
+#include "ui/win32/kinds.h"
 #include "ui/win32/view.h"
 #include "ui/win32/win32_ui.h"
 
@@ -251,6 +252,49 @@ TEST_F(WinView, TimersRunOnWindowsTimersAndStopWhenDisabled) {
   int stopped = counts_.timer;
   pump(200);
   EXPECT_EQ(counts_.timer, stopped);
+}
+
+// One table finds what the view does for a control: the most specific kind it is of.
+struct Unknown : ui::Control {
+  Unknown(ui::Form& f, std::string name) : ui::Control(f, std::move(name)) {}
+};
+
+struct KindsForm : ui::Form {
+  KindsForm() : ui::Form("kindsfrm") {
+    setBounds(40, 40, 300, 200);
+    bit = &add<ui::BitBtn>("bit");
+    bit->setBounds(8, 8, 75, 25);
+    group = &add<ui::GroupBox>("group");
+    group->setBounds(8, 40, 200, 100);
+    odd = &add<Unknown>("odd");
+    odd->setBounds(8, 150, 50, 20);
+  }
+  ui::BitBtn* bit;
+  ui::GroupBox* group;
+  Unknown* odd;
+};
+
+TEST_F(WinView, EveryControlFindsTheMostSpecificKindOfTheTable) {
+  KindsForm* kinds = nullptr;
+  ui::app().createForm(kinds);
+  using ui::win32::Kind;
+  struct Case {
+    ui::Control* control;
+    Kind kind;
+  };
+  for (const Case& c : {Case{kinds, Kind::Form}, Case{form_->spin, Kind::Spin},
+                        Case{form_->edit, Kind::Edit}, Case{kinds->bit, Kind::Button},
+                        Case{form_->list, Kind::ScrollBox}, Case{kinds->group, Kind::GroupBox},
+                        Case{form_->label, Kind::Label}, Case{kinds->odd, Kind::Other}}) {
+    EXPECT_EQ(ui::win32::kindOf(*c.control), c.kind) << c.control->name();
+  }
+  EXPECT_TRUE(ui::win32::kindView(Kind::CheckBox).reportsClicks());
+  EXPECT_FALSE(ui::win32::kindView(Kind::Label).reportsClicks());
+  kinds->show();  // made and shown alike; a control of no known kind gets no window
+  pump();
+  EXPECT_TRUE(hwnd(*kinds->bit));
+  EXPECT_TRUE(hwnd(*kinds->group));
+  EXPECT_FALSE(hwnd(*kinds->odd));
 }
 
 TEST_F(WinView, AutoSizedLabelTakesTheExtentOfItsCaptionInTheRealFont) {

@@ -5,7 +5,7 @@
 // The model's userClick and userDblClick bundle a whole click (button down, click, button
 // up). The window system delivers the press and the release apart, so where the press has
 // already been reported the bundled call runs with that part's handler held back.
-#include "ui/win32/view.h"
+#include "ui/win32/kinds.h"
 
 #include <windowsx.h>
 
@@ -34,7 +34,7 @@ bool hasPopup(const Control* c) {
 }
 
 // Controls whose window reports the click itself.
-bool clicksNatively(Kind k) { return k == Kind::Button || k == Kind::CheckBox || k == Kind::Radio; }
+bool clicksNatively(Kind k) { return kindView(k).reportsClicks(); }
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 // Labels, speed buttons, images and shapes are drawn by the window they sit on, as the class
 // library's graphic controls are: they have no window of their own, so a panel of a thousand
 // labels costs no window creation, and transparent labels over a picture simply work.
-// Windows are created when their form is first shown.
+// A form's windows are made while the program idles after its start, or when the form is
+// first shown or its handle is needed. What is particular to each kind of control lives in
+// its entry of the kinds' table (kinds.h); this class does what all have in common.
 #pragma once
 
 #include <windows.h>
@@ -35,7 +37,6 @@ enum class Kind {
   StatusBar, TrackBar, Other
 };
 
-Kind kindOf(const Control& control);
 inline bool isGraphic(Kind k) { return k >= Kind::Label && k <= Kind::Shape; }
 inline bool isContainer(Kind k) { return k <= Kind::GroupBox; }
 
@@ -142,53 +143,52 @@ class Win32View : public View {
   static LRESULT hiddenMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
   Gdi& gdi() { return gdi_; }
+  HINSTANCE instance() const { return instance_; }
+
+  // --- For the kinds of controls (kinds.h) ---
+  Native* find(const Component* component) const;
+  Native* containerOf(const Control& control) const;
+  RECT placeOf(const Control& control) const;  // in its parent's client window
+  // A window of the control `n`, child of `parent`, with the control's font, visibility and
+  // enabled state; the view routes its messages to `n`.
+  HWND createWindow(Native& n, DWORD exStyle, const wchar_t* cls, DWORD style, HWND parent,
+                    const std::wstring& text = {});
+  void registerWindow(HWND hwnd, Native& n) { windows_[hwnd] = &n; }
+  void createChildren(Native& container);
+  void setWindowText(Native& n, const std::string& text);  // without echo into the model
+  void invalidate(Native& n);
+  void regraph(Native& n);  // a graphic control's old and new places repaint
+  void updateState(Native& n);  // the model's state into the window, without echo
+  void applyScroll(Native& n);
+  void flushBounds();
+  void materializeNear(Native& box);
+  void moveForm(Native& n);
+  void doubleClick(Control& control);
+  bool pressedDown(const Control& c) const { return pressed_ == &c && pressedInside_; }
+  bool hovered(const Control& c) const { return hover_ == &c; }
 
  private:
   // --- Records ---
-  Native* find(const Component* component) const;
   Native* fromHwnd(HWND hwnd) const;  // the record of one of the view's windows
   Native* owning(HWND hwnd) const;    // of the window or of the control it is part of
   Native& record(Control& control, Kind kind);
   void forget(Native& n);
 
-  // --- Creation (views.cpp) ---
+  // --- Creation (view.cpp) ---
   Native& realize(Form& form);
-  void createChildren(Native& container);
   void createControl(Native& parent, Control& control);
   bool nearView(const Native& box, const Control& control) const;
   void materialize(const Component* component);
-  void materializeNear(Native& box);
   void materializeSome();
   void prepareForms();
-  HWND createWindow(Native& n, DWORD exStyle, const wchar_t* cls, DWORD style, HWND parent,
-                    const std::wstring& text = {});
-  RECT placeOf(const Control& control) const;  // in its parent's client window
-  HWND hostOf(const Control& control) const;
-  Native* containerOf(const Control& control) const;
-  void fillCombo(Native& n);
-  void fillList(Native& n);
-  void fillListView(Native& n);
-  void fillTree(Native& n);
-  void fillTabs(Native& n);
-  void fillStatus(Native& n);
-  void applyScroll(Native& n);
-  void layoutSheets(Native& n);
-  void setWindowText(Native& n, const std::string& text);
 
   // --- Updates (update.cpp) ---
   void update(Native& n, Change what);
   void updateBounds(Native& n);
-  void updateState(Native& n);
-  void invalidate(Native& n);
-  void regraph(Native& n);
-  void flushBounds();
 
   // --- Painting (paint.cpp) ---
   void paintBox(Native& box, HDC dc, const RECT& area);
   void paintGraphic(Native& n, HDC dc);
-  void paintLabel(Label& label, HDC dc, RECT r);
-  void paintSpeedButton(SpeedButton& button, HDC dc, RECT r);
-  void paintImage(Image& image, HDC dc, RECT r);
   LRESULT controlColor(HDC dc, HWND child);
   void drawItem(DRAWITEMSTRUCT& item);
   void measureItem(MEASUREITEMSTRUCT& item);
@@ -202,12 +202,9 @@ class Win32View : public View {
   bool keys(MSG& msg, Native& n);
   void wheel(MSG& msg, Native& n);
   void clickGraphic(Control& control);
-  void doubleClick(Control& control);
   void rightClick(Control& control);
   void showHint();
   void hideHint();
-  void command(Native& n, WORD code);
-  LRESULT notify(Native& n, NMHDR& header);
   void scrolled(Native& n, int bar, WORD code);
 
   // --- Window procedures' bodies ---

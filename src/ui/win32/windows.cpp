@@ -1,6 +1,6 @@
 // Window procedures: forms and containers paint their graphic controls and pass their
 // children's notifications into the model.
-#include "ui/win32/view.h"
+#include "ui/win32/kinds.h"
 
 #include <functional>
 
@@ -9,21 +9,10 @@
 
 namespace ui::win32 {
 
-using plat::win32::narrow;
 
 namespace {
 
 Win32View* theView = nullptr;  // one view per process: the window procedures find it here
-
-std::string windowText(HWND hwnd) {
-  int len = GetWindowTextLengthW(hwnd);
-  std::wstring text(static_cast<std::size_t>(len) + 1, L'\0');
-  GetWindowTextW(hwnd, text.data(), len + 1);
-  text.resize(static_cast<std::size_t>(len));
-  return narrow(text);
-}
-
-bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
 
 }  // namespace
 
@@ -205,7 +194,7 @@ bool Win32View::childMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT&
     case WM_COMMAND:
       if (lp) {
         Native* c = owning(reinterpret_cast<HWND>(lp));
-        if (c && !c->updating) command(*c, HIWORD(wp));
+        if (c && !c->updating) kindView(c->kind).command(*this, *c, HIWORD(wp));
         result = 0;
         return true;
       }
@@ -214,7 +203,7 @@ bool Win32View::childMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT&
       auto* header = reinterpret_cast<NMHDR*>(lp);
       Native* c = owning(header->hwndFrom);
       if (!c || c->updating) return false;
-      result = notify(*c, *header);
+      result = kindView(c->kind).notify(*this, *c, *header);
       return true;
     }
     case WM_CTLCOLORSTATIC:
@@ -235,126 +224,13 @@ bool Win32View::childMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT&
     case WM_VSCROLL:
       if (lp) {
         Native* c = owning(reinterpret_cast<HWND>(lp));
-        if (c && c->kind == Kind::TrackBar && !c->updating) {
-          auto pos = static_cast<int>(SendMessageW(c->hwnd, TBM_GETPOS, 0, 0));
-          static_cast<TrackBar&>(*c->control).userSetPosition(pos);
-        }
+        if (c && !c->updating) kindView(c->kind).scrolled(*this, *c);
         result = 0;
         return true;
       }
       return false;
     default:
       return false;
-  }
-}
-
-void Win32View::command(Native& n, WORD code) {
-  Control& c = *n.control;
-  switch (n.kind) {
-    case Kind::Button:
-    case Kind::CheckBox:
-    case Kind::Radio:
-      if (code == BN_CLICKED) c.userClick();
-      return;
-    case Kind::Edit:
-    case Kind::Spin:
-      if (code == EN_CHANGE) static_cast<Edit&>(c).userSetText(windowText(n.hwnd));
-      return;
-    case Kind::Memo:
-      if (code == EN_CHANGE) static_cast<Memo&>(c).userSetText(windowText(n.hwnd));
-      return;
-    case Kind::Combo: {
-      auto& cb = static_cast<ComboBox&>(c);
-      switch (code) {
-        case CBN_SETFOCUS:
-        case CBN_DROPDOWN:
-          if (!n.listFilled) {
-            n.listFilled = true;
-            fillCombo(n);
-          }
-          return;
-        case CBN_SELCHANGE: {
-          auto index = static_cast<int>(SendMessageW(n.hwnd, CB_GETCURSEL, 0, 0));
-          if (!n.listFilled) return;
-          cb.userSelect(index);
-          updateState(n);  // a refused choice goes back
-          return;
-        }
-        case CBN_EDITCHANGE:
-          cb.userSetText(windowText(n.hwnd));
-          return;
-        default:
-          return;
-      }
-    }
-    case Kind::ListBox:
-      if (code == LBN_SELCHANGE) {
-        auto index = static_cast<int>(SendMessageW(n.hwnd, LB_GETCARETINDEX, 0, 0));
-        static_cast<ListBox&>(c).userSelect(index);
-        updateState(n);
-      } else if (code == LBN_DBLCLK) {
-        doubleClick(c);
-      }
-      return;
-    default:
-      return;
-  }
-}
-
-LRESULT Win32View::notify(Native& n, NMHDR& header) {
-  Control& c = *n.control;
-  switch (n.kind) {
-    case Kind::Spin:
-      if (header.hwndFrom == n.updown && header.code == UDN_DELTAPOS) {
-        auto& ud = reinterpret_cast<NMUPDOWN&>(header);
-        static_cast<SpinEdit&>(c).userSpin(ud.iDelta > 0);
-        return 1;  // the arrows keep no position of their own
-      }
-      return 0;
-    case Kind::ListView: {
-      auto& lv = static_cast<ListView&>(c);
-      if (header.code == NM_CLICK) {
-        auto& item = reinterpret_cast<NMITEMACTIVATE&>(header);
-        lv.userSelect(item.iItem, ctrlDown());
-        updateState(n);
-      } else if (header.code == NM_DBLCLK) {
-        doubleClick(c);
-      } else if (header.code == LVN_ITEMCHANGED && GetKeyState(VK_LBUTTON) >= 0) {
-        auto& change = reinterpret_cast<NMLISTVIEW&>(header);
-        if ((change.uNewState & LVIS_SELECTED) && !(change.uOldState & LVIS_SELECTED) &&
-            change.iItem >= 0 && !lv.item(change.iItem).selected) {
-          lv.userSelect(change.iItem, ctrlDown());
-          updateState(n);
-        }
-      }
-      return 0;
-    }
-    case Kind::Tree:
-      if (header.code == TVN_SELCHANGEDW) {
-        auto& change = reinterpret_cast<NMTREEVIEWW&>(header);
-        if (change.action == TVC_UNKNOWN) return 0;
-        static_cast<Tree&>(c).userSelect(reinterpret_cast<TreeNode*>(change.itemNew.lParam),
-                                         ctrlDown());
-      } else if (header.code == NM_DBLCLK) {
-        doubleClick(c);
-      }
-      return 0;
-    case Kind::PageControl:
-      if (header.code == TCN_SELCHANGE) {
-        auto& pc = static_cast<PageControl&>(c);
-        auto tab = static_cast<int>(SendMessageW(n.hwnd, TCM_GETCURSEL, 0, 0));
-        TCITEMW item{};
-        item.mask = TCIF_PARAM;
-        SendMessageW(n.hwnd, TCM_GETITEMW, tab, reinterpret_cast<LPARAM>(&item));
-        auto pages = pc.pages();
-        for (std::size_t i = 0; i < pages.size(); ++i)
-          if (reinterpret_cast<LPARAM>(pages[i]) == item.lParam) pc.userSelectTab(static_cast<int>(i));
-        fillTabs(n);
-        layoutSheets(n);
-      }
-      return 0;
-    default:
-      return 0;
   }
 }
 

@@ -1,0 +1,339 @@
+// Lists of items: combo boxes (their lists filled when first needed), list boxes, list views
+// and trees. The view writes the model's items and selection into the window; the user's
+// choice goes back through the model's userSelect.
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/win32/wstr.h"
+#include "ui/win32/kind_families.h"
+
+namespace ui::win32 {
+
+using plat::win32::widen;
+
+namespace {
+
+bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
+
+// --- Combo boxes ---------------------------------------------------------------------------
+
+// A combo box's list is filled when it is first dropped or focused: the panel holds a score
+// of vehicle lists of two hundred names each, and filling them all would double the time the
+// panel takes to open. Until then a list that shows its selection holds that one item.
+void fillCombo(Native& n) {
+  auto& cb = static_cast<ComboBox&>(*n.control);
+  ++n.updating;
+  SendMessageW(n.hwnd, CB_RESETCONTENT, 0, 0);
+  if (n.listFilled) {
+    SendMessageW(n.hwnd, CB_INITSTORAGE, cb.itemCount(), cb.itemCount() * 16);
+    for (const std::string& item : cb.items())
+      SendMessageW(n.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(item).c_str()));
+    SendMessageW(n.hwnd, CB_SETCURSEL, cb.itemIndex(), 0);
+  } else if (!cb.editable() && cb.itemIndex() >= 0) {
+    std::wstring item = widen(cb.items()[static_cast<std::size_t>(cb.itemIndex())]);
+    SendMessageW(n.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SendMessageW(n.hwnd, CB_SETCURSEL, 0, 0);
+  }
+  if (cb.editable()) SetWindowTextW(n.hwnd, widen(cb.text()).c_str());
+  --n.updating;
+}
+
+DWORD comboStyle(ComboStyle style) {
+  switch (style) {
+    case ComboStyle::DropDown: return CBS_DROPDOWN | CBS_AUTOHSCROLL;
+    case ComboStyle::Simple: return CBS_SIMPLE | CBS_AUTOHSCROLL;
+    case ComboStyle::DropDownList: return CBS_DROPDOWNLIST;
+    case ComboStyle::OwnerDrawFixed: return CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+    case ComboStyle::OwnerDrawVariable:
+      return CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS;
+  }
+  return CBS_DROPDOWN;
+}
+
+class ComboKind : public KindView {
+ public:
+  void create(Win32View& view, Native& parent, Native& n) const override {
+    auto& cb = static_cast<ComboBox&>(*n.control);
+    n.hwnd = view.createWindow(n, 0, L"COMBOBOX",
+                               kChildStyle | WS_TABSTOP | WS_VSCROLL | comboStyle(cb.style()),
+                               parent.client);
+    // The window's height includes its dropped list.
+    int itemHeight = std::max(13, cb.height() - 6);
+    SetWindowPos(n.hwnd, nullptr, 0, 0, cb.width(),
+                 cb.height() + itemHeight * std::max(1, cb.dropDownCount()) + 2,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (cb.dropDownWidth() > 0)
+      SendMessageW(n.hwnd, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(cb.dropDownWidth()), 0);
+    n.listFilled = false;
+    fillCombo(n);
+  }
+  void text(Win32View& view, Native& n) const override {
+    auto& cb = static_cast<ComboBox&>(*n.control);
+    if (cb.editable() && widen(cb.text()) != windowTextW(n.hwnd)) view.setWindowText(n, cb.text());
+  }
+  void state(Win32View& view, Native& n) const override {
+    auto& cb = static_cast<ComboBox&>(*n.control);
+    if (!n.listFilled) return fillCombo(n);
+    if (SendMessageW(n.hwnd, CB_GETCURSEL, 0, 0) != cb.itemIndex())
+      SendMessageW(n.hwnd, CB_SETCURSEL, cb.itemIndex(), 0);
+    if (cb.editable() && cb.itemIndex() < 0) {
+      --n.updating;
+      text(view, n);
+      ++n.updating;
+    }
+  }
+  void items(Win32View&, Native& n) const override {
+    HWND focus = GetFocus();
+    n.listFilled = focus == n.hwnd || (n.hwnd && GetParent(focus) == n.hwnd);
+    fillCombo(n);
+  }
+  void other(Win32View& view, Native& n) const override {
+    auto& cb = static_cast<ComboBox&>(*n.control);
+    SendMessageW(n.hwnd, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(cb.dropDownWidth()), 0);
+    view.invalidate(n);
+  }
+  bool ownHeight() const override { return true; }
+  void command(Win32View& view, Native& n, WORD code) const override {
+    auto& cb = static_cast<ComboBox&>(*n.control);
+    switch (code) {
+      case CBN_SETFOCUS:
+      case CBN_DROPDOWN:
+        if (!n.listFilled) {
+          n.listFilled = true;
+          fillCombo(n);
+        }
+        return;
+      case CBN_SELCHANGE: {
+        auto index = static_cast<int>(SendMessageW(n.hwnd, CB_GETCURSEL, 0, 0));
+        if (!n.listFilled) return;
+        cb.userSelect(index);
+        view.updateState(n);  // a refused choice goes back
+        return;
+      }
+      case CBN_EDITCHANGE:
+        cb.userSetText(windowText(n.hwnd));
+        return;
+      default:
+        return;
+    }
+  }
+};
+
+// --- List boxes ----------------------------------------------------------------------------
+
+class ListBoxKind : public KindView {
+ public:
+  void create(Win32View& view, Native& parent, Native& n) const override {
+    auto& lb = static_cast<ListBox&>(*n.control);
+    n.hwnd = view.createWindow(n, WS_EX_CLIENTEDGE, L"LISTBOX",
+                               kChildStyle | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY |
+                                   LBS_NOINTEGRALHEIGHT | (lb.multiSelect() ? LBS_EXTENDEDSEL : 0),
+                               parent.client);
+    items(view, n);
+  }
+  void items(Win32View& view, Native& n) const override {
+    auto& lb = static_cast<ListBox&>(*n.control);
+    ++n.updating;
+    SendMessageW(n.hwnd, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(n.hwnd, LB_RESETCONTENT, 0, 0);
+    for (const std::string& item : lb.items())
+      SendMessageW(n.hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(item).c_str()));
+    SendMessageW(n.hwnd, WM_SETREDRAW, TRUE, 0);
+    --n.updating;
+    view.updateState(n);
+  }
+  void state(Win32View&, Native& n) const override {
+    auto& lb = static_cast<ListBox&>(*n.control);
+    if (lb.multiSelect()) {
+      for (int i = 0; i < lb.itemCount(); ++i) SendMessageW(n.hwnd, LB_SETSEL, lb.selected(i), i);
+    } else {
+      SendMessageW(n.hwnd, LB_SETCURSEL, lb.itemIndex(), 0);
+    }
+  }
+  void command(Win32View& view, Native& n, WORD code) const override {
+    if (code == LBN_SELCHANGE) {
+      auto index = static_cast<int>(SendMessageW(n.hwnd, LB_GETCARETINDEX, 0, 0));
+      static_cast<ListBox&>(*n.control).userSelect(index);
+      view.updateState(n);
+    } else if (code == LBN_DBLCLK) {
+      view.doubleClick(*n.control);
+    }
+  }
+};
+
+// --- List views ----------------------------------------------------------------------------
+
+class ListViewKind : public KindView {
+ public:
+  void create(Win32View& view, Native& parent, Native& n) const override {
+    auto& lv = static_cast<ListView&>(*n.control);
+    n.hwnd = view.createWindow(n, WS_EX_CLIENTEDGE, WC_LISTVIEWW,
+                               kChildStyle | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS |
+                                   (lv.multiSelect() ? 0 : LVS_SINGLESEL),
+                               parent.client);
+    SendMessageW(n.hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    items(view, n);
+  }
+  void items(Win32View&, Native& n) const override {
+    auto& lv = static_cast<ListView&>(*n.control);
+    ++n.updating;
+    SendMessageW(n.hwnd, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(n.hwnd, LVM_DELETEALLITEMS, 0, 0);
+    while (SendMessageW(n.hwnd, LVM_DELETECOLUMN, 0, 0)) {
+    }
+    int col = 0;
+    for (const ListColumn& column : lv.columns()) {
+      std::wstring caption = widen(column.caption);
+      LVCOLUMNW lc{};
+      lc.mask = LVCF_TEXT | LVCF_WIDTH;
+      lc.pszText = caption.data();
+      lc.cx = column.width;
+      SendMessageW(n.hwnd, LVM_INSERTCOLUMNW, col++, reinterpret_cast<LPARAM>(&lc));
+    }
+    for (int i = 0; i < lv.itemCount(); ++i) {
+      const ListItem& item = lv.item(i);
+      std::wstring caption = widen(item.caption);
+      LVITEMW li{};
+      li.mask = LVIF_TEXT | LVIF_STATE;
+      li.iItem = i;
+      li.pszText = caption.data();
+      li.stateMask = LVIS_SELECTED;
+      li.state = item.selected ? LVIS_SELECTED : 0;
+      SendMessageW(n.hwnd, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&li));
+      for (std::size_t s = 0; s < item.subItems.size(); ++s) {
+        std::wstring text = widen(item.subItems[s]);
+        LVITEMW si{};
+        si.iSubItem = static_cast<int>(s) + 1;
+        si.pszText = text.data();
+        SendMessageW(n.hwnd, LVM_SETITEMTEXTW, i, reinterpret_cast<LPARAM>(&si));
+      }
+    }
+    SendMessageW(n.hwnd, WM_SETREDRAW, TRUE, 0);
+    --n.updating;
+  }
+  void state(Win32View&, Native& n) const override {
+    auto& lv = static_cast<ListView&>(*n.control);
+    for (int i = 0; i < lv.itemCount(); ++i) {
+      LVITEMW li{};
+      li.stateMask = LVIS_SELECTED;
+      li.state = lv.item(i).selected ? LVIS_SELECTED : 0;
+      SendMessageW(n.hwnd, LVM_SETITEMSTATE, i, reinterpret_cast<LPARAM>(&li));
+    }
+  }
+  LRESULT notify(Win32View& view, Native& n, NMHDR& header) const override {
+    auto& lv = static_cast<ListView&>(*n.control);
+    if (header.code == NM_CLICK) {
+      auto& item = reinterpret_cast<NMITEMACTIVATE&>(header);
+      lv.userSelect(item.iItem, ctrlDown());
+      view.updateState(n);
+    } else if (header.code == NM_DBLCLK) {
+      view.doubleClick(lv);
+    } else if (header.code == LVN_ITEMCHANGED && GetKeyState(VK_LBUTTON) >= 0) {
+      auto& change = reinterpret_cast<NMLISTVIEW&>(header);
+      if ((change.uNewState & LVIS_SELECTED) && !(change.uOldState & LVIS_SELECTED) &&
+          change.iItem >= 0 && !lv.item(change.iItem).selected) {
+        lv.userSelect(change.iItem, ctrlDown());
+        view.updateState(n);
+      }
+    }
+    return 0;
+  }
+};
+
+// --- Trees ---------------------------------------------------------------------------------
+
+void insertNodes(HWND tree, HTREEITEM parent, const std::vector<std::unique_ptr<TreeNode>>& nodes,
+                 std::vector<std::pair<HTREEITEM, TreeNode*>>& expand, HTREEITEM& selected,
+                 const TreeNode* focused) {
+  for (const auto& node : nodes) {
+    std::wstring text = widen(node->text);
+    TVINSERTSTRUCTW ins{};
+    ins.hParent = parent;
+    ins.hInsertAfter = TVI_LAST;
+    ins.item.mask = TVIF_TEXT | TVIF_PARAM;
+    ins.item.pszText = text.data();
+    ins.item.lParam = reinterpret_cast<LPARAM>(node.get());
+    auto item = reinterpret_cast<HTREEITEM>(
+        SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&ins)));
+    if (node.get() == focused) selected = item;
+    if (node->expanded()) expand.emplace_back(item, node.get());
+    insertNodes(tree, item, node->children(), expand, selected, focused);
+  }
+}
+
+HTREEITEM nextItem(HWND tree, UINT relation, HTREEITEM item) {
+  return reinterpret_cast<HTREEITEM>(
+      SendMessageW(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+}
+
+class TreeKind : public KindView {
+ public:
+  void create(Win32View& view, Native& parent, Native& n) const override {
+    n.hwnd = view.createWindow(n, WS_EX_CLIENTEDGE, WC_TREEVIEWW,
+                               kChildStyle | WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS |
+                                   TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+                               parent.client);
+    items(view, n);
+  }
+  void items(Win32View&, Native& n) const override {
+    auto& tree = static_cast<Tree&>(*n.control);
+    ++n.updating;
+    SendMessageW(n.hwnd, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(n.hwnd, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    std::vector<std::pair<HTREEITEM, TreeNode*>> expand;
+    HTREEITEM selected = nullptr;
+    insertNodes(n.hwnd, TVI_ROOT, tree.roots(), expand, selected, tree.focusedNode());
+    for (auto& [item, node] : expand)
+      SendMessageW(n.hwnd, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
+    SendMessageW(n.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
+    SendMessageW(n.hwnd, WM_SETREDRAW, TRUE, 0);
+    --n.updating;
+  }
+  // The focused node becomes the window's selected item: found depth first.
+  void state(Win32View&, Native& n) const override {
+    auto& tree = static_cast<Tree&>(*n.control);
+    for (HTREEITEM item = nextItem(n.hwnd, TVGN_ROOT, nullptr); item;) {
+      TVITEMW tv{};
+      tv.mask = TVIF_PARAM;
+      tv.hItem = item;
+      SendMessageW(n.hwnd, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
+      if (reinterpret_cast<TreeNode*>(tv.lParam) == tree.focusedNode()) {
+        SendMessageW(n.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+        return;
+      }
+      HTREEITEM next = nextItem(n.hwnd, TVGN_CHILD, item);
+      while (!next && item) {
+        next = nextItem(n.hwnd, TVGN_NEXT, item);
+        if (!next) item = nextItem(n.hwnd, TVGN_PARENT, item);
+      }
+      item = next;
+    }
+  }
+  LRESULT notify(Win32View& view, Native& n, NMHDR& header) const override {
+    if (header.code == TVN_SELCHANGEDW) {
+      auto& change = reinterpret_cast<NMTREEVIEWW&>(header);
+      if (change.action == TVC_UNKNOWN) return 0;
+      static_cast<Tree&>(*n.control)
+          .userSelect(reinterpret_cast<TreeNode*>(change.itemNew.lParam), ctrlDown());
+    } else if (header.code == NM_DBLCLK) {
+      view.doubleClick(*n.control);
+    }
+    return 0;
+  }
+};
+
+const ComboKind theCombo;
+const ListBoxKind theListBox;
+const ListViewKind theListView;
+const TreeKind theTree;
+
+}  // namespace
+
+const KindView& comboKind = theCombo;
+const KindView& listBoxKind = theListBox;
+const KindView& listViewKind = theListView;
+const KindView& treeKind = theTree;
+
+}  // namespace ui::win32

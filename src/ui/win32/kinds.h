@@ -1,0 +1,72 @@
+// What the view does for each kind of control: one small object per kind, found through one
+// table (kinds.cpp), so that a new kind of control is a new entry there and not a branch in
+// every function of the view. An entry makes the control's windows, keeps them up to date
+// with the model and passes its windows' notifications back into the model's user API.
+//
+// The families live beside their model headers: kind_boxes.cpp (forms, panels, scroll boxes,
+// page controls, status bars), kind_graphic.cpp (labels, speed buttons, images, shapes),
+// kind_buttons.cpp, kind_edits.cpp (edits, spin edits, memos, track bars) and kind_lists.cpp
+// (combo boxes, list boxes, list views, trees).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "ui/win32/view.h"
+
+namespace ui::win32 {
+
+class KindView {
+ public:
+  virtual ~KindView() = default;
+
+  // Makes the control's windows inside `parent`'s client window (n.hwnd and the rest);
+  // a graphic kind makes none: its container paints it.
+  virtual void create(Win32View& view, Native& parent, Native& n) const = 0;
+
+  // The model changed what the control shows. The defaults are those of a plain window.
+  virtual void text(Win32View& view, Native& n) const;     // the window's text
+  virtual void font(Win32View& view, Native& n) const;     // WM_SETFONT, then a repaint
+  virtual void enabled(Win32View& view, Native& n) const;  // EnableWindow
+  virtual void visible(Win32View& view, Native& n) const;  // ShowWindow
+  virtual void state(Win32View& view, Native& n) const;    // a repaint
+  virtual void items(Win32View&, Native&) const {}
+  virtual void other(Win32View& view, Native& n) const;    // a repaint
+  // The model moved or sized the control: the window follows (its place in the parent's
+  // client window is n.rect), then `placed` lays out what depends on its size.
+  virtual void bounds(Win32View& view, Native& n) const;
+  virtual void placed(Win32View&, Native&) const {}
+
+  // A graphic kind draws itself into its container's device context, inside n.rect; a
+  // container draws its face (frame and caption) under its graphic controls.
+  virtual void paint(Win32View&, Native&, HDC) const {}
+  virtual void paintFace(Win32View&, Native&, HDC) const {}
+
+  // Its window's notifications to the parent: WM_COMMAND, WM_NOTIFY and the scroll messages
+  // of a child control.
+  virtual void command(Win32View&, Native&, WORD) const {}
+  virtual LRESULT notify(Win32View&, Native&, NMHDR&) const { return 0; }
+  virtual void scrolled(Win32View&, Native&) const {}
+
+  // The window reports its clicks itself (BN_CLICKED), so the view leaves its mouse alone.
+  virtual bool reportsClicks() const { return false; }
+  // The window's height is not the model's (a combo box's window includes its dropped list).
+  virtual bool ownHeight() const { return false; }
+};
+
+// The kind of a control: the most specific entry of the table that it is an instance of.
+Kind kindOf(const Control& control);
+const KindView& kindView(Kind kind);
+
+// Shared by the kinds' files.
+constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE;
+void fillTabs(Win32View& view, Native& pageControl);
+void layoutSheets(Win32View& view, Native& pageControl);
+// A window's text.
+std::wstring windowTextW(HWND hwnd);
+std::string windowText(HWND hwnd);
+// Text as the class library draws it; embossed on a disabled control.
+void drawText(HDC dc, const std::wstring& text, RECT r, UINT flags, COLORREF color, bool enabled);
+
+}  // namespace ui::win32
