@@ -224,7 +224,7 @@ TEST_F(ShellTest, CloseAsksOnlyWhileKeyAddedPointsAreUnsaved) {
 }
 
 // The launch's two boxes and the close query belong to the main window (the window system
-// disables it while they are open); the DirectInput failure box has no owner.
+// disables it while they are open).
 TEST_F(ShellTest, LaunchBoxesAndTheCloseQueryAreOwnedByTheMainWindow) {
   struct HandleView : ui::View {
     std::uint64_t nativeHandle(ui::Form& form) override {
