@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "info/cheatrows.h"
+#include "info/definebtn.h"
 #include "info/hotkeys.h"
 #include "info/settings.h"
 #include "main/carnames.h"
@@ -319,6 +320,7 @@ void Tinfofrm::buildBars() {
   SpeedButton5 = button("SpeedButton5", "Copy", 122, barTop, 110, 24);
   SpeedButton6 = button("SpeedButton6", "Default", 238, barTop, 110, 24);
   SpeedButton2->onClick = [this](ui::Component& s) { SpeedButton2Click(s); };
+  SpeedButton5->onClick = [this](ui::Component& s) { SpeedButton5Click(s); };
   SpeedButton6->onClick = [this](ui::Component& s) { SpeedButton6Click(s); };
   SpeedButton5->setHint(
       "Copy the list of options and a hotkeys in the clipboard\r\nUse font Courier New");
@@ -396,7 +398,8 @@ class LineBuilder {
       auto& d = text(r.label, r.caption, descX(r), 0);
       fitDescription(d, r);
       d.setTag(r.toggleTag);
-      if (r.clickable) d.onClick = [this](ui::Component& s) { form_.Label18Click(s); };
+      // The handlers hold the form itself: the builder is gone when they run.
+      if (r.clickable) d.onClick = [&form = form_](ui::Component& s) { form.Label18Click(s); };
       right_ = d.left() + d.width();
       afterDesc_ = true;
       built_->label = &d;
@@ -408,7 +411,7 @@ class LineBuilder {
     built_->keyLabel = &key;
     makeHotkeyLabel(key, static_cast<std::uint16_t>(r.keyTag));
     if (r.fixedKey.empty())
-      key.onDblClick = [this](ui::Component& s) { form_.Label1000DblClick(s); };
+      key.onDblClick = [&form = form_](ui::Component& s) { form.Label1000DblClick(s); };
   }
 
   void control(const RowControl& c) {
@@ -692,14 +695,10 @@ void Tinfofrm::ScrollBox1Click(ui::Component&) { ScrollBox1->setFocus(); }
 
 void Tinfofrm::SpeedButton2Click(ui::Component&) { close(); }
 
+// Every window's labels follow: the teleporter's and the garage editor's too.
 void Tinfofrm::SpeedButton6Click(ui::Component&) {
   RestoreDefaultHotkeys();
-  UpdateKeysLabels();
-}
-
-void Tinfofrm::Label1000DblClick(ui::Component&) {
-  // Here the key-definition dialog opens for the slot in the label's Tag; it is not part of
-  // the panel yet, so a double click changes nothing for now.
+  UpdateAllKeysLabels();
 }
 
 void Tinfofrm::Label18Click(ui::Component&) {

@@ -140,8 +140,12 @@ class Tinfofrm : public ui::Form {
 
   void SpeedButton2Click(ui::Component& sender);  // "Close": hides the window
   void SpeedButton6Click(ui::Component& sender);  // "Default": every hotkey to its default
+  // "Copy": the list of the rows with their hotkeys into Memo1 and onto the clipboard
+  // (cheatlist.cpp).
+  void SpeedButton5Click(ui::Component& sender);
 
-  // Hotkey labels: a double click opens the key-definition dialog for the label's slot.
+  // Hotkey labels (the list's and those of the other windows): a double click opens the
+  // key-definition dialog for the label's slot (definebtn.cpp).
   void Label1000DblClick(ui::Component& sender);
   // Toggle descriptions: a click switches the cheat of the label's toggle tag.
   void Label18Click(ui::Component& sender);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "info/definebtn.h"
 #include "info/hotkeys.h"
 #include "info/settings.h"
 #include "main/gameaccess.h"
@@ -22,7 +23,7 @@ namespace quarnel {
 // Every unit with state of its own (see unitstate.h).
 inline auto allUnits() {
   return std::tie(mainUnit, keyInputUnit, gameAccessUnit, versionUnit, textsUnit, settingsUnit,
-                  hotkeysUnit, teleporterUnit);
+                  hotkeysUnit, teleporterUnit, keyDialogUnit);
 }
 
 // visit(name, member) for the `var` members of every unit.

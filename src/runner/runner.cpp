@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -412,6 +413,7 @@ void Runner::execute(const Line& line) {
   }
   if (cmd == "time") return print("time " + std::to_string(sim_.now()));
   if (cmd == "dump-file") return cmdDumpFile(line);
+  if (cmd == "clipboard-text") return cmdClipboardText(line);
   if (cmd == "codepage") {
     sim_.setAnsiCodePage(static_cast<unsigned>(numberIn(line, 1, 0, 0xFFFF, "code page")));
     return;
@@ -701,6 +703,29 @@ void Runner::cmdDumpFile(const Line& line) {
   if (!in) return print("file " + line.words[1].text + " missing");
   std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   print("file " + line.words[1].text + " " + sim::hexBytes(data.data(), data.size()));
+}
+
+// The clipboard's lines, each with its own line end: a line ends after LF (CR LF on the
+// program's clipboard), and a last part without a line end is a line too.
+void Runner::cmdClipboardText(const Line& line) {
+  std::vector<std::string> lines;
+  const std::string& text = sim_.clipboard;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+    lines.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  const auto count = static_cast<std::int64_t>(lines.size());
+  std::int64_t first = 1, last = count;
+  if (line.words.size() > 1) {
+    if (count == 0) fail(line.number, "the clipboard holds no text");
+    first = numberIn(line, 1, 1, count, "line");
+    last = line.words.size() > 2 ? numberIn(line, 2, first, count, "line") : first;
+  }
+  print("clipboard-text " + std::to_string(count));
+  for (std::int64_t n = first; n <= last; ++n)
+    print("clipboard-line " + std::to_string(n) + " " +
+          sim::quoted(lines[static_cast<std::size_t>(n - 1)]));
 }
 
 }  // namespace runner

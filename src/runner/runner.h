@@ -51,6 +51,7 @@ class Runner {
   void cmdSetVar(const Line& line);
   void cmdDumpFile(const Line& line);
   void cmdLock(const Line& line);
+  void cmdClipboardText(const Line& line);
   void secondInstance(const Line& line, const std::vector<std::string>& args);
   // The host path of a path on a scenario line; one that leads out of the folder fails.
   std::string hostPathOf(const Line& line, std::size_t index);

@@ -9,6 +9,9 @@ class Tgarfrm : public ui::Form {
  public:
   Tgarfrm();
   ui::Label &Label17, &Label18;  // hotkey labels of the quick slots (Tags 111, 112)
+  // The two hotkey labels show their slots' bindings; the window's creation and each showing
+  // call it.
+  void CaptionKeyLabels();
 };
 
 extern Tgarfrm* garfrm;
