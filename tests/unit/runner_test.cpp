@@ -89,6 +89,10 @@ TEST_F(RunnerTest, OutOfRangeLinesEndWithAnErrorAtTheirLine) {
       "set-var lastKey 256",
       "disk-full -1",
       "start",
+      "clipboard-text 1",                                // nothing on the clipboard yet
+      "click infofrm.SpeedButton5\nclipboard-text 403",  // past the last line
+      "click infofrm.SpeedButton5\nclipboard-text 3 2",
+      "click infofrm.SpeedButton5\nclipboard-text 0",
   };
   for (const char* line : lines) {
     std::string error = run(line);
@@ -133,7 +137,7 @@ TEST_F(RunnerTest, GrammarFuzzNeverCrashes) {
       "call WriteCoord \"1\" \"2\" \"3\" \"4\" @ @", "call ChangeVersion @",
       "call MyCreateDir @", "set-var lastKey @", "set-var hotkeys[@] 1", "set-var throwPower @",
       "var @", "set mainfrm.verlbl @", "click @", "get @", "second-instance @", "game start @",
-      "answer @ @", "locale-decimal @", "@"};
+      "answer @ @", "locale-decimal @", "clipboard-text @ @", "@"};
   for (const std::string& t : templates) {
     for (const std::string& v : values) {
       std::string line = t;
