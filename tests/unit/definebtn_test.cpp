@@ -276,6 +276,19 @@ TEST_F(KeyDialogTest, ConflictBeepsAndAsksNoKeepsTheDialogOpenWithNothingStored)
   EXPECT_EQ(fileBytes(), imageOf(hotkeys));
 }
 
+TEST_F(KeyDialogTest, QuestionAndCancelButtonFollowTheLanguage) {
+  infofrm->ChangeLang("Russian");
+  EXPECT_EQ(deffrm->otmbtn.caption(), "Отмена");
+  define(panelLabel(14), {[&] {
+                            choose(false, "", "F4");
+                            answer(plat::MsgResult::No);
+                            ok();
+                            cancel();
+                          }});
+  EXPECT_EQ(log(), (std::vector<std::string>{
+                       "beep", "msgbox \"Quarnel\" \"F4 уже используется. Заменить?\" -> no"}));
+}
+
 // Every label that showed the binding taken away shows the empty word at once, in whichever
 // window it stands.
 TEST_F(KeyDialogTest, YesClearsTheOtherSlotAndEveryLabelOfItInAnyWindow) {

@@ -1,6 +1,7 @@
 // Quarnel.exe itself under the window system: it starts and shows its main window, hides to
 // the tray and comes back, a second copy ends at once, the cheat panel opens (quickly) and
-// scrolls, and closing the main window ends the program with its settings written.
+// scrolls, the key dialog opens on a hotkey label and the cheat list reaches the clipboard,
+// and closing the main window ends the program with its settings written.
 //
 // The program runs from a folder of its own (its settings file goes beside it); the test
 // talks to it as the window system would, by posting mouse and key messages to its windows.
@@ -251,6 +252,74 @@ TEST_F(WinProgram, LaunchBoxIsOwnedByTheMainWindow) {
   EXPECT_TRUE(waitFor([&] { return !IsWindowEnabled(main_); }));
   PostMessageW(box, WM_COMMAND, IDNO, 0);
   EXPECT_TRUE(waitFor([&] { return !IsWindow(box) && IsWindowEnabled(main_); }));
+  EXPECT_TRUE(program_.running());
+}
+
+// The text on the clipboard, or "" when it holds none.
+std::wstring clipboardText() {
+  std::wstring text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (auto* p = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = p;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+void doubleClick(HWND hwnd, int x, int y) {
+  const LPARAM at = MAKELPARAM(x, y);
+  PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(hwnd, WM_LBUTTONUP, 0, at);
+  PostMessageW(hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+  PostMessageW(hwnd, WM_LBUTTONUP, 0, at);
+}
+
+// A double click on the first row's hotkey label opens the key dialog below it while the
+// panel waits; Cancel closes it; then Copy puts the whole list on the clipboard as Unicode
+// text.
+TEST_F(WinProgram, KeyDialogOpensOnTheHotkeyLabelAndCopyPutsTheListOnTheClipboard) {
+  click(main_, 63, 36);  // "Info"
+  HWND panel = program_.window(L"Tinfofrm");
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(waitFor([&] { return IsWindowVisible(panel) != FALSE; }));
+  HWND frame = scrollBoxFrame(panel);
+  ASSERT_TRUE(frame);
+  HWND canvas = FindWindowExW(frame, nullptr, L"QuarnelBox", nullptr);
+  ASSERT_EQ(canvasTop(frame), 0);
+
+  constexpr int kLabelLeft = 331, kLabelTop = 28;  // "LCTRL + 1" of slot 1
+  doubleClick(canvas, kLabelLeft + 4, kLabelTop + 5);
+  HWND dialog = program_.window(L"Tdeffrm");
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(waitFor([&] { return IsWindowVisible(dialog) != FALSE; }));
+  EXPECT_TRUE(waitFor([&] { return !IsWindowEnabled(panel); }));
+  RECT panelRect, dialogRect;
+  GetWindowRect(panel, &panelRect);
+  GetWindowRect(dialog, &dialogRect);
+  EXPECT_EQ(dialogRect.left - panelRect.left, 12);
+  EXPECT_EQ(dialogRect.top - panelRect.top, kLabelTop + 79);
+
+  HWND cancel = FindWindowExW(dialog, nullptr, L"BUTTON", L"Cancel");
+  ASSERT_TRUE(cancel);
+  PostMessageW(cancel, BM_CLICK, 0, 0);
+  ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(dialog) && IsWindowEnabled(panel); }));
+
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+  click(panel, 122 + 55, 510 + 12);  // "Copy"
+  std::wstring text;
+  ASSERT_TRUE(waitFor([&] { return !(text = clipboardText()).empty(); }));
+  std::size_t lines = 0;
+  for (std::size_t at = 0; (at = text.find(L"\r\n", at)) != std::wstring::npos; at += 2) ++lines;
+  EXPECT_EQ(lines, 402u);
+  EXPECT_EQ(text.substr(text.size() - 2), L"\r\n");
+  EXPECT_EQ(text.substr(0, text.find(L"\r\n")), L"\tWeapons, Health, Armor, Money, Police");
+  EXPECT_NE(text.find(L"Set of the Weapon #1" + std::wstring(40, L' ') + L"LCTRL + 1\r\n"),
+            std::wstring::npos);
   EXPECT_TRUE(program_.running());
 }
 
