@@ -54,15 +54,16 @@ bool contains(const Range& range, int slot) {
 }
 
 // Texts are UTF-8; the list counts characters.
+bool startsChar(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
 std::size_t charCount(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(
-      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), startsChar));
 }
 
 // The byte offset of character `n` (from 0), or the text's size when it has fewer.
 std::size_t byteOfChar(std::string_view text, std::size_t n) {
   for (std::size_t i = 0; i < text.size(); ++i)
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n-- == 0) return i;
+    if (startsChar(text[i]) && n-- == 0) return i;
   return text.size();
 }
 

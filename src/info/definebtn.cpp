@@ -150,9 +150,9 @@ void Tdeffrm::okbtnClick(ui::Component&) {
   for (int i = 1; i <= kHotkeySlots; ++i) {
     if (i == keySlot || hotkeys[i] != w) continue;
     plat::dialogs().beep();
-    const auto answer = plat::dialogs().messageBox(windowOf(*this), BindingText() + " " + keyUsedMsg,
-                                                   "Quarnel", plat::MsgIcon::Question,
-                                                   plat::MsgButtons::YesNo);
+    const auto answer =
+        plat::dialogs().messageBox(windowOf(*this), BindingText() + " " + keyUsedMsg, "Quarnel",
+                                   plat::MsgIcon::Question, plat::MsgButtons::YesNo);
     if (answer != plat::MsgResult::Yes) return;  // the dialog stays open, nothing stored
     hotkeys[i] = kUnassigned;
     hotkeys[keySlot] = w;

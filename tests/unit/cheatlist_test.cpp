@@ -33,7 +33,8 @@ std::string blanks(std::size_t n) { return std::string(n, ' '); }
 // `n` characters of text: Latin letters, or Cyrillic ones (two bytes each in UTF-8).
 std::string textOf(std::size_t n, bool cyrillic) {
   std::string s;
-  for (std::size_t i = 0; i < n; ++i) s += cyrillic ? "Ж" : std::string(1, static_cast<char>('a' + i % 26));
+  for (std::size_t i = 0; i < n; ++i)
+    s += cyrillic ? std::string("Ж") : std::string(1, static_cast<char>('a' + i % 26));
   return s;
 }
 
@@ -62,7 +63,8 @@ TEST_F(CheatListTest, WholeListInBothLanguagesEqualsItsGoldenFile) {
   for (const char* lang : {"English", "Russian"}) {
     infofrm->ChangeLang(lang);
     const std::vector<std::string> lines = copy();
-    EXPECT_EQ(log(), std::vector<std::string>{"clipboard " + std::to_string(sim_->clipboard.size())});
+    EXPECT_EQ(log(),
+              std::vector<std::string>{"clipboard " + std::to_string(sim_->clipboard.size())});
     EXPECT_EQ(lines.size(), 402u) << lang;
     std::string actual;
     for (const std::string& line : lines) actual += line + "\n";
@@ -126,10 +128,14 @@ TEST_F(CheatListTest, LongDescriptionsGoOnOnASecondLineFrom58Characters) {
     std::string key, parts;
   };
   const Case cases[] = {
-      {4, 57, false, "LCTRL + 4", ""},      {4, 58, false, "LCTRL + 4", ""},
-      {4, 59, false, "LCTRL + 4", ""},      {14, 57, false, "RCTRL + 4", " X"},
-      {14, 58, false, "RCTRL + 4", " X"},   {287, 58, false, "RALT + Num 2", " X health, X armor [MP]"},
-      {4, 57, true, "LCTRL + 4", ""},       {4, 58, true, "LCTRL + 4", ""},
+      {4, 57, false, "LCTRL + 4", ""},
+      {4, 58, false, "LCTRL + 4", ""},
+      {4, 59, false, "LCTRL + 4", ""},
+      {14, 57, false, "RCTRL + 4", " X"},
+      {14, 58, false, "RCTRL + 4", " X"},
+      {287, 58, false, "RALT + Num 2", " X health, X armor [MP]"},
+      {4, 57, true, "LCTRL + 4", ""},
+      {4, 58, true, "LCTRL + 4", ""},
       {14, 60, true, "RCTRL + 4", " X"},
   };
   for (const Case& c : cases) {
