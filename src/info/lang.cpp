@@ -277,7 +277,8 @@ std::vector<std::string> unbuiltLanguageTargets() {
 void Tinfofrm::ChangeLang(const std::string& lang) {
   if (lang == "English") switchLanguage(*this, Lang::English);
   if (lang == "Russian") ChangeLangRus();
-  UpdateKeysLabels();
+  // Every hotkey label, the other windows' too: an unassigned one shows the new empty word.
+  UpdateAllKeysLabels();
 }
 
 void Tinfofrm::ChangeLangRus() { switchLanguage(*this, Lang::Russian); }

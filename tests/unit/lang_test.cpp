@@ -312,6 +312,16 @@ TEST_F(LangTest, AnotherLanguageNameChangesNoTextButRefreshesTheHotkeyLabels) {
   EXPECT_SAME(before, fullState());
 }
 
+TEST_F(LangTest, UnassignedHotkeysOfOtherWindowsTakeTheNewEmptyWord) {
+  start();
+  hotkeys[218] = kUnassigned;
+  infofrm->UpdateKeysLabels();
+  infofrm->ChangeLang("Russian");
+  EXPECT_EQ(telfrm->Label123.caption(), "ПУСТО");
+  infofrm->ChangeLang("English");
+  EXPECT_EQ(telfrm->Label123.caption(), "EMPTY");
+}
+
 // --- Lists ---------------------------------------------------------------------------------
 
 TEST_F(LangTest, ListsTakeTheLanguageAndKeepTheirSelections) {
