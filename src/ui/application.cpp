@@ -17,9 +17,10 @@ Application::~Application() {
   reset();
 }
 
-void Application::adopt(std::unique_ptr<Form> form) {
+void Application::adopt(std::unique_ptr<Form> form, std::function<void()> forget) {
   Form* raw = form.get();
   forms_.push_back(std::move(form));
+  forgets_.push_back(std::move(forget));
   order_.push_back(raw);
   raw->doCreate();
   if (!mainForm_) mainForm_ = raw;
@@ -49,6 +50,8 @@ void Application::destroyForms() {
     if (mainForm_ == form) mainForm_ = nullptr;
     order_.pop_back();
     forms_.pop_back();
+    if (forgets_.back()) forgets_.back()();
+    forgets_.pop_back();
   }
 }
 
@@ -91,6 +94,10 @@ void Application::reset() {
   modal_.clear();
   showingError_ = false;
   while (!forms.empty()) forms.pop_back();
+  std::vector<std::function<void()>> forgets = std::move(forgets_);
+  forgets_.clear();
+  for (auto& forget : forgets)
+    if (forget) forget();
   terminated_ = false;
   showMainForm = true;
   title_ = "Quarnel";

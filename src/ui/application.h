@@ -47,11 +47,13 @@ class Application {
 
   // Creates a form of type T (default-constructible; its constructor names it), assigns
   // `variable`, then runs its creation handler. The first form created is the main form.
+  // The variable is set back to nullptr when the form is destroyed, so that no window reaches
+  // a form of an ended program through it.
   template <class T>
   T* createForm(T*& variable) {
     auto form = std::make_unique<T>();
     variable = form.get();
-    adopt(std::move(form));
+    adopt(std::move(form), [&variable] { variable = nullptr; });
     return variable;
   }
   Form* mainForm() const { return mainForm_; }
@@ -99,7 +101,7 @@ class Application {
 
  private:
   friend class Form;
-  void adopt(std::unique_ptr<Form> form);
+  void adopt(std::unique_ptr<Form> form, std::function<void()> forget);
   void activate(Form* form);
   void formHidden(Form& form);
   void beginModal(Form& form) { modal_.push_back(&form); }
@@ -107,6 +109,7 @@ class Application {
 
   std::string title_ = "Quarnel";
   std::vector<std::unique_ptr<Form>> forms_;
+  std::vector<std::function<void()>> forgets_;  // sets each form's variable back to nullptr
   std::vector<Form*> order_;
   std::vector<Form*> zOrder_;  // visible forms, front first
   Form* mainForm_ = nullptr;

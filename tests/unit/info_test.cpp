@@ -31,7 +31,7 @@ class InfoTest : public ui::test::UiTest {
   void SetUp() override {
     UiTest::SetUp();
     savedHotkeys_ = hotkeys;
-    MainStandIn* main = nullptr;
+    static MainStandIn* main;  // outlives the test: the application clears it
     ui::app().createForm(main);
     ui::app().createForm(telfrm);  // the panel's creation captions the teleporter's key labels
     ui::app().createForm(infofrm);

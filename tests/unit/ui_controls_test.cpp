@@ -464,6 +464,17 @@ TEST_F(FormsTest, ApplicationKeepsFormsInCreationOrderAndDestroysThemInReverse) 
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"destroy aboutfrm", "destroy infofrm",
                                                  "destroy mainfrm"}));
   EXPECT_TRUE(app().forms().empty());
+  // No window reaches a destroyed form through its variable.
+  EXPECT_EQ(mainfrm, nullptr);
+  EXPECT_EQ(infofrm, nullptr);
+  EXPECT_EQ(aboutfrm, nullptr);
+}
+
+TEST_F(FormsTest, ResetForgetsTheFormVariablesToo) {
+  app().reset();
+  EXPECT_EQ(mainfrm, nullptr);
+  EXPECT_EQ(infofrm, nullptr);
+  EXPECT_EQ(aboutfrm, nullptr);
 }
 
 TEST_F(FormsTest, ShowRunsOnShowOnlyWhenTheFormBecomesVisible) {

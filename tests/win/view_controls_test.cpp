@@ -275,7 +275,7 @@ struct KindsForm : ui::Form {
 };
 
 TEST_F(WinView, EveryControlFindsTheMostSpecificKindOfTheTable) {
-  KindsForm* kinds = nullptr;
+  static KindsForm* kinds;  // outlives the test: the application clears it
   ui::app().createForm(kinds);
   using ui::win32::Kind;
   struct Case {
@@ -330,7 +330,7 @@ TEST_F(WinView, ErrorsOfTimersAndClicksShowTheErrorBoxAndTheProgramGoesOn) {
 }
 
 TEST_F(WinView, ModalFormRunsItsOwnLoopUntilAButtonSetsTheResult) {
-  ViewForm* dialog = nullptr;  // a second form of the same kind, shown modal
+  static ViewForm* dialog;  // a second form of the same kind, shown modal; outlives the test
   ui::app().createForm(dialog);
   HWND mainWindow = gui_->view().windowOf(*static_cast<ui::Form*>(form_));
   bool ownerDisabled = false;
