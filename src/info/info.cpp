@@ -9,6 +9,7 @@
 #include "info/definebtn.h"
 #include "info/hotkeys.h"
 #include "info/settings.h"
+#include "info/toggles.h"
 #include "main/carnames.h"
 #include "main/gameaddrs.h"
 #include "main/keynames.h"
@@ -701,9 +702,12 @@ void Tinfofrm::SpeedButton6Click(ui::Component&) {
   UpdateAllKeysLabels();
 }
 
-void Tinfofrm::Label18Click(ui::Component&) {
-  // Here the toggle routine switches the cheat of the label's Tag and the label takes the
-  // colour it returns; until the toggles exist a click changes nothing.
+void Tinfofrm::Label18Click(ui::Component& sender) {
+  auto& label = static_cast<ui::Label&>(sender);
+  const TToggleResult result = onoff(label.tag());
+  const bool status = result == 99 || result == trCannotApply || result == trLastCarOff ||
+                      result == trLastCarOn;
+  label.setFontColor(status ? ui::clWindowText : result);
 }
 
 void Tinfofrm::UpdateKeysLabels() { quarnel::UpdateKeysLabels(*ScrollBox1); }

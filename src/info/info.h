@@ -147,8 +147,11 @@ class Tinfofrm : public ui::Form {
   // Hotkey labels (the list's and those of the other windows): a double click opens the
   // key-definition dialog for the label's slot (definebtn.cpp).
   void Label1000DblClick(ui::Component& sender);
-  // Toggle descriptions: a click switches the cheat of the label's toggle tag.
+  // Toggle descriptions: a click switches the cheat of the label's toggle tag and paints the
+  // label with the result (red while on; the window-text colour for the status results).
   void Label18Click(ui::Component& sender);
+  // The toggle routine (toggles.cpp): switches toggle `tag` in the game; a TToggleResult.
+  ui::TColor onoff(int tag);
 
   // Captions every hotkey label of the list from the hotkey table.
   void UpdateKeysLabels();

@@ -22,7 +22,9 @@ namespace quarnel {
   X(var, std::string, copyToDir) /* replay-copy folder, with its trailing backslash */ \
   X(var, std::string, gtfDir)    /* folder of the coordinate files */                  \
   X(var, bool, runSamp, false)   /* the launch starts the SA-MP client */              \
-  X(var, bool, stayOnTop, false) /* the windows stay on top */
+  X(var, bool, stayOnTop, false) /* the windows stay on top */                        \
+  X(var, float, cameraDist, 2.0f)       /* camera distance in a vehicle */             \
+  X(var, float, playerCameraDist, 2.0f) /* camera distance on foot */
 QUARNEL_UNIT_STATE(SettingsUnit, QUARNEL_SETTINGS_STATE);
 extern SettingsUnit settingsUnit;
 #define QUARNEL_SETTINGS_NAME(access, type, name, ...) inline auto& name = settingsUnit.name;

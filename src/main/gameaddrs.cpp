@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "main/gamecode.h"
 #include "main/x86code.h"
 
 namespace quarnel {
@@ -202,19 +203,14 @@ constexpr Code<16> camDistCodeC = camDistBlock(false, "camDistCaveBAddr", "camDi
 constexpr Code<16> camDistCodeE = camDistBlock(true, "camDistCaveBAddr", "camDistFootAddr",
                                                origcode::camDistCodeB, "camDistCodeBAddr");
 
-// The camera-alignment cheat: the game's float stores go into spare floats of its memory.
-constexpr Code<6> fstpDword(Addr address) { return concat(Code<2>{0xD9, 0x1D}, le32(address)); }
-constexpr Code<6> camAlignCodeA = fstpDword(0x8E2F60), camAlignCodeC = fstpDword(0x8E5400);
-constexpr Code<6> camAlignCodeB = fstpDword(0x8E2F64), camAlignCodeD = fstpDword(0x8E5404);
-
 // Code bytes written over the game's code by the two camera cheats.
 constexpr Row kCodeRows[] = {
     {"camDistPatch1", &G::camDistPatch1, camDistCodeF, camDistCodeI},
     {"camDistPatch2", &G::camDistPatch2, camDistCodeH, camDistCodeJ},
     {"camDistPatch3", &G::camDistPatch3, camDistCodeA, camDistCodeD},
     {"camDistPatch4", &G::camDistPatch4, camDistCodeC, camDistCodeE},
-    {"camAlignPatch1", &G::camAlignPatch1, camAlignCodeA, camAlignCodeC},
-    {"camAlignPatch2", &G::camAlignPatch2, camAlignCodeB, camAlignCodeD},
+    {"camAlignPatch1", &G::camAlignPatch1, patchcode::camAlignCodeA, patchcode::camAlignCodeC},
+    {"camAlignPatch2", &G::camAlignPatch2, patchcode::camAlignCodeB, patchcode::camAlignCodeD},
 };
 static_assert(std::size(kCodeRows) == 6);
 

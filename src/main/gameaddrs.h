@@ -219,6 +219,10 @@ inline constexpr VersionedAddr lungAddr{0xB791A4, VerOfs::ofs0};
 // 1 (32 bits) while a mission runs.
 inline constexpr VersionedAddr onMissionAddr{0xA49FC4, VerOfs::ofs0};
 
+// The game's options to steer and to fly with the mouse (a byte each, 1 = on).
+inline constexpr VersionedAddr steerWithMouseAddr{0xC1CC02, VerOfs::ofs2};
+inline constexpr VersionedAddr flyWithMouseAddr{0xC1CC03, VerOfs::ofs2};
+
 // The game's help box: a 32-bit value and the state byte, the text shown before, the text.
 inline constexpr VersionedAddr helpBoxState{0xBAA470, VerOfs::ofs0};
 inline constexpr VersionedAddr helpBoxShown{0xBAA474, VerOfs::ofs0};

@@ -21,6 +21,12 @@ inline constexpr Field<std::uint16_t> model{0x22};  // model id
 // The interior byte; the trainer writes it as a 32-bit value, the three bytes after it with it.
 inline constexpr Field<std::int32_t> interior{0x2F};
 inline constexpr Field<Addr> lastTouched{0xC0};   // pointer to the entity last touched
+// A physical entity's flags (ped or vehicle): the dword, and its third byte on its own.
+inline constexpr Field<std::uint32_t> physicalFlags{0x40};
+inline constexpr Field<std::uint8_t> physicalFlags3{0x42};
+inline constexpr Field<float> moveSpeedZ{0x4C};       // vertical move speed
+inline constexpr Field<Addr> attachedTo{0xFC};        // entity it is attached to (0: none)
+inline constexpr Field<Vec3> attachOffset{0x100};     // its place relative to that entity
 }  // namespace entity
 
 namespace matrix {
@@ -32,6 +38,7 @@ inline constexpr Field<float> posX{0x30}, posY{0x34}, posZ{0x38};
 }  // namespace matrix
 
 namespace ped {
+inline constexpr Field<std::uint8_t> pedFlags{0x46C};  // the first of the ped's flag bytes
 inline constexpr Field<std::uint8_t> state{0x530};  // 50 in a vehicle, 55 dead
 inline constexpr Field<std::int32_t> moveState{0x534};
 inline constexpr Field<float> health{0x540};
@@ -48,6 +55,7 @@ namespace vehicle {
 inline constexpr Field<std::uint8_t> color1{0x434};
 inline constexpr Field<std::uint8_t> color2{0x435};
 inline constexpr Field<float> health{0x4C0};
+inline constexpr Field<Addr> towed{0x4C8};  // the vehicle this one tows (0: none)
 inline constexpr Field<Vec3> moveSpeed{0x44};
 // Five further copies of the position, at other places for two-wheelers.
 inline constexpr std::array<Field<Vec3>, 5> posCopies{

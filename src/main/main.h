@@ -95,6 +95,10 @@ extern Tmainfrm* mainfrm;
   X(var, int, curPlayerId, 0)                                                                  \
   X(var, int, curVehId, 0)                                                                     \
   X(var, bool, trainerOn, true)   /* the trainer's hotkeys act */                              \
+  X(var, bool, pimpTimerFreeze, false) /* the effects hold the Cop-and-Pimp mission timer */ \
+  /* Mouse options of the game the jet pack switched off, to switch on again. */               \
+  X(var, bool, mouseSteerSaved, false)                                                         \
+  X(var, bool, mouseFlySaved, false)                                                           \
   X(hidden, GameHandle, flyProc)  /* kept open by a row that acts while its key is held */     \
   /* Seeded at start; the garage editor's car records draw from it. */                         \
   X(hidden, std::minstd_rand, randomGen)                                                       \

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "main/gameaddrs.h"
+#include "main/gamecode.h"
 #include "main/gamelayout.h"
 
 namespace plat {
@@ -43,8 +44,6 @@ constexpr std::array<std::uint32_t, 10> kWeaponModels{331, 336, 344, 346, 349,
                                                       352, 355, 357, 359, 365};
 constexpr std::array<std::uint8_t, 10> kWeaponTypes{1, 5, 18, 22, 25, 28, 30, 33, 35, 41};
 
-constexpr std::array<std::uint8_t, 6> kClockCode10{0xFE, 0x05, 0x52, 0x01, 0xB7, 0x00};
-constexpr std::array<std::uint8_t, 6> kClockCode101{0xFE, 0x05, 0xD2, 0x27, 0xB7, 0x00};
 constexpr std::array<std::uint8_t, 6> kAttachOrig10{0x0F, 0x85, 0x4D, 0x03, 0x00, 0x00};
 constexpr std::array<std::uint8_t, 6> kAttachOrig101{0x0F, 0x85, 0x14, 0x04, 0x00, 0x00};
 
@@ -80,13 +79,11 @@ void seedGameImage(GameImageWriter& image, bool v101) {
   put(image, a.at(quarnel::fixed::moneyAddr), std::uint32_t{250});
   put(image, a.at(quarnel::fixed::moneyAddr + 4), std::uint32_t{250});
 
-  // The game's own code at the patch sites.
-  namespace o = quarnel::origcode;
-  putBytes(image, a.camDistTestAddr, o::camDistCodeG);
-  putBytes(image, a.camDistCodeBAddr, o::camDistCodeB);
-  putBytes(image, a.camAlignAddrA, o::camAlignOrigA);
-  putBytes(image, a.camAlignAddrB, o::camAlignOrigB);
-  putBytes(image, a.clockCodeAddr, v101 ? kClockCode101 : kClockCode10);
+  // The game's own code at the patch sites (and the constants the Mega-Tank replaces).
+  for (const quarnel::GameCode& site : quarnel::gameCodeSites()) {
+    const auto code = a.at(site.code);
+    image.write(a.at(site.at), code.data(), code.size());
+  }
   putBytes(image, a.attachCodeAddr, v101 ? kAttachOrig101 : kAttachOrig10);
   for (std::size_t i = 0; i < kWeaponModels.size(); ++i) {
     put(image, a.at({kWeaponModelOperands[i], quarnel::VerOfs::ofs1}), kWeaponModels[i]);

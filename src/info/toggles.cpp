@@ -1,0 +1,424 @@
+#include "info/toggles.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "info/cheatrows.h"
+#include "info/gameblocks.h"
+#include "info/info.h"
+#include "info/settings.h"
+#include "main/gamelayout.h"
+#include "main/main.h"
+#include "x86/game_code.h"
+
+namespace quarnel {
+
+namespace {
+
+// A spin edit's value within its range, also while a typed text beyond it is not yet clamped.
+std::int32_t spinValue(const ui::SpinEdit& spin) { return spin.checkValue(spin.value()); }
+
+}  // namespace
+
+std::int32_t ToggleCall::ownSpin() const {
+  return spinValue(panel.lineOf(*rowByToggleTag(tag)).spin());
+}
+
+// --- The rows by tag ----------------------------------------------------------------------------
+
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+template <class Row>
+const Row* rowOf(std::span<const Row> rows, int tag) {
+  const auto it = std::ranges::find(rows, tag, &Row::tag);
+  return it == rows.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+ToggleRow findToggle(int tag) {
+  if (const auto* row = rowOf(flagRows(), tag)) return row;
+  if (const auto* row = rowOf(patchRows(), tag)) return row;
+  if (const auto* row = rowOf(hookRows(), tag)) return row;
+  if (const auto* row = rowOf(caveRows(), tag)) return row;
+  return std::monostate{};
+}
+
+// --- Tests --------------------------------------------------------------------------------------
+
+namespace {
+
+// The bytes of a site a test compares: [from, from + length) of the side.
+ByteView testedPart(ByteView side, const CodeTest& test) {
+  const std::size_t from = std::min<std::size_t>(test.from, side.size());
+  const std::size_t length = test.length ? test.length : side.size() - from;
+  return side.subspan(from, std::min(length, side.size() - from));
+}
+
+// A site that cannot be read counts as off.
+bool holds(const CodeTest& test, const GameMemory& game) {
+  const SitePatch site = test.site->in(gameAddrs);
+  const ByteView side = testedPart(test.when == OnWhen::holdsOn ? site.on : site.off, test);
+  std::vector<std::uint8_t> found(side.size(), 0);
+  if (!game.readBytes(site.site + test.from, found.data(), found.size())) return false;
+  const bool same = std::ranges::equal(found, side);
+  return test.when == OnWhen::holdsOn ? same : !same;
+}
+
+bool holds(const ByteTest& test, const GameMemory& game) {
+  const auto value = game.read<std::uint8_t>(gameAddrs.at(test.at), 0);
+  return test.is == ByteIs::equal ? value == test.value : value != 0;
+}
+
+}  // namespace
+
+bool readsOn(const FlagRow& row, const GameMemory& game) {
+  std::uint8_t byte = 0;
+  return game.readInto(gameAddrs.at(row.flag), byte) && byte == row.onValue;
+}
+
+bool readsOn(const PatchRow& row, const GameMemory& game) { return holds(row.test, game); }
+
+bool readsOn(const HookRow& row, const GameMemory& game) {
+  return std::ranges::all_of(row.tests, [&](const OnTest& test) {
+    return std::visit([&](const auto& t) { return holds(t, game); }, test);
+  });
+}
+
+bool readsOn(const CaveRow& row, const GameMemory& game) {
+  return game.read<std::uint8_t>(gameAddrs.at(row.switchByte), 0) != 0;
+}
+
+bool toggleReadsOn(const ToggleRow& row, const GameMemory& game) {
+  return std::visit(Overloaded{[](std::monostate) { return false; },
+                               [&](const auto* r) { return readsOn(*r, game); }},
+                    row);
+}
+
+// --- Live blocks --------------------------------------------------------------------------------
+
+namespace {
+
+bool listed(std::span<const std::string_view> names, std::string_view name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+}  // namespace
+
+bool caveInstalled(const GameMemory& game) {
+  return game.read<std::uint32_t>(gameAddrs.caveAddr, 0) != 0;
+}
+
+bool blockLive(std::string_view block, const GameMemory& game) {
+  if (listed(caveBlocks(), block)) return caveInstalled(game);
+  for (const HookRow& row : hookRows())
+    if (listed(row.blocks, block)) return readsOn(row, game);
+  return false;
+}
+
+bool overlapsLiveBlock(std::span<const std::string_view> blocks, const GameMemory& game) {
+  const bool v101 = gameAddrs.gameVersion;
+  for (std::string_view name : blocks) {
+    const GameBlock* mine = findGameBlock(v101, name);
+    if (!mine) continue;  // a block of the other version only
+    for (const GameBlock& other : gameBlocks(v101))
+      if (!listed(blocks, other.name) && blocksOverlap(*mine, other) && blockLive(other.name, game))
+        return true;
+  }
+  return false;
+}
+
+// --- The version guard --------------------------------------------------------------------------
+
+namespace {
+
+// A site whose two sides are fixed bytes is code the toggle checks before it writes.
+bool isCodeSite(const Patch& patch) {
+  const SitePatch site = patch.in(gameAddrs);
+  return !site.on.empty() && !site.off.empty();
+}
+
+// Every code site holds one of its sides (a site that cannot be read holds neither).
+bool sitesAreOurs(std::span<const Patch* const> sites, const GameMemory& game) {
+  return std::ranges::all_of(sites, [&](const Patch* patch) {
+    if (!isCodeSite(*patch)) return true;
+    const PatchState state = patch->state(game);
+    return state == PatchState::on || state == PatchState::off;
+  });
+}
+
+TToggleResult resultOf(const ToggleCall& call, bool nowOn) {
+  if (call.writeFailed()) return trCannotApply;
+  return nowOn ? trOn : trOff;
+}
+
+void run(ToggleStep step, ToggleCall& call) {
+  if (step) step(call);
+}
+
+}  // namespace
+
+// --- The kinds ----------------------------------------------------------------------------------
+
+TToggleResult switchToggle(const FlagRow& row, ToggleCall& call) {
+  const Addr flag = gameAddrs.at(row.flag);
+  const auto byte = call.get<std::uint8_t>(flag);
+  const bool nowOn = !readsOn(row, call.game);
+  if (nowOn) run(row.beforeOn, call);
+  call.put<std::uint8_t>(flag, byte == 0 ? 1 : 0);
+  return resultOf(call, nowOn);
+}
+
+TToggleResult switchToggle(const PatchRow& row, ToggleCall& call) {
+  const bool nowOn = !readsOn(row, call.game);
+  if (nowOn && row.needsMission && !OnMission(call.game)) return trCannotApply;
+  std::vector<const Patch*> sites;
+  for (const Patch& site : row.sites) sites.push_back(&site);
+  if (!sitesAreOurs(sites, call.game)) return trCannotApply;
+
+  if (nowOn) run(row.beforeOn, call);
+  for (std::size_t i = 0; i < row.sites.size(); ++i) {
+    const SitePatch site = row.sites[i].in(gameAddrs);
+    if (i == 0 && row.value && nowOn)
+      call.put<std::uint16_t>(site.site, row.value(call));
+    else
+      call.putSite(site, nowOn);
+  }
+  return resultOf(call, nowOn);
+}
+
+namespace {
+
+void perform(const HookStep& step, ToggleCall& call, bool on) {
+  std::visit(
+      Overloaded{
+          [&](const WriteBlock& w) { call.putBytes(gameAddrs.at(w.at), gameAddrs.at(w.code)); },
+          [&](const WriteSite& w) { call.putSite(w.site->in(gameAddrs), on); },
+          [&](const WriteSingle& w) { call.put<float>(gameAddrs.at(w.at), w.value(call)); },
+          [&](const WriteByte& w) { call.put<std::uint8_t>(gameAddrs.at(w.at), w.value); },
+          [&](const RunStep& w) { run(w.step, call); },
+      },
+      step);
+}
+
+std::vector<const Patch*> sitesOf(const HookRow& row) {
+  std::vector<const Patch*> sites;
+  for (auto steps : {row.on, row.off})
+    for (const HookStep& step : steps)
+      if (const auto* w = std::get_if<WriteSite>(&step)) sites.push_back(w->site);
+  return sites;
+}
+
+}  // namespace
+
+TToggleResult switchToggle(const HookRow& row, ToggleCall& call) {
+  const bool nowOn = !readsOn(row, call.game);
+  if (nowOn && overlapsLiveBlock(row.blocks, call.game)) return trCannotApply;
+  if (!sitesAreOurs(sitesOf(row), call.game)) return trCannotApply;
+  for (const HookStep& step : nowOn ? row.on : row.off) perform(step, call, nowOn);
+  return resultOf(call, nowOn);
+}
+
+TToggleResult switchToggle(const CaveRow& row, ToggleCall& call) {
+  if (row.applies && !row.applies(call)) return trOff;
+  const Addr switchByte = gameAddrs.at(row.switchByte);
+  const bool nowOn = !readsOn(row, call.game);
+  if (nowOn) {
+    if (row.needsMission && !OnMission(call.game)) return trCannotApply;
+    const CaveInstall cave = installCave(call.game);
+    if (cave == CaveInstall::blocked) return trCannotApply;
+    call.note(cave != CaveInstall::writeFailed);
+    run(row.beforeOn, call);
+    call.put<std::uint8_t>(switchByte, 1);
+    run(row.afterOn, call);
+  } else {
+    call.put<std::uint8_t>(switchByte, 0);
+    run(row.afterOff, call);
+  }
+  const TToggleResult result = resultOf(call, nowOn);
+  if (row.trainerFlag && result != trCannotApply) *row.trainerFlag = nowOn;
+  return result;
+}
+
+// --- The cave -----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr VersionedBytes kCaveCode{x86::caveCode10, x86::caveCode101};
+constexpr VersionedBytes kCaveHook{x86::caveHook10, x86::caveHook101};
+constexpr Code<1> kCaveByte10{0x87}, kCaveByte101{0x8A};
+constexpr VersionedBytes kCaveByte{kCaveByte10, kCaveByte101};
+
+}  // namespace
+
+CaveInstall installCave(const GameMemory& game) {
+  if (caveInstalled(game)) return CaveInstall::present;
+  if (overlapsLiveBlock(caveBlocks(), game)) return CaveInstall::blocked;
+  // The cave before the hook that jumps into it.
+  const bool written = game.writeBytes(gameAddrs.caveAddr, gameAddrs.at(kCaveCode)) &&
+                       game.writeBytes(gameAddrs.caveHookAddr, gameAddrs.at(kCaveHook)) &&
+                       game.writeBytes(gameAddrs.caveByteAddr, gameAddrs.at(kCaveByte));
+  return written ? CaveInstall::written : CaveInstall::writeFailed;
+}
+
+// --- The routine --------------------------------------------------------------------------------
+
+TToggleResult onoff(int tag, const Tinfofrm& panel) {
+  const ToggleRow row = findToggle(tag);
+  if (std::holds_alternative<std::monostate>(row)) return trOff;
+  if (!findGameWindow(ByTitle::No)) return trOff;
+  EnableDebugPrivilege(true);
+  const GameHandle game = openGame();
+  ToggleCall call(game, panel, tag);
+  return std::visit(Overloaded{[](std::monostate) { return trOff; },
+                               [&](const auto* r) { return switchToggle(*r, call); }},
+                    row);
+}
+
+TToggleResult Tinfofrm::onoff(int tag) { return quarnel::onoff(tag, *this); }
+
+// --- Steps of single rows -----------------------------------------------------------------------
+
+namespace togglesteps {
+
+namespace {
+
+constexpr float kArmour = 150.0f;
+constexpr float kHealthAfterInfinite = 176.0f;
+constexpr std::uint16_t kRcPlaneModel = 459;  // the RC plane of the RC missions
+constexpr std::uint32_t kFlyingVehicleBit = 0x10;
+constexpr std::uint8_t kClearFlyBits = 0xFC;
+// The cave's kill store (mov dword ptr [eax+disp32], imm32 at +0x3D): its displacement and
+// the first byte of its value, rewritten for the kill mode.
+constexpr VersionedAddr kKillModeBytes = VersionedAddr{&GameAddrs::caveAddr} + 0x3F;
+constexpr std::array<std::uint8_t, 5> kKillByState{0x30, 0x05, 0x00, 0x00, 55};  // state: dead
+constexpr std::array<std::uint8_t, 5> kKillByHealth{0x40, 0x05, 0x00, 0x00, 0};  // health: 0
+
+Addr playerPed(const ToggleCall& call) { return call.get<Addr>(gameAddrs.playerPedAddr); }
+
+// The entity that flies: the player's vehicle while he sits in one, else the player.
+struct Flyer {
+  Addr ped = 0, entity = 0;
+  bool inVehicle = false;
+};
+Flyer flyer(const ToggleCall& call) {
+  Flyer f;
+  f.ped = playerPed(call);
+  f.inVehicle = call.get(f.ped + ped::state) == ped::stateInVehicle;
+  f.entity = f.inVehicle ? call.get(f.ped + ped::vehicle) : f.ped;
+  return f;
+}
+
+// The mouse option of the game switched off while the jet pack is on, and back.
+void saveMouseOption(ToggleCall& call, const VersionedAddr& option, bool& saved) {
+  const Addr at = gameAddrs.at(option);
+  if (call.get<std::uint8_t>(at) == 0) return;
+  saved = true;
+  call.put<std::uint8_t>(at, 0);
+}
+void restoreMouseOption(ToggleCall& call, const VersionedAddr& option, bool& saved) {
+  if (!saved) return;
+  saved = false;
+  call.put<std::uint8_t>(gameAddrs.at(option), 1);
+}
+
+Vec3 positionOf(const ToggleCall& call, Addr entity) {
+  return call.get(call.get(entity + entity::matrix) + matrix::pos);
+}
+
+// The vehicle the player's vehicle tows, or 0.
+Addr towedVehicle(const ToggleCall& call) {
+  const Addr vehicle = call.get<Addr>(gameAddrs.playerVehAddr);
+  return vehicle ? call.get(vehicle + vehicle::towed) : 0;
+}
+
+}  // namespace
+
+void giveArmour(ToggleCall& call) { call.put(playerPed(call) + ped::armour, kArmour); }
+
+void healthOnSwitchOff(ToggleCall& call) {
+  call.put(playerPed(call) + ped::health, kHealthAfterInfinite);
+}
+
+void writeKillMode(ToggleCall& call) {
+  const auto& bytes = call.panel.killCheck->checked() ? kKillByState : kKillByHealth;
+  call.putBytes(gameAddrs.at(kKillModeBytes), bytes);
+}
+
+void holdFlyHeight(ToggleCall& call) {
+  const Flyer f = flyer(call);
+  call.put<float>(gameAddrs.flyZAddr, call.get(call.get(f.entity + entity::matrix) + matrix::posZ));
+}
+
+void jetPackOn(ToggleCall& call) {
+  const Flyer f = flyer(call);
+  if (call.panel.stmouseCheck->checked()) {
+    saveMouseOption(call, fixed::steerWithMouseAddr, mouseSteerSaved);
+    saveMouseOption(call, fixed::flyWithMouseAddr, mouseFlySaved);
+  }
+  if (f.inVehicle)
+    call.put(f.entity + entity::physicalFlags,
+             call.get(f.entity + entity::physicalFlags) | kFlyingVehicleBit);
+  else
+    call.put<std::uint8_t>(f.ped + ped::pedFlags, 1);
+  if (sampMode) return;
+  // A towed vehicle flies along, attached behind at the distance it has now.
+  const Addr vehicle = call.get<Addr>(gameAddrs.playerVehAddr);
+  const Addr towed = towedVehicle(call);
+  if (!towed) return;
+  const Vec3 at = positionOf(call, towed), from = positionOf(call, vehicle);
+  const float dx = at.x - from.x, dy = at.y - from.y, dz = at.z - from.z;
+  call.put(towed + entity::attachedTo, vehicle);
+  call.put(towed + entity::attachOffset, Vec3{0.0f, -std::sqrt(dx * dx + dy * dy), dz});
+}
+
+void jetPackOff(ToggleCall& call) {
+  const Flyer f = flyer(call);
+  call.put(f.ped + entity::moveSpeedZ, 0.0f);
+  call.put(f.ped + entity::physicalFlags3,
+           static_cast<std::uint8_t>(call.get(f.ped + entity::physicalFlags3) & kClearFlyBits));
+  if (call.panel.stmouseCheck->checked()) {
+    restoreMouseOption(call, fixed::steerWithMouseAddr, mouseSteerSaved);
+    restoreMouseOption(call, fixed::flyWithMouseAddr, mouseFlySaved);
+  }
+  if (f.inVehicle)
+    call.put(f.entity + entity::physicalFlags,
+             call.get(f.entity + entity::physicalFlags) & ~kFlyingVehicleBit);
+  if (sampMode) return;
+  if (const Addr towed = towedVehicle(call)) call.put(towed + entity::attachedTo, Addr{0});
+}
+
+bool inRcPlane(ToggleCall& call) {
+  const Addr vehicle = call.get<Addr>(gameAddrs.playerVehAddr);
+  return vehicle && call.get(vehicle + entity::model) == kRcPlaneModel;
+}
+
+float jumpFactor(const ToggleCall& call) {
+  return static_cast<float>(std::min(call.ownSpin(), 9999));
+}
+float bikeJumpFactor(const ToggleCall& call) {
+  return static_cast<float>(std::min(spinValue(*call.panel.jumphbikeSpin), 9999));
+}
+float punchFactor(const ToggleCall& call) {
+  return static_cast<float>(std::min(call.ownSpin(), 300));
+}
+float handlingFactor(const ToggleCall& call) { return static_cast<float>(call.ownSpin()) / 10.0f; }
+float vehicleCameraDist(const ToggleCall&) { return cameraDist; }
+float footCameraDist(const ToggleCall&) { return playerCameraDist; }
+
+std::uint16_t ownSpinWord(const ToggleCall& call) {
+  return static_cast<std::uint16_t>(call.ownSpin());
+}
+
+}  // namespace togglesteps
+
+}  // namespace quarnel

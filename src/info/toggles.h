@@ -1,0 +1,233 @@
+// Toggle cheats: every toggle is switched by one routine, onoff, with its toggle tag. A
+// toggle is a row of one of a few kinds: a cheat byte of the game (flag rows), byte patches
+// of the game's code (patch rows), hooks into routines of ours with their factors (hook
+// rows), switches of the code cave (cave rows). One function per kind does what its rows have
+// in common; a row's special case is a field or a small named step. The rows also tell
+// whether a toggle reads on in the game, for the overlap test and the panel's state reading.
+//
+//   TToggleResult r = infofrm->onoff(1005);           // "Toggle Infinite Run" switched
+//   bool on = toggleReadsOn(findToggle(1005), game);   // its state, read from the game
+//
+// A new kind of toggle is a row struct, its table, an alternative of ToggleRow, and its
+// switchToggle and readsOn overloads.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "main/gameaccess.h"
+#include "main/gamepatch.h"
+#include "ui/color.h"
+
+namespace quarnel {
+
+class Tinfofrm;
+
+// What onoff returns: the colour its label takes for the new state, or a status.
+using TToggleResult = ui::TColor;
+inline constexpr TToggleResult trOn = ui::clRed;          // now on
+inline constexpr TToggleResult trOff = ui::clWindowText;  // now off, or no game window
+inline constexpr TToggleResult trCannotApply = 1234;      // nothing changed: cannot apply now
+inline constexpr TToggleResult trLastCarOff = 8888;       // switched on the last touched car
+inline constexpr TToggleResult trLastCarOn = 9999;
+
+// One switch in progress: the open game, the panel whose value controls a row reads, and
+// whether every write reached the game. Reads start from a cleared value, so a read that
+// fails gives 0 (off) and never decides a write with garbage.
+class ToggleCall {
+ public:
+  ToggleCall(const GameMemory& game, const Tinfofrm& panel, int tag)
+      : game(game), panel(panel), tag(tag) {}
+
+  const GameMemory& game;
+  const Tinfofrm& panel;
+  const int tag;
+
+  template <class T>
+  T get(Addr at) const {
+    return game.read<T>(at, T{});
+  }
+  template <class T>
+  T get(TypedAddr<T> at) const {
+    return game.read(at, T{});
+  }
+  template <class T>
+  void put(Addr at, const T& value) {
+    note(game.write<T>(at, value));
+  }
+  template <class T>
+  void put(TypedAddr<T> at, const std::type_identity_t<T>& value) {
+    note(game.write(at, value));
+  }
+  void putBytes(Addr at, ByteView bytes) { note(game.writeBytes(at, bytes)); }
+  void putSite(const SitePatch& site, bool on) { note(site.write(game, on)); }
+  void note(bool written) { failed_ = failed_ || !written; }
+  // A write did not reach the game (it went away during the switch).
+  bool writeFailed() const { return failed_; }
+
+  // The value of the first spin edit on the toggle's own row of the panel.
+  std::int32_t ownSpin() const;
+
+ private:
+  bool failed_ = false;
+};
+
+using ToggleStep = void (*)(ToggleCall& call);
+using SingleValue = float (*)(const ToggleCall& call);
+using WordValue = std::uint16_t (*)(const ToggleCall& call);
+using Condition = bool (*)(ToggleCall& call);
+
+// A test over one code site: the bytes [from, from + length) of the site (length 0: the
+// whole side) against the same bytes of its on side or of its off side.
+enum class OnWhen : std::uint8_t {
+  holdsOn,   // on when they equal the on side
+  lacksOff,  // on when they differ from the off side
+};
+struct CodeTest {
+  const Patch* site = nullptr;
+  std::uint8_t from = 0, length = 0;
+  OnWhen when = OnWhen::holdsOn;
+};
+
+// A test over one byte of the game or of ours.
+enum class ByteIs : std::uint8_t { equal, nonZero };
+struct ByteTest {
+  VersionedAddr at;
+  std::uint8_t value = 1;  // for ByteIs::equal
+  ByteIs is = ByteIs::equal;
+};
+using OnTest = std::variant<CodeTest, ByteTest>;
+
+// The writes of a hook row, in the order the row lists them.
+struct WriteBlock {  // a routine or block of ours into free game memory
+  VersionedAddr at;
+  VersionedBytes code;
+};
+struct WriteSite {  // a site of the game's code: the on side when on, the off side when off
+  const Patch* site = nullptr;
+};
+struct WriteSingle {  // a Single the row computes (a factor, a distance)
+  VersionedAddr at;
+  SingleValue value = nullptr;
+};
+struct WriteByte {  // a cheat byte of the game, or a switch byte of ours
+  VersionedAddr at;
+  std::uint8_t value = 0;
+};
+struct RunStep {
+  ToggleStep step = nullptr;
+};
+using HookStep = std::variant<WriteBlock, WriteSite, WriteSingle, WriteByte, RunStep>;
+
+// A cheat byte of the game: the generic path. Any byte other than the on-value counts as
+// off; switching writes 1 over 0 and 0 over anything else, whichever way it goes.
+struct FlagRow {
+  int tag = 0;
+  VersionedAddr flag;
+  std::uint8_t onValue = 1;       // what the byte holds while the cheat is on
+  ToggleStep beforeOn = nullptr;  // a switch-on step of the row's own
+};
+
+// Byte patches of the game's code. A site whose two sides are both fixed bytes is a code
+// site: it is read before anything is written, and when it holds neither side (the game is
+// of another version than the one chosen, or another program patched it) nothing is written.
+struct PatchRow {
+  int tag = 0;
+  std::span<const Patch> sites;  // written in this order, either way
+  CodeTest test;
+  bool needsMission = false;  // switching on needs a mission running
+  WordValue value = nullptr;  // the first site holds this 16-bit value while on
+  ToggleStep beforeOn = nullptr;
+};
+
+// Routines of ours hooked into the game's code, and factors that redirected game code reads.
+// Switching on writes the routines and the factors before the hooks that use them. The blocks
+// are the row's places in free game memory (names of gameblocks.h).
+struct HookRow {
+  int tag = 0;
+  std::span<const OnTest> tests;  // on while every test holds
+  std::span<const HookStep> on, off;
+  std::span<const std::string_view> blocks;
+};
+
+// A switch byte of the code cave: on while it is not 0. Switching on installs the cave when
+// it is missing, then writes 1; switching off writes 0. The cave is never removed.
+struct CaveRow {
+  int tag = 0;
+  VersionedAddr switchByte;
+  bool needsMission = false;
+  Condition applies = nullptr;  // false: nothing is read further or written, the result is off
+  ToggleStep beforeOn = nullptr, afterOn = nullptr, afterOff = nullptr;
+  bool* trainerFlag = nullptr;  // a flag of the effect timers that follows the switch
+};
+
+// The tables (toggletable.cpp).
+std::span<const FlagRow> flagRows();
+std::span<const PatchRow> patchRows();
+std::span<const HookRow> hookRows();
+std::span<const CaveRow> caveRows();
+// The blocks of the cave with its switches and data (names of gameblocks.h).
+std::span<const std::string_view> caveBlocks();
+
+// The row of a tag; std::monostate for a tag without one (unused, or of a later kind).
+using ToggleRow =
+    std::variant<std::monostate, const FlagRow*, const PatchRow*, const HookRow*, const CaveRow*>;
+ToggleRow findToggle(int tag);
+
+// Whether a toggle reads on in the game, by its row's own test (false without a row).
+bool readsOn(const FlagRow& row, const GameMemory& game);
+bool readsOn(const PatchRow& row, const GameMemory& game);
+bool readsOn(const HookRow& row, const GameMemory& game);
+bool readsOn(const CaveRow& row, const GameMemory& game);
+bool toggleReadsOn(const ToggleRow& row, const GameMemory& game);
+
+// Switches a toggle of the row in the open game.
+TToggleResult switchToggle(const FlagRow& row, ToggleCall& call);
+TToggleResult switchToggle(const PatchRow& row, ToggleCall& call);
+TToggleResult switchToggle(const HookRow& row, ToggleCall& call);
+TToggleResult switchToggle(const CaveRow& row, ToggleCall& call);
+
+// The toggle routine: finds the game window by class (none: trOff, nothing opened), enables
+// the debug privilege in SA-MP mode, opens the game once, switches the tag's toggle and
+// closes the game. A tag without a row reads and writes nothing and returns trOff.
+TToggleResult onoff(int tag, const Tinfofrm& panel);
+
+// The code cave, written when its first dword reads 0: the cave, its hook, the byte that goes
+// with the hook. The fly and freeze rows of the dispatcher install it the same way.
+enum class CaveInstall : std::uint8_t {
+  present,      // it was there already: nothing written
+  written,      // written now
+  blocked,      // a live block of another toggle lies where it goes: nothing written
+  writeFailed,  // a write did not reach the game
+};
+CaveInstall installCave(const GameMemory& game);
+bool caveInstalled(const GameMemory& game);
+
+// Whether a block of free game memory (a name of gameblocks.h) is in use in the game now:
+// the cave's blocks once the cave is installed, a toggle's blocks while it reads on.
+bool blockLive(std::string_view block, const GameMemory& game);
+// Whether any of `blocks` shares a byte with a live block not among them.
+bool overlapsLiveBlock(std::span<const std::string_view> blocks, const GameMemory& game);
+
+// Steps and values that single rows name (toggles.cpp).
+namespace togglesteps {
+void giveArmour(ToggleCall& call);         // 1004 on: the player's armour 150.0
+void healthOnSwitchOff(ToggleCall& call);  // 1003 off: the player's health 176.0
+void writeKillMode(ToggleCall& call);      // 1055 on: the cave's kill-mode bytes
+void holdFlyHeight(ToggleCall& call);      // 1059 on: the flying entity's Z held
+void jetPackOn(ToggleCall& call);          // 1059 on, after the switch
+void jetPackOff(ToggleCall& call);         // 1059 off, after the switch
+bool inRcPlane(ToggleCall& call);          // 1044: the player sits in the RC plane
+float jumpFactor(const ToggleCall& call);  // 1007: the height, at most 9999
+float bikeJumpFactor(const ToggleCall& call);
+float punchFactor(const ToggleCall& call);  // 1008: the power, at most 300
+float handlingFactor(const ToggleCall& call);
+float vehicleCameraDist(const ToggleCall& call);
+float footCameraDist(const ToggleCall& call);
+std::uint16_t ownSpinWord(const ToggleCall& call);  // a lifetime in ms of the row's spin edit
+}  // namespace togglesteps
+
+}  // namespace quarnel

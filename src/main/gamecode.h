@@ -1,0 +1,154 @@
+// What a freshly started game holds at every place the toggles patch: the game's own code
+// (and the few constants the Mega-Tank toggle replaces, and the Hot Coffee byte, which reads
+// on at 0), per site and version. The toggles
+// write these bytes back when they switch off and look for them before they write over a
+// site; the simulated game and the stand-in game are seeded from the same table.
+//
+//   const GameCode& run = origcode::infRun;              // site and bytes
+//   constexpr Patch infiniteRun{run.at, run.code, kThreeNops};
+//   for (const GameCode& c : gameCodeSites()) ...        // every site
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "main/gameaddrs.h"
+#include "main/x86code.h"
+
+namespace quarnel {
+
+// A site of the game's code and the bytes the game holds there.
+struct GameCode {
+  std::string_view name;
+  VersionedAddr at;
+  VersionedBytes code;
+};
+
+namespace origcode {
+
+// The bytes, named as the toggles' tables name them where they have a name.
+inline constexpr Code<3> armorCode{0xD8, 0x66, 0x04};
+inline constexpr Code<3> infRunCode{0xD8, 0x6E, 0x18};
+inline constexpr Code<6> bulletproofCodeC{0x0F, 0x84, 0x1B, 0x0E, 0x00, 0x00};
+inline constexpr Code<6> bulletproofCodeD{0x0F, 0x84, 0xD5, 0x05, 0x00, 0x00};
+inline constexpr Code<1> infNitroCodeA{0x7A};
+inline constexpr Code<2> infNitroCodeB{0xFE, 0xC8};
+inline constexpr Code<2> missionTimerCode{0x2B, 0xCD};
+inline constexpr Code<6> clockCode10{0xFE, 0x05, 0x52, 0x01, 0xB7, 0x00};
+inline constexpr Code<6> clockCode101{0xFE, 0x05, 0xD2, 0x27, 0xB7, 0x00};
+inline constexpr Code<2> stopwatchCode{0x03, 0xCD};
+inline constexpr Code<2> robberyNoiseCode{0xD8, 0x00};
+inline constexpr Code<2> stingersCode{0x29, 0x07};
+inline constexpr Code<1> jetPackRiseCodeA{0x7A};
+inline constexpr Code<2> jetPackRiseCodeB{0x74, 0x26};
+inline constexpr Code<2> sweetHealthCode{0x29, 0x0F};
+inline constexpr Code<2> taxiNitroCode{0x74, 0x1B};
+inline constexpr Code<1> leaveCarCode{0x74};
+inline constexpr Code<6> burnCodeA{0x0F, 0x84, 0x87, 0x00, 0x00, 0x00};
+inline constexpr Code<1> burnCodeB{0x75};
+inline constexpr Code<3> accuracyPatch{0xD8, 0x4D, 0x2C};
+inline constexpr Code<1> waterEngineCodeA{0x7A};
+inline constexpr Code<3> waterEngineCodeB{0x80, 0xE1, 0xEF};
+inline constexpr Code<6> megaTankPatch{0x0F, 0x86, 0xDE, 0x03, 0x00, 0x00};
+inline constexpr Code<6> starsPatch{0x0F, 0x8E, 0xD7, 0x02, 0x00, 0x00};
+inline constexpr Code<1> vertigoCode{0x75};
+inline constexpr Code<1> gangDistanceCode{0x7A};
+inline constexpr Code<1> airRiseCode{0x7B};
+inline constexpr Code<2> rpgCode{0x76, 0x0F};
+inline constexpr Code<2> runIndoorsCode{0x75, 0x40};
+inline constexpr Code<2> makeWayCode{0x79, 0x3A};
+// 16-bit lifetimes in milliseconds, operands of the game's code.
+inline constexpr Code<2> rocketLifeValue = {0xB8, 0x0B};   // 3000
+inline constexpr Code<2> grenadeLifeValue = {0xD0, 0x07};  // 2000
+// The Mega-Tank constants (Singles in read-only pages): 0.610865, -0.122173, 0.015, 0.005.
+inline constexpr Code<4> megaTankValueA = le32(0x3F1C61A6);
+inline constexpr Code<4> megaTankValueB = le32(0xBDFA35D6);
+inline constexpr Code<4> megaTankValueC = le32(0x3C75C28F);
+inline constexpr Code<4> megaTankValueD = le32(0x3BA3D70A);
+// The Hot Coffee byte of the game's data: 1 while the minigame is locked, as in a new game.
+inline constexpr Code<1> hotCoffeeLocked{0x01};
+// The instructions the hooks replace.
+inline constexpr Code<6> healthLoad{0xD9, 0x80, 0x40, 0x05, 0x00, 0x00};     // fld [eax+0x540]
+inline constexpr Code<6> explodeJump{0x0F, 0x85, 0x8A, 0x01, 0x00, 0x00};    // jne +0x18A
+inline constexpr Code<6> oneHitStore{0x89, 0x96, 0x40, 0x05, 0x00, 0x00};    // mov [esi+0x540], edx
+inline constexpr Code<6> targetStore10{0x88, 0x82, 0x14, 0x87, 0xBA, 0x00};  // mov [edx+blips], al
+inline constexpr Code<6> targetStore101{0x88, 0x82, 0x94, 0xAD, 0xBA, 0x00};
+
+// The sites of the byte-patch toggles, in the order of their tags.
+inline constexpr GameCode armor{"armor", fixed::armorCodeAddr, armorCode};
+inline constexpr GameCode infRun{"infRun", &GameAddrs::infRunAddr, infRunCode};
+inline constexpr GameCode bulletproofA{"bulletproofA", &GameAddrs::bulletproofAddrA,
+                                       bulletproofCodeC};
+inline constexpr GameCode bulletproofB{"bulletproofB", &GameAddrs::bulletproofAddrB,
+                                       bulletproofCodeD};
+inline constexpr GameCode infNitroA{"infNitroA", &GameAddrs::infNitroAddrA, infNitroCodeA};
+inline constexpr GameCode infNitroB{"infNitroB", &GameAddrs::infNitroAddrB, infNitroCodeB};
+inline constexpr GameCode missionTimer{"missionTimer", fixed::missionTimerAddr, missionTimerCode};
+inline constexpr GameCode clockAdvance{
+    "clockAdvance", &GameAddrs::clockCodeAddr, {clockCode10, clockCode101}};
+inline constexpr GameCode stopwatch{"stopwatch", {0x44CBAB, VerOfs::ofs1}, stopwatchCode};
+inline constexpr GameCode robberyNoiseA{
+    "robberyNoiseA", {0x466B0D, VerOfs::ofs1}, robberyNoiseCode};
+inline constexpr GameCode robberyNoiseB{
+    "robberyNoiseB", {0x466AB1, VerOfs::ofs1}, robberyNoiseCode};
+inline constexpr GameCode stingers{"stingers", {0x466055, VerOfs::ofs1}, stingersCode};
+inline constexpr GameCode jetPackRiseA{"jetPackRiseA", {0x67F268, VerOfs::ofs4}, jetPackRiseCodeA};
+inline constexpr GameCode jetPackRiseB{"jetPackRiseB", {0x67E827, VerOfs::ofs4}, jetPackRiseCodeB};
+inline constexpr GameCode sweetHealth{"sweetHealth", {0x466E85, VerOfs::ofs1}, sweetHealthCode};
+inline constexpr GameCode taxiNitro{"taxiNitro", &GameAddrs::taxiNitroAddr, taxiNitroCode};
+inline constexpr GameCode leaveCar{"leaveCar", {0x6D1FDF, 0x6D280F}, leaveCarCode};
+inline constexpr GameCode burnA{"burnA", {0x6A7166, 0x6A7986}, burnCodeA};
+inline constexpr GameCode burnB{"burnB", {0x6BBD44, 0x6BC564}, burnCodeB};
+inline constexpr GameCode burnC{"burnC", {0x6F1EC8, 0x6F26F8}, burnCodeB};
+inline constexpr GameCode accuracy{"accuracy", &GameAddrs::accuracyAddr, accuracyPatch};
+inline constexpr GameCode waterEngineA{"waterEngineA", {0x6A90C5, VerOfs::ofs4}, waterEngineCodeA};
+inline constexpr GameCode waterEngineB{"waterEngineB", {0x6CC303, VerOfs::ofs4}, waterEngineCodeB};
+inline constexpr GameCode megaTank{"megaTank", {0x6AED16, VerOfs::ofs4}, megaTankPatch};
+inline constexpr GameCode megaTankA{"megaTankA", {0x871074, VerOfs::ofs5}, megaTankValueA};
+inline constexpr GameCode megaTankB{"megaTankB", {0x871078, VerOfs::ofs5}, megaTankValueB};
+inline constexpr GameCode megaTankC{"megaTankC", {0x87106C, VerOfs::ofs5}, megaTankValueC};
+inline constexpr GameCode megaTankD{"megaTankD", {0x871070, VerOfs::ofs5}, megaTankValueD};
+inline constexpr GameCode stars{"stars", {0x58DD2C, VerOfs::ofs6}, starsPatch};
+inline constexpr GameCode vertigo{"vertigo", {0x524B3E, VerOfs::ofs7}, vertigoCode};
+inline constexpr GameCode gangDistance{"gangDistance", {0x5FBB47, VerOfs::ofs4}, gangDistanceCode};
+inline constexpr GameCode airRise{"airRise", {0x6D261D, VerOfs::ofs10}, airRiseCode};
+inline constexpr GameCode rpg{"rpg", {0x73DEA4, VerOfs::ofs10}, rpgCode};
+inline constexpr GameCode rocketLife{"rocketLife", {0x738093, VerOfs::ofs10}, rocketLifeValue};
+inline constexpr GameCode runIndoors{"runIndoors", {0x688610, VerOfs::ofs4}, runIndoorsCode};
+inline constexpr GameCode grenadeLife{"grenadeLife", {0x737E17, VerOfs::ofs10}, grenadeLifeValue};
+inline constexpr GameCode cocktailLife{"cocktailLife", {0x737F9C, VerOfs::ofs10}, grenadeLifeValue};
+inline constexpr GameCode makeWay{"makeWay", {0x6B2BB9, 0x6B2BB9}, makeWayCode};
+
+// A byte of the game's data a toggle reads as off only when it is not 0.
+inline constexpr GameCode hotCoffee{"hotCoffee", {0xA4AC6C, VerOfs::ofs0}, hotCoffeeLocked};
+
+// The sites of the hook toggles.
+inline constexpr GameCode healthHook{"healthHook", &GameAddrs::healthHookAddr, healthLoad};
+inline constexpr GameCode explodeHook{"explodeHook", &GameAddrs::explodeAddr, explodeJump};
+inline constexpr GameCode oneHitHook{"oneHitHook", &GameAddrs::oneHitKillAddr, oneHitStore};
+inline constexpr GameCode targetHook{
+    "targetHook", &GameAddrs::targetHookAddr, {targetStore10, targetStore101}};
+inline constexpr GameCode camDistTest{"camDistTest", &GameAddrs::camDistTestAddr, camDistCodeG};
+inline constexpr GameCode camDistCodeBSite{"camDistCodeB", &GameAddrs::camDistCodeBAddr,
+                                           camDistCodeB};
+inline constexpr GameCode camAlignA{"camAlignA", &GameAddrs::camAlignAddrA, camAlignOrigA};
+inline constexpr GameCode camAlignB{"camAlignB", &GameAddrs::camAlignAddrB, camAlignOrigB};
+
+}  // namespace origcode
+
+// Every site above, for seeding a game and for the tests.
+std::span<const GameCode> gameCodeSites();
+
+// The camera-alignment cheat's code: the game's float stores go into spare Singles of its
+// memory (fstp dword ptr [address]); the address set points its patch members at these.
+constexpr Code<6> fstpDword(Addr address) { return concat(Code<2>{0xD9, 0x1D}, le32(address)); }
+namespace patchcode {
+inline constexpr Code<6> camAlignCodeA = fstpDword(0x8E2F60);  // 1.0, first site
+inline constexpr Code<6> camAlignCodeB = fstpDword(0x8E2F64);  // 1.0, second site
+inline constexpr Code<6> camAlignCodeC = fstpDword(0x8E5400);  // 1.01, first site
+inline constexpr Code<6> camAlignCodeD = fstpDword(0x8E5404);  // 1.01, second site
+}  // namespace patchcode
+
+}  // namespace quarnel
