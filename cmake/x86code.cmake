@@ -33,6 +33,10 @@ function(quarnel_x86_code target)
 endfunction()
 
 quarnel_x86_code(quarnel_core)
+# The Windows tests compare what the toggles write with the blocks.
+if(TARGET win_tests)
+  quarnel_x86_code(win_tests)
+endif()
 
 # The native tests execute the blocks in the Unicorn emulator.
 if(TARGET unit_tests)
