@@ -719,21 +719,32 @@ TEST_F(TogglesVanishing, GameGoneDuringTheSwitchCannotApplyAndTheHandleCloses) {
   }
 }
 
-// A game whose pages at the Mega-Tank constants take no write even when writable.
-class StubbornConstants : public sim::SimPlatform {
+// A game with places that cannot be read, or take no write even when writable.
+class FaultyGame : public sim::SimPlatform {
  public:
   using SimPlatform::SimPlatform;
+  struct Range {
+    Addr from = 0, to = 0;  // [from, to)
+    bool has(Addr at) const { return at >= from && at < to; }
+  };
+  Range unreadable, unwritable;
+  bool readMemory(plat::ProcessHandle process, plat::GameAddr address, void* buffer,
+                  std::size_t size, std::size_t* transferred) override {
+    if (unreadable.has(address)) return false;
+    return SimPlatform::readMemory(process, address, buffer, size, transferred);
+  }
   bool writeMemory(plat::ProcessHandle process, plat::GameAddr address, const void* data,
                    std::size_t size, std::size_t* transferred) override {
-    if (address >= 0x87106C && address < 0x87107C) return false;
+    if (unwritable.has(address)) return false;
     return SimPlatform::writeMemory(process, address, data, size, transferred);
   }
 };
 
-class TogglesStubborn : public ToggleTestBase<StubbornConstants> {};
+class TogglesFaulty : public ToggleTestBase<FaultyGame> {};
 
-TEST_F(TogglesStubborn, MegaTankRestoresTheProtectionWhenAWriteFails) {
+TEST_F(TogglesFaulty, MegaTankRestoresTheProtectionWhenAWriteFails) {
   start(false);
+  sim().unwritable = {0x87106C, 0x87107C};
   EXPECT_EQ(toggle(1094), trCannotApply);
   int raised = 0, restored = 0;
   for (const std::string& line : sim().takeLog()) {
@@ -743,6 +754,20 @@ TEST_F(TogglesStubborn, MegaTankRestoresTheProtectionWhenAWriteFails) {
   EXPECT_EQ(raised, 4);
   EXPECT_EQ(restored, 4);
   EXPECT_EQ(sim().game()->memory->protection(0x87106C), plat::kPageReadOnly);
+}
+
+TEST_F(TogglesFaulty, PlaceThatCannotBeReadCountsAsOffAndDecidesNoWrite) {
+  start(false);
+  // "On unless the game's bytes are there": unreadable, it is off, and switching on finds
+  // neither side at the site, so nothing is written.
+  sim().unreadable = {0x60A5AA, 0x60A5AD};
+  EXPECT_FALSE(readsOnNow(1005));
+  EXPECT_EQ(switched(1005, trCannotApply), Log{});
+  // An unreadable switch of the cave is off; an unreadable cheat byte too.
+  sim().unreadable = {0x857458, 0x857459};
+  EXPECT_FALSE(readsOnNow(1068));
+  sim().unreadable = {0x96916C, 0x96916D};
+  EXPECT_FALSE(readsOnNow(1007));
 }
 
 // --- The click --------------------------------------------------------------------------------
