@@ -708,7 +708,7 @@ TEST(TextTables, TextsAreByteForByteTheProgramsOwn) {
   EXPECT_EQ(findHelpText("SpeedButton62")->text.en,
             "Fast rotation and the increased corner of a gun, opportunity to shoot without delays "
             "between shots. \r\nActs on all tanks.");
-  EXPECT_EQ(RecruitWeapons[33].en, "Heat Seaking RPG");
+  EXPECT_EQ(RecruitWeapons[33].name.en, "Heat Seaking RPG");
   EXPECT_EQ(WeatherNames[45].ru, "Черное/белое небо");
 }
 
