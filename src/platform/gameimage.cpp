@@ -43,8 +43,6 @@ constexpr std::array<std::uint32_t, 10> kWeaponModels{331, 336, 344, 346, 349,
                                                       352, 355, 357, 359, 365};
 constexpr std::array<std::uint8_t, 10> kWeaponTypes{1, 5, 18, 22, 25, 28, 30, 33, 35, 41};
 
-constexpr std::array<std::uint8_t, 6> kClockCode10{0xFE, 0x05, 0x52, 0x01, 0xB7, 0x00};
-constexpr std::array<std::uint8_t, 6> kClockCode101{0xFE, 0x05, 0xD2, 0x27, 0xB7, 0x00};
 constexpr std::array<std::uint8_t, 6> kAttachOrig10{0x0F, 0x85, 0x4D, 0x03, 0x00, 0x00};
 constexpr std::array<std::uint8_t, 6> kAttachOrig101{0x0F, 0x85, 0x14, 0x04, 0x00, 0x00};
 
@@ -86,7 +84,7 @@ void seedGameImage(GameImageWriter& image, bool v101) {
   putBytes(image, a.camDistCodeBAddr, o::camDistCodeB);
   putBytes(image, a.camAlignAddrA, o::camAlignOrigA);
   putBytes(image, a.camAlignAddrB, o::camAlignOrigB);
-  putBytes(image, a.clockCodeAddr, v101 ? kClockCode101 : kClockCode10);
+  putBytes(image, a.clockCodeAddr, v101 ? o::clockCode101 : o::clockCode10);
   putBytes(image, a.attachCodeAddr, v101 ? kAttachOrig101 : kAttachOrig10);
   for (std::size_t i = 0; i < kWeaponModels.size(); ++i) {
     put(image, a.at({kWeaponModelOperands[i], quarnel::VerOfs::ofs1}), kWeaponModels[i]);
