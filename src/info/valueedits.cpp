@@ -6,7 +6,6 @@
 // range reaches the handler, and the handlers' own limits are what keep the game sane.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "info/info.h"
@@ -72,7 +71,7 @@ constexpr JumpEdit kBikeJump{fixed::bikeJumpFactorAddr,
                              {x86::bikeJumpMul10, x86::bikeJumpMul101}};
 constexpr float kMaxJumpHeight = 9999.0f;
 
-// An edit that writes its spin value, scaled and limited, at one place and holds nothing.
+// An edit that writes its spin value, divided and limited, at one place and holds nothing.
 enum class Width : std::uint8_t { byte, dword, single };
 struct SpinWrite {
   VersionedAddr at;
