@@ -8,25 +8,14 @@
 
 #include "info/info.h"
 #include "main/gameaddrs.h"
-#include "main/program.h"
-#include "ui_fixture.h"
+#include "program_fixture.h"
 
 namespace quarnel::test {
 
 using Log = std::vector<std::string>;
 
-class PanelTest : public ui::test::UiTest {
+class PanelTest : public ::test::ProgramTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    ASSERT_TRUE(ProgramStart());
-  }
-  void TearDown() override {
-    ProgramEnd();
-    ui::app().reset();
-    UiTest::TearDown();
-  }
-
   // The game of that version runs, and the trainer has that version chosen.
   void startGame(bool v101) {
     sim_->startGame(v101, false);

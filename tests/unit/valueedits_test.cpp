@@ -10,7 +10,7 @@
 #include "info/panelvalues.h"
 #include "panel_fixture.h"
 #include "runner/vars.h"
-#include "ui/application.h"
+#include "tools/trains.h"
 
 namespace quarnel {
 namespace {
@@ -259,7 +259,9 @@ TEST_P(ValueEditTest, WritesTheValueAndHoldsIt) {
 
   if (mode == Game::none) {
     EXPECT_EQ(sim_->takeLog(), Log{}) << "nothing is opened without a game";
-    if (!c.gameless) EXPECT_EQ(heldValues(), heldBefore);
+    if (!c.gameless) {
+      EXPECT_EQ(heldValues(), heldBefore);
+    }
   } else {
     Log expected;
     for (const Write& w : c.writes)
@@ -410,6 +412,16 @@ TEST_F(ValueEditEdges, HeldValuesStayWhenTheGameIsGone) {
   panel("SpeedButton20").userClick();
   EXPECT_FLOAT_EQ(maxHealthValue, 1000.0f);
   EXPECT_TRUE(maxHealthFreeze);
+}
+
+TEST_F(ValueEditEdges, TrainButtonShowsTheTrainDialogModallyWithoutTouchingTheGame) {
+  startGame(false);
+  bool shownModal = false;
+  steps = {[&] { shownModal = trainfrm->isModal() && trainfrm->visible(); }};
+  panel("SpeedButton58").userClick();
+  EXPECT_TRUE(shownModal);
+  EXPECT_FALSE(trainfrm->visible());
+  for (const std::string& line : sim_->takeLog()) EXPECT_EQ(line.rfind("open ", 0), std::string::npos);
 }
 
 // Addresses of the edits that other tables of the program also know.

@@ -8,7 +8,6 @@
 #include "info/weapon.h"
 #include "panel_fixture.h"
 #include "resources/texts_lists.h"
-#include "ui/application.h"
 
 namespace quarnel {
 namespace {
@@ -53,7 +52,7 @@ class WeaponSetTest : public test::PanelTest {
  protected:
   // The dialog as the user works it while it is shown: `use` acts on it, then the button.
   void whileShown(std::function<void(Twpfrm&)> use) {
-    ui::app().setModalLoop([use](ui::Form& form) { use(dynamic_cast<Twpfrm&>(form)); });
+    steps = {[use] { use(*wpfrm); }};
   }
   std::vector<int> lists() {
     std::vector<int> out;
