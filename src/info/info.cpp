@@ -261,6 +261,8 @@ Tinfofrm::Tinfofrm() : ui::Form("infofrm") {
   FillVehicleCombos();
   SetListHints("Click for Toggle", "Double Click for Change");
   WireHelpButtons();
+  WireWeaponSets();
+  WireValueEdits();
   onMouseWheel = [this](ui::Component& sender, ui::ShiftState shift, int delta, int x, int y,
                         bool& handled) {
     if (delta < 0) FormMouseWheelDown(sender, shift, x, y, handled);

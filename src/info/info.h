@@ -199,6 +199,48 @@ class Tinfofrm : public ui::Form {
   // game version stored in the settings.
   void FormCreate();
 
+  // Weapon sets (weaponsets.cpp). The model id of a weapon-set item; an item outside the
+  // list counts as "Fist".
+  static std::int32_t ItemToModel(std::uint8_t itemnum);
+  // The "..." buttons of the rows "Set of the Weapon #1".."#3": the dialog edits that set.
+  void SpeedButton42Click(ui::Component& sender);
+  void SpeedButton43Click(ui::Component& sender);
+  void SpeedButton44Click(ui::Component& sender);
+  // A recruit-weapon box (gunCombo1..3, Tags 4040, 4050, 4060): its weapon into the game's
+  // recruit cheat of that row, on or off.
+  void gunCombo1Select(ui::Component& sender);
+
+  // Value edits of the player and vehicles (valueedits.cpp). Each handler that touches the
+  // game finds its window, opens it, writes and closes it; without a game it does nothing,
+  // and the values it holds for the continuous effects (panelvalues.h) stay as they were.
+  void moneyCheckClick(ui::Component& sender);      // money freeze; no game access
+  void SpeedButton20Click(ui::Component& sender);   // maximal health, and its hold
+  void SpeedButton21Click(ui::Component& sender);   // maximum stars
+  void SpeedButton35Click(ui::Component& sender);   // mega-jump height
+  void SpeedButton36Click(ui::Component& sender);   // jump height on a bike
+  void SpeedButton49Click(ui::Component& sender);   // mega-punch power
+  void SpeedButton37Click(ui::Component& sender);   // fast-run speed; no game access
+  void SpeedButton41Click(ui::Component& sender);   // camera sway power, while it sways
+  void killCheckClick(ui::Component& sender);       // kill mode, while the kill switch is on
+  void withgunCheckClick(ui::Component& sender);    // peds attack with weapons
+  void girlComboSelect(ui::Component& sender);      // a girlfriend's progress into girlspin
+  void SpeedButton8Click(ui::Component& sender);    // her progress into the game
+  void girlspinKeyPress(ui::Component& sender, char32_t& key);
+  void SpeedButton53Click(ui::Component& sender);   // handling factor
+  void autocolorsCheckClick(ui::Component& sender); // vehicle colours; no game access
+  void frlastcarCheckClick(ui::Component& sender);  // the three "Freeze Coordinates" boxes
+  // Value edits of the clock, the weather and the world.
+  void SpeedButton26Click(ui::Component& sender);   // day, hour, minute; freeze or release
+  void SpeedButton27Click(ui::Component& sender);   // clock speed
+  void SpeedButton28Click(ui::Component& sender);   // weather, and its hold
+  void SpeedButton9Click(ui::Component& sender);    // game speed
+  void gspeedEdKeyPress(ui::Component& sender, char32_t& key);
+  void SpeedButton18Click(ui::Component& sender);   // vehicles on the roads
+  void SpeedButton19Click(ui::Component& sender);   // pedestrians
+  void SpeedButton30Click(ui::Component& sender);   // derail speed, and its hold
+  void SpeedButton40Click(ui::Component& sender);   // blackout power, while the blackout is on
+  void SpeedButton58Click(ui::Component& sender);   // the train compositions dialog
+
   // The list as built: one line per line of cheatLines(), in the same order.
   std::span<const PanelLine> lines() const { return lines_; }
   // The line built from `line`, a line of cheatLines().
@@ -218,6 +260,10 @@ class Tinfofrm : public ui::Form {
  private:
   void buildBars();
   void WireHelpButtons();
+  void WireWeaponSets();
+  void WireValueEdits();
+  void EditWeaponSet(int set);
+  void StoreWeaponSet(std::uint8_t set);
   void buildList();
   void bindSettingControls();
   template <class T>

@@ -115,11 +115,12 @@ void apply(ui::Component& c, ui::Form& form, const LangText& row, Lang lang) {
   }
 }
 
-std::span<const TextPair> languageList(ItemList list) {
+// The items of a list of the row table that has a language; none for the others.
+std::vector<std::string> languageItems(ItemList list, Lang lang) {
   switch (list) {
-    case ItemList::recruitWeapons: return RecruitWeapons;
-    case ItemList::weathers: return WeatherNames;
-    case ItemList::days: return WeekDays;
+    case ItemList::recruitWeapons: return listItems(RecruitWeapons, lang);
+    case ItemList::weathers: return listItems(WeatherNames, lang);
+    case ItemList::days: return listItems(WeekDays, lang);
     default: return {};
   }
 }
@@ -143,10 +144,10 @@ void setRowTexts(Tinfofrm& form, Lang lang) {
 void fillLists(Tinfofrm& form, Lang lang) {
   for (const CheatLine& line : cheatLines())
     for (const RowControl& c : line.controls) {
-      std::span<const TextPair> list = languageList(c.list);
-      auto* box = list.empty() ? nullptr : form.find<ui::ComboBox>(c.name);
+      std::vector<std::string> items = languageItems(c.list, lang);
+      auto* box = items.empty() ? nullptr : form.find<ui::ComboBox>(c.name);
       if (!box) continue;
-      refill(*box, listItems(list, lang));
+      refill(*box, std::move(items));
       if (c.list == ItemList::recruitWeapons)
         box->setDropDownWidth(kRecruitDropDownWidth.of(lang));
     }
@@ -218,11 +219,28 @@ void applyTexts(ui::Form* form, std::span<const LangText> texts, Lang lang) {
   }
 }
 
-std::vector<std::string> listItems(std::span<const TextPair> list, Lang lang) {
+namespace {
+
+template <class Item, class Name>
+std::vector<std::string> namesOf(std::span<const Item> list, Lang lang, Name name) {
   std::vector<std::string> items;
   items.reserve(list.size());
-  for (const TextPair& item : list) items.emplace_back(item.of(lang));
+  for (const Item& item : list) items.emplace_back(name(item).of(lang));
   return items;
+}
+
+}  // namespace
+
+std::vector<std::string> listItems(std::span<const TextPair> list, Lang lang) {
+  return namesOf(list, lang, [](const TextPair& t) { return t; });
+}
+
+std::vector<std::string> listItems(std::span<const RecruitWeapon> list, Lang lang) {
+  return namesOf(list, lang, [](const RecruitWeapon& w) { return w.name; });
+}
+
+std::vector<std::string> listItems(std::span<const WeaponItem> list, Lang lang) {
+  return namesOf(list, lang, [](const WeaponItem& w) { return w.name; });
 }
 
 std::string_view englishRowText(std::string_view name) {

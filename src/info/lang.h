@@ -28,6 +28,8 @@ void applyTexts(ui::Form* form, std::span<const LangText> texts, Lang lang);
 
 // The items of a list in one language.
 std::vector<std::string> listItems(std::span<const TextPair> list, Lang lang);
+std::vector<std::string> listItems(std::span<const RecruitWeapon> list, Lang lang);
+std::vector<std::string> listItems(std::span<const WeaponItem> list, Lang lang);
 
 // The English text of a component of the cheat panel's list: its caption in the row table.
 std::string_view englishRowText(std::string_view name);

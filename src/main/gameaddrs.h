@@ -235,6 +235,57 @@ inline constexpr std::array<VersionedAddr, 3> interiorAddrs{{{0x8E3EF8, VerOfs::
                                                              {0x965554, VerOfs::ofs0},
                                                              {0xB72914, VerOfs::ofs0}}};
 inline constexpr VersionedAddr outdoorResetAddr{0xB7C484, VerOfs::ofs0};
+
+// The player: maximal health (Single), the wanted level's ceiling (byte) and the chaos it
+// takes to reach it (32 bits), the camera sway's strength (byte, 0 while the swaying is off).
+inline constexpr VersionedAddr maxHealthAddr{0xB793E0, VerOfs::ofs0};
+inline constexpr VersionedAddr maxStarsAddr{0x8CDEE4, 0x8CFA3C};
+inline constexpr VersionedAddr chaosLimitAddr{0x8CDEE8, 0x8CFA40};
+inline constexpr VersionedAddr camSwayAddr{0xB7CDDC, VerOfs::ofs0};
+
+// Factors (Singles) that the trainer's patches of the game's code multiply by: the mega jump,
+// the jump on a bike (spare places of the game's code) and the mega punch.
+inline constexpr VersionedAddr jumpFactorAddr{0x5DF905, 0x67A876};
+inline constexpr VersionedAddr bikeJumpFactorAddr{0x5DF909, 0x67A87A};
+inline constexpr VersionedAddr punchFactorAddr{0x8E2F70, 0x8E5420};
+
+// The kill-mode bytes of the code cave: the displacement and the value's low byte of its
+// store into the aimed human (cave + 0x3F).
+inline constexpr VersionedAddr killModeAddr{0x85749F, 0x8575DC};
+
+// Flags the peds' attack toggles switch: the peds attack the player; they attack each other
+// (the "With Weapon" choice while they attack the player).
+inline constexpr VersionedAddr pedsAttackYouAddr{0x969158, VerOfs::ofs0};
+inline constexpr VersionedAddr pedsAttackEachOtherAddr{0x96913E, VerOfs::ofs0};
+
+// The progress (0..100, its low byte) of the six girlfriends, 4 bytes apart, in the two
+// places the game keeps it.
+inline constexpr VersionedAddr girlProgressAddr{0xA49EFC, VerOfs::ofs0};
+inline constexpr VersionedAddr girlProgressAddr2{0xB79210, VerOfs::ofs0};
+
+// The clock: day of the week (1 = Sunday .. 7 = Saturday), minute, hour (bytes) and the
+// milliseconds of a game minute (32 bits).
+inline constexpr VersionedAddr clockDayAddr{0xB7014E, VerOfs::ofs0};
+inline constexpr VersionedAddr clockMinuteAddr{0xB70152, VerOfs::ofs0};
+inline constexpr VersionedAddr clockHourAddr{0xB70153, VerOfs::ofs0};
+inline constexpr VersionedAddr clockSpeedAddr{0xB7015C, VerOfs::ofs0};
+
+// The weather: the id held while the clock is frozen (16 bits, 0xFFFF = none held) and the
+// two fields the game's weather is in (32 bits each; the first is the one shown).
+inline constexpr VersionedAddr heldWeatherAddr{0xC81318, VerOfs::ofs2};
+inline constexpr VersionedAddr weatherAddr2{0xC8131C, VerOfs::ofs2};
+inline constexpr VersionedAddr weatherAddr{0xC81320, VerOfs::ofs2};
+
+// The world: the game speed factor (Single), the most vehicles on the roads (an operand byte
+// of the game's code), the most pedestrians (byte), the speed at which trains leave their
+// rails (Single), the blackout switch (32 bits, 1 while the blackout is on) and its strength
+// (32 bits).
+inline constexpr VersionedAddr gameSpeedAddr{0xB7CB64, VerOfs::ofs0};
+inline constexpr VersionedAddr maxCarsAddr{0x434224, VerOfs::ofs1};
+inline constexpr VersionedAddr maxPedsAddr{0x8D2538, 0x8D4900};
+inline constexpr VersionedAddr derailSpeedAddr{0x8D4944, 0x8D6D0C};
+inline constexpr VersionedAddr blackoutSwitchAddr{0xC402C4, VerOfs::ofs2};
+inline constexpr VersionedAddr blackoutPowerAddr{0x8D5204, VerOfs::ofs2};
 }  // namespace fixed
 
 // The game's own code at the sites the camera cheats patch, the same in both versions.

@@ -10,6 +10,7 @@
 
 #include "info/definebtn.h"
 #include "info/hotkeys.h"
+#include "info/panelvalues.h"
 #include "info/settings.h"
 #include "main/gameaccess.h"
 #include "main/gameaddrs.h"
@@ -23,7 +24,7 @@ namespace quarnel {
 // Every unit with state of its own (see unitstate.h).
 inline auto allUnits() {
   return std::tie(mainUnit, keyInputUnit, gameAccessUnit, versionUnit, textsUnit, settingsUnit,
-                  hotkeysUnit, teleporterUnit, keyDialogUnit);
+                  hotkeysUnit, teleporterUnit, keyDialogUnit, panelValuesUnit);
 }
 
 // visit(name, member) for the `var` members of every unit.

@@ -3,51 +3,51 @@
 namespace quarnel {
 
 // clang-format off
-// Item index: the recruit weapon list.
-const std::array<TextPair, 43> RecruitWeapons = {{
-    {"Unarmed", "Без оружия"},  // 0
-    {"Brass Knuckles", "Кастет"},  // 1
-    {"Golf Club", "Клюшка для гольфа"},  // 2
-    {"Nitestick", "Полицейская дубинка"},  // 3
-    {"Knife", "Нож"},  // 4
-    {"Baseball Bat", "Бейсбольная бита"},  // 5
-    {"Shovel", "Лопата"},  // 6
-    {"Pool Cue", "Кий"},  // 7
-    {"Katana", "Катана"},  // 8
-    {"Chainsaw", "Бензопила"},  // 9
-    {"Purple Dildo", "Длинный фиолетовый фаллоимитатор"},  // 10
-    {"White Dildo", "Белый фаллоимитатор"},  // 11
-    {"Long White Dildo", "Длинный белый фаллоимитатор"},  // 12
-    {"White Dildo 2", "Белый фаллоимитатор 2"},  // 13
-    {"Flowers", "Цветы"},  // 14
-    {"Cane", "Трость"},  // 15
-    {"Grenades", "Граната"},  // 16
-    {"Tear Gas", "Газовая граната"},  // 17
-    {"Molotov Cocktail", "Коктейль молотова"},  // 18
-    {"Pistol", "9мм пистолет"},  // 19
-    {"Silenced Pistol", "9мм пистолет с глушителем"},  // 20
-    {"Desert Eagle", "Desert Eagle"},  // 21
-    {"Shotgun", "Дробовик"},  // 22
-    {"Sawn Off Shotgun", "Обрез"},  // 23
-    {"Combat Shotgun (SPAS-12)", "Боевой дробовик (SPAS-12)"},  // 24
-    {"Micro Uzi", "Микро узи"},  // 25
-    {"MP5", "MP5"},  // 26
-    {"AK47", "AK47"},  // 27
-    {"M4", "M4"},  // 28
-    {"TEC-9", "TEC-9"},  // 29
-    {"Rifle", "Винтовка"},  // 30
-    {"Sniper Rifle", "Снайперская винтовка"},  // 31
-    {"Rocket Launcher", "Базука"},  // 32
-    {"Heat Seaking RPG", "Теплонаводящаяся базука"},  // 33
-    {"Flame Thrower", "Огнемет"},  // 34
-    {"Minigun", "Пулемет"},  // 35
-    {"Sachet Charges", "Ранцевая взрывчатка"},  // 36
-    {"Spray Paint", "Баллончик с краской"},  // 37
-    {"Fire Extinguisher", "Огнетушитель"},  // 38
-    {"Camera", "Фотокамера"},  // 39
-    {"Nightvision Goggles", "Очки ночного видения"},  // 40
-    {"Thermal Goggles", "Очки термального видения"},  // 41
-    {"Parachute", "Парашют"},  // 42
+// Item index: the recruit weapon list. Columns: name, the game's weapon type.
+const std::array<RecruitWeapon, 43> RecruitWeapons = {{
+    {{"Unarmed", "Без оружия"}, 0},  // 0
+    {{"Brass Knuckles", "Кастет"}, 1},  // 1
+    {{"Golf Club", "Клюшка для гольфа"}, 2},  // 2
+    {{"Nitestick", "Полицейская дубинка"}, 3},  // 3
+    {{"Knife", "Нож"}, 4},  // 4
+    {{"Baseball Bat", "Бейсбольная бита"}, 5},  // 5
+    {{"Shovel", "Лопата"}, 6},  // 6
+    {{"Pool Cue", "Кий"}, 7},  // 7
+    {{"Katana", "Катана"}, 8},  // 8
+    {{"Chainsaw", "Бензопила"}, 9},  // 9
+    {{"Purple Dildo", "Длинный фиолетовый фаллоимитатор"}, 10},  // 10
+    {{"White Dildo", "Белый фаллоимитатор"}, 11},  // 11
+    {{"Long White Dildo", "Длинный белый фаллоимитатор"}, 12},  // 12
+    {{"White Dildo 2", "Белый фаллоимитатор 2"}, 13},  // 13
+    {{"Flowers", "Цветы"}, 14},  // 14
+    {{"Cane", "Трость"}, 15},  // 15
+    {{"Grenades", "Граната"}, 16},  // 16
+    {{"Tear Gas", "Газовая граната"}, 17},  // 17
+    {{"Molotov Cocktail", "Коктейль молотова"}, 18},  // 18
+    {{"Pistol", "9мм пистолет"}, 22},  // 19
+    {{"Silenced Pistol", "9мм пистолет с глушителем"}, 23},  // 20
+    {{"Desert Eagle", "Desert Eagle"}, 24},  // 21
+    {{"Shotgun", "Дробовик"}, 25},  // 22
+    {{"Sawn Off Shotgun", "Обрез"}, 26},  // 23
+    {{"Combat Shotgun (SPAS-12)", "Боевой дробовик (SPAS-12)"}, 27},  // 24
+    {{"Micro Uzi", "Микро узи"}, 28},  // 25
+    {{"MP5", "MP5"}, 29},  // 26
+    {{"AK47", "AK47"}, 30},  // 27
+    {{"M4", "M4"}, 31},  // 28
+    {{"TEC-9", "TEC-9"}, 32},  // 29
+    {{"Rifle", "Винтовка"}, 33},  // 30
+    {{"Sniper Rifle", "Снайперская винтовка"}, 34},  // 31
+    {{"Rocket Launcher", "Базука"}, 35},  // 32
+    {{"Heat Seaking RPG", "Теплонаводящаяся базука"}, 36},  // 33
+    {{"Flame Thrower", "Огнемет"}, 37},  // 34
+    {{"Minigun", "Пулемет"}, 38},  // 35
+    {{"Sachet Charges", "Ранцевая взрывчатка"}, 39},  // 36
+    {{"Spray Paint", "Баллончик с краской"}, 41},  // 37
+    {{"Fire Extinguisher", "Огнетушитель"}, 42},  // 38
+    {{"Camera", "Фотокамера"}, 43},  // 39
+    {{"Nightvision Goggles", "Очки ночного видения"}, 44},  // 40
+    {{"Thermal Goggles", "Очки термального видения"}, 45},  // 41
+    {{"Parachute", "Парашют"}, 46},  // 42
 }};
 
 // Item index: day of the week from Monday.
@@ -111,50 +111,50 @@ const std::array<TextPair, 46> WeatherNames = {{
     {"Black/purple sky", "Черное/белое небо"},  // 45
 }};
 
-// Item index: the weapon-set list.
-const std::array<TextPair, 42> WeaponItems = {{
-    {"Fist", "Кулак"},  // 0
-    {"Brass Knuckles", "Кастет"},  // 1
-    {"Golf Club", "Клюшка для гольфа"},  // 2
-    {"Nitestick", "Полицейская дубинка"},  // 3
-    {"Knife", "Нож"},  // 4
-    {"Baseball Bat", "Бейсбольная бита"},  // 5
-    {"Shovel", "Лопата"},  // 6
-    {"Pool Cue", "Кий"},  // 7
-    {"Katana", "Катана"},  // 8
-    {"Chainsaw", "Бензопила"},  // 9
-    {"Purple Dildo", "Длинный фиолетовый фаллоимитатор"},  // 10
-    {"White Dildo", "Белый фаллоимитатор"},  // 11
-    {"Long White Dildo", "Длинный белый фаллоимитатор"},  // 12
-    {"White Dildo 2", "Белый фаллоимитатор 2"},  // 13
-    {"Flowers", "Цветы"},  // 14
-    {"Cane", "Трость"},  // 15
-    {"Grenades", "Граната"},  // 16
-    {"Tear Gas", "Газовая граната"},  // 17
-    {"Molotov Cocktail", "Коктейль молотова"},  // 18
-    {"Pistol", "9мм пистолет"},  // 19
-    {"Silenced Pistol", "9мм пистолет с глушителем"},  // 20
-    {"Desert Eagle", "Desert Eagle"},  // 21
-    {"Shotgun", "Дробовик"},  // 22
-    {"Sawn Off Shotgun", "Обрез"},  // 23
-    {"Combat Shotgun (SPAS-12)", "Боевой дробовик (SPAS-12)"},  // 24
-    {"Micro Uzi", "Микро узи"},  // 25
-    {"MP5", "MP5"},  // 26
-    {"AK47", "AK47"},  // 27
-    {"M4", "M4"},  // 28
-    {"TEC-9", "TEC-9"},  // 29
-    {"Rifle", "Винтовка"},  // 30
-    {"Sniper Rifle", "Снайперская винтовка"},  // 31
-    {"Rocket Launcher", "Базука"},  // 32
-    {"Heat Seaking RPG", "Теплонаводящаяся базука"},  // 33
-    {"Flame Thrower", "Огнемет"},  // 34
-    {"Minigun", "Пулемет"},  // 35
-    {"Spray Paint", "Баллончик с краской"},  // 36
-    {"Fire Extinguisher", "Огнетушитель"},  // 37
-    {"Camera", "Фотокамера"},  // 38
-    {"Nightvision Goggles", "Очки ночного видения"},  // 39
-    {"Thermal Goggles", "Очки термального видения"},  // 40
-    {"Parachute", "Парашют"},  // 41
+// Item index: the weapon-set list. Columns: name, the game's model id, the game's weapon type.
+const std::array<WeaponItem, 42> WeaponItems = {{
+    {{"Fist", "Кулак"}, 331, 0},  // 0
+    {{"Brass Knuckles", "Кастет"}, 331, 1},  // 1
+    {{"Golf Club", "Клюшка для гольфа"}, 333, 2},  // 2
+    {{"Nitestick", "Полицейская дубинка"}, 334, 3},  // 3
+    {{"Knife", "Нож"}, 335, 4},  // 4
+    {{"Baseball Bat", "Бейсбольная бита"}, 336, 5},  // 5
+    {{"Shovel", "Лопата"}, 337, 6},  // 6
+    {{"Pool Cue", "Кий"}, 338, 7},  // 7
+    {{"Katana", "Катана"}, 339, 8},  // 8
+    {{"Chainsaw", "Бензопила"}, 341, 9},  // 9
+    {{"Purple Dildo", "Длинный фиолетовый фаллоимитатор"}, 321, 10},  // 10
+    {{"White Dildo", "Белый фаллоимитатор"}, 322, 11},  // 11
+    {{"Long White Dildo", "Длинный белый фаллоимитатор"}, 323, 12},  // 12
+    {{"White Dildo 2", "Белый фаллоимитатор 2"}, 324, 13},  // 13
+    {{"Flowers", "Цветы"}, 325, 14},  // 14
+    {{"Cane", "Трость"}, 326, 15},  // 15
+    {{"Grenades", "Граната"}, 342, 16},  // 16
+    {{"Tear Gas", "Газовая граната"}, 343, 17},  // 17
+    {{"Molotov Cocktail", "Коктейль молотова"}, 344, 18},  // 18
+    {{"Pistol", "9мм пистолет"}, 346, 22},  // 19
+    {{"Silenced Pistol", "9мм пистолет с глушителем"}, 347, 23},  // 20
+    {{"Desert Eagle", "Desert Eagle"}, 348, 24},  // 21
+    {{"Shotgun", "Дробовик"}, 349, 25},  // 22
+    {{"Sawn Off Shotgun", "Обрез"}, 350, 26},  // 23
+    {{"Combat Shotgun (SPAS-12)", "Боевой дробовик (SPAS-12)"}, 351, 27},  // 24
+    {{"Micro Uzi", "Микро узи"}, 352, 28},  // 25
+    {{"MP5", "MP5"}, 353, 29},  // 26
+    {{"AK47", "AK47"}, 355, 30},  // 27
+    {{"M4", "M4"}, 356, 31},  // 28
+    {{"TEC-9", "TEC-9"}, 372, 32},  // 29
+    {{"Rifle", "Винтовка"}, 357, 33},  // 30
+    {{"Sniper Rifle", "Снайперская винтовка"}, 358, 34},  // 31
+    {{"Rocket Launcher", "Базука"}, 359, 35},  // 32
+    {{"Heat Seaking RPG", "Теплонаводящаяся базука"}, 360, 36},  // 33
+    {{"Flame Thrower", "Огнемет"}, 361, 37},  // 34
+    {{"Minigun", "Пулемет"}, 362, 38},  // 35
+    {{"Spray Paint", "Баллончик с краской"}, 365, 41},  // 36
+    {{"Fire Extinguisher", "Огнетушитель"}, 366, 42},  // 37
+    {{"Camera", "Фотокамера"}, 367, 43},  // 38
+    {{"Nightvision Goggles", "Очки ночного видения"}, 368, 44},  // 39
+    {{"Thermal Goggles", "Очки термального видения"}, 369, 45},  // 40
+    {{"Parachute", "Парашют"}, 371, 46},  // 41
 }};
 
 // Item index: the statistics category.

@@ -367,6 +367,7 @@ void Runner::execute(const Line& line) {
   if (cmd == "click") return cmdClick(line, false);
   if (cmd == "dblclick") return cmdClick(line, true);
   if (cmd == "set") return cmdSet(line);
+  if (cmd == "type") return cmdType(line);
   if (cmd == "get") return cmdGet(line);
   if (cmd == "answer") return cmdAnswer(line);
   if (cmd == "call") return cmdCall(line);
@@ -645,6 +646,15 @@ void Runner::cmdSet(const Line& line) {
   } else {
     fail(line.number, "cannot set " + line.words[1].text);
   }
+  endProgramIfTerminated();
+}
+
+void Runner::cmdType(const Line& line) {
+  needWords(line, 3, "type FORM.CONTROL \"TEXT\"");
+  Target t = resolve(line, 1);
+  auto* edit = dynamic_cast<ui::Edit*>(t.component);
+  if (!edit) fail(line.number, "cannot type into " + line.words[1].text);
+  edit->userType(line.words[2].text);
   endProgramIfTerminated();
 }
 

@@ -44,6 +44,7 @@ class Runner {
   bool refusedByModal(const Line& line, ui::Form& form);
   void cmdClick(const Line& line, bool doubleClick);
   void cmdSet(const Line& line);
+  void cmdType(const Line& line);
   void cmdGet(const Line& line);
   void cmdAnswer(const Line& line);
   void cmdCall(const Line& line);

@@ -16,6 +16,7 @@ char unescape(char c, int line) {
     case 'r': return '\r';
     case 'n': return '\n';
     case 't': return '\t';
+    case 'b': return '\b';
     case '"': return '"';
     case '\\': return '\\';
     default: fail(line, std::string("unknown escape \\") + c);

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "info/info.h"
+#include "info/panelvalues.h"
 #include "main/carnames.h"
 #include "main/keynames.h"
 #include "main/units.h"
@@ -103,6 +104,29 @@ std::optional<std::size_t> hotkeyIndex(const std::string& name) {
   return static_cast<std::size_t>(*n);
 }
 
+// "wpItems1[N]".."wpModels3[N]": slot N (1..10) of a weapon set. An item set here gets its
+// model at once, as every change of a set's items does.
+std::optional<Var> weaponSlotVar(const std::string& name) {
+  const std::size_t open = name.find('[');
+  if (open == std::string::npos || name.back() != ']') return std::nullopt;
+  auto slot = parseNumber(name.substr(open + 1, name.size() - open - 2));
+  if (!slot || *slot < 1 || *slot > kWeaponSlots) return std::nullopt;
+  const std::string base = name.substr(0, open);
+  const auto index = static_cast<std::size_t>(*slot);
+  for (int n = 1; n <= kWeaponSetCount; ++n) {
+    const std::string set = std::to_string(n);
+    if (base == "wpModels" + set) return varOf(weaponSet(n)->models[index]);
+    if (base != "wpItems" + set) continue;
+    Var v = varOf(weaponSet(n)->items[index]);
+    v.set = [n, index, set = v.set](const Word& w, int line) {
+      set(w, line);
+      storeWeaponItems(n, weaponSet(n)->items);
+    };
+    return v;
+  }
+  return std::nullopt;
+}
+
 std::string hex4(unsigned v) {
   char buf[12];
   std::snprintf(buf, sizeof buf, "0x%04X", v);
@@ -124,6 +148,7 @@ std::string floatText(double value, bool single) {
 std::optional<std::string> readVar(const std::string& name) {
   if (auto it = vars().find(name); it != vars().end()) return it->second.get();
   if (auto slot = hotkeyIndex(name)) return hex4(hotkeys[*slot]);
+  if (auto v = weaponSlotVar(name)) return v->get();
   std::uint64_t value = 0;
   if (addrMemberByName(gameAddrs, name, value)) {
     if (name == "gameVersion") return std::to_string(value);
@@ -140,6 +165,10 @@ bool writeVar(const std::string& name, const Word& value, int lineNumber) {
   }
   if (auto slot = hotkeyIndex(name)) {
     hotkeys[*slot] = static_cast<THotkey>(number(value, lineNumber));
+    return true;
+  }
+  if (auto v = weaponSlotVar(name)) {
+    v->set(value, lineNumber);
     return true;
   }
   std::uint64_t old = 0;

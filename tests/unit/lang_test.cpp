@@ -351,7 +351,7 @@ TEST_F(LangTest, ListsTakeTheLanguageAndKeepTheirSelections) {
   EXPECT_EQ(panel<ui::ComboBox>("wetCombo").text(), "Черное/белое небо");
 }
 
-// The editors' lists as they will be built: the routines fill whatever exists by then.
+// The editors' lists: the routines fill whatever exists by then.
 TEST_F(LangTest, StatisticsCategoriesKeepTheirSelectionAndWeaponBoxesTheirItemsOnly) {
   start();
   auto& stats = statsfrm->add<ui::ComboBox>("statsCombo");
@@ -359,8 +359,8 @@ TEST_F(LangTest, StatisticsCategoriesKeepTheirSelectionAndWeaponBoxesTheirItemsO
   stats.setItemIndex(5);
   std::vector<ui::ComboBox*> weapons;
   for (int i = 1; i <= 10; ++i) {
-    weapons.push_back(&wpfrm->add<ui::ComboBox>("ComboBox" + std::to_string(i)));
-    weapons.back()->setItems(listItems(WeaponItems, Lang::English));
+    weapons.push_back(&wpfrm->slotBox(i));
+    EXPECT_EQ(weapons.back()->items(), listItems(WeaponItems, Lang::English));
     weapons.back()->setItemIndex(i);
   }
   switchAll("Russian");
@@ -708,7 +708,7 @@ TEST(TextTables, TextsAreByteForByteTheProgramsOwn) {
   EXPECT_EQ(findHelpText("SpeedButton62")->text.en,
             "Fast rotation and the increased corner of a gun, opportunity to shoot without delays "
             "between shots. \r\nActs on all tanks.");
-  EXPECT_EQ(RecruitWeapons[33].en, "Heat Seaking RPG");
+  EXPECT_EQ(RecruitWeapons[33].name.en, "Heat Seaking RPG");
   EXPECT_EQ(WeatherNames[45].ru, "Черное/белое небо");
 }
 

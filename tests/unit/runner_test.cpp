@@ -137,6 +137,8 @@ TEST_F(RunnerTest, GrammarFuzzNeverCrashes) {
       "call WriteCoord \"1\" \"2\" \"3\" \"4\" @ @", "call ChangeVersion @",
       "call MyCreateDir @", "set-var lastKey @", "set-var hotkeys[@] 1", "set-var throwPower @",
       "var @", "set mainfrm.verlbl @", "click @", "get @", "second-instance @", "game start @",
+      "type @ \"1\"", "type infofrm.gspeedEd @", "type infofrm.Label1 \"x\"",
+      "set-var wpItems1[@] 1", "set-var wpItems1[1] @", "var wpModels3[@]",
       "answer @ @", "locale-decimal @", "clipboard-text @ @", "@"};
   for (const std::string& t : templates) {
     for (const std::string& v : values) {

@@ -532,13 +532,15 @@ TEST_F(Toggles, RcPlaneFuelActsOnlyInTheRcPlane) {
 TEST_F(Toggles, KillModeBytesFollowTheOptionBox) {
   for (const CaveVersion& v : {kCave10, kCave101}) {
     startVersion(v.v101);
-    infofrm->killCheck->setChecked(false);
+    infofrm->killCheck->setChecked(false);  // the option's own handler: nothing while off
+    sim().takeLog();
     Log log = switched(1055, trOn);
     ASSERT_EQ(log.size(), 5u);
     EXPECT_EQ(log[3], W(v.cave + 0x3F, {0x40, 0x05, 0x00, 0x00, 0x00}));  // health := 0
     EXPECT_EQ(log[4], B(gameAddrs.killAimFlagAddr, 1));
     switched(1055, trOff);
     infofrm->killCheck->setChecked(true);
+    sim().takeLog();
     EXPECT_EQ(switched(1055, trOn),
               (Log{W(v.cave + 0x3F, {0x30, 0x05, 0x00, 0x00, 0x37}),  // state := dead
                    B(gameAddrs.killAimFlagAddr, 1)}));

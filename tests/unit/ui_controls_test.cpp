@@ -176,6 +176,34 @@ TEST_F(ControlsTest, EditRunsOnChangeWhenItsTextChangesByCodeOrUser) {
   EXPECT_EQ(edit.text(), "123");
 }
 
+// Typed keys pass the form's and the control's key filters; what they let through goes to
+// the end of the text.
+TEST_F(ControlsTest, TypedKeysPassTheKeyFiltersIntoTheText) {
+  Form form("testfrm");
+  auto& edit = form.add<Edit>("xed");
+  form.keyPreview = true;
+  form.onKeyPress = [](Component&, char32_t& key) {
+    if (key == U'#') key = 0;
+  };
+  edit.onKeyPress = [](Component&, char32_t& key) {
+    if (key == U'a') key = U'A';
+    if (key == U'-') key = 0;
+  };
+  edit.setText("x");
+  edit.userType("a-b#\b\bц");
+  EXPECT_EQ(edit.text(), "xц");
+  EXPECT_EQ(edit.userKeyPress(U'-'), 0u);
+  EXPECT_EQ(edit.userKeyPress(U'a'), U'A');
+  edit.setMaxLength(3);
+  edit.userType("abcd");
+  EXPECT_EQ(edit.text(), "xцA") << "at most three characters";
+  edit.setReadOnly(true);
+  edit.userType("\b");
+  EXPECT_EQ(edit.text(), "xцA");
+  edit.setEnabled(false);
+  EXPECT_EQ(edit.userKeyPress(U'z'), 0u);
+}
+
 TEST_F(ControlsTest, ComboItemIndexFromCodeRunsNoHandler) {
   Form form("testfrm");
   auto& combo = form.add<ComboBox>("weathCombo1");

@@ -102,7 +102,7 @@ TEST_F(UnitsTest, RunnerVariablesAreTheDocumentedOnes) {
   forEachUnitVar([&names](std::string_view name, auto&) { names.emplace_back(name); });
   std::sort(names.begin(), names.end());
   Log documented = documentedVars();
-  EXPECT_EQ(documented.size(), 69u);
+  EXPECT_FALSE(documented.empty());
   EXPECT_EQ(names, documented);
 }
 

@@ -190,6 +190,21 @@ TEST_F(WinView, TypedTextReachesTheModelOnceAndCodeTextDoesNotComeBack) {
   EXPECT_EQ(counts_.change, 2);  // the code's own change, nothing more
 }
 
+// A key filter's verdict reaches the window: a swallowed character stays out of the edit and
+// a replaced one goes in in its place.
+TEST_F(WinView, KeyFilterKeepsASwallowedCharacterOutOfTheEdit) {
+  form_->edit->onKeyPress = [](ui::Component&, char32_t& key) {
+    if (key == U'x') key = 0;
+    if (key == U'a') key = U'b';
+  };
+  HWND edit = hwnd(*form_->edit);
+  SetFocus(edit);
+  for (wchar_t c : {L'1', L'x', L'a'}) PostMessageW(edit, WM_CHAR, c, 1);
+  pump();
+  EXPECT_EQ(text(edit), "1b");
+  EXPECT_EQ(form_->edit->text(), "1b");
+}
+
 TEST_F(WinView, SpinArrowKeysStepTheValueWithinItsLimits) {
   HWND spin = hwnd(*form_->spin);
   SetFocus(spin);

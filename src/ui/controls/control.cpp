@@ -246,13 +246,16 @@ void Control::userKeyUp(int key, ShiftState shift) {
   });
 }
 
-void Control::userKeyPress(char32_t key) {
-  if (!acceptsInput()) return;
+char32_t Control::userKeyPress(char32_t key) {
+  if (!acceptsInput()) return 0;
+  char32_t passed = 0;
   runGuarded([&] {
     Form& f = form();
     if (f.keyPreview && &f != this && f.onKeyPress) f.onKeyPress(f, key);
     if (key != 0 && onKeyPress) onKeyPress(*this, key);
+    passed = key;
   });
+  return passed;
 }
 
 void Control::userMouseWheel(int wheelDelta, ShiftState shift) {

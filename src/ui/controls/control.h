@@ -197,7 +197,9 @@ class Control : public Component {
   void userMouseLeave();
   void userKeyDown(int key, ShiftState shift = 0);
   void userKeyUp(int key, ShiftState shift = 0);
-  void userKeyPress(char32_t key);
+  // A typed character through the form's and the control's OnKeyPress: the character they
+  // leave, 0 when one of them swallowed it (or the control takes no input).
+  char32_t userKeyPress(char32_t key);
   void userMouseWheel(int wheelDelta, ShiftState shift = 0);
   void userFocus();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "ui/codepage.h"
 
 namespace ui {
 
@@ -23,6 +24,28 @@ void Edit::userSetText(const std::string& text) {
   if (maxLength_ > 0 && typed.size() > static_cast<std::size_t>(maxLength_))
     typed.resize(static_cast<std::size_t>(maxLength_));
   runGuarded([&] { setText(typed); });
+}
+
+void Edit::userType(std::string_view text) {
+  if (!acceptsInput()) return;
+  focusForUser();
+  constexpr char32_t kBackspace = 8;
+  for (std::size_t at = 0; at < text.size();) {
+    const char32_t key = userKeyPress(nextCodePoint(text, at));
+    if (key == 0 || readOnly_) continue;
+    std::string typed = this->text();
+    if (key == kBackspace) {
+      std::size_t last = typed.size();
+      while (last > 0 && (static_cast<unsigned char>(typed[--last]) & 0xC0) == 0x80) {
+      }
+      typed.resize(last);
+    } else if (maxLength_ == 0 || codePointCount(typed) < static_cast<std::size_t>(maxLength_)) {
+      appendUtf8(typed, key);
+    } else {
+      continue;
+    }
+    runGuarded([&] { setText(typed); });
+  }
 }
 
 SpinEdit::SpinEdit(Form& owner, std::string name, Control* parent)

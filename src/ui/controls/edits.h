@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/controls/control.h"
@@ -18,6 +19,10 @@ class Edit : public Control {
   // The user types `text` (focus first); OnChange runs when the text changes. A read-only
   // edit keeps its text; the maximum length cuts the typed text.
   void userSetText(const std::string& text);
+  // The user types `text` key by key (focus first): each character passes OnKeyPress, and
+  // what it lets through goes to the end of the text (Backspace takes the last character
+  // away), within the maximum length; a read-only edit keeps its text.
+  void userType(std::string_view text);
 
  protected:
   void textChanged() override;  // OnChange, also for changes made by code

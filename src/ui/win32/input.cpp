@@ -301,10 +301,14 @@ bool Win32View::keys(MSG& msg, Native& n) {
     case WM_SYSKEYUP:
       target.userKeyUp(key, shift);
       return false;
-    case WM_CHAR:
+    case WM_CHAR: {
       if (msg.wParam >= 0xD800 && msg.wParam <= 0xDFFF) return false;  // half of a pair
-      target.userKeyPress(static_cast<char32_t>(msg.wParam));
+      // A key filter swallows the character or puts another in its place.
+      const char32_t passed = target.userKeyPress(static_cast<char32_t>(msg.wParam));
+      if (passed == 0) return true;
+      if (passed <= 0xFFFF && (passed < 0xD800 || passed > 0xDFFF)) msg.wParam = passed;
       return false;
+    }
     default:
       return false;
   }
