@@ -321,6 +321,28 @@ TEST_F(WinView, AutoSizedLabelTakesTheExtentOfItsCaptionInTheRealFont) {
   EXPECT_EQ(label.width(), gui_->view().gdi().lineExtent(label.font(), L"Click me").cx);
 }
 
+// A window's texts choose the variant of its font, and it follows them when their language
+// changes: the western font has no Russian letters.
+TEST_F(WinView, WindowsTakeTheVariantOfTheirFontThatTheirTextsNeed) {
+  using ui::win32::Script;
+  ui::win32::Gdi& gdi = gui_->view().gdi();
+  auto fontOf = [&](const ui::Control& c) {
+    return reinterpret_cast<HFONT>(SendMessageW(hwnd(c), WM_GETFONT, 0, 0));
+  };
+  const HFONT western = gdi.font(form_->box->font(), Script::western);
+  const HFONT cyrillic = gdi.font(form_->box->font(), Script::cyrillic);
+  ASSERT_NE(western, cyrillic);
+  EXPECT_EQ(fontOf(*form_->box), western);
+  form_->box->setCaption("Заморозить");
+  EXPECT_EQ(fontOf(*form_->box), cyrillic);
+  form_->box->setCaption("Freeze");
+  EXPECT_EQ(fontOf(*form_->box), western);
+
+  EXPECT_EQ(fontOf(*form_->combo), western);
+  form_->combo->setItems({"Солнечно", "Дождь"});
+  EXPECT_EQ(fontOf(*form_->combo), cyrillic);
+}
+
 // Whatever a handler throws ends that message with the error box; the program goes on.
 TEST_F(WinView, ErrorsOfTimersAndClicksShowTheErrorBoxAndTheProgramGoesOn) {
   auto& timer = form_->add<ui::Timer>("tick");

@@ -39,6 +39,22 @@ HBRUSH Gdi::brush(TColor color) {
   return b;
 }
 
+// The Cyrillic letters, and the numero sign that only the Russian code page has.
+Script scriptOf(std::wstring_view text) {
+  for (wchar_t c : text)
+    if ((c >= 0x400 && c <= 0x4FF) || c == 0x2116) return Script::cyrillic;
+  return Script::western;
+}
+
+// U+0400 to U+04FF are the two-byte sequences that lead with 0xD0 to 0xD3.
+Script scriptOf(std::string_view utf8) {
+  for (char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0xD0 && byte <= 0xD3) return Script::cyrillic;
+  }
+  return utf8.find("\u2116") != std::string_view::npos ? Script::cyrillic : Script::western;
+}
+
 namespace {
 
 int CALLBACK faceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
@@ -46,18 +62,27 @@ int CALLBACK faceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
   return 0;
 }
 
-// The program's texts are English and Russian: a face must have the Cyrillic letters too.
-// The bitmap font of a western code page has none and would show boxes.
-bool hasCyrillic(HDC dc, const LOGFONTW& lf) {
-  HFONT font = CreateFontIndirectW(&lf);
-  if (!font) return false;
-  HGDIOBJ old = SelectObject(dc, font);
+LOGFONTW logFont(const std::wstring& face, int height, Script script) {
+  LOGFONTW lf{};
+  lf.lfHeight = height;
+  lf.lfCharSet = script == Script::cyrillic ? RUSSIAN_CHARSET : DEFAULT_CHARSET;
+  lf.lfQuality = DEFAULT_QUALITY;
+  wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+  return lf;
+}
+
+// Asked for a code page that a face lacks, the font mapper quietly takes another face; so
+// the face it selects must be the one asked for, with every probed letter.
+bool selectsWithCyrillic(HDC dc, const LOGFONTW& lf) {
+  plat::win32::GdiObject font(CreateFontIndirectW(&lf));
+  if (!font.get()) return false;
+  plat::win32::SelectObjectScope selected(dc, font.get());
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  if (_wcsicmp(face, lf.lfFaceName) != 0) return false;
   const wchar_t probe[] = L"\x0416\x0436\x0401\x0451";  // Zhe, zhe, Yo, yo
   WORD glyphs[4] = {};
-  DWORD done = GetGlyphIndicesW(dc, probe, 4, glyphs, GGI_MARK_NONEXISTING_GLYPHS);
-  SelectObject(dc, old);
-  DeleteObject(font);
-  if (done == GDI_ERROR) return false;
+  if (GetGlyphIndicesW(dc, probe, 4, glyphs, GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) return false;
   for (WORD g : glyphs)
     if (g == 0xFFFF) return false;
   return true;
@@ -65,37 +90,31 @@ bool hasCyrillic(HDC dc, const LOGFONTW& lf) {
 
 }  // namespace
 
-// The class library's "MS Sans Serif" is the bitmap font of old Windows; where a face is
-// not installed, or cannot show Russian, the dialog font of the system stands in.
-std::wstring Gdi::face(const std::string& name) {
-  auto it = faces_.find(name);
+// The face that draws a text: the font's own where the system has it (for Russian texts: its
+// Cyrillic variant), else the system's dialog font.
+const std::wstring& Gdi::face(const std::string& name, Script script) {
+  auto key = std::make_pair(name, script);
+  auto it = faces_.find(key);
   if (it == faces_.end()) {
-    LOGFONTW lf{};
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfHeight = -11;
     std::wstring w = widen(name);
-    wcsncpy(lf.lfFaceName, w.c_str(), LF_FACESIZE - 1);
+    LOGFONTW lf = logFont(w, -11, script);
     bool found = false;
     EnumFontFamiliesExW(measureDc(), &lf, faceFound, reinterpret_cast<LPARAM>(&found), 0);
-    it = faces_.emplace(name, found && hasCyrillic(measureDc(), lf)).first;
+    if (found && script == Script::cyrillic) found = selectsWithCyrillic(measureDc(), lf);
+    it = faces_.emplace(key, found ? w : L"Tahoma").first;
   }
-  return it->second ? widen(name) : L"Tahoma";
+  return it->second;
 }
 
-HFONT Gdi::font(const Font& f) {
-  auto key = std::make_tuple(f.name, f.height, f.style);
+HFONT Gdi::font(const Font& f, Script script) {
+  auto key = std::make_tuple(f.name, f.height, f.style, script);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  LOGFONTW lf{};
-  lf.lfHeight = f.height;
+  LOGFONTW lf = logFont(face(f.name, script), f.height, script);
   lf.lfWeight = (f.style & fsBold) ? FW_BOLD : FW_NORMAL;
   lf.lfItalic = (f.style & fsItalic) != 0;
   lf.lfUnderline = (f.style & fsUnderline) != 0;
   lf.lfStrikeOut = (f.style & fsStrikeOut) != 0;
-  lf.lfCharSet = DEFAULT_CHARSET;
-  lf.lfQuality = DEFAULT_QUALITY;
-  std::wstring name = face(f.name);
-  wcsncpy(lf.lfFaceName, name.c_str(), LF_FACESIZE - 1);
   HFONT h = CreateFontIndirectW(&lf);
   fonts_.emplace(key, h);
   return h;
@@ -108,7 +127,7 @@ HDC Gdi::measureDc() {
 
 SIZE Gdi::textExtent(const Font& f, const std::wstring& text) {
   HDC dc = measureDc();
-  HGDIOBJ old = SelectObject(dc, font(f));
+  HGDIOBJ old = SelectObject(dc, font(f, scriptOf(text)));
   RECT r{0, 0, 0, 0};
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_EXPANDTABS);
   SelectObject(dc, old);
@@ -117,7 +136,7 @@ SIZE Gdi::textExtent(const Font& f, const std::wstring& text) {
 
 SIZE Gdi::lineExtent(const Font& f, const std::wstring& line) {
   HDC dc = measureDc();
-  HGDIOBJ old = SelectObject(dc, font(f));
+  HGDIOBJ old = SelectObject(dc, font(f, scriptOf(line)));
   SIZE size{};
   GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
   TEXTMETRICW metrics{};
@@ -235,11 +254,11 @@ void DcCanvas::rectangle(const Rect& r) {
 }
 
 void DcCanvas::textOut(int x, int y, const std::string& text) {
-  HGDIOBJ old = SelectObject(dc_, gdi_.font(font));
+  std::wstring w = widen(text);
+  HGDIOBJ old = SelectObject(dc_, gdi_.font(font, scriptOf(w)));
   SetTextColor(dc_, Gdi::rgb(font.color));
   SetBkColor(dc_, Gdi::rgb(brushColor));
   SetBkMode(dc_, OPAQUE);
-  std::wstring w = widen(text);
   TextOutW(dc_, x, y, w.c_str(), static_cast<int>(w.size()));
   SelectObject(dc_, old);
 }

@@ -51,9 +51,10 @@ class PanelKind : public ContainerKind {
   void paintFace(Win32View& view, Native& n, HDC dc) const override {
     const Control& c = *n.control;
     RECT r{0, 0, c.width(), c.height()};
-    SelectObjectScope font(dc, view.gdi().font(c.font()));
+    const std::wstring caption = widen(c.caption());
+    SelectObjectScope font(dc, view.gdi().font(c.font(), scriptOf(caption)));
     DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
-    drawText(dc, widen(c.caption()), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+    drawText(dc, caption, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
              Gdi::rgb(c.font().color), c.enabled());
   }
 };
@@ -63,12 +64,12 @@ class GroupBoxKind : public PanelKind {
  public:
   void paintFace(Win32View& view, Native& n, HDC dc) const override {
     const Control& c = *n.control;
-    SelectObjectScope font(dc, view.gdi().font(c.font()));
+    const std::wstring caption = widen(c.caption());
+    SelectObjectScope font(dc, view.gdi().font(c.font(), scriptOf(caption)));
     TEXTMETRICW tm{};
     GetTextMetricsW(dc, &tm);
     RECT frame{0, tm.tmHeight / 2, c.width(), c.height()};
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-    const std::wstring caption = widen(c.caption());
     if (caption.empty()) return;
     SIZE s{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &s);
@@ -89,7 +90,7 @@ class TabSheetKind : public ContainerKind {
     view.createChildren(n);
   }
   void text(Win32View& view, Native& n) const override {
-    if (Native* pc = view.containerOf(*n.control)) fillTabs(view, *pc);
+    if (Native* pc = view.containerOf(*n.control)) fillTabs(view, *pc), view.refont(*pc);
   }
   void visible(Win32View& view, Native& n) const override {
     if (Native* pc = view.containerOf(*n.control)) fillTabs(view, *pc), layoutSheets(view, *pc);
@@ -140,6 +141,12 @@ class PageControlKind : public KindView {
     view.createChildren(n);
     layoutSheets(view, n);
   }
+  // Its tabs are its sheets' captions.
+  Script script(const Control& c) const override {
+    for (TabSheet* sheet : static_cast<const PageControl&>(c).pages())
+      if (scriptOf(std::string_view(sheet->caption())) == Script::cyrillic) return Script::cyrillic;
+    return Script::western;
+  }
   void state(Win32View& view, Native& n) const override {
     fillTabs(view, n);
     layoutSheets(view, n);
@@ -183,6 +190,10 @@ class StatusBarKind : public KindView {
   }
   void text(Win32View&, Native& n) const override { fillStatus(n); }
   void items(Win32View&, Native& n) const override { fillStatus(n); }
+  Script script(const Control& c) const override {
+    const auto& sb = static_cast<const StatusBar&>(c);
+    return KindView::script(c) == Script::cyrillic ? Script::cyrillic : scriptOfAny(sb.panels());
+  }
   void placed(Win32View&, Native& n) const override { fillStatus(n); }
 };
 

@@ -72,9 +72,10 @@ TColor blend(COLORREF a, COLORREF b) {
 
 void paintLabel(Gdi& gdi, Label& label, HDC dc, RECT r) {
   if (!label.transparent()) FillRect(dc, &r, gdi.brush(label.color()));
-  HGDIOBJ old = SelectObject(dc, gdi.font(label.font()));
+  const std::wstring caption = widen(label.caption());
+  HGDIOBJ old = SelectObject(dc, gdi.font(label.font(), scriptOf(caption)));
   UINT flags = DT_EXPANDTABS | alignFlags(label.alignment()) | (label.wordWrap() ? DT_WORDBREAK : 0);
-  drawText(dc, widen(label.caption()), r, flags, Gdi::rgb(label.font().color), label.enabled());
+  drawText(dc, caption, r, flags, Gdi::rgb(label.font().color), label.enabled());
   SelectObject(dc, old);
 }
 
@@ -113,7 +114,7 @@ void paintSpeedButton(Win32View& view, SpeedButton& b, HDC dc, RECT r) {
     content.left = g.right + 4;
     content.right = content.left + textWidth;
   }
-  HGDIOBJ old = SelectObject(dc, gdi.font(b.font()));
+  HGDIOBJ old = SelectObject(dc, gdi.font(b.font(), scriptOf(caption)));
   drawText(dc, caption, content, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
            Gdi::rgb(b.font().color), b.enabled());
   SelectObject(dc, old);

@@ -95,6 +95,10 @@ class ComboKind : public KindView {
     view.invalidate(n);
   }
   bool ownHeight() const override { return true; }
+  Script script(const Control& c) const override {
+    const auto& cb = static_cast<const ComboBox&>(c);
+    return KindView::script(c) == Script::cyrillic ? Script::cyrillic : scriptOfAny(cb.items());
+  }
   void command(Win32View& view, Native& n, WORD code) const override {
     auto& cb = static_cast<ComboBox&>(*n.control);
     switch (code) {
@@ -143,6 +147,9 @@ class ListBoxKind : public KindView {
     SendMessageW(n.hwnd, WM_SETREDRAW, TRUE, 0);
     --n.updating;
     view.updateState(n);
+  }
+  Script script(const Control& c) const override {
+    return scriptOfAny(static_cast<const ListBox&>(c).items());
   }
   void state(Win32View&, Native& n) const override {
     auto& lb = static_cast<ListBox&>(*n.control);
@@ -212,6 +219,17 @@ class ListViewKind : public KindView {
     }
     SendMessageW(n.hwnd, WM_SETREDRAW, TRUE, 0);
     --n.updating;
+  }
+  // Its header takes the list's font too.
+  Script script(const Control& c) const override {
+    const auto& lv = static_cast<const ListView&>(c);
+    for (const ListColumn& column : lv.columns())
+      if (scriptOf(std::string_view(column.caption)) == Script::cyrillic) return Script::cyrillic;
+    for (const ListItem& item : lv.items())
+      if (scriptOf(std::string_view(item.caption)) == Script::cyrillic ||
+          scriptOfAny(item.subItems) == Script::cyrillic)
+        return Script::cyrillic;
+    return Script::western;
   }
   void state(Win32View&, Native& n) const override {
     auto& lv = static_cast<ListView&>(*n.control);
@@ -290,6 +308,12 @@ class TreeKind : public KindView {
     SendMessageW(n.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
     SendMessageW(n.hwnd, WM_SETREDRAW, TRUE, 0);
     --n.updating;
+  }
+  Script script(const Control& c) const override {
+    const auto& tree = static_cast<const Tree&>(c);
+    for (TreeNode* node = tree.first(); node; node = tree.next(node))
+      if (scriptOf(std::string_view(node->text)) == Script::cyrillic) return Script::cyrillic;
+    return Script::western;
   }
   // The focused node becomes the window's selected item: found depth first.
   void state(Win32View&, Native& n) const override {

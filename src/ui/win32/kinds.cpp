@@ -26,9 +26,7 @@ void KindView::text(Win32View& view, Native& n) const {
 }
 
 void KindView::font(Win32View& view, Native& n) const {
-  if (n.hwnd)
-    SendMessageW(n.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(view.gdi().font(n.control->font())),
-                 TRUE);
+  if (n.hwnd) SendMessageW(n.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(view.fontOf(n)), TRUE);
   view.invalidate(n);
 }
 

@@ -32,6 +32,9 @@ class KindView {
   virtual void visible(Win32View& view, Native& n) const;  // ShowWindow
   virtual void state(Win32View& view, Native& n) const;    // a repaint
   virtual void items(Win32View&, Native&) const {}
+  // The letters of the texts its window shows (its text; a list's items too): they choose
+  // the variant of the font the window gets (Win32View::fontOf).
+  virtual Script script(const Control& c) const { return scriptOf(c.text()); }
   virtual void other(Win32View& view, Native& n) const;    // a repaint
   // The model moved or sized the control: the window follows (its place in the parent's
   // client window is n.rect), then `placed` lays out what depends on its size.
@@ -68,5 +71,12 @@ std::wstring windowTextW(HWND hwnd);
 std::string windowText(HWND hwnd);
 // Text as the class library draws it; embossed on a disabled control.
 void drawText(HDC dc, const std::wstring& text, RECT r, UINT flags, COLORREF color, bool enabled);
+// Cyrillic when any of the texts is.
+template <class Texts>
+Script scriptOfAny(const Texts& texts) {
+  for (const std::string& text : texts)
+    if (scriptOf(std::string_view(text)) == Script::cyrillic) return Script::cyrillic;
+  return Script::western;
+}
 
 }  // namespace ui::win32

@@ -88,7 +88,7 @@ void Win32View::regraph(Native& n) {
 void Win32View::update(Native& n, Change what) {
   const KindView& kind = kindView(n.kind);
   switch (what) {
-    case Change::Text: return kind.text(*this, n);
+    case Change::Text: kind.text(*this, n); return refont(n);
     case Change::Bounds: return updateBounds(n);
     case Change::Font: return kind.font(*this, n);
     case Change::Color: return invalidate(n);
@@ -98,9 +98,20 @@ void Win32View::update(Native& n, Change what) {
       if (hintFor_ == n.control) hideHint();
       return;
     case Change::State: return updateState(n);
-    case Change::Items: return kind.items(*this, n);
+    case Change::Items: kind.items(*this, n); return refont(n);
     case Change::Other: return kind.other(*this, n);
   }
+}
+
+HFONT Win32View::fontOf(const Native& n) {
+  return gdi_.font(n.control->font(), kindView(n.kind).script(*n.control));
+}
+
+// A window whose texts changed language takes the variant of its font that they need.
+void Win32View::refont(Native& n) {
+  if (isGraphic(n.kind) || isContainer(n.kind) || !n.hwnd) return;
+  if (reinterpret_cast<HFONT>(SendMessageW(n.hwnd, WM_GETFONT, 0, 0)) != fontOf(n))
+    kindView(n.kind).font(*this, n);
 }
 
 // A scroll box's children move by the hundred each time it scrolls, before the box reports

@@ -161,7 +161,7 @@ HWND Win32View::createWindow(Native& n, DWORD exStyle, const wchar_t* cls, DWORD
   creating_ = nullptr;
   if (!hwnd) return nullptr;
   registerWindow(hwnd, n);
-  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.font(c.font())), FALSE);
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(n)), FALSE);
   return hwnd;
 }
 

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -55,31 +56,39 @@ struct Native {
   std::wstring menuClass; // a form's window class
 };
 
+// The letters a text needs from a font. The class library's "MS Sans Serif" is a bitmap font
+// with one file per code page: Russian texts are drawn with its code page 1251 variant,
+// every other text with the variant the system picks, as the class library draws it.
+enum class Script : bool { western, cyrillic };
+Script scriptOf(std::wstring_view text);
+Script scriptOf(std::string_view utf8);
+
 // Fonts, brushes and pictures, shared by every window (one HFONT per distinct font).
 class Gdi {
  public:
   explicit Gdi(HINSTANCE instance) : instance_(instance) {}
   ~Gdi();
-  HFONT font(const Font& font);
+  HFONT font(const Font& font, Script script = Script::western);
   HBRUSH brush(TColor color);
   static COLORREF rgb(TColor color);
   // A picture resource by name: a BITMAP, or RCDATA holding a JPEG. nullptr when missing.
   HBITMAP picture(const std::string& name);
   HICON icon(const std::string& name, int size);
   HDC measureDc();
+  // Extents in the font that draws the text (scriptOf).
   SIZE textExtent(const Font& font, const std::wstring& text);
   // One line's advance width and the font's line height, as labels size themselves.
   SIZE lineExtent(const Font& font, const std::wstring& line);
 
  private:
   HINSTANCE instance_;
-  std::map<std::tuple<std::string, int, unsigned>, HFONT> fonts_;
+  std::map<std::tuple<std::string, int, unsigned, Script>, HFONT> fonts_;
   std::map<COLORREF, HBRUSH> brushes_;
   std::map<std::string, HBITMAP> pictures_;
   std::map<std::pair<std::string, int>, HICON> icons_;
-  std::map<std::string, bool> faces_;
+  std::map<std::pair<std::string, Script>, std::wstring> faces_;
   HDC measure_ = nullptr;
-  std::wstring face(const std::string& name);
+  const std::wstring& face(const std::string& name, Script script);
 };
 
 // The model's text measure (ui/measure.h): GDI's extents of the real font.
@@ -156,6 +165,9 @@ class Win32View : public View {
   void registerWindow(HWND hwnd, Native& n) { windows_[hwnd] = &n; }
   void createChildren(Native& container);
   void setWindowText(Native& n, const std::string& text);  // without echo into the model
+  // The font of the control's window, in the variant its texts need (KindView::script).
+  HFONT fontOf(const Native& n);
+  void refont(Native& n);  // after its texts changed: the variant they need, if another
   void invalidate(Native& n);
   void regraph(Native& n);  // a graphic control's old and new places repaint
   void updateState(Native& n);  // the model's state into the window, without echo
