@@ -1,16 +1,15 @@
-# Native (Linux) build: the simulated platform, the unit tests and the headless runner.
-find_package(JPEG REQUIRED)
-target_link_libraries(quarnel_core PUBLIC JPEG::JPEG)
+# Native (Linux) build: the simulated platform, the headless runner, the unit and scenario
+# tests and the benchmarks.
 
-file(GLOB_RECURSE QUARNEL_SIM_SOURCES CONFIGURE_DEPENDS src/platform/sim/*.cpp)
-add_library(quarnel_sim STATIC ${QUARNEL_SIM_SOURCES})
-target_link_libraries(quarnel_sim PUBLIC quarnel_core)
+# The simulated platform: a desktop, input devices and a game process in memory.
+quarnel_layer(quarnel_sim HEADERS platform/sim/*.h SOURCES platform/sim/*.cpp
+              EXCLUDE "^platform/sim/gameimage\\.")
+target_link_libraries(quarnel_sim PUBLIC quarnel_platform quarnel_gameimage)
 
-# The runner as a library, so that the unit tests drive it with hostile lines too.
-file(GLOB QUARNEL_RUNNER_SOURCES CONFIGURE_DEPENDS src/runner/*.cpp)
-list(FILTER QUARNEL_RUNNER_SOURCES EXCLUDE REGEX "/main\\.cpp$")
-add_library(quarnel_runner STATIC ${QUARNEL_RUNNER_SOURCES})
-target_link_libraries(quarnel_runner PUBLIC quarnel_sim)
+# The runner: the whole program over the simulated platform, driven by a scenario file. A
+# library, so that the unit tests drive it with hostile lines too.
+quarnel_layer(quarnel_runner HEADERS runner/*.h SOURCES runner/*.cpp EXCLUDE "^runner/main\\.cpp$")
+target_link_libraries(quarnel_runner PUBLIC quarnel_sim quarnel_windows)
 add_executable(quarnel-sim src/runner/main.cpp)
 target_link_libraries(quarnel-sim PRIVATE quarnel_runner)
 
@@ -25,20 +24,21 @@ include(GoogleTest)
 gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 60)
 
 # Scenario tests: every scenario under scenarios/ runs through the headless runner.
-if(TARGET quarnel-sim)
-  file(GLOB QUARNEL_SCENARIOS CONFIGURE_DEPENDS scenarios/*.scn)
-  foreach(scn ${QUARNEL_SCENARIOS})
-    get_filename_component(name ${scn} NAME_WE)
-    add_test(NAME scenario.${name}
-             COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quarnel-sim> -DSCENARIO=${scn}
-                     -DOUTPUT_COPY=${CMAKE_BINARY_DIR}/scenario-${name}.out
-                     -P ${CMAKE_SOURCE_DIR}/cmake/run_scenario.cmake)
-  endforeach()
-endif()
+file(GLOB QUARNEL_SCENARIOS CONFIGURE_DEPENDS scenarios/*.scn)
+foreach(scn ${QUARNEL_SCENARIOS})
+  get_filename_component(name ${scn} NAME_WE)
+  add_test(NAME scenario.${name}
+           COMMAND ${CMAKE_COMMAND} -DRUNNER=$<TARGET_FILE:quarnel-sim> -DSCENARIO=${scn}
+                   -DOUTPUT_COPY=${CMAKE_BINARY_DIR}/scenario-${name}.out
+                   -P ${CMAKE_SOURCE_DIR}/cmake/run_scenario.cmake)
+endforeach()
 
-find_package(benchmark QUIET)
-file(GLOB QUARNEL_BENCHMARKS CONFIGURE_DEPENDS tests/bench/*.cpp)
-if(benchmark_FOUND AND QUARNEL_BENCHMARKS)
-  add_executable(benchmarks ${QUARNEL_BENCHMARKS})
-  target_link_libraries(benchmarks PRIVATE quarnel_sim benchmark::benchmark benchmark::benchmark_main)
+if(QUARNEL_BENCHMARKS)
+  find_package(benchmark QUIET)
+  file(GLOB QUARNEL_BENCHMARK_SOURCES CONFIGURE_DEPENDS tests/bench/*.cpp)
+  if(benchmark_FOUND AND QUARNEL_BENCHMARK_SOURCES)
+    add_executable(benchmarks ${QUARNEL_BENCHMARK_SOURCES})
+    target_link_libraries(benchmarks PRIVATE quarnel_sim quarnel_windows benchmark::benchmark
+                                             benchmark::benchmark_main)
+  endif()
 endif()

@@ -14,29 +14,44 @@ add_library(jpeg_win STATIC IMPORTED)
 set_target_properties(jpeg_win PROPERTIES
   IMPORTED_LOCATION ${QUARNEL_LIBJPEG_PREFIX}/lib/libjpeg.a
   INTERFACE_INCLUDE_DIRECTORIES ${QUARNEL_LIBJPEG_PREFIX}/include)
-target_link_libraries(quarnel_core PUBLIC jpeg_win)
-target_compile_definitions(quarnel_core PUBLIC UNICODE _UNICODE NOMINMAX
-                                                _WIN32_WINNT=0x0601)
+
+# --- GoogleTest, built from Debian's googletest source for mingw into the build folder --------
+set(QUARNEL_GTEST_PREFIX ${CMAKE_BINARY_DIR}/googletest-win)
+if(NOT EXISTS ${QUARNEL_GTEST_PREFIX}/lib/cmake/GTest/GTestConfig.cmake)
+  execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/build-googletest-win ${CMAKE_BINARY_DIR}
+                  RESULT_VARIABLE gtest_result)
+  if(NOT gtest_result EQUAL 0)
+    message(FATAL_ERROR "GoogleTest for Windows could not be built (scripts/build-googletest-win)")
+  endif()
+endif()
+# The toolchain looks for packages only under its find roots: the prefix becomes one.
+list(APPEND CMAKE_FIND_ROOT_PATH ${QUARNEL_GTEST_PREFIX})
+list(APPEND CMAKE_PREFIX_PATH ${QUARNEL_GTEST_PREFIX})
+find_package(GTest CONFIG REQUIRED)
 
 # --- The Win32 platform ----------------------------------------------------------------------
-file(GLOB QUARNEL_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
-list(FILTER QUARNEL_WIN32_SOURCES EXCLUDE REGEX "/winmain\\.cpp$")
-add_library(quarnel_win32 STATIC ${QUARNEL_WIN32_SOURCES})
-target_link_libraries(quarnel_win32 PUBLIC quarnel_core
+quarnel_layer(quarnel_win32 HEADERS platform/win32/*.h SOURCES platform/win32/*.cpp)
+target_link_libraries(quarnel_win32 PUBLIC quarnel_platform
   user32 gdi32 advapi32 shell32 ole32 comctl32 comdlg32 dinput8 dxguid kernel32)
 
-# --- Quarnel.exe -------------------------------------------------------------------------------
-file(GLOB_RECURSE QUARNEL_UI_WIN32_SOURCES CONFIGURE_DEPENDS src/ui/win32/*.cpp)
+# --- The Win32 view: compiled once, for Quarnel.exe and the integration tests ------------------
+# It draws the control model; the Win32 platform's handle and string helpers are its tools.
+quarnel_layer(quarnel_view HEADERS ui/win32/*.h SOURCES ui/win32/*.cpp)
+target_link_libraries(quarnel_view PUBLIC quarnel_ui quarnel_win32 jpeg_win)
+
+# --- Quarnel.exe: the program's Windows entry, its icon and manifest, and the windows' pictures
+file(GLOB QUARNEL_PROGRAM_SOURCES CONFIGURE_DEPENDS src/main/win32/*.cpp)
 file(GLOB QUARNEL_VIEW_RESOURCES CONFIGURE_DEPENDS src/resources/*.rc)
 file(GLOB QUARNEL_VIEW_PICTURES CONFIGURE_DEPENDS src/resources/*.bmp src/resources/*.jpg)
-add_executable(Quarnel WIN32 src/platform/win32/winmain.cpp ${QUARNEL_UI_WIN32_SOURCES}
-                             src/platform/win32/quarnel.rc ${QUARNEL_VIEW_RESOURCES})
+set(QUARNEL_ICON ${CMAKE_SOURCE_DIR}/src/main/win32/quarnel.ico)
+add_executable(Quarnel WIN32 ${QUARNEL_PROGRAM_SOURCES} src/main/win32/quarnel.rc
+                             ${QUARNEL_VIEW_RESOURCES})
 target_link_options(Quarnel PRIVATE -municode)
-target_link_libraries(Quarnel PRIVATE quarnel_win32 quarnel_core)
-set_source_files_properties(src/platform/win32/quarnel.rc PROPERTIES OBJECT_DEPENDS
-  "${CMAKE_SOURCE_DIR}/src/platform/win32/quarnel.ico;${CMAKE_SOURCE_DIR}/src/platform/win32/quarnel.manifest")
+target_link_libraries(Quarnel PRIVATE quarnel_view quarnel_win32 quarnel_windows)
+set_source_files_properties(src/main/win32/quarnel.rc PROPERTIES OBJECT_DEPENDS
+  "${QUARNEL_ICON};${CMAKE_SOURCE_DIR}/src/main/win32/quarnel.manifest")
 set_source_files_properties(${QUARNEL_VIEW_RESOURCES} PROPERTIES OBJECT_DEPENDS
-  "${QUARNEL_VIEW_PICTURES};${CMAKE_SOURCE_DIR}/src/platform/win32/quarnel.ico")
+  "${QUARNEL_VIEW_PICTURES};${QUARNEL_ICON}")
 
 # --- The stand-in game -------------------------------------------------------------------------
 # It maps the game's address range 0x400000..0x1400000 at those very addresses: linked at
@@ -68,19 +83,17 @@ file(WRITE ${CMAKE_BINARY_DIR}/gta_standin.ld "${standin_script}\n")
 file(GLOB QUARNEL_STANDIN_SOURCES CONFIGURE_DEPENDS tests/standin/*.cpp)
 add_executable(gta_standin WIN32 ${QUARNEL_STANDIN_SOURCES})
 target_include_directories(gta_standin PRIVATE tests)
-target_link_libraries(gta_standin PRIVATE quarnel_core user32 gdi32 shell32)
+target_link_libraries(gta_standin PRIVATE quarnel_gameimage quarnel_game user32 gdi32 shell32)
 target_link_options(gta_standin PRIVATE -municode -Wl,--image-base,0x400000
   -Wl,--disable-dynamicbase -Wl,--disable-high-entropy-va -Wl,-T,${CMAKE_BINARY_DIR}/gta_standin.ld)
 set_target_properties(gta_standin PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/gta_standin.ld)
 
 # --- Windows integration tests: one executable for all cases, run under Wine by scripts/test --
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 file(GLOB QUARNEL_WIN_TESTS CONFIGURE_DEPENDS tests/win/*.cpp)
 if(QUARNEL_WIN_TESTS)
-  add_executable(win_tests ${QUARNEL_WIN_TESTS} ${QUARNEL_UI_WIN32_SOURCES})
+  add_executable(win_tests ${QUARNEL_WIN_TESTS})
   target_include_directories(win_tests PRIVATE tests)
-  target_link_libraries(win_tests PRIVATE quarnel_win32 quarnel_core GTest::gtest GTest::gtest_main)
+  target_link_libraries(win_tests PRIVATE quarnel_view quarnel_win32 quarnel_windows
+                                          quarnel_gameimage GTest::gtest GTest::gtest_main)
   add_dependencies(win_tests gta_standin Quarnel)
 endif()

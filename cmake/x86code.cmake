@@ -32,7 +32,7 @@ function(quarnel_x86_code target)
   add_dependencies(${target} quarnel_x86_code_header)
 endfunction()
 
-quarnel_x86_code(quarnel_core)
+quarnel_x86_code(quarnel_info)  # the cheat panel's game blocks
 # The Windows tests compare what the toggles write with the blocks.
 if(TARGET win_tests)
   quarnel_x86_code(win_tests)

@@ -15,7 +15,7 @@
 
 #include "main/gameaddrs.h"
 #include "main/gamelayout.h"
-#include "platform/gameimage.h"
+#include "platform/sim/gameimage.h"
 #include "standin/standin_cells.h"
 
 // The linker script's .gamemem section: the game range from the first page after the headers.

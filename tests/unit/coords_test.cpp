@@ -13,7 +13,7 @@
 #include "main/coords.h"
 #include "main/gamelayout.h"
 #include "main/main.h"
-#include "platform/gameimage.h"
+#include "platform/sim/gameimage.h"
 #include "tools/teleporter.h"
 #include "ui/convert.h"
 #include "ui/inifile.h"

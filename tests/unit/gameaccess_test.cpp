@@ -7,7 +7,7 @@
 
 #include "main/gameaccess.h"
 #include "main/gamelayout.h"
-#include "platform/gameimage.h"
+#include "platform/sim/gameimage.h"
 #include "sim_fixture.h"
 
 namespace quarnel {

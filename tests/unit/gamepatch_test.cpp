@@ -14,7 +14,7 @@
 #include "main/gamelayout.h"
 #include "main/gamepatch.h"
 #include "main/x86code.h"
-#include "platform/gameimage.h"
+#include "platform/sim/gameimage.h"
 #include "sim_fixture.h"
 #include "x86/game_code.h"
 

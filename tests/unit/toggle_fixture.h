@@ -15,7 +15,7 @@
 #include "info/toggles.h"
 #include "main/gameaccess.h"
 #include "main/gameaddrs.h"
-#include "platform/gameimage.h"
+#include "platform/sim/gameimage.h"
 #include "sim_fixture.h"
 #include "tools/teleporter.h"
 #include "ui/application.h"

@@ -9,7 +9,7 @@
 #include "main/gameaddrs.h"
 #include "main/gamelayout.h"
 #include "main/units.h"
-#include "platform/gameimage.h"
+#include "platform/sim/gameimage.h"
 #include "platform/win32/win32_platform.h"
 #include "standin/standin_cells.h"
 #include "standin_process.h"

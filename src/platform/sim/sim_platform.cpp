@@ -13,7 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/gameimage.h"
+#include "platform/sim/gameimage.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "platform/gameimage.h"
+#include "platform/sim/gameimage.h"
 
 #include <array>
 #include <cstring>
