@@ -61,7 +61,7 @@ class ToggleTestBase : public ::test::SimTest<Sim> {
     clock_ = std::make_unique<ui::VirtualClock>([this] { return sim().now(); },
                                                 [this](std::uint64_t ms) { sim().advance(ms); });
     ui::setTimerHost(clock_.get());
-    MainStandIn* main = nullptr;
+    static MainStandIn* main;  // outlives the test: the application clears it
     ui::app().createForm(main);
     ui::app().createForm(telfrm);
     ui::app().createForm(infofrm);

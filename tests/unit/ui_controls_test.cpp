@@ -641,7 +641,7 @@ TEST_F(FormsTest, ErrorInACreationHandlerIsShownAndCreationGoesOn) {
       onCreate = [](Component&) { throw LibraryError("'x' is not a valid integer value"); };
     }
   };
-  Failing* garfrm = nullptr;
+  static Failing* garfrm;  // outlives the test: the application clears it
   app().createForm(garfrm);
   EXPECT_EQ(app().forms().back(), garfrm);
   EXPECT_EQ(boxes(), (std::vector<std::string>{

@@ -42,7 +42,7 @@ class WinToggles : public testing::Test {
     quarnel::settingsFile = folder + "toggles_settings.ini";
     quarnel::keysFile = folder + "toggles_keys.gtk";
     ui::app().reset();
-    MainStandIn* main = nullptr;
+    static MainStandIn* main;  // outlives the test: the application clears it
     ui::app().createForm(main);
     ui::app().createForm(quarnel::telfrm);
     ui::app().createForm(quarnel::infofrm);
