@@ -258,6 +258,7 @@ Tinfofrm::Tinfofrm() : ui::Form("infofrm") {
   setConstraints(kMinWidth, kMaxWidth, kMinHeight, 0);
   buildBars();
   buildList();
+  buildSettingsPage();
   FillVehicleCombos();
   SetListHints("Click for Toggle", "Double Click for Change");
   WireHelpButtons();
@@ -270,26 +271,14 @@ Tinfofrm::Tinfofrm() : ui::Form("infofrm") {
   };
   versionHooks.oneZeroOnlyRows = [this](bool enabled) { EnableOneZeroOnlyRows(enabled); };
   onCreate = [this](ui::Component&) { FormCreate(); };
+  onDestroy = [this](ui::Component&) { FormDestroy(); };
+  onShow = [this](ui::Component& s) { FormShow(s); };
 }
 
-void Tinfofrm::FormCreate() {
-  {
-    ui::IniFile ini(settingsFile);
-    curLang = ini.readString("Main", "Language", "English");
-    sampMode = ini.readBool("Main", "SA-MP", false);
-    ChangeVersion(ini.readBool("Main", "1.01 Version", false));
-  }
-  StartLanguage();
-  LoadHotkeys();
-  UpdateKeysLabels();
-  // The teleporter's labels after the language: an unassigned binding shows its word.
-  for (ui::Label* label : {&telfrm->Label123, &telfrm->Label11}) {
-    label->onDblClick = [this](ui::Component& s) { Label1000DblClick(s); };
-    label->setCaption(KeyToStr(hotkeys[label->tag()]));
-  }
+Tinfofrm::~Tinfofrm() {
+  versionHooks.oneZeroOnlyRows = nullptr;
+  openGameFolderPicker = nullptr;
 }
-
-Tinfofrm::~Tinfofrm() { versionHooks.oneZeroOnlyRows = nullptr; }
 
 void Tinfofrm::buildBars() {
   auto button = [this](const char* name, const char* caption, int x, int y, int w, int h) {

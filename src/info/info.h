@@ -17,6 +17,7 @@
 
 #include "info/cheatrows.h"
 #include "ui/controls.h"
+#include "ui/timer.h"
 
 namespace quarnel {
 
@@ -123,6 +124,53 @@ class Tinfofrm : public ui::Form {
   ui::SpeedButton* SpeedButton39 = nullptr;  // help
   ui::Label* Label200 = nullptr;             // "Settings >>>"
 
+  // The settings page (settingspage.cpp), right of the list: the window shows it when it is
+  // widened from 470 to 680 pixels.
+  ui::GroupBox* GroupBox3 = nullptr;  // "Screenshots"
+  ui::Label *Label204 = nullptr, *Label201 = nullptr, *Label202 = nullptr, *Label203 = nullptr;
+  ui::ComboBox* formatbox = nullptr;  // "bmp", "jpg"
+  ui::TrackBar* quality = nullptr;    // bmp: 1..7, jpg: 1..100
+  ui::Edit* dired = nullptr;
+  ui::Label* seldirlbl = nullptr;     // "Browse"
+  ui::GroupBox* GroupBox4 = nullptr;  // "Copying of replays"
+  ui::Label *Label210 = nullptr, *seldir2lbl = nullptr;
+  ui::Edit* copytoed = nullptr;
+  ui::GroupBox* GroupBox1 = nullptr;  // "Set of cheats": the typing method and its delays
+  ui::Label *Label236 = nullptr, *Label237 = nullptr;
+  ui::RadioButton *metBtn1 = nullptr, *metBtn2 = nullptr;
+  ui::SpinEdit *SleepEd1 = nullptr, *SleepEd2 = nullptr;
+  ui::Label *Label312 = nullptr, *seldir3lbl = nullptr;
+  ui::Edit* gtadired = nullptr;
+  ui::Label *Label77 = nullptr, *seldir4lbl = nullptr;
+  ui::Edit* gtfdired = nullptr;
+  ui::Label* Label66 = nullptr;
+  ui::ComboBox* verCombo = nullptr;  // "1.0", "1.01", "1.0 SA-MP"
+  ui::CheckBox *runsampCheck = nullptr, *msgCheck = nullptr, *runhideCheck = nullptr,
+               *autorunCheck = nullptr, *staytopCheck = nullptr;
+  ui::Label* Label434 = nullptr;     // "Language/Язык:"
+  ui::ComboBox* langBox = nullptr;   // "English", "Русский"
+  ui::SpeedButton* SpeedButton1 = nullptr;  // "Apply"
+  ui::Timer* Timer1 = nullptr;              // the page's width animation, 10 ms
+
+  // The page: Apply, the filling at each showing, the animation, the pickers.
+  void SpeedButton1Click(ui::Component& sender);
+  void FormShow(ui::Component& sender);
+  void Label200Click(ui::Component& sender);
+  void Timer1Timer(ui::Component& sender);
+  void Label200MouseEnter(ui::Component& sender);  // also the four "Browse" labels
+  void Label200MouseLeave(ui::Component& sender);
+  void seldirlblClick(ui::Component& sender);   // also a double click in dired
+  void seldir2lblClick(ui::Component& sender);  // also a double click in copytoed
+  void seldir3lblClick(ui::Component& sender);  // also the launch's "choose the folder"
+  void seldir4lblClick(ui::Component& sender);
+  void formatboxSelect(ui::Component& sender);
+  void qualityChange(ui::Component& sender);
+  void metBtn1Click(ui::Component& sender);
+  void metBtn2Click(ui::Component& sender);
+  // The modal folder browser over `directory` (emptied first when it does not exist): true
+  // and the chosen folder in `directory` when the user confirms.
+  bool SelectDir(const std::string& caption, std::string& directory);
+
   // Mass selection: every enabling box of the list, the option boxes left alone.
   void SpeedButton3Click(ui::Component& sender);
   void SpeedButton4Click(ui::Component& sender);
@@ -155,6 +203,8 @@ class Tinfofrm : public ui::Form {
 
   // Captions every hotkey label of the list from the hotkey table.
   void UpdateKeysLabels();
+  // Paints every toggle description with its state read from the game (provisional.cpp).
+  void UpdateCheats();
 
   // Hints of the list: toggle descriptions (Tags 1000..1199) and hotkey labels (Tags 1..499)
   // get theirs and show them; the language switch passes its texts.
@@ -195,9 +245,12 @@ class Tinfofrm : public ui::Form {
   // panel, English while curLang is "English", else Russian.
   void HelpButtonClick(ui::Component& sender);
 
-  // Creation: the hotkey file into the hotkey labels (also the teleporter's two), then the
-  // game version stored in the settings.
+  // Creation (startup.cpp): the settings file, the game version, the language, the screenshot
+  // and replay folders, the hotkey file, the recruit weapons of a running game, stay-on-top
+  // and the teleporter's two hotkey labels. Destruction: the jet-pack option for the exit
+  // restoration, then the settings.
   void FormCreate();
+  void FormDestroy();
 
   // Weapon sets (weaponsets.cpp). The model id of a weapon-set item; an item outside the
   // list counts as "Fist".
@@ -259,6 +312,7 @@ class Tinfofrm : public ui::Form {
 
  private:
   void buildBars();
+  void buildSettingsPage();
   void WireHelpButtons();
   void WireWeaponSets();
   void WireValueEdits();

@@ -24,7 +24,17 @@ namespace quarnel {
   X(var, bool, runSamp, false)   /* the launch starts the SA-MP client */              \
   X(var, bool, stayOnTop, false) /* the windows stay on top */                        \
   X(var, float, cameraDist, 2.0f)       /* camera distance in a vehicle */             \
-  X(var, float, playerCameraDist, 2.0f) /* camera distance on foot */
+  X(var, float, playerCameraDist, 2.0f) /* camera distance on foot */                  \
+  X(var, int, shotQuality, 90)          /* bmp depth step 1..7 or jpg quality 1..100 */ \
+  X(var, std::uint8_t, shotFormat, 1)   /* 0 bmp, 1 jpg */                             \
+  /* the start folders of the settings page's four folder pickers */                   \
+  X(var, std::string, selSaveDir)                                                      \
+  X(var, std::string, selCopyToDir)                                                    \
+  X(var, std::string, selGtaDir)                                                       \
+  X(var, std::string, selGtfDir)                                                       \
+  /* the jet-pack option box as the panel left it, for the exit restoration */          \
+  X(var, bool, disableSteer, false)                                                    \
+  X(var, std::uint8_t, foldMode, 0) /* the settings page's animation: 0 opens, 1 closes */
 QUARNEL_UNIT_STATE(SettingsUnit, QUARNEL_SETTINGS_STATE);
 extern SettingsUnit settingsUnit;
 #define QUARNEL_SETTINGS_NAME(access, type, name, ...) inline auto& name = settingsUnit.name;

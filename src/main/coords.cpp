@@ -166,6 +166,7 @@ void storePoint(ui::IniFile& file, const std::string& section, const StoredPoint
   file.writeFloat(section, "Z", point.pos.z);
   file.writeInteger(section, "Int", point.interior);
   file.writeFloat(section, "Angle", point.angle);
+  file.updateFile();
 }
 
 }  // namespace

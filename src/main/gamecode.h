@@ -75,6 +75,9 @@ inline constexpr Code<6> explodeJump{0x0F, 0x85, 0x8A, 0x01, 0x00, 0x00};    // 
 inline constexpr Code<6> oneHitStore{0x89, 0x96, 0x40, 0x05, 0x00, 0x00};    // mov [esi+0x540], edx
 inline constexpr Code<6> targetStore10{0x88, 0x82, 0x14, 0x87, 0xBA, 0x00};  // mov [edx+blips], al
 inline constexpr Code<6> targetStore101{0x88, 0x82, 0x94, 0xAD, 0xBA, 0x00};
+// The jump the dispatcher's attach routine fills with six NOPs (jne, per version).
+inline constexpr Code<6> attachOrig10{0x0F, 0x85, 0x4D, 0x03, 0x00, 0x00};
+inline constexpr Code<6> attachOrig101{0x0F, 0x85, 0x14, 0x04, 0x00, 0x00};
 
 // The sites of the byte-patch toggles, in the order of their tags.
 inline constexpr GameCode armor{"armor", fixed::armorCodeAddr, armorCode};
@@ -135,6 +138,9 @@ inline constexpr GameCode camDistCodeBSite{"camDistCodeB", &GameAddrs::camDistCo
                                            camDistCodeB};
 inline constexpr GameCode camAlignA{"camAlignA", &GameAddrs::camAlignAddrA, camAlignOrigA};
 inline constexpr GameCode camAlignB{"camAlignB", &GameAddrs::camAlignAddrB, camAlignOrigB};
+
+// The site of the dispatcher's attach routine.
+inline constexpr GameCode attach{"attach", &GameAddrs::attachCodeAddr, {attachOrig10, attachOrig101}};
 
 }  // namespace origcode
 

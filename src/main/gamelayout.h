@@ -24,7 +24,9 @@ inline constexpr Field<Addr> lastTouched{0xC0};   // pointer to the entity last 
 // A physical entity's flags (ped or vehicle): the dword, and its third byte on its own.
 inline constexpr Field<std::uint32_t> physicalFlags{0x40};
 inline constexpr Field<std::uint8_t> physicalFlags3{0x42};
+inline constexpr Field<Vec3> moveSpeed{0x44};        // a physical entity's move speed
 inline constexpr Field<float> moveSpeedZ{0x4C};       // vertical move speed
+inline constexpr Field<Vec3> turnSpeed{0x50};         // and its turn speed
 inline constexpr Field<Addr> attachedTo{0xFC};        // entity it is attached to (0: none)
 inline constexpr Field<Vec3> attachOffset{0x100};     // its place relative to that entity
 }  // namespace entity

@@ -301,18 +301,6 @@ void Tmainfrm::FormPaint() {
   if (ui::View* view = ui::app().view()) view->restoreTopMosts();
 }
 
-void Tmainfrm::FormDestroy() {
-  if (plat::input().keyboardCreated()) plat::input().release();
-  plat::files().setNormalAttributes(settingsFile);
-  ui::IniFile ini(settingsFile);
-  ini.writeInteger("Main", "Left", left());
-  ini.writeInteger("Main", "Top", top());
-  // A speed that is none of the thirteen has no index; 4 (1.0) is what a fresh start reads.
-  int speedIndex = jetPackSpeedIndex(jetPackSpeed);
-  ini.writeInteger("Main", "Jet Pack Speed", speedIndex ? speedIndex : 4);
-  ini.writeFloat("Main", "ThrowPower", throwPower);
-}
-
 // --- Menu labels and items --------------------------------------------------------------------
 
 void Tmainfrm::aboutlblClick() { aboutfrm->showModal(); }

@@ -80,6 +80,8 @@ class Tmainfrm : public ui::Form {
  private:
   // Starts gta_sa.exe from the game folder unless a game window of the chosen title is open.
   void startGameFromFolder();
+  // What the trainer may have left active in a running game, undone (restore.cpp).
+  void restoreGame();
 };
 
 extern Tmainfrm* mainfrm;

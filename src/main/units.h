@@ -16,6 +16,7 @@
 #include "main/gameaddrs.h"
 #include "main/keyinput.h"
 #include "main/main.h"
+#include "main/provisional.h"
 #include "main/texts.h"
 #include "tools/teleporter.h"
 
@@ -24,7 +25,8 @@ namespace quarnel {
 // Every unit with state of its own (see unitstate.h).
 inline auto allUnits() {
   return std::tie(mainUnit, keyInputUnit, gameAccessUnit, versionUnit, textsUnit, settingsUnit,
-                  hotkeysUnit, teleporterUnit, keyDialogUnit, panelValuesUnit);
+                  hotkeysUnit, teleporterUnit, keyDialogUnit, panelValuesUnit,
+                  provisionalUnit);
 }
 
 // visit(name, member) for the `var` members of every unit.

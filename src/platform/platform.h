@@ -131,6 +131,7 @@ class Files {
   virtual bool setNormalAttributes(const std::string& path) = 0;  // clears read-only
   virtual std::string currentDirectory() = 0;  // no trailing backslash except at a root
   virtual std::string programDirectory() = 0;  // with its trailing backslash
+  virtual std::string programPath() = 0;       // the program's executable file, in full
 };
 
 // Message boxes and the common dialogs.

@@ -71,6 +71,16 @@ Var varOf(float& v) {
           [&v](const Word& w, int line) { v = static_cast<float>(real(w, line)); }};
 }
 
+// A kept game handle: 1 while open. Setting it non-zero opens the game as the effect that
+// keeps it would (the window by class; none: it stays closed), 0 closes it.
+Var varOf(GameHandle& v) {
+  return {[&v] { return std::string(v ? "1" : "0"); },
+          [&v](const Word& w, int line) {
+            v.close();
+            if (number(w, line) != 0) v = findAndOpenGame(ByTitle::No);
+          }};
+}
+
 template <class T>
   requires std::is_integral_v<T>
 Var varOf(T& v) {

@@ -41,7 +41,12 @@ void Application::terminate() {
   if (plat::current().system) plat::system().terminateApplication();
 }
 
+// Every window's destruction handler runs whatever an earlier one ran into, so that each
+// writes its settings and the main window, destroyed last, restores the game; an error shows
+// once, in one box, when all are gone.
 void Application::destroyForms() {
+  std::optional<std::string> firstError;
+  heldError_ = &firstError;
   while (!forms_.empty()) {
     Form* form = forms_.back().get();
     form->doDestroy();
@@ -53,9 +58,15 @@ void Application::destroyForms() {
     if (forgets_.back()) forgets_.back()();
     forgets_.pop_back();
   }
+  heldError_ = nullptr;
+  if (firstError) showException(*firstError);
 }
 
 void Application::showException(const std::string& error) {
+  if (heldError_) {
+    if (!*heldError_) *heldError_ = error;
+    return;
+  }
   if (showingError_) return;
   std::string message = error;
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
@@ -93,6 +104,7 @@ void Application::reset() {
   mainForm_ = active_ = nullptr;
   modal_.clear();
   showingError_ = false;
+  heldError_ = nullptr;
   while (!forms.empty()) forms.pop_back();
   std::vector<std::function<void()>> forgets = std::move(forgets_);
   forgets_.clear();

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,8 @@ class Application {
   bool terminated() const { return terminated_; }
 
   // Destroys the forms in reverse creation order (main form last): each form's OnDestroy
-  // runs, then the form is deleted.
+  // runs, then the form is deleted. An error of a destruction handler ends that handler
+  // only; the first one shows in the error box once every form is gone, the others not.
   void destroyForms();
 
   // The modal loop: runs events until form.modalResult() != 0 or the application
@@ -116,6 +118,7 @@ class Application {
   Form* active_ = nullptr;
   std::vector<Form*> modal_;  // the forms shown modal, innermost last
   bool showingError_ = false;
+  std::optional<std::string>* heldError_ = nullptr;  // while the forms are destroyed
   bool terminated_ = false;
   ModalLoop modalLoop_;
   View* view_ = nullptr;

@@ -189,4 +189,11 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
   return i == a.size() && j == b.size();
 }
 
+std::string foldedCase(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) appendUtf8(out, foldCase(nextCodePoint(utf8, pos)));
+  return out;
+}
+
 }  // namespace ui

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/platform.h"
 #include "ui/codepage.h"
@@ -70,31 +72,28 @@ struct Line {
   Line(std::string t, std::string b) : text(std::move(t)), bytes(std::move(b)) {}
 };
 
-// The file as lines, with the encoding it came in.
-struct Document {
-  bool utf16 = false;
+// One section: its header line and the lines up to the next header. The lines before the
+// first header form a section without a header, which no name finds.
+struct Section {
+  std::optional<Line> header;
+  std::string folded;  // the name with its case folded
   std::vector<Line> lines;
-  std::string tail;  // an odd last byte of a UTF-16 file: no whole character, kept at the end
+  // Folded key name -> its first line; made at the first lookup, dropped when lines go.
+  mutable std::optional<std::unordered_map<std::string, std::size_t>> keys;
 
-  struct Range {
-    std::size_t header, end;  // the header line, and the line after the section's last line
-  };
-
-  std::optional<Range> section(std::string_view name) const {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      auto found = sectionName(lines[i].text);
-      if (!found || !equalsNoCase(*found, name)) continue;
-      std::size_t end = i + 1;
-      while (end < lines.size() && !sectionName(lines[end].text)) ++end;
-      return Range{i, end};
+  const std::unordered_map<std::string, std::size_t>& keyIndex() const {
+    if (!keys) {
+      keys.emplace();
+      for (std::size_t i = 0; i < lines.size(); ++i)
+        if (auto k = keyLine(lines[i].text)) keys->emplace(foldedCase(k->name), i);
     }
-    return std::nullopt;
+    return *keys;
   }
-
-  std::optional<std::size_t> key(const Range& range, std::string_view name) const {
-    for (std::size_t i = range.header + 1; i < range.end; ++i)
-      if (auto k = keyLine(lines[i].text); k && equalsNoCase(k->name, name)) return i;
-    return std::nullopt;
+  std::optional<std::size_t> key(std::string_view name) const {
+    const auto& index = keyIndex();
+    auto it = index.find(foldedCase(name));
+    if (it == index.end()) return std::nullopt;
+    return it->second;
   }
 };
 
@@ -116,39 +115,6 @@ std::vector<std::string> splitLines(std::string_view data, std::size_t unit) {
   return lines;
 }
 
-Document load(const std::string& path) {
-  Document doc;
-  std::optional<std::string> data = plat::files().readFile(path);
-  if (!data) return doc;
-  std::string_view bytes = *data;
-  const unsigned codePage = plat::system().ansiCodePage();
-  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
-    doc.utf16 = true;
-    bytes.remove_prefix(2);
-    if (bytes.size() % 2) {
-      doc.tail = std::string(bytes.substr(bytes.size() - 1));
-      bytes.remove_suffix(1);
-    }
-  }
-  for (std::string& raw : splitLines(bytes, doc.utf16 ? 2 : 1)) {
-    std::string text = doc.utf16 ? utf16leToUtf8(raw) : ansiToUtf8(raw, codePage);
-    doc.lines.emplace_back(std::move(text), std::move(raw));
-  }
-  return doc;
-}
-
-void save(const std::string& path, const Document& doc) {
-  const unsigned codePage = plat::system().ansiCodePage();
-  auto encode = [&](std::string_view text) {
-    return doc.utf16 ? utf8ToUtf16le(text) : utf8ToAnsi(text, codePage);
-  };
-  const std::string lineEnd = encode("\r\n");
-  std::string data = doc.utf16 ? "\xFF\xFE" : "";
-  for (const Line& line : doc.lines) data += (line.bytes ? *line.bytes : encode(line.text)) + lineEnd;
-  data += doc.tail;
-  if (!plat::files().writeFile(path, data)) throw LibraryError("Unable to write to " + path);
-}
-
 std::string unquote(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front())
@@ -158,12 +124,123 @@ std::string unquote(std::string_view value) {
 
 }  // namespace
 
+// The file as sections of lines, with the encoding it came in, and the first section of
+// each name found by its folded name.
+struct IniFile::Document {
+  bool utf16 = false;
+  std::vector<Section> sections{Section{}};
+  std::string tail;  // an odd last byte of a UTF-16 file: no whole character, kept at the end
+  std::unordered_map<std::string, std::size_t> byName;
+
+  void addLine(Line line) {
+    if (auto name = sectionName(line.text)) {
+      Section s;
+      s.folded = foldedCase(*name);
+      s.header = std::move(line);
+      byName.emplace(s.folded, sections.size());
+      sections.push_back(std::move(s));
+      return;
+    }
+    sections.back().lines.push_back(std::move(line));
+  }
+
+  void reindex() {
+    byName.clear();
+    for (std::size_t i = 1; i < sections.size(); ++i) byName.emplace(sections[i].folded, i);
+  }
+
+  const Section* section(std::string_view name) const {
+    auto it = byName.find(foldedCase(name));
+    return it == byName.end() ? nullptr : &sections[it->second];
+  }
+  Section* section(std::string_view name) {
+    return const_cast<Section*>(std::as_const(*this).section(name));
+  }
+
+  // The value line of `key` in `section`, or nullptr.
+  const Line* value(std::string_view sectionName, std::string_view key) const {
+    const Section* s = section(sectionName);
+    if (!s) return nullptr;
+    auto line = s->key(key);
+    return line ? &s->lines[*line] : nullptr;
+  }
+};
+
+namespace {
+
+std::unique_ptr<IniFile::Document> load(const std::string& path) {
+  auto doc = std::make_unique<IniFile::Document>();
+  std::optional<std::string> data = plat::files().readFile(path);
+  if (!data) return doc;
+  std::string_view bytes = *data;
+  const unsigned codePage = plat::system().ansiCodePage();
+  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
+    doc->utf16 = true;
+    bytes.remove_prefix(2);
+    if (bytes.size() % 2) {
+      doc->tail = std::string(bytes.substr(bytes.size() - 1));
+      bytes.remove_suffix(1);
+    }
+  }
+  for (std::string& raw : splitLines(bytes, doc->utf16 ? 2 : 1)) {
+    std::string text = doc->utf16 ? utf16leToUtf8(raw) : ansiToUtf8(raw, codePage);
+    doc->addLine(Line(std::move(text), std::move(raw)));
+  }
+  return doc;
+}
+
+std::string encoded(const IniFile::Document& doc) {
+  const unsigned codePage = plat::system().ansiCodePage();
+  auto encode = [&](std::string_view text) {
+    return doc.utf16 ? utf8ToUtf16le(text) : utf8ToAnsi(text, codePage);
+  };
+  const std::string lineEnd = encode("\r\n");
+  std::string data = doc.utf16 ? "\xFF\xFE" : "";
+  auto put = [&](const Line& line) {
+    data += line.bytes ? *line.bytes : encode(line.text);
+    data += lineEnd;
+  };
+  for (const Section& s : doc.sections) {
+    if (s.header) put(*s.header);
+    for (const Line& line : s.lines) put(line);
+  }
+  data += doc.tail;
+  return data;
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+
+// What an error left unwritten goes to the file as far as the system lets it; a refusal here
+// has nobody to report to (the error that ended the handler is being reported).
+IniFile::~IniFile() {
+  if (!modified_ || !plat::current().files) return;
+  try {
+    save();
+  } catch (...) {
+  }
+}
+
+IniFile::Document& IniFile::doc() const {
+  if (!doc_) doc_ = load(fileName_);
+  return *doc_;
+}
+
+void IniFile::save() {
+  modified_ = false;
+  if (!plat::files().writeFile(fileName_, encoded(doc())))
+    throw LibraryError("Unable to write to " + fileName_);
+}
+
+void IniFile::updateFile() {
+  if (modified_) save();
+}
+
 std::string IniFile::readString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {
-  Document doc = load(fileName_);
-  if (auto range = doc.section(section))
-    if (auto line = doc.key(*range, key))
-      return truncateChars(unquote(keyLine(doc.lines[*line].text)->value), kMaxValueChars);
+  if (const Line* line = doc().value(section, key))
+    return truncateChars(unquote(keyLine(line->text)->value), kMaxValueChars);
   return truncateChars(trimRight(defaultValue), kMaxValueChars);
 }
 
@@ -190,27 +267,36 @@ double IniFile::readFloat(const std::string& section, const std::string& key,
 float IniFile::readSingle(const std::string& section, const std::string& key,
                           float defaultValue) const {
   const double value = readFloat(section, key, defaultValue);
-  if (std::fabs(value) > std::numeric_limits<float>::max()) return defaultValue;
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return defaultValue;
   return static_cast<float>(value);
 }
 
 void IniFile::writeString(const std::string& section, const std::string& key,
                           const std::string& value) {
-  Document doc = load(fileName_);
-  auto range = doc.section(section);
-  if (!range) {
-    doc.lines.push_back("[" + section + "]");
-    doc.lines.push_back(key + "=" + value);
-  } else if (auto line = doc.key(*range, key)) {
-    std::string name(keyLine(doc.lines[*line].text)->name);
-    doc.lines[*line] = name + "=" + value;
-  } else {
-    // After the section's last non-blank line, so trailing blank lines stay between sections.
-    std::size_t at = range->end;
-    while (at > range->header + 1 && trim(doc.lines[at - 1].text).empty()) --at;
-    doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(at), key + "=" + value);
+  Document& d = doc();
+  modified_ = true;
+  Section* s = d.section(section);
+  if (!s) {
+    Section added;
+    added.folded = foldedCase(section);
+    added.header = Line("[" + section + "]");
+    added.lines.emplace_back(key + "=" + value);
+    d.byName.emplace(added.folded, d.sections.size());
+    d.sections.push_back(std::move(added));
+    return;
   }
-  save(fileName_, doc);
+  if (auto line = s->key(key)) {
+    std::string name(keyLine(s->lines[*line].text)->name);
+    s->lines[*line] = Line(name + "=" + value);
+    return;
+  }
+  // After the section's last non-blank line, so trailing blank lines stay between sections;
+  // only blank lines move, so the key index stays right.
+  std::size_t at = s->lines.size();
+  while (at > 0 && trim(s->lines[at - 1].text).empty()) --at;
+  s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(at), Line(key + "=" + value));
+  s->keyIndex();
+  s->keys->emplace(foldedCase(key), at);
 }
 
 void IniFile::writeInteger(const std::string& section, const std::string& key, int value) {
@@ -227,51 +313,46 @@ void IniFile::writeFloat(const std::string& section, const std::string& key, dou
 
 std::vector<std::string> IniFile::readSection(const std::string& section) const {
   std::vector<std::string> names;
-  Document doc = load(fileName_);
-  if (auto range = doc.section(section))
-    for (std::size_t i = range->header + 1; i < range->end; ++i)
-      if (auto k = keyLine(doc.lines[i].text)) names.emplace_back(k->name);
+  if (const Section* s = doc().section(section))
+    for (const Line& line : s->lines)
+      if (auto k = keyLine(line.text)) names.emplace_back(k->name);
   return names;
 }
 
 std::vector<std::string> IniFile::readSections() const {
   std::vector<std::string> names;
-  for (const Line& line : load(fileName_).lines)
-    if (auto name = sectionName(line.text)) names.emplace_back(*name);
+  for (const Section& s : doc().sections)
+    if (s.header) names.emplace_back(*sectionName(s.header->text));
   return names;
 }
 
 bool IniFile::sectionExists(const std::string& section) const {
-  return !readSection(section).empty();
+  const Section* s = doc().section(section);
+  return s && !s->keyIndex().empty();
 }
 
 bool IniFile::valueExists(const std::string& section, const std::string& key) const {
-  for (const std::string& name : readSection(section))
-    if (equalsNoCase(name, key)) return true;
-  return false;
+  return doc().value(section, key) != nullptr;
 }
 
-// The library ignores the result of a key deletion; nothing to delete writes nothing.
+// The library ignores the result of a key deletion; nothing to delete changes nothing.
 void IniFile::deleteKey(const std::string& section, const std::string& key) {
-  Document doc = load(fileName_);
-  auto range = doc.section(section);
-  if (!range) return;
-  auto line = doc.key(*range, key);
+  Section* s = doc().section(section);
+  if (!s) return;
+  auto line = s->key(key);
   if (!line) return;
-  doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(*line));
-  try {
-    save(fileName_, doc);
-  } catch (const LibraryError&) {
-  }
+  s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(*line));
+  s->keys.reset();
+  modified_ = true;
 }
 
 void IniFile::eraseSection(const std::string& section) {
-  Document doc = load(fileName_);
-  auto range = doc.section(section);
-  if (!range) return;
-  doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(range->header),
-                  doc.lines.begin() + static_cast<std::ptrdiff_t>(range->end));
-  save(fileName_, doc);
+  Document& d = doc();
+  Section* s = d.section(section);
+  if (!s) return;
+  d.sections.erase(d.sections.begin() + (s - d.sections.data()));
+  d.reindex();
+  modified_ = true;
 }
 
 }  // namespace ui

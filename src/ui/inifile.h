@@ -9,13 +9,28 @@
 //   FloatToStr and read by StrToFloat with the user's decimal separator;
 // - a line the program does not write keeps its bytes, also what a conversion to UTF-8 and
 //   back would change (an unpaired surrogate, an odd last byte of a UTF-16 file);
-// - every write goes to the file at once (no cache) through plat::files().writeFile, which
-//   never leaves a torn file; a refused write raises LibraryError "Unable to write to PATH";
 // - files are ANSI in the user's code page or UTF-16LE with a byte-order mark and stay so;
 //   lines end in CR LF; a new key goes at the end of its section, a new section at the end
 //   of the file.
+//
+// The object reads the file once, at its first use, and writes it once: updateFile() puts
+// everything written so far into the file in one write through plat::files().writeFile,
+// which never leaves a torn file; a refused write raises LibraryError "Unable to write to
+// PATH". An object lives for one handler, so the file is parsed and rewritten once per
+// handler instead of once per key:
+//
+//   ui::IniFile ini(settingsFile);
+//   ini.writeInteger("Main", "Left", left());
+//   ini.writeInteger("Main", "Top", top());
+//   ini.updateFile();  // both keys at once; LibraryError when the system refuses
+//
+// Changes still unwritten when the object ends (a handler that an error ended before its
+// updateFile) go to the file then, as far as the system lets them: the keys written before
+// the error stay written, as the library's key-by-key writes would leave them.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +38,11 @@ namespace ui {
 
 class IniFile {
  public:
-  explicit IniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+  explicit IniFile(std::string fileName);
+  ~IniFile();
+  IniFile(const IniFile&) = delete;
+  IniFile& operator=(const IniFile&) = delete;
+  IniFile(IniFile&&) noexcept = default;
   const std::string& fileName() const { return fileName_; }
 
   std::string readString(const std::string& section, const std::string& key,
@@ -45,12 +64,26 @@ class IniFile {
   bool sectionExists(const std::string& section) const;
   bool valueExists(const std::string& section, const std::string& key) const;
   void deleteKey(const std::string& section, const std::string& key);
-  void eraseSection(const std::string& section);  // LibraryError when the write is refused
+  void eraseSection(const std::string& section);
   std::vector<std::string> readSection(const std::string& section) const;  // key names
   std::vector<std::string> readSections() const;
 
+  // Writes the changes made so far (nothing when there are none). LibraryError "Unable to
+  // write to PATH" when the system refuses: the file stays as it was, and the changes count
+  // as attempted (they are not written again when the object ends).
+  void updateFile();
+  // There are changes that updateFile would write.
+  bool modified() const { return modified_; }
+
+  struct Document;  // the parsed file (inifile.cpp)
+
  private:
+  Document& doc() const;
+  void save();
+
   std::string fileName_;
+  mutable std::unique_ptr<Document> doc_;  // the file as read, with the changes
+  bool modified_ = false;
 };
 
 }  // namespace ui

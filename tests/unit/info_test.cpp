@@ -73,7 +73,7 @@ class InfoTest : public ui::test::UiTest {
 
 TEST_F(InfoTest, WindowAndItsRegions) {
   EXPECT_EQ(form->caption(), "Info");
-  EXPECT_EQ(form->clientWidth(), 462);
+  EXPECT_EQ(form->width(), 470);  // the start-up's width: the list's + 17
   EXPECT_EQ(form->clientHeight(), 536);
   EXPECT_EQ(form->color(), 0xEEEEEEu);
   EXPECT_EQ(form->SpeedButton3->caption(), "Select all");
@@ -208,7 +208,7 @@ TEST_F(InfoTest, RowsOfTheFirstVersionAreDisabledUnder101AndKeepTheirState) {
   EXPECT_FALSE(label("Label290").showHint());
   EXPECT_FALSE(label("Label35").showHint());
   EXPECT_TRUE(box("Check137").checked());
-  EXPECT_FALSE(box("Check176").checked());
+  EXPECT_TRUE(box("Check176").checked());
   EXPECT_TRUE(box("Check138").enabled());  // the row below stays
 
   box("Check137").userClick();  // a disabled box takes no clicks
@@ -220,7 +220,7 @@ TEST_F(InfoTest, RowsOfTheFirstVersionAreDisabledUnder101AndKeepTheirState) {
   EXPECT_TRUE(label("Label290").showHint());
   EXPECT_EQ(label("Label290").hint(), "Click for Toggle");
   EXPECT_TRUE(box("Check137").checked());
-  EXPECT_FALSE(box("Check176").checked());
+  EXPECT_TRUE(box("Check176").checked());
 }
 
 TEST_F(InfoTest, KillRowShowsItsFixedCombinationWhateverTheTableHolds) {
@@ -381,12 +381,13 @@ TEST_F(InfoTest, ValueControlsTakeTheirRangesStepsAndTags) {
     const char* name;
     int min, max, value, step, tag;
   };
-  for (const Case& c : {Case{"moneySpin", -999999999, 999999999, 1, 1000, 11300},
+  // Their values are what the settings file's defaults give them at the first start.
+  for (const Case& c : {Case{"moneySpin", -999999999, 999999999, 500000, 1000, 11300},
                         Case{"mhealthSpin", -999999999, 999999999, 1000, 10, 11720},
                         Case{"marmorSpin", -999999999, 999999999, 1000, 10, 117200},
-                        Case{"waSpin", 0, 100, 0, 1, 8960},
-                        Case{"NextIDSpin", 10, 99999999, 10, 100, 0},
-                        Case{"trspeedSpin", 80, 255, 80, 1, 0},
+                        Case{"waSpin", 0, 100, 100, 1, 8960},
+                        Case{"NextIDSpin", 10, 99999999, 1000, 100, 0},
+                        Case{"trspeedSpin", 80, 255, 255, 1, 0},
                         Case{"girlspin", 0, 100, 0, 10, 0}}) {
     auto& s = form->get<ui::SpinEdit>(c.name);
     EXPECT_EQ(s.minValue(), c.min) << c.name;
@@ -445,8 +446,9 @@ TEST_F(InfoTest, VehicleListHasTheModelsWithoutTrainsInCaselessOrder) {
     EXPECT_EQ(combo.items(), items);
     EXPECT_TRUE(combo.editable());
   }
-  EXPECT_EQ(form->get<ui::ComboBox>("Combo1").text(), "admiral");
-  EXPECT_EQ(form->get<ui::ComboBox>("Combo2").itemIndex(), -1);
+  // The first start's vehicles.
+  EXPECT_EQ(form->get<ui::ComboBox>("Combo1").text(), "rhino");
+  EXPECT_EQ(form->get<ui::ComboBox>("Combo2").text(), "bloodra");
 }
 
 TEST_F(InfoTest, FixedListsOfTheRows) {

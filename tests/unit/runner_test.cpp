@@ -56,11 +56,19 @@ class RunnerTest : public ::testing::Test {
 // ends at once without a window, and the first copy goes on untouched.
 TEST_F(RunnerTest, SecondCopyEndsAtOnceAndLeavesTheFirstAlone) {
   EXPECT_EQ(run("second-instance\nsecond-instance startgta\nget mainfrm.TrayIcon\nstop"), "");
+  // The first copy's start looks for a running recruit cheat, its end restores the game.
   EXPECT_EQ(out_.str(),
+            "open 1234 0x1F0FFF\n"
+            "close 1234\n"
             "second-instance exit 0 windows 0\n"
             "second-instance exit 0 windows 0\n"
             "get mainfrm.TrayIcon hint=\"Quarnel\" visible=0\n"
-            "file-write Quarnel_Settings.ini 59\n"
+            "file-write Quarnel_Settings.ini 5302\n"
+            "open 1234 0x1F0FFF\n"
+            "write 0x013800FC 00 00 00 00\n"
+            "write 0x00C81318 FF FF\n"
+            "close 1234\n"
+            "file-write Quarnel_Settings.ini 5353\n"
             "exit 0\n");
   EXPECT_EQ(run("stop\nsecond-instance"), "line 4: no first instance runs");
 }

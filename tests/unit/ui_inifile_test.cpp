@@ -98,6 +98,8 @@ TEST_F(IniFileTest, MissingFileGivesDefaultsAndTheFirstWriteCreatesIt) {
   EXPECT_TRUE(ini.readSections().empty());
   ini.writeBool("Main", "C1", true);
   ini.writeBool("Main", "C2", false);
+  EXPECT_EQ(bytes(), "<missing>");  // nothing until the object writes the file
+  ini.updateFile();
   EXPECT_EQ(bytes(), "[Main]\r\nC1=1\r\nC2=0\r\n");
 }
 
@@ -106,11 +108,13 @@ TEST_F(IniFileTest, WritesReplaceInPlaceAppendKeysToTheirSectionAndSectionsToThe
   ini.writeInteger("main", "top", 20);             // new key: end of its section
   ini.writeString("MAIN", "LEFT", "x=y");           // existing key: its own line, its name
   ini.writeString("CustomColors", "5", "ColorF=FFFFFF");  // new section: end of the file
+  sim_->takeLog();
+  ini.updateFile();
+  EXPECT_EQ(sim_->takeLog(), (std::vector<std::string>{"file-write Quarnel_Settings.ini 80"}));
   EXPECT_EQ(bytes(),
             "[Main]\r\nLeft=x=y\r\ntop=20\r\n\r\n[Info]\r\nWidth=470\r\n"
             "[CustomColors]\r\n5=ColorF=FFFFFF\r\n");
   EXPECT_EQ(ini.readString("CustomColors", "5", ""), "ColorF=FFFFFF");
-  EXPECT_EQ(sim_->takeLog().back(), "file-write Quarnel_Settings.ini 80");  // each write at once
 }
 
 TEST_F(IniFileTest, ListsTestsAndDeletesKeysAndSections) {
@@ -127,6 +131,7 @@ TEST_F(IniFileTest, ListsTestsAndDeletesKeysAndSections) {
   ini.deleteKey("Main", "Car15");  // missing: nothing happens
   ini.eraseSection("customcolors");
   ini.eraseSection("Nowhere");
+  ini.updateFile();
   EXPECT_EQ(bytes(), "[Main]\r\nCar2=21\r\n[Empty]\r\n");
   EXPECT_EQ(ini.readInteger("Main", "Car1", 68), 68);
 }
@@ -135,6 +140,7 @@ TEST_F(IniFileTest, Utf16FileIsReadAndStaysUtf16) {
   put("\xFF\xFE" + utf8ToUtf16le("[Main]\r\nLanguage=Русский\r\nGTADir=C:\\Игры\r\n"));
   EXPECT_EQ(ini.readString("main", "language", ""), "Русский");
   ini.writeString("Main", "GTFDir", "C:\\Игры\\Places");
+  ini.updateFile();
   std::string data = bytes();
   ASSERT_EQ(data.substr(0, 2), "\xFF\xFE");
   EXPECT_EQ(utf16leToUtf8(data.substr(2)),
@@ -145,36 +151,76 @@ TEST_F(IniFileTest, Utf16FileIsReadAndStaysUtf16) {
 TEST_F(IniFileTest, AnsiFileUsesTheUsersCodePage) {
   sim_->setAnsiCodePage(1251);
   ini.writeString("Main", "Язык", "Русский");
+  ini.updateFile();
   EXPECT_EQ(bytes(), "[Main]\r\n\xDF\xE7\xFB\xEA=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\n");
   EXPECT_EQ(ini.readString("MAIN", "ЯЗЫК", ""), "Русский");  // Cyrillic names fold case too
 
   sim_->setAnsiCodePage(1252);
   put("[Main]\r\nName=Caf\xE9 \x80\r\n");
-  EXPECT_EQ(ini.readString("Main", "Name", ""), "Café €");
-  ini.writeString("Main", "Other", "Ж");  // not in the code page
+  IniFile other(kPath);  // an object reads the file once: this one reads it anew
+  EXPECT_EQ(other.readString("Main", "Name", ""), "Café €");
+  other.writeString("Main", "Other", "Ж");  // not in the code page
+  other.updateFile();
   EXPECT_EQ(bytes(), "[Main]\r\nName=Caf\xE9 \x80\r\nOther=?\r\n");
 }
 
 TEST_F(IniFileTest, RefusedWriteRaisesAndLeavesTheFileAsItWas) {
   ini.writeInteger("Main", "Car1", 146);
+  ini.updateFile();
   const std::string before = bytes();
   sim_->setReadOnly(kPath, true);
+  ini.writeInteger("Main", "Car2", 21);
+  ini.eraseSection("Main");
   try {
-    ini.writeInteger("Main", "Car2", 21);
+    ini.updateFile();
     FAIL() << "no error";
   } catch (const LibraryError& e) {
     EXPECT_EQ(e.message(), "Unable to write to C:\\Quarnel\\Quarnel_Settings.ini");
   }
-  EXPECT_THROW(ini.writeInteger("Main", "Car1", 0), LibraryError);  // also an unchanged key
-  EXPECT_THROW(ini.eraseSection("Main"), LibraryError);
-  EXPECT_EQ(bytes(), before);  // the key written before stays, nothing torn
-  EXPECT_EQ(ini.readInteger("Main", "Car1", 0), 146);
+  EXPECT_FALSE(ini.modified());  // attempted once: the object's end does not try again
+  EXPECT_EQ(bytes(), before);    // the file whole as it was
+  EXPECT_EQ(IniFile(kPath).readInteger("Main", "Car1", 0), 146);
+}
+
+// Whatever a handler writes goes into the file in one write; an object that ends with
+// changes not yet written (an error ended its handler) writes them then.
+TEST_F(IniFileTest, ChangesGoIntoTheFileInOneWriteAtTheLatestWhenTheObjectEnds) {
+  put("[Main]\r\nLeft=1\r\n");
+  sim_->takeLog();
+  {
+    IniFile file(kPath);
+    for (int i = 0; i < 600; ++i) file.writeInteger("Main", "K" + std::to_string(i), i);
+    file.writeInteger("Main", "Left", 2);
+    EXPECT_TRUE(sim_->takeLog().empty());
+    EXPECT_EQ(file.readInteger("Main", "K599", 0), 599);  // reads see the changes
+  }
+  EXPECT_EQ(sim_->takeLog().size(), 1u);
+  IniFile after(kPath);
+  EXPECT_EQ(after.readInteger("Main", "Left", 0), 2);
+  EXPECT_EQ(after.readSection("Main").size(), 601u);
+  after.updateFile();  // no changes: nothing written
+  EXPECT_TRUE(sim_->takeLog().empty());
+}
+
+// Deleting and erasing keeps the lookups right for what follows.
+TEST_F(IniFileTest, LookupsFollowDeletionsAndInsertions) {
+  put("[A]\r\nX=1\r\nY=2\r\n\r\n[B]\r\nX=3\r\n[a]\r\nZ=4\r\n");
+  ini.deleteKey("A", "x");
+  EXPECT_EQ(ini.readString("A", "Y", ""), "2");
+  ini.writeString("A", "X", "5");
+  EXPECT_EQ(ini.readString("A", "X", ""), "5");
+  ini.eraseSection("A");  // the first of the two: the second [a] comes to light
+  EXPECT_EQ(ini.readString("A", "Z", ""), "4");
+  EXPECT_EQ(ini.readString("B", "X", ""), "3");
+  ini.updateFile();
+  EXPECT_EQ(bytes(), "[B]\r\nX=3\r\n[a]\r\nZ=4\r\n");
 }
 
 TEST_F(IniFileTest, FloatsUseTheUsersDecimalSeparator) {
   sim_->setDecimalSeparator(',');
   ini.writeFloat("Main", "ThrowPower", 575.5);
   ini.writeFloat("Main", "CameraDist", static_cast<float>(0.1));  // a Single widened
+  ini.updateFile();
   EXPECT_EQ(bytes(), "[Main]\r\nThrowPower=575,5\r\nCameraDist=0,100000001490116\r\n");
   EXPECT_DOUBLE_EQ(ini.readFloat("Main", "ThrowPower", 1.0), 575.5);
   sim_->setDecimalSeparator('.');
@@ -197,7 +243,7 @@ TEST_F(IniFileTest, SingleBeyondItsRangeReadsAsTheDefault) {
   };
   for (const Case& c : cases) {
     put(std::string("[Main]\r\nThrowPower=") + c.text + "\r\n");
-    EXPECT_EQ(ini.readSingle("Main", "ThrowPower", 1.0f), c.value) << c.text;
+    EXPECT_EQ(IniFile(kPath).readSingle("Main", "ThrowPower", 1.0f), c.value) << c.text;
   }
 }
 
@@ -210,10 +256,12 @@ TEST_F(IniFileTest, Utf16LinesNotWrittenKeepTheirBytes) {
   put(file);
   EXPECT_EQ(ini.readString("Main", "Name", ""), "a\uFFFDb");
   ini.writeString("Main", "Left", "10");
+  ini.updateFile();
   EXPECT_EQ(bytes(), "\xFF\xFE" + utf8ToUtf16le("[Main]\r\nName=a") + lonely +
                          utf8ToUtf16le("b\r\nLeft=10\r\n[Other]\r\nX=1") + lonely +
                          utf8ToUtf16le("\r\n") + "\x7A");
   ini.writeString("Main", "Name", "c");  // a line the program writes is its own text
+  ini.updateFile();
   const std::string rewritten = "\xFF\xFE" + utf8ToUtf16le("[Main]\r\nName=c\r\n");
   EXPECT_EQ(bytes().substr(0, rewritten.size()), rewritten);
 }
@@ -221,6 +269,7 @@ TEST_F(IniFileTest, Utf16LinesNotWrittenKeepTheirBytes) {
 TEST_F(IniFileTest, AnsiLinesNotWrittenKeepTheirBytes) {
   put("[Main]\r\nName=\x81\x8D\r\n");  // bytes 1252 has no character for
   ini.writeInteger("Main", "Top", 5);
+  ini.updateFile();
   EXPECT_EQ(bytes(), "[Main]\r\nName=\x81\x8D\r\nTop=5\r\n");
 }
 

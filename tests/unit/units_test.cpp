@@ -27,6 +27,8 @@ std::map<std::string, std::string> varTexts() {
     using T = std::remove_cvref_t<decltype(member)>;
     if constexpr (std::is_same_v<T, std::string>)
       out[std::string(name)] = member;
+    else if constexpr (std::is_same_v<T, GameHandle>)
+      out[std::string(name)] = member ? "open" : "closed";
     else
       out[std::string(name)] = std::to_string(member);
   });
@@ -40,6 +42,8 @@ TEST_F(UnitsTest, ResetGivesEveryUnitItsStartValues) {
     using T = std::remove_cvref_t<decltype(member)>;
     if constexpr (std::is_same_v<T, std::string>)
       member = "changed";
+    else if constexpr (std::is_same_v<T, GameHandle>)
+      member = GameHandle(0);  // no game runs: the kept handles are tested elsewhere
     else if constexpr (std::is_same_v<T, bool>)
       member = !member;
     else

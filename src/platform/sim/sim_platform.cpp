@@ -728,6 +728,8 @@ std::string SimPlatform::currentDirectory() { return "C:\\Quarnel"; }
 
 std::string SimPlatform::programDirectory() { return "C:\\Quarnel\\"; }
 
+std::string SimPlatform::programPath() { return programDirectory() + "Quarnel.exe"; }
+
 // --- Dialogs ----------------------------------------------------------------------------------
 
 SimPlatform::Answer SimPlatform::nextAnswer(plat::MsgResult defaultResult) {

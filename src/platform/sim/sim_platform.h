@@ -182,6 +182,7 @@ class SimPlatform : public plat::Desktop,
   bool setNormalAttributes(const std::string& path) override;
   std::string currentDirectory() override;
   std::string programDirectory() override;
+  std::string programPath() override;
   // A program path ("C:\...", relative, or with backslashes) as a host path; "." and ".."
   // resolve as Windows resolves them, a ".." at the drive's root staying there.
   std::string hostPath(const std::string& path) const;

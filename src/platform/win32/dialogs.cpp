@@ -1,6 +1,7 @@
 // Message boxes and the common file and folder dialogs.
 #include "platform/win32/win32_platform.h"
 
+#include <ole2.h>
 #include <shlobj.h>
 
 #include <commdlg.h>
@@ -112,6 +113,13 @@ std::optional<std::string> Win32Dialogs::saveFileDialog(const std::string& filte
 
 std::optional<std::string> Win32Dialogs::browseFolder(const std::string& title,
                                                       const std::string& initialDir) {
+  // The new dialog style needs OLE on the thread; the call is balanced whatever it returns.
+  struct Ole {
+    HRESULT result = OleInitialize(nullptr);
+    ~Ole() {
+      if (SUCCEEDED(result)) OleUninitialize();
+    }
+  } ole;
   std::wstring caption = widen(title);
   std::wstring start = widen(initialDir);
   BROWSEINFOW info{};

@@ -152,17 +152,25 @@ std::string Win32Files::currentDirectory() {
   return narrow(dir);
 }
 
-std::string Win32Files::programDirectory() {
+namespace {
+std::wstring modulePath() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (n < path.size()) {
       path.resize(n);
-      break;
+      return path;
     }
     path.resize(path.size() * 2);
   }
+}
+}  // namespace
+
+std::string Win32Files::programDirectory() {
+  const std::wstring path = modulePath();
   return narrow(path.substr(0, path.find_last_of(L"\\/:") + 1));
 }
+
+std::string Win32Files::programPath() { return narrow(modulePath()); }
 
 }  // namespace plat::win32

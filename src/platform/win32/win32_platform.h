@@ -86,6 +86,7 @@ class Win32Files : public Files {
   bool setNormalAttributes(const std::string& path) override;
   std::string currentDirectory() override;
   std::string programDirectory() override;
+  std::string programPath() override;
 };
 
 class Win32Dialogs : public Dialogs {

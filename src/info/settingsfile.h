@@ -1,0 +1,58 @@
+// The cheat panel's part of the settings file: the table of settingkeys.h bound to the panel's
+// controls and the program's variables. The start-up reads through it, the shut-down and the
+// settings page's Apply write through it.
+//
+//   PanelSettings settings(*infofrm);
+//   settings.readRange(ini, "GetMoney", "IDInterval");   // each key into its holder
+//   settings.writeShutdown(ini);                          // every key the shut-down writes
+#pragma once
+
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "info/settingkeys.h"
+#include "main/provisional.h"
+#include "ui/controls.h"
+
+namespace ui {
+class IniFile;
+}
+
+namespace quarnel {
+
+class Tinfofrm;
+
+class PanelSettings {
+ public:
+  explicit PanelSettings(Tinfofrm& panel) : panel_(panel) {}
+
+  // Reads a key into its holder (a spin edit clamps it to its limits, a combo box outside its
+  // list shows no selection, a Byte keeps the low 8 bits; a check box runs its click handler
+  // when its state changes), then the key's after-read step.
+  void read(const ui::IniFile& ini, const SettingKey& key) const;
+  // The keys from `first` to `last` of the table, in its order.
+  void readRange(const ui::IniFile& ini, std::string_view first, std::string_view last) const;
+  // The vehicle keys: "Car1".."Car19", or the five old keys moved to Combo15..Combo19 and
+  // deleted; then Combo1..Combo5 without a selection repaired.
+  void readVehicles(ui::IniFile& ini) const;
+  // Section "Info": the window's width, then its left and top (centred by default).
+  void readInfo(const ui::IniFile& ini) const;
+
+  // The holder's value as the key stores it.
+  SettingValue value(const SettingKey& key) const;
+  void write(ui::IniFile& ini, const SettingKey& key) const;
+  // Every key the shut-down writes, with "Info" and "CustomColors", in the shut-down's order.
+  void writeShutdown(ui::IniFile& ini) const;
+
+ private:
+  using Bound = std::variant<std::monostate, ui::CheckBox*, ui::SpinEdit*, ui::ComboBox*,
+                             ui::Shape*, ui::ScrollBox*, std::string*, bool*, std::uint8_t*,
+                             int*, float*, WeaponSetItems*, TTextDraw*>;
+  Bound bind(const Holder& holder) const;
+  void afterRead(const SettingKey& key) const;
+
+  Tinfofrm& panel_;
+};
+
+}  // namespace quarnel

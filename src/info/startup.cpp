@@ -1,0 +1,151 @@
+// The cheat panel's creation and destruction: the stored settings and bindings become the
+// running state of the whole trainer at start, and the panel's settings are saved at the end.
+#include <array>
+#include <optional>
+
+#include "info/hotkeys.h"
+#include "info/info.h"
+#include "info/lang.h"
+#include "info/settings.h"
+#include "info/settingsfile.h"
+#include "main/gameaccess.h"
+#include "main/keynames.h"
+#include "main/main.h"
+#include "main/provisional.h"
+#include "main/texts.h"
+#include "tools/about.h"
+#include "tools/teleporter.h"
+#include "ui/application.h"
+#include "ui/inifile.h"
+
+namespace quarnel {
+
+namespace {
+
+// The rows "Toggle Recruit Anyone with": the hotkey slots of rows 1..3.
+constexpr std::array<int, 3> kRecruitSlots{89, 90, 91};
+
+constexpr int kBmpMax = 7, kJpgMax = 100;
+
+std::string withBackslash(std::string dir) {
+  if (dir.empty() || dir.back() != '\\') dir += '\\';
+  return dir;
+}
+
+}  // namespace
+
+void Tinfofrm::FormCreate() {
+  auto& sys = plat::system();
+  // 1. Centred on the primary screen at the designed size.
+  setLeft(sys.screenWidth() / 2 - width() / 2);
+  setTop(sys.screenHeight() / 2 - height() / 2);
+  // 2. The vehicle boxes hold their list since the window was built.
+
+  std::optional<std::string> refused;
+  {
+    ui::IniFile ini(settingsFile);
+    PanelSettings settings(*this);
+    // The stored version first: a handler that the reading runs may reach the game, and it
+    // must do so with the addresses of the version the user chose, never those of another.
+    settings.read(ini, *findKey("SA-MP"));
+    settings.read(ini, *findKey("1.01 Version"));
+
+    // 3. Language to RunSAMP.
+    settings.readRange(ini, "Language", "RunSAMP");
+    // 4. The vehicles.
+    settings.readVehicles(ini);
+    // 5. The stored typing method with its delays.
+    if (typeMethod == 1) {
+      metBtn1->setChecked(true);
+      SleepEd1->setValue(m1Delay1);
+      SleepEd2->setValue(m1Delay2);
+    } else if (typeMethod == 2) {
+      metBtn2->setChecked(true);
+      SleepEd1->setValue(m2Delay1);
+      SleepEd2->setValue(m2Delay2);
+    }
+    // 6. The screenshot format and its quality scale.
+    shotFormat = static_cast<std::uint8_t>(formatbox->itemIndex());
+    quality->setMax(formatbox->itemIndex() == 0 ? kBmpMax : kJpgMax);
+    quality->setPosition(shotQuality);
+    qualityChange(*quality);
+    // 7. The enabling boxes, then the window's place.
+    settings.readRange(ini, "C1", "C377");
+    settings.readInfo(ini);
+    // 8. The values of the rows (the option boxes' click handlers run as they are ticked).
+    settings.readRange(ini, "GetMoney", "IDInterval");
+    // 9. The weapon sets, each set's models after its ten items.
+    settings.readRange(ini, "WeaponCheat1w1", "WeaponCheat3w10");
+    // 10. The custom colours behind the dialog's own five.
+    for (std::string& color : readCustomColors(ini)) customColors.push_back(std::move(color));
+    // 11. Overlay places, HUD colours and the recruit weapons. The recruit boxes hold the
+    // whole list first, so that every stored weapon survives until the language refills it.
+    const Lang lang = langByName(curLang).value_or(Lang::English);
+    for (int slot : kRecruitSlots) row(slot).combo().setItems(listItems(RecruitWeapons, lang));
+    settings.readRange(ini, "SpeedometerX", "Gun3");
+    // 12. The version (stored, read again here in its place).
+    settings.read(ini, *findKey("1.01 Version"));
+    // 13. The language of every window created so far.
+    StartLanguage();
+    // 14. The weathers: their lists exist since the language switch.
+    settings.readRange(ini, "Weather1", "Weather7");
+    // 15, 16. The screenshot and replay folders exist, or the current folder takes over.
+    for (auto [dir, key] : {std::pair{&saveDir, "SaveDir"}, std::pair{&copyToDir, "CopyToDir"}}) {
+      if (plat::files().directoryExists(*dir) || MyCreateDir(*dir)) continue;
+      plat::dialogs().messageBox(handle(), cantCreateDirText + " \"" + *dir + "\"", errorCaption,
+                                 plat::MsgIcon::Warning, plat::MsgButtons::Ok);
+      *dir = withBackslash(plat::files().currentDirectory());
+      ini.writeString(kMainSection, key, *dir);
+    }
+    // 17. What the reading changed in the file (the old vehicle keys, a folder) goes there
+    // now; a refusal is reported once the start-up has done everything else.
+    try {
+      ini.updateFile();
+    } catch (const ui::LibraryError& e) {
+      refused = e.what();
+    }
+  }
+  selSaveDir = saveDir;
+  selCopyToDir = copyToDir;
+
+  // 18. The hotkeys.
+  LoadHotkeys();
+  UpdateKeysLabels();
+
+  // 19. The chosen recruit weapons into a game that runs, for each recruit cheat that is on.
+  if (findGameWindow(ByTitle::No)) {
+    GameHandle game = openGame();
+    for (std::size_t k = 0; k < kRecruitSlots.size(); ++k) {
+      if (game.read<std::uint8_t>(gameAddrs.at(fixed::recruitCheatAddrs[k])) == 0) continue;
+      // A box without a selection names no weapon: the game keeps the one it has.
+      const auto weapon = recruitWeaponType(row(kRecruitSlots[k]).combo().itemIndex());
+      if (!weapon) continue;
+      game.write(gameAddrs.recruitAddrA[k + 1], *weapon);
+      game.write(gameAddrs.recruitAddrB[k + 1], *weapon);
+    }
+  }
+
+  // 20. Stay on top: the windows created so far that the option covers.
+  if (quarnel::stayOnTop)
+    for (ui::Form* form : {static_cast<ui::Form*>(mainfrm), static_cast<ui::Form*>(this),
+                           static_cast<ui::Form*>(telfrm), static_cast<ui::Form*>(aboutfrm)})
+      if (form) form->setStayOnTop(true);
+
+  // 21. The teleporter's two hotkey labels open the key dialog and show their bindings.
+  for (ui::Label* label : {&telfrm->Label123, &telfrm->Label11}) {
+    label->onDblClick = [this](ui::Component& s) { Label1000DblClick(s); };
+    label->setCaption(KeyToStr(hotkeys[label->tag()]));
+  }
+
+  if (refused) ui::app().showException(*refused);
+}
+
+void Tinfofrm::FormDestroy() {
+  // The exit restoration runs after this window is gone.
+  disableSteer = stmouseCheck->checked();
+  ui::IniFile ini(settingsFile);
+  PanelSettings(*this).writeShutdown(ini);
+  ini.updateFile();  // a refusal shows once all windows are gone (Application::destroyForms)
+}
+
+}  // namespace quarnel

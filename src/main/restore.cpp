@@ -1,0 +1,111 @@
+// The main window's destruction, the last of the program: the game gets back what the trainer
+// may have left active in it, then the window's own keys go into the settings file.
+//
+// Every write over the game's code is guarded as the toggles guard theirs: a site is written
+// only while it holds the trainer's bytes or the game's own (the game of the other version,
+// or code somebody else patched, is left alone). A switch of the code cave is written only
+// while the cave is installed: without it, those bytes lie inside other live code.
+#include "info/settings.h"
+#include "info/toggles.h"
+#include "main/gamecode.h"
+#include "main/gamelayout.h"
+#include "main/main.h"
+#include "main/provisional.h"
+#include "main/x86code.h"
+#include "ui/inifile.h"
+
+namespace quarnel {
+
+namespace {
+
+// The dispatcher's attach routine: six NOPs over the game's jump.
+constexpr Code<6> kAttachNops = nops<6>();
+constexpr Patch kAttachSite{origcode::attach.at, origcode::attach.code, kAttachNops};
+
+constexpr std::uint32_t kFlyingVehicleBit = 0x10;
+constexpr std::uint8_t kClearFlyBits = 0xFC;
+// The held weather: 0xFFFF holds none.
+constexpr std::array<std::uint8_t, 2> kNoHeldWeather{0xFF, 0xFF};
+constexpr VersionedAddr kHeldWeatherAddr{0xC81318, VerOfs::ofs2};
+
+// The game's own code back at every site of a toggle's sites (its switch-off writes).
+void revertSites(const ToggleRow& toggle, const GameMemory& game) {
+  if (auto* row = std::get_if<const PatchRow*>(&toggle))
+    for (const Patch& site : (*row)->sites) site.revertGuarded(game);
+  if (auto* row = std::get_if<const HookRow*>(&toggle))
+    for (const HookStep& step : (*row)->off)
+      if (auto* site = std::get_if<WriteSite>(&step)) site->site->revertGuarded(game);
+}
+
+// The jet pack off, as its toggle switches it off, with the panel's option as it left it.
+void jetPackOff(const GameMemory& game) {
+  game.write<std::uint8_t>(gameAddrs.flyFlagAddr, 0);
+  const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
+  game.write(player + entity::moveSpeedZ, 0.0f);
+  game.write(player + entity::physicalFlags3,
+             static_cast<std::uint8_t>(game.read(player + entity::physicalFlags3) & kClearFlyBits));
+  if (disableSteer) {
+    for (auto [saved, option] : {std::pair{&mouseSteerSaved, fixed::steerWithMouseAddr},
+                                 std::pair{&mouseFlySaved, fixed::flyWithMouseAddr}}) {
+      if (!*saved) continue;
+      *saved = false;
+      game.write<std::uint8_t>(gameAddrs.at(option), 1);
+    }
+  }
+  if (const Addr vehicle = game.read<Addr>(gameAddrs.playerVehAddr))
+    game.write(vehicle + entity::physicalFlags,
+               game.read(vehicle + entity::physicalFlags) & ~kFlyingVehicleBit);
+}
+
+}  // namespace
+
+void Tmainfrm::restoreGame() {
+  if (!findGameWindow(ByTitle::No)) return;
+  GameHandle game = openGame();
+  const bool cave = caveInstalled(game);
+  if (cave) game.write<std::uint8_t>(gameAddrs.freezeFlagAddr, 0);
+  PatchWeaponSet(4);
+  revertSites(findToggle(1088), game);  // the camera distance
+  if (fixCam) attachProc.close();
+  if (const Addr player = game.read<Addr>(gameAddrs.playerPedAddr))
+    game.write(player + entity::attachedTo, Addr{0});
+  kAttachSite.revertGuarded(game);
+  if (cave && game.read<std::uint8_t>(gameAddrs.flyFlagAddr) == 1) jetPackOff(game);
+  if (cave)
+    for (Addr flag : {gameAddrs.pimpFlagAddr, gameAddrs.rcFuelFlagAddr, gameAddrs.killAimFlagAddr})
+      game.write<std::uint8_t>(flag, 0);
+  game.writeBytes(gameAddrs.at(kHeldWeatherAddr), kNoHeldWeather);
+  revertSites(findToggle(1048), game);  // the clock runs again
+  if (speedoOn || coordsOn) {
+    // The slots of an overlay that is off are blank already; its handle is closed.
+    Timer9.setEnabled(false);
+    for (const VersionedAddr& slot : {fixed::speedoSlotAddr, fixed::carHealthSlotAddr})
+      speedoProc.write(gameAddrs.at(slot), emptyDraw);
+    for (const VersionedAddr& slot : fixed::coordsSlotAddrs)
+      coordsProc.write(gameAddrs.at(slot), emptyDraw);
+    speedoProc.close();
+  }
+  if (manipProc || holding) {
+    // The carried object is let go where it is, at rest.
+    manipProc.write(heldObj + entity::attachedTo, Addr{0});
+    manipProc.write(heldObj + entity::moveSpeed, Vec3{0, 0, 0});
+    manipProc.write(heldObj + entity::turnSpeed, Vec3{0, 0, 0});
+    manipProc.close();
+  }
+}
+
+void Tmainfrm::FormDestroy() {
+  if (plat::input().keyboardCreated()) plat::input().release();
+  restoreGame();
+  plat::files().setNormalAttributes(settingsFile);
+  ui::IniFile ini(settingsFile);
+  ini.writeInteger("Main", "Left", left());
+  ini.writeInteger("Main", "Top", top());
+  // A speed that is none of the thirteen has no index; 4 (1.0) is what a fresh start reads.
+  const int speedIndex = jetPackSpeedIndex(jetPackSpeed);
+  ini.writeInteger("Main", "Jet Pack Speed", speedIndex ? speedIndex : 4);
+  ini.writeFloat("Main", "ThrowPower", throwPower);
+  ini.updateFile();  // a refusal shows once all windows are gone (Application::destroyForms)
+}
+
+}  // namespace quarnel
