@@ -1,0 +1,398 @@
+// The cheat panel's settings file: the table of its keys, the first start, the round trip of
+// every key, the migration of the old vehicle keys, the values' forms and bad input, the
+// start-up's folders and recruit weapons, stay-on-top, and a write the system refuses at the
+// program's end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "info/info.h"
+#include "info/settingkeys.h"
+#include "info/settings.h"
+#include "info/settingsfile.h"
+#include "main/main.h"
+#include "main/program.h"
+#include "main/provisional.h"
+#include "tools/about.h"
+#include "tools/garageed.h"
+#include "tools/teleporter.h"
+#include "ui/codepage.h"
+#include "ui/inifile.h"
+#include "ui_fixture.h"
+
+namespace quarnel {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// The main window's left edge on a first start: centred on the 1024-pixel screen.
+int mainfrmLeftOnFirstStart() { return 1024 / 2 - (320 + 6) / 2; }
+
+class SettingsTest : public ui::test::UiTest {
+ protected:
+  void TearDown() override {
+    if (started_) ProgramEnd();
+    UiTest::TearDown();
+  }
+
+  std::string path() const { return plat::files().programDirectory() + "Quarnel_Settings.ini"; }
+  void put(const std::string& bytes) { ASSERT_TRUE(plat::files().writeFile(path(), bytes)); }
+  std::string file() { return plat::files().readFile(path()).value_or("<missing>"); }
+
+  void start() {
+    ASSERT_TRUE(ProgramStart());
+    started_ = true;
+  }
+  void stop() {
+    ProgramEnd();
+    started_ = false;
+    ui::app().reset();
+    sim_->releaseMutexes();
+  }
+  void restart() {
+    stop();
+    resetAllUnits();
+    start();
+  }
+
+  // Every key's value as its holder has it, by key.
+  std::vector<std::string> values() {
+    PanelSettings settings(*infofrm);
+    std::vector<std::string> out;
+    for (const SettingKey& key : mainKeys())
+      out.push_back(key.name + "=" +
+                    std::visit([](const auto& v) {
+                      using T = std::decay_t<decltype(v)>;
+                      if constexpr (std::is_same_v<T, std::string>) return v;
+                      else return std::to_string(v);
+                    }, settings.value(key)));
+    return out;
+  }
+  SettingValue value(const char* name) { return PanelSettings(*infofrm).value(*findKey(name)); }
+  std::int32_t number(const char* name) { return std::get<std::int32_t>(value(name)); }
+
+  bool started_ = false;
+};
+
+// --- The table -------------------------------------------------------------------------------
+
+TEST_F(SettingsTest, TableHoldsEveryKeyOnceInTheReadingOrder) {
+  const auto keys = mainKeys();
+  EXPECT_EQ(keys.size(), 533u);
+  std::set<std::string> names;
+  int boxes = 0, applyOnly = 0;
+  for (const SettingKey& k : keys) {
+    EXPECT_TRUE(names.insert(k.name).second) << k.name;
+    boxes += k.holder.kind == HolderKind::box && k.name[0] == 'C' && k.name != "CopyReplaysOn";
+    applyOnly += k.applyOnly;
+  }
+  EXPECT_EQ(boxes, 368);
+  EXPECT_EQ(applyOnly, 14);
+  for (const char* other : {"Left", "Top", "RunHide", "Jet Pack Speed", "ThrowPower", "C215",
+                            "C363", "AttachOffset1"})
+    EXPECT_EQ(findKey(other), nullptr) << other;
+  EXPECT_LT(keyIndex("Color3"), keyIndex("HealthBarOpacity"));
+  EXPECT_LT(keyIndex("WhiteTextOpacity"), keyIndex("Color4"));
+  EXPECT_EQ(keys.back().name, "Weather7");
+}
+
+// The shut-down writes every key but the A keys, once each, in its own order.
+TEST_F(SettingsTest, ShutdownOrderWritesEveryOtherKeyOnce) {
+  const std::vector<std::size_t> order = shutdownKeys();
+  std::vector<std::string> names;
+  for (std::size_t i : order) names.push_back(mainKeys()[i].name);
+  EXPECT_EQ(order.size(), 533u - 14u);
+  EXPECT_EQ(std::set<std::size_t>(order.begin(), order.end()).size(), order.size());
+  auto at = [&](const std::string& n) { return std::find(names.begin(), names.end(), n) - names.begin(); };
+  EXPECT_EQ(names.front(), "Car1");
+  EXPECT_EQ(at("AutoNull"), 19);
+  EXPECT_EQ(at("C1"), 20);
+  EXPECT_EQ(at("CopyReplaysOn"), at("DecGravity") + 1);
+  EXPECT_EQ(at("ScreenshotsOn"), at("CopyReplaysOn") + 1);
+  EXPECT_EQ(at("SpeedometerColor"), at("NumbersOpacity") + 1);
+  EXPECT_EQ(at("RunSAMP"), at("FreezeXCar") + 1);
+  EXPECT_EQ(at("Weather1"), at("IDInterval") + 1);
+  EXPECT_EQ(at("WeaponCheat1w1"), at("Weather7") + 1);
+  EXPECT_EQ(names.back(), "1.01 Version");
+  EXPECT_EQ(at("StayOnTop"), static_cast<std::ptrdiff_t>(names.size()));  // an A key
+}
+
+// --- First start and the round trip -------------------------------------------------------------
+
+TEST_F(SettingsTest, FirstStartTicksEveryBoxAndTheEndWritesEveryKeyButTheApplyKeys) {
+  start();
+  for (const PanelLine* row : infofrm->rows()) {
+    const bool screenshotOrReplay = row->line.box.rfind("CheckBox", 0) == 0;
+    EXPECT_EQ(row->enableBox->checked(), !screenshotOrReplay) << row->line.box;
+  }
+  EXPECT_EQ(infofrm->width(), 470);
+  EXPECT_EQ(infofrm->left(), 1024 / 2 - 470 / 2);
+  EXPECT_EQ(telfrm->Label123.caption(), "F4");
+  EXPECT_TRUE(boxes().empty());  // the current folder exists: no box
+  stop();
+
+  ui::IniFile ini(path());
+  for (const SettingKey& key : mainKeys())
+    EXPECT_EQ(ini.valueExists("Main", key.name), !key.applyOnly) << key.name << "\n" << file();
+  for (const char* key : {"Width", "Left", "Top"}) EXPECT_TRUE(ini.valueExists("Info", key));
+  EXPECT_FALSE(ini.sectionExists("CustomColors"));  // only the five built-in entries
+  EXPECT_EQ(ini.readInteger("Info", "Width", 0), 470);
+  EXPECT_EQ(ini.readString("Main", "Left", ""), std::to_string(mainfrmLeftOnFirstStart()));
+}
+
+// Every key changed, the program ended and started again: every key comes back.
+TEST_F(SettingsTest, EveryKeyComesBackAsTheEndLeftIt) {
+  start();
+  PanelSettings settings(*infofrm);
+  ui::IniFile scratch(plat::files().programDirectory() + "scratch.ini");
+  for (const SettingKey& key : mainKeys()) {
+    if (key.applyOnly || key.name == "1.01 Version" || key.name == "SA-MP") continue;
+    // A value other than the current one that the holder keeps: one step on, within limits.
+    const SettingValue now = settings.value(key);
+    SettingValue next = now;
+    if (auto* b = std::get_if<bool>(&now)) next = !*b;
+    if (auto* f = std::get_if<float>(&now)) next = *f + 1.5f;
+    if (auto* i = std::get_if<std::int32_t>(&now)) next = *i + 1;
+    writeValue(scratch, key, next);
+    settings.read(scratch, key);
+    if (settings.value(key) == now) {  // at the top of its range: one step down
+      writeValue(scratch, key, std::get<std::int32_t>(now) - 1);
+      settings.read(scratch, key);
+    }
+    EXPECT_NE(settings.value(key), now) << key.name;
+  }
+  customColors.push_back("ColorF=123456");
+  const std::vector<std::string> before = values();
+  restart();
+  EXPECT_EQ(values(), before);
+  EXPECT_EQ(customColors.back(), "ColorF=123456");
+  EXPECT_EQ(customColors.size(), 6u);
+}
+
+TEST_F(SettingsTest, VersionComesBackAndIsSetBeforeAnyHandlerCanReachTheGame) {
+  put("[Main]\r\n1.01 Version=1\r\nSA-MP=0\r\nKillCheck=1\r\n");
+  // A probe in place of a click handler the reading runs: the version it sees.
+  struct Probe : Tinfofrm {
+    Probe() {
+      killCheck->onClick = [this](ui::Component&) { seen = gameAddrs.gameVersion; };
+    }
+    std::optional<bool> seen;
+  };
+  struct MainStandIn : ui::Form {
+    MainStandIn() : ui::Form("mainfrm") {}
+  };
+  static MainStandIn* main;
+  settingsFile = path();
+  ui::app().createForm(main);
+  ui::app().createForm(telfrm);
+  Probe* probe = nullptr;
+  ui::app().createForm(probe);
+  infofrm = probe;
+  EXPECT_EQ(probe->seen, true);
+  EXPECT_TRUE(gameAddrs.gameVersion);
+  ui::app().reset();
+  infofrm = nullptr;
+  telfrm = nullptr;
+}
+
+// --- The vehicle keys ---------------------------------------------------------------------------
+
+TEST_F(SettingsTest, OldVehicleKeysMoveToTheLastFiveBoxesAndGo) {
+  put("[Main]\r\nCar1=10\r\nCar2=11\r\nCar3=12\r\nCar4=13\r\nCar5=14\r\nCar6=15\r\n");
+  start();
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_EQ(number(("Car" + std::to_string(n)).c_str()), 9 + n);
+    EXPECT_EQ(number(("Car" + std::to_string(14 + n)).c_str()), 9 + n);
+  }
+  ui::IniFile ini(path());
+  for (int n = 1; n <= 5; ++n) EXPECT_FALSE(ini.valueExists("Main", "Car" + std::to_string(n)));
+  EXPECT_TRUE(ini.valueExists("Main", "Car6"));
+  stop();
+  ui::IniFile after(path());
+  for (int n = 1; n <= 19; ++n) EXPECT_TRUE(after.valueExists("Main", "Car" + std::to_string(n)));
+}
+
+TEST_F(SettingsTest, VehicleBoxesWithoutAListItemAreRepairedAndWrittenWithTheirFallback) {
+  put("[Main]\r\nCar3=500\r\nCar7=-4\r\nCar15=1\r\n");
+  start();
+  EXPECT_EQ(number("Car3"), 22);   // repaired
+  EXPECT_EQ(number("Car7"), -1);   // no repair for the boxes after the fifth
+  infofrm->row(41).combo().userSetText("no such car");  // Combo8: typed over
+  stop();
+  ui::IniFile ini(path());
+  EXPECT_EQ(ini.readInteger("Main", "Car7", 0), 163);
+  EXPECT_EQ(ini.readInteger("Main", "Car8", 0), 22);
+}
+
+// --- Value forms and bad input ----------------------------------------------------------------
+
+TEST_F(SettingsTest, ValuesTakeTheFormsOfTheirHolders) {
+  put("[Main]\r\nMethod=258\r\nM1Delay1=300\r\nLanguage=russian\r\nGetMoney=2000000000\r\n"
+      "Weapon Accuracy=-5\r\nWeather2=99\r\nCameraDist=575,5\r\nPlayerCameraDist=1e300\r\n"
+      "SpeedometerX=12.25\r\nRotateDelay=0x10\r\nC5=0\r\nC6=abc\r\nWeaponCheat1w1=257\r\n"
+      "VertScroll=99999\r\nColor1=0x123456\r\n");
+  start();
+  EXPECT_EQ(typeMethod, 2);
+  EXPECT_EQ(m1Delay1, 44);
+  EXPECT_EQ(curLang, "English");
+  EXPECT_EQ(number("GetMoney"), 999999999);   // the spin edit's limit
+  EXPECT_EQ(number("Weapon Accuracy"), 0);
+  EXPECT_EQ(number("Weather2"), -1);          // outside the list: no selection
+  EXPECT_EQ(cameraDist, 2.0f);                // a comma where the point separates
+  EXPECT_EQ(playerCameraDist, 2.0f);          // no Single
+  EXPECT_EQ(speedoDraw.x, 12.25f);
+  EXPECT_EQ(number("RotateDelay"), 16);
+  EXPECT_FALSE(std::get<bool>(value("C5")));
+  EXPECT_TRUE(std::get<bool>(value("C6")));   // no number: the default
+  EXPECT_EQ(wpItems1[1], 1);                  // the low 8 bits
+  EXPECT_EQ(infofrm->ScrollBox1->vertPosition(),
+            infofrm->ScrollBox1->vertRange() - infofrm->ScrollBox1->clientHeight());
+  EXPECT_EQ(number("Color1"), 0x123456);
+}
+
+TEST_F(SettingsTest, BrokenFilesGiveTheDefaultsAndLoseNoOtherKey) {
+  const std::string longKey(5000, 'K');
+  const std::string cases[] = {
+      "",                                                         // 0 bytes
+      "\xFF\xFE" + ui::utf8ToUtf16le("[Main]\r\nGetMoney=7\r\nLeft=33\r\n"),  // UTF-16
+      "[Main]\r\n" + longKey + "=1\r\nGetMoney=" + std::string(5000, '9') + "\r\nLeft=33\r\n",
+      "\x01\x02garbage\r\n[Main\r\n=\r\n[Main]\r\nGetMoney==7\r\nLeft=33\r\nC1\r\n",
+  };
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(bytes.substr(0, 12));
+    put(bytes);
+    start();
+    EXPECT_TRUE(std::get<bool>(value("C1")));
+    const std::int32_t money = number("GetMoney");
+    EXPECT_TRUE(money == 500000 || money == 7) << money;
+    stop();
+    resetAllUnits();
+    ui::IniFile ini(path());
+    if (bytes.find("Left") != std::string::npos) EXPECT_EQ(ini.readString("Main", "Left", ""), "33");
+    if (bytes.find(longKey) != std::string::npos) EXPECT_EQ(ini.readString("Main", longKey, ""), "1");
+    EXPECT_EQ(ini.readInteger("Main", "GetMoney", 0), money);
+    if (bytes.rfind("\xFF\xFE", 0) == 0) EXPECT_EQ(file().substr(0, 2), "\xFF\xFE");
+  }
+}
+
+TEST_F(SettingsTest, OtherOwnersKeysStayAsTheyAre) {
+  put("[Main]\r\nC215=0\r\nC363=1\r\nAttachOffset1=1.5\r\n[Teleporter]\r\nX=1\r\n");
+  start();
+  stop();
+  ui::IniFile ini(path());
+  EXPECT_EQ(ini.readString("Main", "C215", ""), "0");
+  EXPECT_EQ(ini.readString("Main", "C363", ""), "1");
+  EXPECT_EQ(ini.readString("Main", "AttachOffset1", ""), "1.5");
+  EXPECT_EQ(ini.readString("Teleporter", "X", ""), "1");
+}
+
+TEST_F(SettingsTest, CustomColoursFollowTheBuiltInOnesAndAMissingKeyGivesAnEmptyEntry) {
+  put("[CustomColors]\r\n5=ColorF=000001\r\n7=ColorH=000003\r\nx=y\r\n");
+  start();
+  EXPECT_EQ(customColors, (ColorList{"ColorA=106290", "ColorB=1D19B4", "ColorC=E1E1E1",
+                                     "ColorD=36682C", "ColorE=F1CBAC", "ColorF=000001", "",
+                                     "ColorH=000003"}));
+}
+
+// --- Folders, recruit weapons, stay on top ------------------------------------------------------
+
+TEST_F(SettingsTest, AFolderThatCannotBeMadeGivesWayToTheCurrentFolder) {
+  plat::files().createDirectory("C:\\Blocked");
+  sim_->setReadOnly("C:\\Blocked", true);
+  put("[Main]\r\nSaveDir=C:\\Blocked\\Shots\r\nCopyToDir=C:\\Blocked\\Replays\\\r\n");
+  start();
+  EXPECT_EQ(boxes(), (Log{"msgbox \"Error\" \"Cannot create directory \\\"C:\\\\Blocked\\\\Shots\\\\\\\"\" -> ok",
+                          "msgbox \"Error\" \"Cannot create directory \\\"C:\\\\Blocked\\\\Replays\\\\\\\"\" -> ok"}));
+  EXPECT_EQ(saveDir, "C:\\Quarnel\\");
+  EXPECT_EQ(selCopyToDir, "C:\\Quarnel\\");
+  ui::IniFile ini(path());
+  EXPECT_EQ(ini.readString("Main", "SaveDir", ""), "C:\\Quarnel\\");
+  EXPECT_EQ(ini.readString("Main", "CopyToDir", ""), "C:\\Quarnel\\");
+  // A folder that can be made is made silently.
+  stop();
+  put("[Main]\r\nSaveDir=C:\\New\\Shots\r\n");
+  start();
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(plat::files().directoryExists("C:\\New\\Shots"));
+}
+
+TEST_F(SettingsTest, RecruitWeaponsGoIntoARunningGameOnlyForCheatsThatAreOn) {
+  for (bool v101 : {false, true}) {
+    SCOPED_TRACE(v101);
+    put(std::string("[Main]\r\nGun2=27\r\nGun3=50\r\n1.01 Version=") + (v101 ? "1" : "0") + "\r\n");
+    sim_->startGame(v101, false);
+    const GameAddrs a = addrsForVersion(v101);
+    const std::uint8_t on = 1;
+    sim_->game()->memory->poke(a.at(fixed::recruitCheatAddrs[1]), &on, 1);  // row 2 on
+    sim_->game()->memory->poke(a.at(fixed::recruitCheatAddrs[2]), &on, 1);  // row 3 on, no weapon
+    sim_->takeLog();
+    start();
+    Log writes;
+    for (const std::string& line : sim_->takeLog())
+      if (line.rfind("write ", 0) == 0) writes.push_back(line);
+    EXPECT_EQ(writes, (Log{"write " + sim::hex8(a.recruitAddrA[2]) + " 1E",
+                           "write " + sim::hex8(a.recruitAddrB[2]) + " 1E"}));
+    stop();
+    resetAllUnits();
+    sim_->stopGame();
+  }
+}
+
+// Every stored weapon survives its reading, whatever the box held as designed.
+TEST_F(SettingsTest, RecruitWeaponsSurviveForEveryIndexOfTheList) {
+  put("[Main]\r\nGun1=42\r\nGun2=40\r\nGun3=38\r\n");
+  start();
+  EXPECT_EQ(number("Gun1"), 42);
+  EXPECT_EQ(number("Gun2"), 40);
+  EXPECT_EQ(number("Gun3"), 38);
+}
+
+TEST_F(SettingsTest, StayOnTopCoversTheWindowsCreatedBeforeThePanelAndItself) {
+  put("[Main]\r\nStayOnTop=1\r\n");
+  start();
+  EXPECT_TRUE(mainfrm->stayOnTop());
+  EXPECT_TRUE(infofrm->stayOnTop());
+  EXPECT_TRUE(telfrm->stayOnTop());
+  EXPECT_TRUE(aboutfrm->stayOnTop());
+  EXPECT_FALSE(garfrm->stayOnTop());
+}
+
+// --- A refused write at the end -----------------------------------------------------------------
+
+TEST_F(SettingsTest, RefusedWriteAtTheEndShowsOneBoxAfterEveryWindowAndTheGameIsRestored) {
+  sim_->startGame(false, false);
+  start();
+  sim_->setDiskFree(0);
+  sim_->takeLog();
+  stop();
+  const Log log = sim_->takeLog();
+  const auto box = std::find_if(log.begin(), log.end(),
+                                [](const std::string& l) { return l.rfind("msgbox", 0) == 0; });
+  ASSERT_NE(box, log.end());
+  EXPECT_EQ(*box, "msgbox \"Quarnel\" \"Unable to write to C:\\\\Quarnel\\\\Quarnel_Settings.ini.\" -> ok");
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& l) { return l.rfind("msgbox", 0) == 0; }),
+            1);
+  EXPECT_EQ(box, log.end() - 1);  // after everything else: the game restored first
+  EXPECT_NE(std::find(log.begin(), log.end(), "write 0x00C81318 FF FF"), log.end());
+  EXPECT_EQ(file(), "<missing>");  // nothing torn, nothing half written
+}
+
+// A read-only file refuses the panel's keys; the main window clears the attribute and writes
+// its own: the refusal still shows, once.
+TEST_F(SettingsTest, ReadOnlyFileAtTheEndIsReportedOnce) {
+  start();
+  stop();
+  resetAllUnits();
+  start();
+  sim_->setReadOnly(path(), true);
+  sim_->takeLog();
+  stop();
+  EXPECT_EQ(boxes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace quarnel
