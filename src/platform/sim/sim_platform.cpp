@@ -596,6 +596,7 @@ bool SimPlatform::fileExists(const std::string& path) {
 bool SimPlatform::directoryExists(const std::string& path) {
   auto host = hostFile(path);
   std::error_code ec;
+  if (!path.empty() && host && *host == programDir_ + ".drive") return true;  // the drive's root
   return !path.empty() && host && fs::is_directory(*host, ec);
 }
 
