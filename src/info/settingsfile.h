@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "info/settingkeys.h"
+#include "info/panelvalues.h"
 #include "main/provisional.h"
 #include "ui/controls.h"
 

@@ -6,6 +6,7 @@
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/lang.h"
+#include "info/panelvalues.h"
 #include "info/settings.h"
 #include "info/settingsfile.h"
 #include "main/gameaccess.h"

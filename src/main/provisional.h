@@ -1,6 +1,6 @@
 // Provisional holders: state that the settings file, the panel's start-up and the exit
 // restoration read and write, whose owners (the overlay toggles and their templates, the
-// weapon sets and held values of the value edits, the dispatcher's kept handles and flags)
+// weapon-set patch, the dispatcher's kept handles and flags)
 // are not part of the program yet. Each is declared here under the name, type and start
 // value its owner gives it, so that the code using it does not change when the owner comes:
 // the owner's declaration replaces the one here, and this file shrinks to nothing.
@@ -70,25 +70,6 @@ inline constexpr std::array<VersionedAddr, 3> recruitCheatAddrs{
     {{0x96917C, VerOfs::ofs0}, {0x96917D, VerOfs::ofs0}, {0x96917E, VerOfs::ofs0}}};
 }  // namespace fixed
 
-// --- The weapon sets -------------------------------------------------------------------------
-
-inline constexpr int kWeaponSlots = 10;
-inline constexpr int kWeaponSetCount = 3;
-// A set's items (indexes into the weapon list) and their game model ids, by slot 1..10.
-using WeaponSetItems = std::array<std::uint8_t, kWeaponSlots + 1>;
-using WeaponSetModels = std::array<std::int32_t, kWeaponSlots + 1>;
-inline constexpr std::array<WeaponSetItems, kWeaponSetCount> kDefaultWeaponSets{{
-    {0, 1, 5, 18, 19, 22, 25, 27, 30, 32, 36},
-    {0, 4, 16, 21, 23, 29, 28, 31, 34, 37, 0},
-    {0, 9, 20, 24, 26, 28, 33, 0, 0, 0, 0},
-}};
-// The model ids of a set's items. Provisional: 0 for every item, until the weapon list
-// carries the model ids.
-WeaponSetModels weaponSetModels(const WeaponSetItems& items);
-// The game's weapon type of a recruit weapon (an index into the 43-entry recruit list);
-// nothing for an index outside it (a box without a selection).
-std::optional<std::uint8_t> recruitWeaponType(int index);
-
 // Writes weapon set n into the game's weapon cheat; 4 writes the game's own weapons back.
 // Provisional: writes nothing until the weapon-set patch is part of the program.
 void PatchWeaponSet(std::uint8_t n);
@@ -108,16 +89,6 @@ void PatchWeaponSet(std::uint8_t n);
   X(var, bool, coordsOn, false)                                                              \
   X(var, GameHandle, speedoProc)                                                             \
   X(var, GameHandle, coordsProc)                                                             \
-  /* the weapon sets, and the colours the effects keep on the current vehicle */             \
-  X(hidden, WeaponSetItems, wpItems1, kDefaultWeaponSets[0])                                 \
-  X(hidden, WeaponSetItems, wpItems2, kDefaultWeaponSets[1])                                 \
-  X(hidden, WeaponSetItems, wpItems3, kDefaultWeaponSets[2])                                 \
-  X(hidden, WeaponSetModels, wpModels1, weaponSetModels(kDefaultWeaponSets[0]))              \
-  X(hidden, WeaponSetModels, wpModels2, weaponSetModels(kDefaultWeaponSets[1]))              \
-  X(hidden, WeaponSetModels, wpModels3, weaponSetModels(kDefaultWeaponSets[2]))              \
-  X(var, std::uint8_t, carColor1, 0)                                                         \
-  X(var, std::uint8_t, carColor2, 0)                                                         \
-  X(var, bool, autoCarColors, false)                                                         \
   /* the dispatcher: the fixed camera and its handle, the carried object and its handle */   \
   X(var, bool, fixCam, false)                                                                \
   X(var, GameHandle, attachProc)                                                             \

@@ -15,7 +15,7 @@
 #include "main/main.h"
 #include "main/program.h"
 #include "main/provisional.h"
-#include "platform/gameimage.h"
+#include "platform/sim/gameimage.h"
 #include "ui/inifile.h"
 #include "ui_fixture.h"
 

@@ -271,10 +271,16 @@ TEST_F(SettingsTest, BrokenFilesGiveTheDefaultsAndLoseNoOtherKey) {
     stop();
     resetAllUnits();
     ui::IniFile ini(path());
-    if (bytes.find("Left") != std::string::npos) EXPECT_EQ(ini.readString("Main", "Left", ""), "33");
-    if (bytes.find(longKey) != std::string::npos) EXPECT_EQ(ini.readString("Main", longKey, ""), "1");
+    if (bytes.find("Left") != std::string::npos) {
+      EXPECT_EQ(ini.readString("Main", "Left", ""), "33");
+    }
+    if (bytes.find(longKey) != std::string::npos) {
+      EXPECT_EQ(ini.readString("Main", longKey, ""), "1");
+    }
     EXPECT_EQ(ini.readInteger("Main", "GetMoney", 0), money);
-    if (bytes.rfind("\xFF\xFE", 0) == 0) EXPECT_EQ(file().substr(0, 2), "\xFF\xFE");
+    if (bytes.rfind("\xFF\xFE", 0) == 0) {
+      EXPECT_EQ(file().substr(0, 2), "\xFF\xFE");
+    }
   }
 }
 
