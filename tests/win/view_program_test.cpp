@@ -217,17 +217,18 @@ TEST_F(WinProgram, CheatPanelOpensQuicklyAndScrollsByWheelAndArrowKeys) {
   HWND canvas = FindWindowExW(frame, nullptr, L"QuarnelBox", nullptr);
   ASSERT_EQ(canvasTop(frame), 0);
 
-  // The wheel scrolls only once the list has the focus: a click on an empty spot gives it.
-  PostMessageW(canvas, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
-  click(canvas, 1, 1);
-  EXPECT_TRUE(waitFor([&] { return canvasTop(frame) == 0; }, 500));
+  // The panel's showing gives the list the focus: the wheel scrolls it at once, and a click
+  // on an empty spot of the list keeps the focus there.
   PostMessageW(canvas, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
   EXPECT_TRUE(waitFor([&] { return canvasTop(frame) == -20; })) << canvasTop(frame);
-  PostMessageW(canvas, WM_KEYDOWN, VK_DOWN, 0);
+  click(canvas, 1, 1);
+  PostMessageW(canvas, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
   EXPECT_TRUE(waitFor([&] { return canvasTop(frame) == -40; })) << canvasTop(frame);
+  PostMessageW(canvas, WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_TRUE(waitFor([&] { return canvasTop(frame) == -60; })) << canvasTop(frame);
   PostMessageW(canvas, WM_KEYDOWN, VK_UP, 0);
   PostMessageW(canvas, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
-  EXPECT_TRUE(waitFor([&] { return canvasTop(frame) == 0; })) << canvasTop(frame);
+  EXPECT_TRUE(waitFor([&] { return canvasTop(frame) == -20; })) << canvasTop(frame);
 }
 
 TEST_F(WinProgram, AboutBoxIsModalUntilItCloses) {
