@@ -38,6 +38,9 @@ constexpr FlagRow kFlagRows[] = {
     {1032, {0x96913E, V::ofs0}},  // Peds Attack Each Other
     {1033, {0x969140, V::ofs0}},  // Everyone is armed
     {1039, {0x969175, V::ofs0}},  // Riot Mode
+    {1041, {0x96917C, V::ofs0}, 1, s::recruitBeforeOn},  // Recruit Anyone with (three rows):
+    {1042, {0x96917D, V::ofs0}, 1, s::recruitBeforeOn},  // switched on, each switches the
+    {1043, {0x96917E, V::ofs0}, 1, s::recruitBeforeOn},  // others off and sets its weapon
     {1049, {0x96913B, V::ofs0}},  // Faster Clock
     {1050, {0x969152, V::ofs0}},  // Swimming Cars
     {1051, o::hotCoffee.at, 0},   // Hot Coffee: on while its byte is 0
