@@ -176,10 +176,7 @@ void Tinfofrm::WireHud() {
   // The body and stripe boxes, and the two traffic rows' boxes.
   for (ui::ComboBox* combo : {colorCombo1, colorCombo2, &row(kTrafficColorSlots[0]).combo(),
                               &row(kTrafficColorSlots[1]).combo()})
-    combo->onDrawItem = [this](ui::Control& c, ui::Canvas& canvas, int index,
-                               const ui::Rect& rect, unsigned state) {
-      colorCombo1DrawItem(c, canvas, index, rect, state);
-    };
+    combo->onDrawItem = &Tinfofrm::colorCombo1DrawItem;
 }
 
 // Any mouse button picks; a cancelled dialog leaves the swatch as it was. Nothing reaches the

@@ -186,9 +186,10 @@ class Tinfofrm : public ui::Form {
   void SpeedButton48Click(ui::Component& sender);  // the coordinates' style
   void showcarhCheckClick(ui::Component& sender);
   void footspCheckClick(ui::Component& sender);
-  // The vehicle-colour boxes colorCombo1..4: item i painted in vehicle colour i.
-  void colorCombo1DrawItem(ui::Control& control, ui::Canvas& canvas, int index,
-                           const ui::Rect& rect, unsigned state);
+  // The vehicle-colour boxes colorCombo1..4: item i painted in vehicle colour i. It uses
+  // nothing of the panel.
+  static void colorCombo1DrawItem(ui::Control& control, ui::Canvas& canvas, int index,
+                                  const ui::Rect& rect, unsigned state);
 
   // Captions every hotkey label of the list from the hotkey table.
   void UpdateKeysLabels();
