@@ -3,6 +3,7 @@
 // of the trainer's own flags, which need the game window but write little or nothing.
 #include <gtest/gtest.h>
 
+#include "info/panelvalues.h"
 #include "info/trainerflags.h"
 #include "main/gamecode.h"
 #include "main/gamelayout.h"
@@ -129,6 +130,7 @@ TEST_F(StateToggles, PedsAttackYouArmedOnlyWithTheWeaponBoxChecked) {
   EXPECT_EQ(switched(1035, trOn), (Log{B(0x969158, 1), B(0x96913F, 1)}));
   EXPECT_EQ(switched(1035, trOff), (Log{B(0x969158, 0), B(0x969140, 0), B(0x96913F, 0)}));
   line(1035).option().setChecked(true);
+  sim().takeLog();  // the box's own handler looked at the game
   EXPECT_EQ(switched(1035, trOn), (Log{B(0x969158, 1), B(0x969140, 1), B(0x96913F, 1)}));
 }
 
@@ -183,8 +185,10 @@ TEST_F(StateToggles, RecruitWeaponIdsSkipTheGamesGaps) {
     std::uint8_t id;
   };
   for (const Case c : {Case{0, 0}, Case{18, 18}, Case{19, 22}, Case{36, 39}, Case{37, 41},
-                       Case{42, 46}, Case{-1, 0}, Case{43, 0}})
-    EXPECT_EQ(recruitWeaponId(c.index), c.id) << c.index;
+                       Case{42, 46}})
+    EXPECT_EQ(recruitWeaponType(c.index), c.id) << c.index;
+  EXPECT_EQ(recruitWeaponType(-1), std::nullopt);  // no weapon chosen: the row writes 0
+  EXPECT_EQ(recruitWeaponType(43), std::nullopt);
 }
 
 // --- The trainer's flags ----------------------------------------------------------------------

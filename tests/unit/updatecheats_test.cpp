@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "info/info.h"
+#include "info/panelvalues.h"
 #include "info/toggles.h"
 #include "info/trainerflags.h"
 #include "main/gamelayout.h"
@@ -232,6 +233,7 @@ TEST_F(Reading, ValueControlsTakeTheGamesValuesInBothVersions) {
     pokeValue<std::uint8_t>(v101 ? 0x8D4900 : 0x8D2538, 33);
     infofrm->girlCombo->setItemIndex(2);
     pokeValue<std::int16_t>(0xB79210 + 8 + o0, 55);
+    clockFreeze = weatherFreeze = maxHealthFreeze = !v101;  // held by the effects, or not
     infofrm->UpdateCheats();
     EXPECT_EQ(infofrm->mhSpin->value(), 126);
     EXPECT_EQ(infofrm->starsSpin->value(), 4);
@@ -245,6 +247,9 @@ TEST_F(Reading, ValueControlsTakeTheGamesValuesInBothVersions) {
     EXPECT_EQ(infofrm->carsSpin->value(), 22);
     EXPECT_EQ(infofrm->pedsSpin->value(), 33);
     EXPECT_EQ(infofrm->girlspin->value(), 55);
+    EXPECT_EQ(infofrm->frtimeCheck->checked(), !v101);
+    EXPECT_EQ(infofrm->wetCheck->checked(), !v101);
+    EXPECT_EQ(infofrm->frmhCheck->checked(), !v101);
     EXPECT_EQ(log(), readOnly());
   }
 }
