@@ -3,6 +3,7 @@
 // switches and the vehicle-colour boxes.
 #include "info/hud.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -35,13 +36,13 @@ std::string customColorKey(std::size_t index) {
   return "Color" + std::string(1, static_cast<char>('A' + index));
 }
 
-// The entry of `key` in the list ("ColorA=106290"), or nullptr.
-const std::string* entryOf(const CustomColorList& list, const std::string& key) {
-  for (const std::string& entry : list)
-    if (entry.size() > key.size() && entry.compare(0, key.size(), key) == 0 &&
-        entry[key.size()] == '=')
-      return &entry;
-  return nullptr;
+// The entry of `key` in the list ("ColorA=106290"), or the list's end.
+template <class List>
+auto entryOf(List& list, const std::string& key) {
+  return std::ranges::find_if(list, [&](const std::string& entry) {
+    return entry.size() > key.size() && entry.compare(0, key.size(), key) == 0 &&
+           entry[key.size()] == '=';
+  });
 }
 
 }  // namespace
@@ -55,8 +56,8 @@ std::array<std::uint32_t, 16> customColorArray(const CustomColorList& list) {
   for (std::size_t i = 0; i < kCustomColors; ++i) {
     const std::string key = customColorKey(i);
     colors[i] = kUnsetCustomColor;
-    const std::string* entry = entryOf(list, key);
-    if (!entry) continue;
+    const auto entry = entryOf(list, key);
+    if (entry == list.end()) continue;
     const char* first = entry->data() + key.size() + 1;
     const char* last = entry->data() + entry->size();
     std::uint32_t value = 0;
@@ -72,8 +73,8 @@ void storeCustomColors(CustomColorList& list, const std::array<std::uint32_t, 16
     char hex[16];
     std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(colors[i] & 0xFFFFFF));
     const std::string entry = key + "=" + hex;
-    if (const std::string* old = entryOf(list, key))
-      const_cast<std::string&>(*old) = entry;
+    if (const auto old = entryOf(list, key); old != list.end())
+      *old = entry;
     else
       list.push_back(entry);
   }

@@ -5,7 +5,8 @@
 //
 //   speedoDraw.number = speed;                          // the overlay timer
 //   game.write(gameAddrs.at(kSpeedoSlot), speedoDraw);  // one whole 68-byte record
-//   for (const HudColor& c : hudColors()) game.write(gameAddrs.at(c.entry), hudColorBytes(c, *infofrm));
+//   for (const HudColor& c : hudColors())               // "Apply Selected Colors"
+//     game.write(gameAddrs.at(c.entry), hudColorBytes(c, *infofrm));
 #pragma once
 
 #include <array>
@@ -83,12 +84,15 @@ constexpr TTextDraw record(float scaleX, float scaleY, std::uint8_t blue, std::u
 
 }  // namespace textdraw
 
-inline constexpr TTextDraw kSpeedoDrawStart = textdraw::record(0.9f, 2.0f, 225, 1, 575.0f, 280.0f, true);
+inline constexpr TTextDraw kSpeedoDrawStart =
+    textdraw::record(0.9f, 2.0f, 225, 1, 575.0f, 280.0f, true);
 inline constexpr TTextDraw kCarHealthDrawStart =
     textdraw::record(0.5f, 1.2f, 0, 1, 575.0f, 306.0f, true);
-inline constexpr TTextDraw kCoordsDrawStart = textdraw::record(0.5f, 1.2f, 0, 1, 575.0f, 306.0f, true);
+inline constexpr TTextDraw kCoordsDrawStart =
+    textdraw::record(0.5f, 1.2f, 0, 1, 575.0f, 306.0f, true);
 // Written into a slot to clear it; never changed.
-inline constexpr TTextDraw emptyDraw = textdraw::record(0.48f, 1.12f, 225, 0, 0.0f, 0.0f, false);
+inline constexpr TTextDraw emptyDraw =
+    textdraw::record(0.48f, 1.12f, 225, 0, 0.0f, 0.0f, false);
 
 // The game's text-draw slots of the overlays (1.0 addresses moving by verOfs0), 68 bytes
 // apart: the speedometer, the vehicle health, the four coordinate lines (X, Y, Z, interior).
