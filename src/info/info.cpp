@@ -264,6 +264,9 @@ Tinfofrm::Tinfofrm() : ui::Form("infofrm") {
   WireHelpButtons();
   WireWeaponSets();
   WireValueEdits();
+  WireHud();
+  onActivateMessage = [this](ui::Component&, std::uintptr_t wParam) { WMActivate(wParam); };
+  onActivate = [this](ui::Component& s) { FormActivate(s); };
   onMouseWheel = [this](ui::Component& sender, ui::ShiftState shift, int delta, int x, int y,
                         bool& handled) {
     if (delta < 0) FormMouseWheelDown(sender, shift, x, y, handled);

@@ -201,10 +201,46 @@ class Tinfofrm : public ui::Form {
   // The toggle routine (toggles.cpp): switches toggle `tag` in the game; a TToggleResult.
   ui::TColor onoff(int tag);
 
+  // The toggle state reading (updatecheats.cpp): every toggle description (and the rows
+  // whose state the game keeps in its own cheat bytes) painted from the game, red while on,
+  // and the value controls it reads refilled; nothing is written to the game. Without a game
+  // window the red descriptions turn back to the window-text colour.
+  void UpdateCheats();
+  // Activation runs it: the message method of WM_ACTIVATE when WParam is exactly 1 (activated
+  // by the keyboard or the program, not minimised), and OnActivate; so an activation other
+  // than by a click reads twice.
+  void WMActivate(std::uintptr_t wParam);
+  void FormActivate(ui::Component& sender);
+
+  // HUD colours and overlay styles (hud.cpp). A swatch, clicked with any button, takes its
+  // colour from the colour dialog.
+  void starsShapeMouseUp(ui::Component& sender, ui::MouseButton button, ui::ShiftState shift,
+                         int x, int y);
+  void healthShapeMouseUp(ui::Component& sender, ui::MouseButton button, ui::ShiftState shift,
+                          int x, int y);
+  void wtextShapeMouseUp(ui::Component& sender, ui::MouseButton button, ui::ShiftState shift,
+                         int x, int y);
+  void moneyShapeMouseUp(ui::Component& sender, ui::MouseButton button, ui::ShiftState shift,
+                         int x, int y);
+  void streetShapeMouseUp(ui::Component& sender, ui::MouseButton button, ui::ShiftState shift,
+                          int x, int y);
+  void speedShapeMouseUp(ui::Component& sender, ui::MouseButton button, ui::ShiftState shift,
+                         int x, int y);
+  void coordsShapeMouseUp(ui::Component& sender, ui::MouseButton button, ui::ShiftState shift,
+                          int x, int y);
+  // The OK buttons of the five HUD colours (Tags 3001..3005): that colour into the game.
+  void SpeedButton22Click(ui::Component& sender);
+  void SpeedButton34Click(ui::Component& sender);  // the speedometer's style
+  void SpeedButton48Click(ui::Component& sender);  // the coordinates' style
+  void showcarhCheckClick(ui::Component& sender);
+  void footspCheckClick(ui::Component& sender);
+  // The vehicle-colour boxes colorCombo1..4: item i painted in vehicle colour i. It uses
+  // nothing of the panel.
+  static void colorCombo1DrawItem(ui::Control& control, ui::Canvas& canvas, int index,
+                                  const ui::Rect& rect, unsigned state);
+
   // Captions every hotkey label of the list from the hotkey table.
   void UpdateKeysLabels();
-  // Paints every toggle description with its state read from the game (provisional.cpp).
-  void UpdateCheats();
 
   // Hints of the list: toggle descriptions (Tags 1000..1199) and hotkey labels (Tags 1..499)
   // get theirs and show them; the language switch passes its texts.
@@ -318,6 +354,8 @@ class Tinfofrm : public ui::Form {
   void WireValueEdits();
   void EditWeaponSet(int set);
   void StoreWeaponSet(std::uint8_t set);
+  void WireHud();
+  void PickSwatchColor(ui::Shape& swatch);
   void buildList();
   void bindSettingControls();
   template <class T>

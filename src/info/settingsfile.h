@@ -13,6 +13,8 @@
 
 #include "info/settingkeys.h"
 #include "info/panelvalues.h"
+#include "info/hud.h"
+#include "info/trainerflags.h"
 #include "main/provisional.h"
 #include "ui/controls.h"
 

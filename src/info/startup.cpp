@@ -9,6 +9,7 @@
 #include "info/panelvalues.h"
 #include "info/settings.h"
 #include "info/settingsfile.h"
+#include "info/toggles.h"
 #include "main/gameaccess.h"
 #include "main/keynames.h"
 #include "main/main.h"
@@ -117,7 +118,7 @@ void Tinfofrm::FormCreate() {
   if (findGameWindow(ByTitle::No)) {
     GameHandle game = openGame();
     for (std::size_t k = 0; k < kRecruitSlots.size(); ++k) {
-      if (game.read<std::uint8_t>(gameAddrs.at(fixed::recruitCheatAddrs[k])) == 0) continue;
+      if (game.read<std::uint8_t>(gameAddrs.at(kRecruitCheats[k])) == 0) continue;
       // A box without a selection names no weapon: the game keeps the one it has.
       const auto weapon = recruitWeaponType(row(kRecruitSlots[k]).combo().itemIndex());
       if (!weapon) continue;

@@ -50,6 +50,9 @@ ToggleRow findToggle(int tag) {
   if (const auto* row = rowOf(patchRows(), tag)) return row;
   if (const auto* row = rowOf(hookRows(), tag)) return row;
   if (const auto* row = rowOf(caveRows(), tag)) return row;
+  if (const auto* row = rowOf(vehicleRows(), tag)) return row;
+  if (const auto* row = rowOf(stateRows(), tag)) return row;
+  if (const auto* row = rowOf(trainerRows(), tag)) return row;
   return std::monostate{};
 }
 

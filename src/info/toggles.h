@@ -1,7 +1,9 @@
 // Toggle cheats: every toggle is switched by one routine, onoff, with its toggle tag. A
 // toggle is a row of one of a few kinds: a cheat byte of the game (flag rows), byte patches
 // of the game's code (patch rows), hooks into routines of ours with their factors (hook
-// rows), switches of the code cave (cave rows). One function per kind does what its rows have
+// rows), switches of the code cave (cave rows), fields of a vehicle (vehicle rows), values of
+// the game's data (state rows), flags of the trainer that the effect timers apply (trainer
+// rows). One function per kind does what its rows have
 // in common; a row's special case is a field or a small named step. The rows also tell
 // whether a toggle reads on in the game, for the overlap test and the panel's state reading.
 //
@@ -12,6 +14,7 @@
 // switchToggle and readsOn overloads.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -33,6 +36,11 @@ inline constexpr TToggleResult trOff = ui::clWindowText;  // now off, or no game
 inline constexpr TToggleResult trCannotApply = 1234;      // nothing changed: cannot apply now
 inline constexpr TToggleResult trLastCarOff = 8888;       // switched on the last touched car
 inline constexpr TToggleResult trLastCarOn = 9999;
+
+// The game's "recruit anyone" cheat bytes of the three recruit rows (1041..1043), non-zero
+// while on.
+inline constexpr std::array<VersionedAddr, 3> kRecruitCheats{
+    {{0x96917C, VerOfs::ofs0}, {0x96917D, VerOfs::ofs0}, {0x96917E, VerOfs::ofs0}}};
 
 // One switch in progress: the open game, the panel whose value controls a row reads, and
 // whether every write reached the game. Reads start from a cleared value, so a read that
@@ -164,17 +172,111 @@ struct CaveRow {
   bool* trainerFlag = nullptr;  // a flag of the effect timers that follows the switch
 };
 
+// --- Vehicle toggles (toggles_vehicle.cpp) ---
+
+// The vehicle a vehicle toggle acts on.
+enum class Reach : std::uint8_t {
+  currentOrLast,  // "[**]": the one the player sits in, else the last touched while present
+  currentOnly,
+};
+
+// A field of the vehicle whose masked bits tell the state: off while they equal `off`.
+struct VehicleField {
+  std::uint16_t offset = 0;
+  std::uint8_t width = 0;  // 1 or 4 bytes; 0: the row tests and switches with its own steps
+  std::uint32_t mask = 0, off = 0;
+};
+// The bits a switch sets and clears in that field.
+struct FieldBits {
+  std::uint32_t set = 0, clear = 0;
+};
+
+struct VehicleCall;  // a switch in progress with its target vehicle (toggles_vehicle.cpp)
+using VehicleStep = void (*)(VehicleCall& call);
+using VehicleTest = bool (*)(const GameMemory& game, Addr vehicle);
+
+struct VehicleRow {
+  int tag = 0;
+  Reach reach = Reach::currentOrLast;
+  std::span<const std::uint16_t> onlyModels;     // not empty: no other model applies
+  std::span<const std::uint16_t> refusedModels;  // these models do not apply
+  VehicleField field;
+  FieldBits on, off;
+  VehicleTest isOn = nullptr;  // a row without a field
+  VehicleStep beforeOn = nullptr, afterOn = nullptr, beforeOff = nullptr, afterOff = nullptr;
+  ToggleStep noTarget = nullptr;  // there is no vehicle to act on
+};
+
+// --- Game-state and trainer-flag toggles (toggles_state.cpp) ---
+
+// A value of the game: at an address, or at a field of the object whose pointer is there
+// (the wanted record, the player's ped). A value behind a null pointer is neither read nor
+// written.
+struct GameValue {
+  VersionedAddr at;
+  std::uint8_t width = 1;  // 1 or 4 bytes
+  bool viaPointer = false;
+  std::uint16_t field = 0;
+};
+// On while the masked value equals `match` (onWhenMatch) or while it differs.
+struct ValueTest {
+  GameValue value;
+  std::uint32_t mask = 0xFF, match = 1;
+  bool onWhenMatch = true;
+};
+struct WriteValue {
+  GameValue value;
+  std::uint32_t written = 0;
+};
+struct SetBits {
+  GameValue value;
+  std::uint32_t bits = 0;
+};
+struct ClearBits {
+  GameValue value;
+  std::uint32_t bits = 0;
+};
+struct WriteSpin {  // the value of the row's own spin edit, within its range
+  GameValue value;
+};
+struct WriteTested {  // a value into the place the row tests
+  std::uint32_t written = 0;
+};
+using StateStep = std::variant<WriteValue, SetBits, ClearBits, WriteSpin, WriteTested, RunStep>;
+
+struct StateRow {
+  int tag = 0;
+  ValueTest test;
+  std::span<const StateStep> on, off;
+  bool* trainerFlag = nullptr;  // a flag of the effect timers that follows the state
+};
+
+// A flag of the trainer itself, which the effect timers apply to the game over time. It still
+// needs the game window: without it onoff returns off and the flag stays.
+struct TrainerRow {
+  int tag = 0;
+  bool* flag = nullptr;
+  bool onWhileSet = true;  // false: the toggle is on (red) while the flag is clear
+  Condition applies = nullptr;             // switching on only when it holds, ...
+  TToggleResult refused = trCannotApply;   // ... else nothing changes and this is the result
+  ToggleStep beforeOn = nullptr, afterOff = nullptr;
+};
+
 // The tables (toggletable.cpp).
 std::span<const FlagRow> flagRows();
 std::span<const PatchRow> patchRows();
 std::span<const HookRow> hookRows();
 std::span<const CaveRow> caveRows();
+std::span<const VehicleRow> vehicleRows();  // toggles_vehicle.cpp
+std::span<const StateRow> stateRows();      // toggles_state.cpp
+std::span<const TrainerRow> trainerRows();  // toggles_state.cpp
 // The blocks of the cave with its switches and data (names of gameblocks.h).
 std::span<const std::string_view> caveBlocks();
 
 // The row of a tag; std::monostate for a tag without one (unused, or of a later kind).
 using ToggleRow =
-    std::variant<std::monostate, const FlagRow*, const PatchRow*, const HookRow*, const CaveRow*>;
+    std::variant<std::monostate, const FlagRow*, const PatchRow*, const HookRow*, const CaveRow*,
+                 const VehicleRow*, const StateRow*, const TrainerRow*>;
 ToggleRow findToggle(int tag);
 
 // Whether a toggle reads on in the game, by its row's own test (false without a row).
@@ -182,6 +284,9 @@ bool readsOn(const FlagRow& row, const GameMemory& game);
 bool readsOn(const PatchRow& row, const GameMemory& game);
 bool readsOn(const HookRow& row, const GameMemory& game);
 bool readsOn(const CaveRow& row, const GameMemory& game);
+bool readsOn(const VehicleRow& row, const GameMemory& game);  // the current vehicle only
+bool readsOn(const StateRow& row, const GameMemory& game);
+bool readsOn(const TrainerRow& row, const GameMemory& game);  // the flag alone
 bool toggleReadsOn(const ToggleRow& row, const GameMemory& game);
 
 // Switches a toggle of the row in the open game.
@@ -189,6 +294,9 @@ TToggleResult switchToggle(const FlagRow& row, ToggleCall& call);
 TToggleResult switchToggle(const PatchRow& row, ToggleCall& call);
 TToggleResult switchToggle(const HookRow& row, ToggleCall& call);
 TToggleResult switchToggle(const CaveRow& row, ToggleCall& call);
+TToggleResult switchToggle(const VehicleRow& row, ToggleCall& call);
+TToggleResult switchToggle(const StateRow& row, ToggleCall& call);
+TToggleResult switchToggle(const TrainerRow& row, ToggleCall& call);
 
 // The toggle routine: finds the game window by class (none: trOff, nothing opened), enables
 // the debug privilege in SA-MP mode, opens the game once, switches the tag's toggle and
@@ -228,6 +336,13 @@ float handlingFactor(const ToggleCall& call);
 float vehicleCameraDist(const ToggleCall& call);
 float footCameraDist(const ToggleCall& call);
 std::uint16_t ownSpinWord(const ToggleCall& call);  // a lifetime in ms of the row's spin edit
+void recruitBeforeOn(ToggleCall& call);  // 1041..1043 on: the other rows off, the weapon
 }  // namespace togglesteps
+
+// The value a game value holds (0 when it cannot be read or lies behind a null pointer).
+std::uint32_t readValue(const GameValue& value, const GameMemory& game);
+// Whether a game value can be reached: a plain address always, a value behind a pointer while
+// the pointer is not 0.
+bool valueReachable(const GameValue& value, const GameMemory& game);
 
 }  // namespace quarnel

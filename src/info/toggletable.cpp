@@ -38,6 +38,9 @@ constexpr FlagRow kFlagRows[] = {
     {1032, {0x96913E, V::ofs0}},  // Peds Attack Each Other
     {1033, {0x969140, V::ofs0}},  // Everyone is armed
     {1039, {0x969175, V::ofs0}},  // Riot Mode
+    {1041, kRecruitCheats[0], 1, s::recruitBeforeOn},  // Recruit Anyone with (three rows):
+    {1042, kRecruitCheats[1], 1, s::recruitBeforeOn},  // switched on, each switches the
+    {1043, kRecruitCheats[2], 1, s::recruitBeforeOn},  // others off and sets its weapon
     {1049, {0x96913B, V::ofs0}},  // Faster Clock
     {1050, {0x969152, V::ofs0}},  // Swimming Cars
     {1051, o::hotCoffee.at, 0},   // Hot Coffee: on while its byte is 0

@@ -263,6 +263,9 @@ inline constexpr VersionedAddr pedsAttackEachOtherAddr{0x96913E, VerOfs::ofs0};
 inline constexpr VersionedAddr girlProgressAddr{0xA49EFC, VerOfs::ofs0};
 inline constexpr VersionedAddr girlProgressAddr2{0xB79210, VerOfs::ofs0};
 
+// The pointer to the player's wanted record (wanted:: fields of gamelayout.h).
+inline constexpr VersionedAddr wantedRecordAddr{0xB7CD9C, VerOfs::ofs0};
+
 // The clock: day of the week (1 = Sunday .. 7 = Saturday), minute, hour (bytes) and the
 // milliseconds of a game minute (32 bits).
 inline constexpr VersionedAddr clockDayAddr{0xB7014E, VerOfs::ofs0};
@@ -279,13 +282,18 @@ inline constexpr VersionedAddr weatherAddr{0xC81320, VerOfs::ofs2};
 // The world: the game speed factor (Single), the most vehicles on the roads (an operand byte
 // of the game's code), the most pedestrians (byte), the speed at which trains leave their
 // rails (Single), the blackout switch (32 bits, 1 while the blackout is on) and its strength
-// (32 bits).
+// (32 bits). The blackout's two values lie in the world data that moves by verOfs2 in 1.01.
 inline constexpr VersionedAddr gameSpeedAddr{0xB7CB64, VerOfs::ofs0};
 inline constexpr VersionedAddr maxCarsAddr{0x434224, VerOfs::ofs1};
 inline constexpr VersionedAddr maxPedsAddr{0x8D2538, 0x8D4900};
 inline constexpr VersionedAddr derailSpeedAddr{0x8D4944, 0x8D6D0C};
 inline constexpr VersionedAddr blackoutSwitchAddr{0xC402C4, VerOfs::ofs2};
 inline constexpr VersionedAddr blackoutPowerAddr{0x8D5204, VerOfs::ofs2};
+
+// The HUD shown (byte: 1 as in a new game, 0 hidden) and the strength of the motion blur
+// (byte: 0x24 as in a new game, 0 none).
+inline constexpr VersionedAddr hudShownAddr{0xA444A0, VerOfs::ofs0};
+inline constexpr VersionedAddr motionBlurAddr{0x8D5104, VerOfs::ofs8};
 }  // namespace fixed
 
 // The game's own code at the sites the camera cheats patch, the same in both versions.

@@ -49,11 +49,30 @@ inline constexpr Field<float> heading{0x558};   // radians
 inline constexpr Field<float> heading2{0x55C};  // radians: the second heading value
 inline constexpr Field<Addr> vehicle{0x58C};    // pointer
 inline constexpr Field<Addr> aimedPed{0x79C};   // pointer
+inline constexpr Field<std::uint8_t> bikeFlags{0x477};  // bit 0x08: glued to the bike
 inline constexpr std::uint8_t stateInVehicle = 50;
 inline constexpr std::uint8_t stateDead = 55;
 }  // namespace ped
 
 namespace vehicle {
+// The proof bits (entity::physicalFlags3): 0xBC every proof of the health toggle, 0x10 the
+// bit of the heavy toggle.
+inline constexpr Field<std::uint8_t> proofs{0x42};
+inline constexpr Field<float> mass{0x8C};
+inline constexpr Field<float> turnMass{0x90};
+inline constexpr Field<std::uint32_t> handlingFlags{0x38C};  // bit 0x20: steer with the back
+inline constexpr Field<std::uint32_t> upgradeFlags{0x38E};   // 0x02 hydraulics, 0x08 nitro
+inline constexpr Field<std::uint8_t> stateBits{0x428};       // bit 0x10: the engine runs
+inline constexpr Field<std::uint8_t> healthGuard{0x42B};     // bit 0x80: kept at full health
+inline constexpr Field<std::uint8_t> nitroCharges{0x48A};
+// The bomb byte; its bits 0x20 helicopter magnet, 0x08 and 0x10 headlights forced on and off.
+inline constexpr Field<std::uint8_t> bomb{0x4A8};
+inline constexpr Field<std::uint32_t> lights{0x4A8};
+inline constexpr Field<std::uint8_t> doorLock{0x4F8};  // 1 unlocked, 2 locked
+// The wheel states of a four-wheeled and of a two-wheeled vehicle.
+inline constexpr std::array<Field<std::uint8_t>, 4> carWheels{{{0x5A5}, {0x5A6}, {0x5A7}, {0x5A8}}};
+inline constexpr std::array<Field<std::uint8_t>, 2> bikeWheels{{{0x65C}, {0x65D}}};
+inline constexpr Field<float> nitroLevel{0x8A4};
 inline constexpr Field<std::uint8_t> color1{0x434};
 inline constexpr Field<std::uint8_t> color2{0x435};
 inline constexpr Field<float> health{0x4C0};
@@ -65,5 +84,12 @@ inline constexpr std::array<Field<Vec3>, 5> posCopies{
 inline constexpr std::array<Field<Vec3>, 5> bikePosCopies{
     {{0x5FC}, {0x660}, {0x68C}, {0x6B8}, {0x6E4}}};
 }  // namespace vehicle
+
+// The player's wanted record.
+namespace wanted {
+inline constexpr Field<std::uint32_t> points{0x00};
+inline constexpr Field<std::uint32_t> flags{0x1E};  // 0x01 never wanted, 0x04 ignored by all
+inline constexpr Field<std::uint8_t> level{0x2C};
+}  // namespace wanted
 
 }  // namespace quarnel

@@ -76,11 +76,6 @@ int jetPackSpeedIndex(float speed) {
   return 0;
 }
 
-std::uint32_t toggleTrainer() {
-  trainerOn = !trainerOn;
-  return trainerOn ? ui::clWindowText : ui::clRed;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The window
 
@@ -472,7 +467,8 @@ void Tmainfrm::Timer12Timer() {
   if (!TrainerHotkeyFires(rowEnabled(kTrainerToggleSlot))) return;
   Timer12.setEnabled(false);
   Timer3.setEnabled(true);
-  std::uint32_t result = toggleTrainer();
+  // The row's own toggle: the trainer goes off ("on", red) or on again.
+  const std::uint32_t result = infofrm->onoff(infofrm->row(kTrainerToggleSlot).line.toggleTag);
   if (result == ui::clRed)
     ShowText("Trainer Disabled");
   else if (result == ui::clWindowText)

@@ -120,8 +120,4 @@ int jetPackSpeedIndex(float speed);    // 0 when the speed is none of them
 // The longest text the game's help box takes (its buffer holds 400 bytes with the zero).
 inline constexpr std::size_t kHelpTextMax = 399;
 
-// Seam: the toggle routine of the cheat panel, for the trainer's own on/off row. Until the
-// toggles exist it flips trainerOn and reports the state as the routine does.
-std::uint32_t toggleTrainer();
-
 }  // namespace quarnel

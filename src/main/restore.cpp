@@ -6,7 +6,9 @@
 // or code somebody else patched, is left alone). A switch of the code cave is written only
 // while the cave is installed: without it, those bytes lie inside other live code.
 #include "info/settings.h"
+#include "info/hud.h"
 #include "info/toggles.h"
+#include "info/trainerflags.h"
 #include "main/gamecode.h"
 #include "main/gamelayout.h"
 #include "main/main.h"
@@ -79,9 +81,9 @@ void Tmainfrm::restoreGame() {
   if (speedoOn || coordsOn) {
     // The slots of an overlay that is off are blank already; its handle is closed.
     Timer9.setEnabled(false);
-    for (const VersionedAddr& slot : {fixed::speedoSlotAddr, fixed::carHealthSlotAddr})
+    for (const VersionedAddr& slot : {kSpeedoSlot, kCarHealthSlot})
       speedoProc.write(gameAddrs.at(slot), emptyDraw);
-    for (const VersionedAddr& slot : fixed::coordsSlotAddrs)
+    for (const VersionedAddr& slot : kCoordsSlots)
       coordsProc.write(gameAddrs.at(slot), emptyDraw);
     speedoProc.close();
   }

@@ -10,8 +10,10 @@
 
 #include "info/definebtn.h"
 #include "info/hotkeys.h"
+#include "info/hud.h"
 #include "info/panelvalues.h"
 #include "info/settings.h"
+#include "info/trainerflags.h"
 #include "main/gameaccess.h"
 #include "main/gameaddrs.h"
 #include "main/keyinput.h"
@@ -25,8 +27,8 @@ namespace quarnel {
 // Every unit with state of its own (see unitstate.h).
 inline auto allUnits() {
   return std::tie(mainUnit, keyInputUnit, gameAccessUnit, versionUnit, textsUnit, settingsUnit,
-                  hotkeysUnit, teleporterUnit, keyDialogUnit, panelValuesUnit,
-                  provisionalUnit);
+                  hotkeysUnit, teleporterUnit, keyDialogUnit, panelValuesUnit, trainerFlagsUnit,
+                  hudUnit, provisionalUnit);
 }
 
 // visit(name, member) for the `var` members of every unit.

@@ -6,6 +6,7 @@
 // Texts are UTF-8 throughout; the Win32 implementation converts to UTF-16 at the W APIs.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -153,6 +154,11 @@ class Dialogs {
                                                     const std::string& defaultExt) = 0;
   virtual std::optional<std::string> browseFolder(const std::string& title,
                                                   const std::string& initialDir) = 0;
+  // The colour dialog with `initial` chosen (0x00BBGGRR, red in the low byte) and the sixteen
+  // custom colours, which the user may change; the chosen colour, or nothing when cancelled
+  // (the custom colours are taken back only when the user confirms).
+  virtual std::optional<std::uint32_t> chooseColor(WindowId owner, std::uint32_t initial,
+                                                   std::array<std::uint32_t, 16>& custom) = 0;
 };
 
 struct LocalTime {

@@ -366,6 +366,7 @@ void Runner::execute(const Line& line) {
   }
   if (cmd == "click") return cmdClick(line, false);
   if (cmd == "dblclick") return cmdClick(line, true);
+  if (cmd == "activate") return cmdActivate(line);
   if (cmd == "set") return cmdSet(line);
   if (cmd == "type") return cmdType(line);
   if (cmd == "get") return cmdGet(line);
@@ -602,6 +603,19 @@ bool Runner::refusedByModal(const Line& line, ui::Form& form) {
   if (line.words.size() > 1) what += " " + line.words[1].text;
   print("refused " + what + ": " + ui::app().modalForm()->name() + " is modal");
   return true;
+}
+
+// The user activates a shown form: by the keyboard (Alt+Tab) or a click on it.
+void Runner::cmdActivate(const Line& line) {
+  needWords(line, 3, "activate FORM key|click");
+  Target t = resolve(line, 1);
+  if (t.component) fail(line.number, "activate needs a FORM");
+  const std::string& how = line.words[2].text;
+  if (how != "key" && how != "click") fail(line.number, "activate FORM key|click");
+  if (refusedByModal(line, *t.form)) return;
+  if (!t.form->visible()) fail(line.number, t.form->name() + " is not shown");
+  t.form->userActivate(how == "key" ? ui::kWaActive : ui::kWaClickActive);
+  endProgramIfTerminated();
 }
 
 void Runner::cmdClick(const Line& line, bool doubleClick) {

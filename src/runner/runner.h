@@ -43,6 +43,7 @@ class Runner {
   void cmdMouse(const Line& line);
   bool refusedByModal(const Line& line, ui::Form& form);
   void cmdClick(const Line& line, bool doubleClick);
+  void cmdActivate(const Line& line);
   void cmdSet(const Line& line);
   void cmdType(const Line& line);
   void cmdGet(const Line& line);

@@ -1,5 +1,6 @@
 #include "runner/vars.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <type_traits>
+#include <vector>
 
 #include "info/info.h"
 #include "info/panelvalues.h"
@@ -69,6 +71,52 @@ Var varOf(std::string& v) {
 Var varOf(float& v) {
   return {[&v] { return floatText(v, true); },
           [&v](const Word& w, int line) { v = static_cast<float>(real(w, line)); }};
+}
+
+// A text-draw record prints as its 68 bytes in hex and takes them so, quoted.
+Var varOf(TTextDraw& v) {
+  return {[&v] { return sim::hexBytes(&v, sizeof v); },
+          [&v](const Word& w, int line) {
+            TTextDraw record{};
+            auto* bytes = reinterpret_cast<std::uint8_t*>(&record);
+            std::size_t n = 0;
+            for (std::size_t at = 0; at < w.text.size();) {
+              if (w.text[at] == ' ') {
+                ++at;
+                continue;
+              }
+              unsigned byte = 0;
+              auto [end, ec] = std::from_chars(w.text.data() + at,
+                                               w.text.data() + std::min(at + 2, w.text.size()),
+                                               byte, 16);
+              if (ec != std::errc() || end != w.text.data() + at + 2 || n == sizeof record)
+                fail(line, "a text-draw record is 68 hex bytes: " + w.text);
+              bytes[n++] = static_cast<std::uint8_t>(byte);
+              at += 2;
+            }
+            if (n != sizeof record) fail(line, "a text-draw record is 68 hex bytes: " + w.text);
+            v = record;
+          }};
+}
+
+// A list of texts prints as its quoted entries; it takes one text of entries separated by
+// blanks.
+Var varOf(std::vector<std::string>& v) {
+  return {[&v] {
+            std::string out;
+            for (const std::string& entry : v) out += (out.empty() ? "" : " ") + sim::quoted(entry);
+            return out;
+          },
+          [&v](const Word& w, int) {
+            std::vector<std::string> entries;
+            std::size_t at = 0;
+            while (at < w.text.size()) {
+              const std::size_t end = std::min(w.text.find(' ', at), w.text.size());
+              if (end > at) entries.push_back(w.text.substr(at, end - at));
+              at = end + 1;
+            }
+            v = std::move(entries);
+          }};
 }
 
 // A kept game handle: 1 while open. Setting it non-zero opens the game as the effect that

@@ -36,4 +36,9 @@ void Tgarfrm::CaptionKeyLabels() {
     label->setCaption(KeyToStr(hotkeys[static_cast<std::size_t>(label->tag())]));
 }
 
+void Tgarfrm::ComboColor(ui::Canvas& canvas, int, const ui::Rect& rect, ui::TColor color) {
+  canvas.brushColor = color;
+  canvas.fillRect(rect);
+}
+
 }  // namespace quarnel

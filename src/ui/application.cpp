@@ -78,7 +78,8 @@ void Application::showException(const std::string& error) {
   plat::dialogs().messageBox(0, message, title_, plat::MsgIcon::Error, plat::MsgButtons::Ok);
 }
 
-void Application::activate(Form* form) {
+// The activated form hears its activation message first, then OnActivate.
+void Application::activate(Form* form, std::uintptr_t how) {
   if (form) {
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), form), zOrder_.end());
     zOrder_.insert(zOrder_.begin(), form);
@@ -87,6 +88,7 @@ void Application::activate(Form* form) {
   Form* previous = active_;
   active_ = form;
   if (previous && previous->onDeactivate) runGuarded([&] { previous->onDeactivate(*previous); });
+  if (form && form->onActivateMessage) runGuarded([&] { form->onActivateMessage(*form, how); });
   if (form && form->onActivate) runGuarded([&] { form->onActivate(*form); });
 }
 

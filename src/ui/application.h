@@ -104,7 +104,7 @@ class Application {
  private:
   friend class Form;
   void adopt(std::unique_ptr<Form> form, std::function<void()> forget);
-  void activate(Form* form);
+  void activate(Form* form, std::uintptr_t how = kWaActive);
   void formHidden(Form& form);
   void beginModal(Form& form) { modal_.push_back(&form); }
   void endModal(Form& form) { std::erase(modal_, &form); }

@@ -161,9 +161,9 @@ TEST_F(RestoreTest, OverlaysThatAreOnAreBlankedThroughTheirHandles) {
       SCOPED_TRACE(std::to_string(v101) + std::to_string(speedo));
       startWith(v101);
       const Bytes shown(sizeof(TTextDraw), 0x5A);
-      for (Addr slot : {gameAddrs.at(fixed::speedoSlotAddr), gameAddrs.at(fixed::carHealthSlotAddr)})
+      for (Addr slot : {gameAddrs.at(kSpeedoSlot), gameAddrs.at(kCarHealthSlot)})
         poke(slot, shown);
-      for (const VersionedAddr& slot : fixed::coordsSlotAddrs) poke(gameAddrs.at(slot), shown);
+      for (const VersionedAddr& slot : kCoordsSlots) poke(gameAddrs.at(slot), shown);
       const GameAddrs a = gameAddrs;
       speedoOn = speedo;
       coordsOn = true;
@@ -171,10 +171,10 @@ TEST_F(RestoreTest, OverlaysThatAreOnAreBlankedThroughTheirHandles) {
       coordsProc = findAndOpenGame(ByTitle::No);
       mainfrm->Timer9.setEnabled(true);
       end();
-      const Bytes blank = bytesOf(kEmptyDraw);
-      for (Addr slot : {a.at(fixed::speedoSlotAddr), a.at(fixed::carHealthSlotAddr)})
+      const Bytes blank = bytesOf(emptyDraw);
+      for (Addr slot : {a.at(kSpeedoSlot), a.at(kCarHealthSlot)})
         EXPECT_EQ(peek(slot, blank.size()), speedo ? blank : shown);
-      for (const VersionedAddr& slot : fixed::coordsSlotAddrs)
+      for (const VersionedAddr& slot : kCoordsSlots)
         EXPECT_EQ(peek(a.at(slot), blank.size()), blank);
       EXPECT_FALSE(speedoProc);
       resetAllUnits();

@@ -13,6 +13,7 @@
 #include "info/settingkeys.h"
 #include "info/settings.h"
 #include "info/settingsfile.h"
+#include "info/toggles.h"
 #include "main/main.h"
 #include "main/program.h"
 #include "main/provisional.h"
@@ -298,7 +299,7 @@ TEST_F(SettingsTest, OtherOwnersKeysStayAsTheyAre) {
 TEST_F(SettingsTest, CustomColoursFollowTheBuiltInOnesAndAMissingKeyGivesAnEmptyEntry) {
   put("[CustomColors]\r\n5=ColorF=000001\r\n7=ColorH=000003\r\nx=y\r\n");
   start();
-  EXPECT_EQ(customColors, (ColorList{"ColorA=106290", "ColorB=1D19B4", "ColorC=E1E1E1",
+  EXPECT_EQ(customColors, (CustomColorList{"ColorA=106290", "ColorB=1D19B4", "ColorC=E1E1E1",
                                      "ColorD=36682C", "ColorE=F1CBAC", "ColorF=000001", "",
                                      "ColorH=000003"}));
 }
@@ -332,8 +333,8 @@ TEST_F(SettingsTest, RecruitWeaponsGoIntoARunningGameOnlyForCheatsThatAreOn) {
     sim_->startGame(v101, false);
     const GameAddrs a = addrsForVersion(v101);
     const std::uint8_t on = 1;
-    sim_->game()->memory->poke(a.at(fixed::recruitCheatAddrs[1]), &on, 1);  // row 2 on
-    sim_->game()->memory->poke(a.at(fixed::recruitCheatAddrs[2]), &on, 1);  // row 3 on, no weapon
+    sim_->game()->memory->poke(a.at(kRecruitCheats[1]), &on, 1);  // row 2 on
+    sim_->game()->memory->poke(a.at(kRecruitCheats[2]), &on, 1);  // row 3 on, no weapon
     sim_->takeLog();
     start();
     Log writes;

@@ -31,17 +31,26 @@ const Bytes kJmp{0xEB};
 
 // The tags of the four kinds of this table: the flag path, the byte patches, the hooks and
 // factors, the cave switches.
-const std::vector<int> kFlagTags = {1000, 1001, 1002, 1009, 1010, 1011, 1013, 1014, 1017, 1020,
-                                    1021, 1022, 1023, 1024, 1032, 1033, 1039, 1049, 1050, 1051};
+const std::vector<int> kFlagTags = {1000, 1001, 1002, 1009, 1010, 1011, 1013, 1014,
+                                    1017, 1020, 1021, 1022, 1023, 1024, 1032, 1033,
+                                    1039, 1041, 1042, 1043, 1049, 1050, 1051};
 const std::vector<int> kPatchTags = {1004, 1005, 1025, 1026, 1047, 1048, 1056, 1057, 1061,
                                      1065, 1066, 1069, 1074, 1080, 1092, 1093, 1094, 1097,
                                      1099, 1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107};
 const std::vector<int> kHookTags = {1003, 1007, 1008, 1012, 1027, 1028, 1053, 1084, 1088, 1089};
 const std::vector<int> kCaveTags = {1044, 1055, 1058, 1059, 1062, 1067, 1068};
+const std::vector<int> kVehicleTags = {1029, 1030, 1031, 1052, 1070,
+                                       1071, 1072, 1076, 1077, 1083};
+const std::vector<int> kStateTags = {1006, 1015, 1016, 1035, 1063, 1064, 1073, 1081,
+                                     1085, 1086, 1095, 1096, 1098, 1108, 1109};
+const std::vector<int> kTrainerTags = {1075, 1078, 1082, 1087, 1090, 1091};
+// The overlays keep a handle of their own open besides the routine's.
+const std::set<int> kOverlayTags = {1078, 1091};
 
 std::vector<int> allTags() {
   std::vector<int> tags;
-  for (const auto* list : {&kFlagTags, &kPatchTags, &kHookTags, &kCaveTags})
+  for (const auto* list : {&kFlagTags, &kPatchTags, &kHookTags, &kCaveTags, &kVehicleTags,
+                           &kStateTags, &kTrainerTags})
     tags.insert(tags.end(), list->begin(), list->end());
   return tags;
 }
@@ -68,6 +77,10 @@ TEST_F(Toggles, TheTablesHoldEveryTagOfTheirKindOnce) {
   EXPECT_EQ(tagsOf(patchRows()), kPatchTags);
   EXPECT_EQ(tagsOf(hookRows()), kHookTags);
   EXPECT_EQ(tagsOf(caveRows()), kCaveTags);
+  EXPECT_EQ(tagsOf(vehicleRows()), kVehicleTags);
+  EXPECT_EQ(tagsOf(stateRows()), kStateTags);
+  EXPECT_EQ(tagsOf(trainerRows()), kTrainerTags);
+  EXPECT_EQ(allTags().size(), 98u);  // every tag in use
   // Every one of them is the tag of a clickable description of the panel.
   for (int tag : allTags()) {
     const CheatLine* row = rowByToggleTag(tag);
@@ -81,7 +94,7 @@ TEST_F(Toggles, WithoutAGameEveryTagIsOffAndNothingIsOpened) {
   EXPECT_EQ(sim().takeLog(), Log{});
 }
 
-TEST_F(Toggles, TagsOfLaterKindsAndUnusedTagsTouchNothing) {
+TEST_F(Toggles, UnusedTagsTouchNothing) {
   startVersion(false);
   const std::vector<int> tags = allTags();
   const std::set<int> ours(tags.begin(), tags.end());
@@ -96,6 +109,7 @@ TEST_F(Toggles, EverySwitchOpensTheGameOnceAndClosesIt) {
   startVersion(false);
   setMission(true);
   for (int tag : allTags()) {
+    if (kOverlayTags.count(tag)) continue;
     toggle(tag);
     const Log log = sim().takeLog();
     ASSERT_FALSE(log.empty()) << tag;
@@ -119,7 +133,9 @@ TEST_F(Toggles, SampModeEnablesTheDebugPrivilegeBeforeTheOpen) {
 TEST_F(Toggles, AFreshGameReadsOffForEveryToggleInBothVersions) {
   for (bool v101 : {false, true}) {
     startVersion(v101);
-    for (int tag : allTags()) EXPECT_FALSE(readsOnNow(tag)) << tag << (v101 ? " (1.01)" : " (1.0)");
+    // The air defence of the military base fires in a new game: that toggle reads on.
+    for (int tag : allTags())
+      EXPECT_EQ(readsOnNow(tag), tag == 1085) << tag << (v101 ? " (1.01)" : " (1.0)");
     // Every site holds the game's own bytes (the table the simulation is seeded from).
     GameHandle game = findAndOpenGame(ByTitle::No);
     for (const GameCode& site : gameCodeSites())
@@ -133,6 +149,7 @@ TEST_F(Toggles, FlagPathWritesOneOverZeroAndZeroOverAnythingElse) {
   for (bool v101 : {false, true}) {
     startVersion(v101);
     for (const FlagRow& row : flagRows()) {
+      if (row.beforeOn) continue;  // the recruit rows write more (toggles_state_test)
       SCOPED_TRACE(row.tag);
       const Addr flag = gameAddrs.at(row.flag);
       const bool inverted = row.onValue == 0;

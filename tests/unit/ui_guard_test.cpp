@@ -109,6 +109,10 @@ class BoxUnderWhichTimersTick : public plat::Dialogs {
   std::optional<std::string> browseFolder(const std::string&, const std::string&) override {
     return std::nullopt;
   }
+  std::optional<std::uint32_t> chooseColor(plat::WindowId, std::uint32_t,
+                                           std::array<std::uint32_t, 16>&) override {
+    return std::nullopt;
+  }
 
  private:
   plat::Dialogs& inner_;

@@ -25,12 +25,19 @@ std::map<std::string, std::string> varTexts() {
   std::map<std::string, std::string> out;
   forEachUnitVar([&out](std::string_view name, auto& member) {
     using T = std::remove_cvref_t<decltype(member)>;
-    if constexpr (std::is_same_v<T, std::string>)
+    if constexpr (std::is_same_v<T, std::string>) {
       out[std::string(name)] = member;
-    else if constexpr (std::is_same_v<T, GameHandle>)
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+      std::string joined;
+      for (const std::string& entry : member) joined += entry + "|";
+      out[std::string(name)] = joined;
+    } else if constexpr (std::is_same_v<T, TTextDraw>) {
+      out[std::string(name)] = std::string(reinterpret_cast<const char*>(&member), sizeof member);
+    } else if constexpr (std::is_same_v<T, GameHandle>) {
       out[std::string(name)] = member ? "open" : "closed";
-    else
+    } else {
       out[std::string(name)] = std::to_string(member);
+    }
   });
   return out;
 }
@@ -44,6 +51,10 @@ TEST_F(UnitsTest, ResetGivesEveryUnitItsStartValues) {
       member = "changed";
     else if constexpr (std::is_same_v<T, GameHandle>)
       member = GameHandle(0);  // no game runs: the kept handles are tested elsewhere
+    else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+      member.push_back("changed");
+    else if constexpr (std::is_same_v<T, TTextDraw>)
+      member.number += 7;
     else if constexpr (std::is_same_v<T, bool>)
       member = !member;
     else

@@ -50,6 +50,10 @@ class NotedBoxes : public plat::Dialogs {
   std::optional<std::string> browseFolder(const std::string&, const std::string&) override {
     return std::nullopt;
   }
+  std::optional<std::uint32_t> chooseColor(plat::WindowId, std::uint32_t,
+                                           std::array<std::uint32_t, 16>&) override {
+    return std::nullopt;
+  }
   std::vector<std::string> shown;
 };
 

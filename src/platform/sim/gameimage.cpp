@@ -76,6 +76,10 @@ void seedGameImage(GameImageWriter& image, bool v101) {
   put(image, kSeedVehicle + quarnel::vehicle::health, 1000.0f);
   seedMatrix(image, kSeedVehicleMatrix, kSeedX + 5.0f, kSeedY, kSeedZ);
 
+  put(image, a.at(quarnel::fixed::wantedRecordAddr), kSeedWanted);  // no stars
+  put(image, a.at(quarnel::fixed::hudShownAddr), std::uint8_t{1});
+  put(image, a.at(quarnel::fixed::motionBlurAddr), std::uint8_t{0x24});
+
   put(image, a.at(quarnel::fixed::moneyAddr), std::uint32_t{250});
   put(image, a.at(quarnel::fixed::moneyAddr + 4), std::uint32_t{250});
 

@@ -19,6 +19,7 @@ inline constexpr GameAddr kSeedPed = 0x01380000;
 inline constexpr GameAddr kSeedPedMatrix = 0x01380800;
 inline constexpr GameAddr kSeedVehicle = 0x01381000;
 inline constexpr GameAddr kSeedVehicleMatrix = 0x01381800;
+inline constexpr GameAddr kSeedWanted = 0x01382000;  // the player's wanted record
 
 // The player's start: Grove Street, facing north.
 inline constexpr float kSeedX = 2495.0f, kSeedY = -1687.5f, kSeedZ = 13.5f;

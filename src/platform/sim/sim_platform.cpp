@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -788,6 +789,32 @@ std::optional<std::string> SimPlatform::saveFileDialog(const std::string&, const
 
 std::optional<std::string> SimPlatform::browseFolder(const std::string&, const std::string&) {
   return pathAnswer(*this, nextAnswer(plat::MsgResult::Cancel), "folder-dialog");
+}
+
+std::optional<std::uint32_t> SimPlatform::chooseColor(WindowId, std::uint32_t initial,
+                                                      std::array<std::uint32_t, 16>&) {
+  const Answer a = nextAnswer(plat::MsgResult::Cancel);
+  const std::string shown = "color-dialog " + hex8(initial) + " -> ";
+  if (a.result != plat::MsgResult::Ok) {
+    emit(shown + "cancel");
+    return std::nullopt;
+  }
+  if (!a.path) {
+    emit(shown + hex8(initial));
+    return initial;
+  }
+  const std::string& text = *a.path;
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  std::uint32_t color = 0;
+  const char* first = text.data() + (hex ? 2 : 0);
+  const char* last = text.data() + text.size();
+  auto [end, ec] = std::from_chars(first, last, color, hex ? 16 : 10);
+  if (ec != std::errc() || end != last || color > 0xFFFFFF) {
+    emit(shown + "cancel (not a colour: " + quoted(text) + ")");
+    return std::nullopt;
+  }
+  emit(shown + hex8(color));
+  return color;
 }
 
 // --- System -----------------------------------------------------------------------------------

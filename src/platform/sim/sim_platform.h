@@ -201,6 +201,10 @@ class SimPlatform : public plat::Desktop,
                                             const std::string& defaultExt) override;
   std::optional<std::string> browseFolder(const std::string& title,
                                           const std::string& initialDir) override;
+  // Answered by the scenario's `answer ok 0xBBGGRR` (`answer ok` alone keeps the colour it
+  // showed) or `answer cancel`; the custom colours stay as they are.
+  std::optional<std::uint32_t> chooseColor(WindowId owner, std::uint32_t initial,
+                                           std::array<std::uint32_t, 16>& custom) override;
 
   // --- plat::System -------------------------------------------------------------------------
   bool mutexExists(const std::string& name) override;

@@ -137,4 +137,21 @@ std::optional<std::string> Win32Dialogs::browseFolder(const std::string& title,
   return narrow(path.c_str());
 }
 
+// ChooseColorW with the colour preselected and the custom colours of the caller; a TColor of
+// an RGB colour is a COLORREF as it is.
+std::optional<std::uint32_t> Win32Dialogs::chooseColor(WindowId owner, std::uint32_t initial,
+                                                       std::array<std::uint32_t, 16>& custom) {
+  COLORREF colors[16];
+  for (std::size_t i = 0; i < custom.size(); ++i) colors[i] = custom[i] & 0xFFFFFF;
+  CHOOSECOLORW cc{};
+  cc.lStructSize = sizeof cc;
+  cc.hwndOwner = owner ? toHwnd(owner) : GetActiveWindow();
+  cc.rgbResult = initial & 0xFFFFFF;
+  cc.lpCustColors = colors;
+  cc.Flags = CC_RGBINIT;
+  if (!ChooseColorW(&cc)) return std::nullopt;
+  for (std::size_t i = 0; i < custom.size(); ++i) custom[i] = colors[i];
+  return static_cast<std::uint32_t>(cc.rgbResult);
+}
+
 }  // namespace plat::win32

@@ -101,6 +101,8 @@ class Win32Dialogs : public Dialogs {
                                             const std::string& defaultExt) override;
   std::optional<std::string> browseFolder(const std::string& title,
                                           const std::string& initialDir) override;
+  std::optional<std::uint32_t> chooseColor(WindowId owner, std::uint32_t initial,
+                                           std::array<std::uint32_t, 16>& custom) override;
 };
 
 class Win32System : public System {

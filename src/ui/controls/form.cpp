@@ -80,10 +80,16 @@ void Form::setVisible(bool visible) {
   }
 }
 
-void Form::bringToFront() {
+void Form::bringToFront(std::uintptr_t how) {
   if (!visible_) return;
   if (View* view = app().view()) view->bringToFront(*this);
-  app().activate(this);
+  app().activate(this, how);
+}
+
+void Form::userActivate(std::uintptr_t how) {
+  if (!visible_) return;
+  if (!active()) return bringToFront(how);
+  if (onActivateMessage) runGuarded([&] { onActivateMessage(*this, how); });
 }
 
 bool Form::active() const { return app().activeForm() == this; }

@@ -21,10 +21,17 @@ constexpr BorderIcons biSystemMenu = 1, biMinimize = 2, biMaximize = 4;
 enum class BorderStyle { None, Single, Sizeable, Dialog, ToolWindow, SizeToolWin };
 enum class CloseAction { None, Hide, Free, Minimize };
 
+// How a window was activated, as WM_ACTIVATE's WParam tells it: other than by a mouse click
+// (the keyboard, or the program), or by a click.
+constexpr std::uintptr_t kWaActive = 1, kWaClickActive = 2;
+
 class Form : public Control {
  public:
   using CloseEvent = std::function<void(Component& sender, CloseAction& action)>;
   using CloseQueryEvent = std::function<void(Component& sender, bool& canClose)>;
+  // A form's message method for WM_ACTIVATE: the message's WParam (kWaActive, kWaClickActive;
+  // the high word set while the window is minimised).
+  using ActivateMessageEvent = std::function<void(Component& sender, std::uintptr_t wParam)>;
 
   // `name` is the form variable's name ("mainfrm"); forms start hidden.
   explicit Form(std::string name);
@@ -74,8 +81,13 @@ class Form : public Control {
   int modalResult() const { return modalResult_; }
   void setModalResult(int result) { modalResult_ = result; }
 
-  void bringToFront();
+  // Brought to the front and activated; `how` is what its activation message says.
+  void bringToFront(std::uintptr_t how = kWaActive);
   bool active() const;
+  // The user activates the visible form: by the keyboard (kWaActive) or a click on it
+  // (kWaClickActive). When it is the active form already, the user comes back to it from
+  // another program: only its activation message comes, OnActivate does not run again.
+  void userActivate(std::uintptr_t how);
   // The form's native window (made when it does not exist yet), for the platform calls that
   // take an owner window; 0 without a view.
   std::uint64_t handle();
@@ -105,6 +117,8 @@ class Form : public Control {
   bool keyPreview = false;  // the form's OnKeyDown/OnKeyPress see keys first
 
   NotifyEvent onCreate, onDestroy, onShow, onHide, onActivate, onDeactivate, onPaint;
+  // Runs before OnActivate whenever the window is activated.
+  ActivateMessageEvent onActivateMessage;
   CloseEvent onClose;
   CloseQueryEvent onCloseQuery;
 

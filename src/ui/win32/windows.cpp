@@ -97,9 +97,11 @@ LRESULT Win32View::formMessage(Native& n, HWND hwnd, UINT msg, WPARAM wp, LPARAM
       form.userClose();
       return 0;
     case WM_ACTIVATE:
+      // The window system activated it (a click, Alt+Tab, the user back from another
+      // program); an activation the model asked for was heard there already.
       if (LOWORD(wp) != WA_INACTIVE && !activating_ && form.visible()) {
         activating_ = true;
-        form.bringToFront();
+        form.userActivate(static_cast<std::uintptr_t>(wp));
         activating_ = false;
       }
       break;

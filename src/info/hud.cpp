@@ -1,0 +1,250 @@
+// The panel's HUD colours and overlay styles: the seven colour swatches with their dialog,
+// the five OK buttons of the HUD colours, the two OK buttons of the overlays, the two overlay
+// switches and the vehicle-colour boxes.
+#include "info/hud.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "info/info.h"
+#include "info/trainerflags.h"
+#include "main/gameaccess.h"
+#include "resources/carcolors.h"
+#include "tools/garageed.h"
+
+namespace quarnel {
+
+HudUnit hudUnit;
+
+namespace {
+
+// The rows "Toggle ... Traffic" with the boxes colorCombo3 and colorCombo4.
+constexpr int kTrafficColorSlots[] = {61, 62};
+
+}  // namespace
+
+// --- The colour dialog's custom colours ---------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t kCustomColors = 16;
+constexpr std::uint32_t kUnsetCustomColor = 0xFFFFFF;  // white, as the dialog shows an empty one
+
+// "ColorA", ... "ColorP".
+std::string customColorKey(std::size_t index) {
+  return "Color" + std::string(1, static_cast<char>('A' + index));
+}
+
+// The entry of `key` in the list ("ColorA=106290"), or the list's end.
+template <class List>
+auto entryOf(List& list, const std::string& key) {
+  return std::ranges::find_if(list, [&](const std::string& entry) {
+    return entry.size() > key.size() && entry.compare(0, key.size(), key) == 0 &&
+           entry[key.size()] == '=';
+  });
+}
+
+}  // namespace
+
+CustomColorList defaultCustomColors() {
+  return {"ColorA=106290", "ColorB=1D19B4", "ColorC=E1E1E1", "ColorD=36682C", "ColorE=F1CBAC"};
+}
+
+std::array<std::uint32_t, 16> customColorArray(const CustomColorList& list) {
+  std::array<std::uint32_t, kCustomColors> colors{};
+  for (std::size_t i = 0; i < kCustomColors; ++i) {
+    const std::string key = customColorKey(i);
+    colors[i] = kUnsetCustomColor;
+    const auto entry = entryOf(list, key);
+    if (entry == list.end()) continue;
+    const char* first = entry->data() + key.size() + 1;
+    const char* last = entry->data() + entry->size();
+    std::uint32_t value = 0;
+    auto [end, ec] = std::from_chars(first, last, value, 16);
+    if (ec == std::errc() && end == last && value <= 0xFFFFFF) colors[i] = value;
+  }
+  return colors;
+}
+
+void storeCustomColors(CustomColorList& list, const std::array<std::uint32_t, 16>& colors) {
+  for (std::size_t i = 0; i < kCustomColors; ++i) {
+    const std::string key = customColorKey(i);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(colors[i] & 0xFFFFFF));
+    const std::string entry = key + "=" + hex;
+    if (const auto old = entryOf(list, key); old != list.end())
+      *old = entry;
+    else
+      list.push_back(entry);
+  }
+}
+
+// --- Overlay styles -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kLeastOpacity = 80;
+
+// The opacity of an overlay's spin edit within its range; the edit shows what is used.
+std::uint8_t overlayOpacity(ui::SpinEdit& spin) {
+  const int opacity = spin.checkValue(spin.value());
+  if (opacity != spin.value() || spin.value() < kLeastOpacity) spin.setValue(opacity);
+  return static_cast<std::uint8_t>(opacity);
+}
+
+void takeColor(TTextDraw& draw, ui::TColor color) {
+  draw.red = static_cast<std::uint8_t>(color);
+  draw.green = static_cast<std::uint8_t>(color >> 8);
+  draw.blue = static_cast<std::uint8_t>(color >> 16);
+}
+
+void takeOpacity(TTextDraw& draw, std::uint8_t opacity) {
+  draw.halfAlpha = static_cast<std::uint8_t>(opacity / 2);
+  draw.alpha = opacity;
+}
+
+}  // namespace
+
+void styleSpeedometer(const Tinfofrm& panel) {
+  const std::uint8_t opacity = overlayOpacity(*panel.trspeedSpin);
+  takeColor(speedoDraw, panel.speedShape->brushColor());
+  takeOpacity(speedoDraw, opacity);
+  takeOpacity(carHealthDraw, opacity);
+}
+
+void styleCoordinates(const Tinfofrm& panel) {
+  const std::uint8_t opacity = overlayOpacity(*panel.trcoordsSpin);
+  takeColor(coordsDraw, panel.coordsShape->brushColor());
+  takeOpacity(coordsDraw, opacity);
+}
+
+// --- HUD colours --------------------------------------------------------------------------------
+
+namespace {
+
+constexpr HudColor kHudColors[] = {
+    {3001, &Tinfofrm::starsShape, nullptr, {0xBAB244, VerOfs::ofs0}},            // stars
+    {3002, &Tinfofrm::healthShape, &Tinfofrm::alpSpin, {0xBAB22C, VerOfs::ofs0}},  // health bar
+    {3003, &Tinfofrm::wtextShape, &Tinfofrm::wtextSpin, {0xBAB23C, VerOfs::ofs0}},  // white text
+    {3004, &Tinfofrm::moneyShape, nullptr, {0xBAB230, VerOfs::ofs0}},    // money, vehicle name
+    {3005, &Tinfofrm::streetShape, nullptr, {0xBAB238, VerOfs::ofs0}},   // street names, menus
+};
+
+}  // namespace
+
+std::span<const HudColor> hudColors() { return kHudColors; }
+
+const HudColor* hudColorOfTag(int tag) {
+  for (const HudColor& c : kHudColors)
+    if (c.tag == tag) return &c;
+  return nullptr;
+}
+
+std::array<std::uint8_t, 4> hudColorBytes(const HudColor& color, const Tinfofrm& panel) {
+  const ui::TColor rgb = (panel.*color.swatch)->brushColor();
+  std::uint8_t alpha = 255;
+  if (color.alpha) {
+    const ui::SpinEdit& spin = *(panel.*color.alpha);
+    alpha = static_cast<std::uint8_t>(spin.checkValue(spin.value()));
+  }
+  return {static_cast<std::uint8_t>(rgb), static_cast<std::uint8_t>(rgb >> 8),
+          static_cast<std::uint8_t>(rgb >> 16), alpha};
+}
+
+// --- The panel's handlers -----------------------------------------------------------------------
+
+void Tinfofrm::WireHud() {
+  using MouseUp = void (Tinfofrm::*)(ui::Component&, ui::MouseButton, ui::ShiftState, int, int);
+  const std::pair<ui::Shape*, MouseUp> swatches[] = {
+      {starsShape, &Tinfofrm::starsShapeMouseUp},   {healthShape, &Tinfofrm::healthShapeMouseUp},
+      {wtextShape, &Tinfofrm::wtextShapeMouseUp},   {moneyShape, &Tinfofrm::moneyShapeMouseUp},
+      {streetShape, &Tinfofrm::streetShapeMouseUp}, {speedShape, &Tinfofrm::speedShapeMouseUp},
+      {coordsShape, &Tinfofrm::coordsShapeMouseUp}};
+  for (const auto& [shape, handler] : swatches)
+    shape->onMouseUp = [this, handler = handler](ui::Component& s, ui::MouseButton b,
+                                                 ui::ShiftState sh, int x, int y) {
+      (this->*handler)(s, b, sh, x, y);
+    };
+  // The five OK buttons of the HUD colours share one handler; their Tags pick the colour.
+  for (ui::SpeedButton* ok : {SpeedButton22, SpeedButton24, SpeedButton23, SpeedButton32,
+                              SpeedButton31})
+    ok->onClick = [this](ui::Component& s) { SpeedButton22Click(s); };
+  SpeedButton34->onClick = [this](ui::Component& s) { SpeedButton34Click(s); };
+  SpeedButton48->onClick = [this](ui::Component& s) { SpeedButton48Click(s); };
+  showcarhCheck->onClick = [this](ui::Component& s) { showcarhCheckClick(s); };
+  footspCheck->onClick = [this](ui::Component& s) { footspCheckClick(s); };
+  // The body and stripe boxes, and the two traffic rows' boxes.
+  for (ui::ComboBox* combo : {colorCombo1, colorCombo2, &row(kTrafficColorSlots[0]).combo(),
+                              &row(kTrafficColorSlots[1]).combo()})
+    combo->onDrawItem = &Tinfofrm::colorCombo1DrawItem;
+}
+
+// Any mouse button picks; a cancelled dialog leaves the swatch as it was. Nothing reaches the
+// game or the templates here.
+void Tinfofrm::PickSwatchColor(ui::Shape& swatch) {
+  auto custom = customColorArray(customColors);
+  const auto chosen = plat::dialogs().chooseColor(handle(), swatch.brushColor(), custom);
+  if (!chosen) return;
+  swatch.setBrushColor(*chosen);
+  storeCustomColors(customColors, custom);
+}
+
+void Tinfofrm::starsShapeMouseUp(ui::Component& s, ui::MouseButton, ui::ShiftState, int, int) {
+  PickSwatchColor(static_cast<ui::Shape&>(s));
+}
+void Tinfofrm::healthShapeMouseUp(ui::Component& s, ui::MouseButton, ui::ShiftState, int, int) {
+  PickSwatchColor(static_cast<ui::Shape&>(s));
+}
+void Tinfofrm::wtextShapeMouseUp(ui::Component& s, ui::MouseButton, ui::ShiftState, int, int) {
+  PickSwatchColor(static_cast<ui::Shape&>(s));
+}
+void Tinfofrm::moneyShapeMouseUp(ui::Component& s, ui::MouseButton, ui::ShiftState, int, int) {
+  PickSwatchColor(static_cast<ui::Shape&>(s));
+}
+void Tinfofrm::streetShapeMouseUp(ui::Component& s, ui::MouseButton, ui::ShiftState, int, int) {
+  PickSwatchColor(static_cast<ui::Shape&>(s));
+}
+void Tinfofrm::speedShapeMouseUp(ui::Component& s, ui::MouseButton, ui::ShiftState, int, int) {
+  PickSwatchColor(static_cast<ui::Shape&>(s));
+}
+void Tinfofrm::coordsShapeMouseUp(ui::Component& s, ui::MouseButton, ui::ShiftState, int, int) {
+  PickSwatchColor(static_cast<ui::Shape&>(s));
+}
+
+// The HUD colours live in the game's data only in version 1.0; with 1.01 the game is opened
+// and closed and nothing is written.
+void Tinfofrm::SpeedButton22Click(ui::Component& sender) {
+  const HudColor* color = hudColorOfTag(sender.tag());
+  if (!color || !findGameWindow(ByTitle::No)) return;
+  EnableDebugPrivilege(true);
+  const GameHandle game = openGame();
+  if (gameAddrs.gameVersion) return;
+  game.write(gameAddrs.at(color->entry), hudColorBytes(*color, *this));
+}
+
+void Tinfofrm::SpeedButton34Click(ui::Component&) { styleSpeedometer(*this); }
+
+void Tinfofrm::SpeedButton48Click(ui::Component&) { styleCoordinates(*this); }
+
+// Switched off while the speedometer is on, the vehicle-health slot is cleared at once: the
+// overlay timer no longer writes it.
+void Tinfofrm::showcarhCheckClick(ui::Component&) {
+  showCarHealth = showcarhCheck->checked();
+  if (!speedoOn || showCarHealth) return;
+  if (!findGameWindow(ByTitle::No)) return;
+  const GameHandle game = openGame();
+  game.write(gameAddrs.at(kCarHealthSlot), emptyDraw);
+}
+
+void Tinfofrm::footspCheckClick(ui::Component&) { footSpeed = footspCheck->checked(); }
+
+// Item i of a vehicle-colour box is a swatch of vehicle colour i; it has no text, and being
+// selected or focused does not change it.
+void Tinfofrm::colorCombo1DrawItem(ui::Control&, ui::Canvas& canvas, int index,
+                                   const ui::Rect& rect, unsigned) {
+  if (index < 0 || index >= kCarColorCount) return;
+  Tgarfrm::ComboColor(canvas, index, rect, CarColors[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace quarnel

@@ -1,0 +1,356 @@
+// The toggle state reading: game state in, label colours and control values out, nothing
+// written; the reset of red descriptions without a game; the two activation handlers; reads
+// that fail.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "info/info.h"
+#include "info/panelvalues.h"
+#include "info/toggles.h"
+#include "info/trainerflags.h"
+#include "main/gamelayout.h"
+#include "main/main.h"
+#include "program_fixture.h"
+#include "toggle_fixture.h"
+
+namespace quarnel {
+namespace {
+
+using Log = std::vector<std::string>;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr ui::TColor kRed = ui::clRed, kText = ui::clWindowText;
+constexpr Addr kCar = plat::kSeedVehicle, kPed = plat::kSeedPed, kWanted = plat::kSeedWanted;
+constexpr Addr kOfs0 = 0x2680, kOfs1 = 0x80, kOfs2 = 0x27C0;
+
+class Reading : public ::test::ProgramTest {
+ public:
+  void poke(Addr at, const Bytes& bytes) {
+    sim_->game()->memory->poke(at, bytes.data(), bytes.size());
+  }
+  // A 1.0 address, moved by `ofs` in 1.01.
+  void pokeAt(Addr v10, Addr ofs, bool v101, const Bytes& bytes) {
+    poke(v10 + (v101 ? ofs : 0), bytes);
+  }
+
+ protected:
+  void startGame(bool v101 = false, bool samp = false) {
+    sampMode = samp;
+    ChangeVersion(v101);
+    pid_ = sim_->startGame(v101, samp);
+    log();
+  }
+  template <class T>
+  void pokeValue(Addr at, T value) {
+    sim_->game()->memory->poke(at, &value, sizeof value);
+  }
+  ui::Label& label(int slot) { return *infofrm->row(slot).label; }
+  // The colour the reading gives a label that was `before`.
+  ui::TColor readFrom(int slot, ui::TColor before) {
+    label(slot).setFontColor(before);
+    infofrm->UpdateCheats();
+    return label(slot).font().color;
+  }
+  Log readOnly() {
+    return sampMode ? Log{"privilege debug", open(), close()} : Log{open(), close()};
+  }
+  std::string open() const { return "open " + std::to_string(pid_) + " 0x1F0FFF"; }
+  std::string close() const { return "close " + std::to_string(pid_); }
+  plat::Pid pid_ = 0;
+};
+
+// --- Labels ------------------------------------------------------------------------------------
+
+TEST_F(Reading, WithoutAGameOnlyRedDescriptionsTurnBack) {
+  ui::Label& toggleDesc = label(5);    // a toggle's description
+  ui::Label& plainDesc = label(29);    // a row without a toggle
+  ui::Label& keyLabel = *infofrm->row(5).keyLabel;
+  ui::Label& killKey = *infofrm->killRow().keyLabel;  // Tag 500, blue
+  for (ui::Label* l : {&toggleDesc, &plainDesc, &keyLabel}) l->setFontColor(kRed);
+  const ui::TColor killColour = killKey.font().color;
+  infofrm->UpdateCheats();
+  EXPECT_EQ(toggleDesc.font().color, kText);
+  EXPECT_EQ(plainDesc.font().color, kText);
+  EXPECT_EQ(keyLabel.font().color, kRed);
+  EXPECT_EQ(killKey.font().color, killColour);
+  EXPECT_EQ(log(), Log{});
+}
+
+// What the game holds and the colour a label takes, whatever colour it had (`keeps`: the
+// colour it had stays).
+struct LabelCase {
+  const char* what;
+  int slot;
+  std::function<void(Reading&, bool v101)> game;
+  ui::TColor expected;
+  bool keeps = false;
+};
+
+const LabelCase kLabelCases[] = {
+    {"cheat byte 1", 5, [](Reading& r, bool v) { r.pokeAt(0x96916D, kOfs0, v, {1}); }, kRed},
+    {"cheat byte 0", 5, [](Reading&, bool) {}, kText},
+    {"cheat byte 2 keeps", 5, [](Reading& r, bool v) { r.pokeAt(0x96916D, kOfs0, v, {2}); },
+     kText, true},
+    {"a game cheat of no toggle", 64,
+     [](Reading& r, bool v) { r.pokeAt(0x96915E, kOfs0, v, {1}); }, kRed},
+    {"a hook row's cheat byte", 20,
+     [](Reading& r, bool v) { r.pokeAt(0x96916C, kOfs0, v, {1}); }, kRed},
+    {"a state row's cheat byte", 62,
+     [](Reading& r, bool v) { r.pokeAt(0x969151, kOfs0, v, {1}); }, kRed},
+    {"armour code of the game", 12, [](Reading&, bool) {}, kText},
+    {"armour code patched", 12,
+     [](Reading& r, bool v) { r.pokeAt(0x4AD5C7, kOfs1, v, {0x90, 0x90, 0x90}); }, kRed},
+    {"armour code foreign", 12,
+     [](Reading& r, bool v) { r.pokeAt(0x4AD5C7, kOfs1, v, {0xCC, 0xCC, 0xCC}); }, kRed},
+    {"nitrous NOPs", 74,
+     [](Reading& r, bool) { r.poke(gameAddrs.infNitroAddrB, {0x90, 0x90}); }, kRed},
+    {"spook switch 1", 201, [](Reading& r, bool) { r.poke(gameAddrs.spookFlagAddr, {1}); }, kRed},
+    {"spook switch 2", 201, [](Reading& r, bool) { r.poke(gameAddrs.spookFlagAddr, {2}); }, kText},
+    {"blackout 1", 266, [](Reading& r, bool v) { r.pokeAt(0xC402C4, kOfs2, v, {1, 0, 0, 0}); },
+     kRed},
+    {"blackout 2", 266, [](Reading& r, bool v) { r.pokeAt(0xC402C4, kOfs2, v, {2, 0, 0, 0}); },
+     kText},
+    {"air defence 0", 265, [](Reading&, bool) {}, kRed},
+    {"air defence 1", 265, [](Reading& r, bool v) { r.pokeAt(0xBB4A72, kOfs0, v, {1}); }, kText},
+    {"HUD shown", 311, [](Reading&, bool) {}, kText},
+    {"HUD hidden", 311, [](Reading& r, bool v) { r.pokeAt(0xA444A0, kOfs0, v, {0}); }, kRed},
+    {"cave switch", 156, [](Reading& r, bool) { r.poke(gameAddrs.killAimFlagAddr, {3}); }, kRed},
+    {"the clock frozen", 110,
+     [](Reading& r, bool) { r.poke(gameAddrs.clockCodeAddr, {0x90, 0x90, 0x90, 0x90}); }, kRed},
+    {"everyone ignores", 222, [](Reading& r, bool) { r.poke(kWanted + 0x1E, {4, 0, 0, 0}); },
+     kRed},
+    {"a stable ped", 150, [](Reading& r, bool) { r.poke(kPed + 0x42, {0x04}); }, kRed},
+    {"a ped with low bits", 150, [](Reading& r, bool) { r.poke(kPed + 0x42, {0x03}); }, kText},
+    {"glued", 365, [](Reading& r, bool) { r.poke(kPed + 0x477, {0x08}); }, kRed},
+    {"fast run", 230, [](Reading&, bool) { fastRunOn = true; }, kRed},
+    {"speedometer", 233, [](Reading&, bool) { speedoOn = true; }, kRed},
+    {"coordinates", 291, [](Reading&, bool) { coordsOn = true; }, kRed},
+    {"time synchronised", 288, [](Reading&, bool) { syncTimeOn = true; }, kRed},
+    {"the trainer off", 277, [](Reading&, bool) { trainerOn = false; }, kRed},
+    {"the trainer on", 277, [](Reading&, bool) { trainerOn = true; }, kText},
+    {"the next-player step", 378, [](Reading&, bool) { mainfrm->Timer13.setEnabled(true); },
+     kRed},
+    {"rocket lifetime changed", 356,
+     [](Reading& r, bool v) { r.pokeAt(0x738093, 0x830, v, {0x10, 0x27}); }, kRed},
+};
+
+TEST_F(Reading, LabelsTakeTheStateOfTheGameInBothVersions) {
+  for (bool v101 : {false, true})
+    for (const LabelCase& c : kLabelCases)
+      for (ui::TColor before : {kRed, kText}) {
+        SCOPED_TRACE(std::string(c.what) + (v101 ? " (1.01)" : " (1.0)"));
+        startGame(v101);
+        trainerOn = true;
+        fastRunOn = speedoOn = coordsOn = syncTimeOn = false;
+        mainfrm->Timer13.setEnabled(false);
+        c.game(*this, v101);
+        EXPECT_EQ(readFrom(c.slot, before), c.keeps ? before : c.expected);
+        EXPECT_EQ(log(), readOnly());  // read, never written
+      }
+}
+
+TEST_F(Reading, HotCoffeeReadsItsByteIn10OnlyAndOnWhileZero) {
+  startGame(false);
+  poke(0xA4AC6C, {0});
+  EXPECT_EQ(readFrom(139, kText), kRed);
+  poke(0xA4AC6C, {1});
+  EXPECT_EQ(readFrom(139, kRed), kText);
+  poke(0xA4AC6C, {5});
+  EXPECT_EQ(readFrom(139, kRed), kRed);
+  startGame(true);
+  poke(0xA4AC6C + kOfs0, {0});
+  EXPECT_EQ(readFrom(139, kRed), kText);
+}
+
+TEST_F(Reading, VehicleRowsLookAtTheVehicleSatInOnly) {
+  struct Case {
+    int slot;
+    Addr field;
+    Bytes value;
+    ui::TColor expected;
+    bool keeps = false;
+  };
+  const Case cases[] = {
+      {113, 0x4F8, {2}, kRed},           {113, 0x4F8, {1}, kText},
+      {113, 0x4F8, {3}, kText, true},    {143, 0x4A8, {1}, kRed},
+      {143, 0x4A8, {0}, kText},          {143, 0x4A8, {0x20}, kText, true},
+      {213, 0x38E, {0x02, 0, 0, 0}, kRed}, {215, 0x38C, {0x20, 0, 0, 0}, kRed},
+      {231, 0x428, {0x00}, kRed},        {231, 0x428, {0x10}, kText},
+      {78, 0x8C, {0x00, 0xC8, 0xAF, 0x47}, kRed},  // 90000.0
+      {221, 0x4A8, {0x20}, kText, true},  // a car, no helicopter: the colour stays
+  };
+  startGame(false);
+  lastCar = kCar;
+  lastCarSig = plat::kSeedVehicleMatrix;
+  for (const Case& c : cases) {
+    poke(kCar + c.field, c.value);
+    for (ui::TColor before : {kRed, kText}) {
+      pokeValue<Addr>(gameAddrs.playerVehAddr, 0);
+      // On foot: off; the last touched vehicle is not looked at.
+      EXPECT_EQ(readFrom(c.slot, before), kText) << c.slot << " on foot";
+      pokeValue<Addr>(gameAddrs.playerVehAddr, kCar);
+      EXPECT_EQ(readFrom(c.slot, before), c.keeps ? before : c.expected) << c.slot;
+    }
+    poke(kCar + c.field, Bytes(c.value.size(), 0));
+  }
+}
+
+TEST_F(Reading, TheKeptVehicleAndTheMagnetOfAHelicopter) {
+  startGame(false);
+  pokeValue<Addr>(gameAddrs.playerVehAddr, kCar);
+  healthCar = kCar;
+  EXPECT_EQ(readFrom(77, kText), kRed);
+  healthCar = kNoHealthCar;
+  EXPECT_EQ(readFrom(77, kRed), kText);
+  pokeValue<std::uint16_t>(kCar + entity::model, 487);
+  poke(kCar + 0x4A8, {0x20});
+  EXPECT_EQ(readFrom(221, kText), kRed);
+  poke(kCar + 0x4A8, {0x00});
+  EXPECT_EQ(readFrom(221, kRed), kText);
+}
+
+// --- Values ---------------------------------------------------------------------------------
+
+TEST_F(Reading, ValueControlsTakeTheGamesValuesInBothVersions) {
+  for (bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    startGame(v101);
+    const Addr o0 = v101 ? kOfs0 : 0;
+    pokeValue(0xB793E0 + o0, 1265.0f);
+    pokeValue<std::int32_t>(v101 ? 0x8CFA3C : 0x8CDEE4, 4);
+    pokeValue<std::uint8_t>(0xB7014E + o0, 7);  // Saturday
+    pokeValue<std::uint8_t>(0xB70153 + o0, 21);
+    pokeValue<std::uint8_t>(0xB70152 + o0, 45);
+    pokeValue<std::int32_t>(0xB7015C + o0, 2000);
+    pokeValue<std::int32_t>(0xC81320 + (v101 ? kOfs2 : 0), 9);
+    pokeValue(0xB7CB64 + o0, 0.5f);
+    pokeValue(v101 ? 0x8D6D0C : 0x8D4944, 0.5f);
+    pokeValue<std::uint8_t>(0x434224 + (v101 ? kOfs1 : 0), 22);
+    pokeValue<std::uint8_t>(v101 ? 0x8D4900 : 0x8D2538, 33);
+    infofrm->girlCombo->setItemIndex(2);
+    pokeValue<std::int16_t>(0xB79210 + 8 + o0, 55);
+    clockFreeze = weatherFreeze = maxHealthFreeze = !v101;  // held by the effects, or not
+    infofrm->UpdateCheats();
+    EXPECT_EQ(infofrm->mhSpin->value(), 126);
+    EXPECT_EQ(infofrm->starsSpin->value(), 4);
+    EXPECT_EQ(infofrm->dayCombo->itemIndex(), 5);
+    EXPECT_EQ(infofrm->hourSpin->value(), 21);
+    EXPECT_EQ(infofrm->minSpin->value(), 45);
+    EXPECT_EQ(infofrm->clspSpin->value(), 2000);
+    EXPECT_EQ(infofrm->wetCombo->itemIndex(), 9);
+    EXPECT_EQ(infofrm->gspeedEd->text(), "50");
+    EXPECT_EQ(infofrm->trainspSpin->value(), 25);
+    EXPECT_EQ(infofrm->carsSpin->value(), 22);
+    EXPECT_EQ(infofrm->pedsSpin->value(), 33);
+    EXPECT_EQ(infofrm->girlspin->value(), 55);
+    EXPECT_EQ(infofrm->frtimeCheck->checked(), !v101);
+    EXPECT_EQ(infofrm->wetCheck->checked(), !v101);
+    EXPECT_EQ(infofrm->frmhCheck->checked(), !v101);
+    EXPECT_EQ(log(), readOnly());
+  }
+}
+
+TEST_F(Reading, TheDayOfTheWeekAndRoundedValues) {
+  startGame(false);
+  struct Day {
+    std::uint8_t game;
+    int item;
+  };
+  infofrm->dayCombo->setItemIndex(3);
+  for (const Day d : {Day{1, 6}, Day{2, 0}, Day{7, 5}, Day{0, 5}, Day{8, 5}}) {
+    pokeValue<std::uint8_t>(0xB7014E, d.game);
+    infofrm->UpdateCheats();
+    EXPECT_EQ(infofrm->dayCombo->itemIndex(), d.item) << int(d.game);
+  }
+  // Halves round to even, as the library rounds; then tenths by integer division.
+  struct Health {
+    float game;
+    int spin;
+  };
+  for (const Health h : {Health{1005.5f, 100}, Health{1009.5f, 101}, Health{19.9f, 2}}) {
+    pokeValue(0xB793E0, h.game);
+    infofrm->UpdateCheats();
+    EXPECT_EQ(infofrm->mhSpin->value(), h.spin) << h.game;
+  }
+  sim_->setDecimalSeparator(',');
+  pokeValue(0xB7CB64, 0.123456f);
+  infofrm->UpdateCheats();
+  EXPECT_EQ(infofrm->gspeedEd->text(), "12,346");
+}
+
+// --- Activation --------------------------------------------------------------------------------
+
+TEST_F(Reading, AnActivationOtherThanByAClickReadsTwice) {
+  startGame(false);
+  const Log once = readOnly();
+  Log twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  Log thrice = twice;
+  thrice.insert(thrice.end(), once.begin(), once.end());
+  // The showing reads once (its last step), then the program activates the panel: its
+  // message says 1, and OnActivate runs.
+  infofrm->show();
+  EXPECT_EQ(log(), thrice);
+  telfrm->show();  // another window in front
+  log();
+  infofrm->userActivate(ui::kWaClickActive);  // a click: OnActivate alone
+  EXPECT_EQ(log(), once);
+  telfrm->userActivate(ui::kWaClickActive);
+  log();
+  infofrm->userActivate(ui::kWaActive);  // Alt+Tab
+  EXPECT_EQ(log(), twice);
+  infofrm->userActivate(ui::kWaActive);  // back from another program: the message alone
+  EXPECT_EQ(log(), once);
+  infofrm->userActivate(ui::kWaActive | 0x10000);  // minimised: nothing
+  EXPECT_EQ(log(), Log{});
+}
+
+TEST_F(Reading, BothPassesGiveTheSameColours) {
+  startGame(false);
+  poke(0x96916D, {1});
+  poke(0x969178, {2});
+  label(8).setFontColor(kRed);
+  infofrm->show();
+  EXPECT_EQ(label(5).font().color, kRed);
+  EXPECT_EQ(label(8).font().color, kRed);
+}
+
+// --- Failed reads ----------------------------------------------------------------------------
+
+// A game whose memory can no longer be read once the reading has begun: it went away.
+class VanishingGame : public sim::SimPlatform {
+ public:
+  using SimPlatform::SimPlatform;
+  bool readMemory(plat::ProcessHandle process, plat::GameAddr address, void* buffer,
+                  std::size_t size, std::size_t* transferred) override {
+    if (gone) return false;
+    return SimPlatform::readMemory(process, address, buffer, size, transferred);
+  }
+  bool gone = false;
+};
+
+class ReadingAGoneGame : public test::ToggleTestBase<VanishingGame> {};
+
+TEST_F(ReadingAGoneGame, FailedReadsGiveOffAndLeaveTheValues) {
+  start(false);
+  poke(0x96916D, {1});
+  poke(gameAddrs.at(fixed::maxHealthAddr), test::bytesOf(1265.0f));
+  infofrm->UpdateCheats();
+  ASSERT_EQ(infofrm->row(5).label->font().color, kRed);
+  ASSERT_EQ(infofrm->mhSpin->value(), 126);
+  sim().gone = true;
+  for (const PanelLine* row : infofrm->rows())
+    if (row->label) row->label->setFontColor(kRed);
+  infofrm->UpdateCheats();
+  EXPECT_EQ(infofrm->row(5).label->font().color, kText);
+  EXPECT_EQ(infofrm->row(12).label->font().color, kText);  // code that cannot be read
+  EXPECT_EQ(infofrm->row(143).label->font().color, kText);
+  EXPECT_EQ(infofrm->mhSpin->value(), 126);
+}
+
+}  // namespace
+}  // namespace quarnel
