@@ -79,13 +79,14 @@ void Tmainfrm::restoreGame() {
   game.writeBytes(gameAddrs.at(kHeldWeatherAddr), kNoHeldWeather);
   revertSites(findToggle(1048), game);  // the clock runs again
   if (speedoOn || coordsOn) {
-    // The slots of an overlay that is off are blank already; its handle is closed.
+    // The slots of an overlay that is off are blank already; its handle is closed. Both
+    // overlays end, each with its kept handle.
     Timer9.setEnabled(false);
     for (const VersionedAddr& slot : {kSpeedoSlot, kCarHealthSlot})
       speedoProc.write(gameAddrs.at(slot), emptyDraw);
     for (const VersionedAddr& slot : kCoordsSlots)
       coordsProc.write(gameAddrs.at(slot), emptyDraw);
-    speedoProc.close();
+    endOverlays();
   }
   if (manipProc || holding) {
     // The carried object is let go where it is, at rest.

@@ -177,6 +177,8 @@ TEST_F(RestoreTest, OverlaysThatAreOnAreBlankedThroughTheirHandles) {
       for (const VersionedAddr& slot : kCoordsSlots)
         EXPECT_EQ(peek(a.at(slot), blank.size()), blank);
       EXPECT_FALSE(speedoProc);
+      EXPECT_FALSE(coordsProc);
+      EXPECT_FALSE(speedoOn || coordsOn);
       resetAllUnits();
       ui::app().reset();
       sim_->releaseMutexes();
