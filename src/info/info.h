@@ -167,6 +167,8 @@ class Tinfofrm : public ui::Form {
   void qualityChange(ui::Component& sender);
   void metBtn1Click(ui::Component& sender);
   void metBtn2Click(ui::Component& sender);
+  // The stored typing method checked, with its two delays in the spin edits.
+  void showTypingMethod();
   // The modal folder browser over `directory` (emptied first when it does not exist): true
   // and the chosen folder in `directory` when the user confirms.
   bool SelectDir(const std::string& caption, std::string& directory);

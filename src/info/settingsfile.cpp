@@ -8,19 +8,13 @@
 #include "info/info.h"
 #include "info/settings.h"
 #include "main/gameaddrs.h"
+#include "main/overloaded.h"
 #include "platform/platform.h"
 #include "ui/inifile.h"
 
 namespace quarnel {
 
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 using VarRef = std::variant<std::string*, bool*, std::uint8_t*, int*, float*, WeaponSetItems*,
                             TTextDraw*>;

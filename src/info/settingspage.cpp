@@ -199,15 +199,7 @@ void Tinfofrm::buildSettingsPage() {
 void Tinfofrm::FormShow(ui::Component&) {
   if (curLang == "Russian") langBox->setItemIndex(1);
   if (curLang == "English") langBox->setItemIndex(0);
-  if (typeMethod == 1) {
-    metBtn1->setChecked(true);
-    SleepEd1->setValue(m1Delay1);
-    SleepEd2->setValue(m1Delay2);
-  } else if (typeMethod == 2) {
-    metBtn2->setChecked(true);
-    SleepEd1->setValue(m2Delay1);
-    SleepEd2->setValue(m2Delay2);
-  }
+  showTypingMethod();
   formatbox->setItemIndex(shotFormat);
   verCombo->setItemIndex(gameAddrs.gameVersion ? 1 : sampMode ? 2 : 0);
   quality->setMax(shotFormat == 0 ? kBmpMax : kJpgMax);
@@ -377,6 +369,18 @@ void Tinfofrm::qualityChange(ui::Component&) {
     Label202->setCaption(kBmpBits[static_cast<std::size_t>(at - 1)]);
   else
     Label202->setCaption(std::to_string(at));
+}
+
+void Tinfofrm::showTypingMethod() {
+  if (typeMethod == 1) {
+    metBtn1->setChecked(true);
+    SleepEd1->setValue(m1Delay1);
+    SleepEd2->setValue(m1Delay2);
+  } else if (typeMethod == 2) {
+    metBtn2->setChecked(true);
+    SleepEd1->setValue(m2Delay1);
+    SleepEd2->setValue(m2Delay2);
+  }
 }
 
 void Tinfofrm::metBtn1Click(ui::Component&) {

@@ -57,15 +57,7 @@ void Tinfofrm::FormCreate() {
     // 4. The vehicles.
     settings.readVehicles(ini);
     // 5. The stored typing method with its delays.
-    if (typeMethod == 1) {
-      metBtn1->setChecked(true);
-      SleepEd1->setValue(m1Delay1);
-      SleepEd2->setValue(m1Delay2);
-    } else if (typeMethod == 2) {
-      metBtn2->setChecked(true);
-      SleepEd1->setValue(m2Delay1);
-      SleepEd2->setValue(m2Delay2);
-    }
+    showTypingMethod();
     // 6. The screenshot format and its quality scale.
     shotFormat = static_cast<std::uint8_t>(formatbox->itemIndex());
     quality->setMax(formatbox->itemIndex() == 0 ? kBmpMax : kJpgMax);

@@ -11,6 +11,7 @@
 #include "info/settings.h"
 #include "main/gamelayout.h"
 #include "main/main.h"
+#include "main/overloaded.h"
 #include "x86/game_code.h"
 
 namespace quarnel {
@@ -29,13 +30,6 @@ std::int32_t ToggleCall::ownSpin() const {
 // --- The rows by tag ----------------------------------------------------------------------------
 
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 template <class Row>
 const Row* rowOf(std::span<const Row> rows, int tag) {

@@ -12,6 +12,7 @@
 #include "main/gamecode.h"
 #include "main/gamelayout.h"
 #include "main/main.h"
+#include "main/overloaded.h"
 
 namespace quarnel {
 
@@ -233,13 +234,6 @@ const StateRow kStateRows[] = {
     {1108, onWithBit(kGluedToBike, kGluedBit), kGluedOn, kGluedOff},
     {1109, onUnless(kWaterWalk), kWriteOne, kWriteZero},
 };
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 void perform(const StateStep& step, const StateRow& row, ToggleCall& call) {
   std::visit(Overloaded{

@@ -21,6 +21,7 @@
 #include "main/gamecode.h"
 #include "main/gamelayout.h"
 #include "main/main.h"
+#include "main/overloaded.h"
 #include "resources/defhotkeys.h"
 #include "ui/convert.h"
 #include "x86/game_code.h"
@@ -64,13 +65,6 @@ struct Reading {
   int slot = 0;  // the row by its hotkey slot; 0 for a refill
   ReadTest test;
 };
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 Paint onWhen(bool on) { return on ? Paint::on : Paint::off; }
 

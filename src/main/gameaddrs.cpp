@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "main/gamecode.h"
+#include "main/overloaded.h"
 #include "main/x86code.h"
 
 namespace quarnel {
@@ -213,13 +214,6 @@ constexpr Row kCodeRows[] = {
     {"camAlignPatch2", &G::camAlignPatch2, patchcode::camAlignCodeB, patchcode::camAlignCodeD},
 };
 static_assert(std::size(kCodeRows) == 6);
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 constexpr void store(GameAddrs& set, const Member& member, const Cell& cell) {
   std::visit(Overloaded{
