@@ -102,7 +102,7 @@ void Tinfofrm::buildSettingsPage() {
     return &c;
   };
 
-  GroupBox3 = group("GroupBox3", "Screenshots", 4, 128);
+  GroupBox3 = group("GroupBox3", "Screenshots", 4, 120);
   Label204 = label("Label204", "Format:", 8, 20, GroupBox3);
   formatbox = list("formatbox", 56, 16, 60, {"bmp", "jpg"}, GroupBox3);
   formatbox->setItemIndex(1);
@@ -117,12 +117,12 @@ void Tinfofrm::buildSettingsPage() {
   seldirlbl = link("seldirlbl", 150, 72, GroupBox3);
   dired = edit("dired", 8, 88, 188, GroupBox3);
 
-  GroupBox4 = group("GroupBox4", "Copying of replays", 136, 66);
+  GroupBox4 = group("GroupBox4", "Copying of replays", 128, 66);
   Label210 = label("Label210", "Copy to:", 8, 18, GroupBox4);
   seldir2lbl = link("seldir2lbl", 150, 18, GroupBox4);
   copytoed = edit("copytoed", 8, 34, 188, GroupBox4);
 
-  GroupBox1 = group("GroupBox1", "Set of cheats", 206, 66);
+  GroupBox1 = group("GroupBox1", "Set of cheats", 198, 66);
   GroupBox1->setHint("If keys badly work then try to change\r\na method or to increase a delay");
   GroupBox1->setShowHint(true);
   Label236 = label("Label236", "Method:", 8, 20, GroupBox1);
@@ -144,21 +144,22 @@ void Tinfofrm::buildSettingsPage() {
     (*spin)->setValue(80);
   }
 
-  Label312 = label("Label312", "GTA: SA folder:", kPageX + 4, 278);
-  seldir3lbl = link("seldir3lbl", kPageX + 154, 278);
-  gtadired = edit("gtadired", kPageX + 4, 294, kPageWidth - 8);
-  Label77 = label("Label77", "Folder with coordinates:", kPageX + 4, 320);
-  seldir4lbl = link("seldir4lbl", kPageX + 154, 320);
-  gtfdired = edit("gtfdired", kPageX + 4, 336, kPageWidth - 8);
-  Label66 = label("Label66", "Version GTA: SA:", kPageX + 4, 366);
-  verCombo = list("verCombo", kPageX + 104, 362, 96, {"1.0", "1.01", "1.0 SA-MP"});
+  Label312 = label("Label312", "GTA: SA folder:", kPageX + 4, 270);
+  seldir3lbl = link("seldir3lbl", kPageX + 154, 270);
+  gtadired = edit("gtadired", kPageX + 4, 286, kPageWidth - 8);
+  Label77 = label("Label77", "Folder with coordinates:", kPageX + 4, 312);
+  seldir4lbl = link("seldir4lbl", kPageX + 154, 312);
+  gtfdired = edit("gtfdired", kPageX + 4, 328, kPageWidth - 8);
+  Label66 = label("Label66", "Version GTA: SA:", kPageX + 4, 358);
+  verCombo = list("verCombo", kPageX + 104, 354, 96, {"1.0", "1.01", "1.0 SA-MP"});
   runsampCheck = check("runsampCheck",
                        "By pressing to \"Launch\" to start SA-MP, if version 1.0 SA-MP is chosen",
-                       386, 26);
-  msgCheck = check("msgCheck", "Show messages in game", 414);
-  runhideCheck = check("runhideCheck", "Start Hidden", 432);
-  autorunCheck = check("autorunCheck", "Start with Windows", 450);
-  staytopCheck = check("staytopCheck", "Stay on top", 468);
+                       378, 39);
+  runsampCheck->setWordWrap(true);  // two lines in English, three in Russian
+  msgCheck = check("msgCheck", "Show messages in game", 418);
+  runhideCheck = check("runhideCheck", "Start Hidden", 435);
+  autorunCheck = check("autorunCheck", "Start with Windows", 452);
+  staytopCheck = check("staytopCheck", "Stay on top", 469);
   Label434 = label("Label434", "Language/Язык:", kPageX + 4, 492);
   langBox = list("langBox", kPageX + 104, 488, 96, {"English", "Русский"});
   SpeedButton1 = &add<ui::SpeedButton>("SpeedButton1");

@@ -66,6 +66,10 @@ class ViewForm : public ui::Form {
     box = &add<ui::CheckBox>("box");
     box->setBounds(8, 8, 120, 17);
     box->setCaption("Box");
+    longBox = &add<ui::CheckBox>("longBox");
+    longBox->setBounds(8, 200, 60, 26);
+    longBox->setCaption("A caption far longer than the box");
+    longBox->setWordWrap(true);
     edit = &add<ui::Edit>("edit");
     edit->setBounds(8, 32, 100, 21);
     spin = &add<ui::SpinEdit>("spin");
@@ -96,6 +100,7 @@ class ViewForm : public ui::Form {
     list->setVertRange(5010);
   }
   ui::CheckBox* box;
+  ui::CheckBox* longBox;
   ui::Edit* edit;
   ui::SpinEdit* spin;
   ui::ComboBox* combo;
@@ -179,6 +184,11 @@ TEST_F(WinView, CheckBoxClickReachesTheModelOnceAndCodeStateShows) {
 
   form_->box->setEnabled(false);
   EXPECT_FALSE(IsWindowEnabled(box));
+}
+
+TEST_F(WinView, OnlyAWrappingCheckBoxBreaksItsCaptionIntoLines) {
+  EXPECT_FALSE(GetWindowLongW(hwnd(*form_->box), GWL_STYLE) & BS_MULTILINE);
+  EXPECT_TRUE(GetWindowLongW(hwnd(*form_->longBox), GWL_STYLE) & BS_MULTILINE);
 }
 
 TEST_F(WinView, TypedTextReachesTheModelOnceAndCodeTextDoesNotComeBack) {

@@ -60,6 +60,9 @@ class CheckBox : public Control {
   void setChecked(bool checked);
   // The user's click that ends in `checked`: a click when the state differs, else nothing.
   void userSetChecked(bool checked);
+  // A caption longer than the box breaks into lines within its height.
+  bool wordWrap() const { return wordWrap_; }
+  void setWordWrap(bool w) { wordWrap_ = w; }
 
  protected:
   void clickAction() override { setChecked(!checked_); }
@@ -67,7 +70,7 @@ class CheckBox : public Control {
   bool dblClickIsSecondClick() const override { return true; }
 
  private:
-  bool checked_ = false;
+  bool checked_ = false, wordWrap_ = false;
 };
 
 // Ticking one unticks the other radio buttons of the same parent; OnClick runs only when a

@@ -33,8 +33,10 @@ template <class Model, DWORD kStyle>
 class BoxKind : public ClickingKind {
  public:
   void create(Win32View& view, Native& parent, Native& n) const override {
-    n.hwnd = view.createWindow(n, 0, L"BUTTON", kChildStyle | WS_TABSTOP | kStyle, parent.client,
-                               plat::win32::widen(n.control->text()));
+    auto* box = dynamic_cast<CheckBox*>(n.control);
+    const DWORD wrap = box && box->wordWrap() ? BS_MULTILINE : 0;
+    n.hwnd = view.createWindow(n, 0, L"BUTTON", kChildStyle | WS_TABSTOP | kStyle | wrap,
+                               parent.client, plat::win32::widen(n.control->text()));
     view.updateState(n);
   }
   void state(Win32View&, Native& n) const override {
