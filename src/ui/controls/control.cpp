@@ -1,20 +1,11 @@
 // Component and Control: registration with the form, the properties and the user API.
 #include "ui/controls/control.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "ui/application.h"
 
 namespace ui {
-
-namespace {
-
-template <class T>
-void eraseValue(std::vector<T*>& list, const T* value) {
-  list.erase(std::remove(list.begin(), list.end(), value), list.end());
-}
-
-}  // namespace
 
 // --- Component ---------------------------------------------------------------------------
 
@@ -42,7 +33,7 @@ Control::Control(std::string formName) : Component(nullptr, std::move(formName))
 
 Control::~Control() {
   for (Control* child : children_) child->parent_ = nullptr;
-  if (parent_) eraseValue(parent_->children_, this);
+  if (parent_) std::erase(parent_->children_, this);
   if (Form* f = owner(); f && f->activeControl_ == this) f->activeControl_ = nullptr;
 }
 
@@ -72,12 +63,7 @@ void Control::setBounds(int left, int top, int width, int height) {
 
 void Control::setFont(const Font& font) {
   parentFont_ = false;
-  if (font == font_) return;
-  font_ = font;
-  notify(Change::Font);
-  fontChanged();
-  for (Control* child : children_)
-    if (child->parentFont_) child->setParentFontFrom(font_);
+  setParentFontFrom(font);
 }
 
 void Control::setParentFontFrom(const Font& font) {

@@ -1,19 +1,10 @@
 #include "ui/controls/menus.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "ui/application.h"
 
 namespace ui {
-
-namespace {
-
-template <class T>
-void eraseValue(std::vector<T*>& list, const T* value) {
-  list.erase(std::remove(list.begin(), list.end(), value), list.end());
-}
-
-}  // namespace
 
 PopupMenu::PopupMenu(Form& owner, std::string name) : Component(&owner, std::move(name)) {}
 
@@ -29,7 +20,7 @@ MenuItem::MenuItem(Form& owner, std::string name, PopupMenu& menu, MenuItem* par
 
 MenuItem::~MenuItem() {
   for (MenuItem* child : items_) child->parentItem_ = nullptr;
-  eraseValue(parentItem_ ? parentItem_->items_ : menu_->items_, this);
+  std::erase(parentItem_ ? parentItem_->items_ : menu_->items_, this);
 }
 
 void MenuItem::setCaption(std::string caption) {
