@@ -294,11 +294,6 @@ constexpr float kHealthAfterInfinite = 176.0f;
 constexpr std::uint16_t kRcPlaneModel = 459;  // the RC plane of the RC missions
 constexpr std::uint32_t kFlyingVehicleBit = 0x10;
 constexpr std::uint8_t kClearFlyBits = 0xFC;
-// The cave's kill store (mov dword ptr [eax+disp32], imm32 at +0x3D): its displacement and
-// the first byte of its value, rewritten for the kill mode.
-constexpr VersionedAddr kKillModeBytes = VersionedAddr{&GameAddrs::caveAddr} + 0x3F;
-constexpr std::array<std::uint8_t, 5> kKillByState{0x30, 0x05, 0x00, 0x00, 55};  // state: dead
-constexpr std::array<std::uint8_t, 5> kKillByHealth{0x40, 0x05, 0x00, 0x00, 0};  // health: 0
 
 Addr playerPed(const ToggleCall& call) { return call.get<Addr>(gameAddrs.playerPedAddr); }
 

@@ -22,7 +22,10 @@
 #include <variant>
 
 #include "main/gameaccess.h"
+#include "main/gamecode.h"
+#include "main/gamelayout.h"
 #include "main/gamepatch.h"
+#include "main/x86code.h"
 #include "ui/color.h"
 
 namespace quarnel {
@@ -36,6 +39,22 @@ inline constexpr TToggleResult trOff = ui::clWindowText;  // now off, or no game
 inline constexpr TToggleResult trCannotApply = 1234;      // nothing changed: cannot apply now
 inline constexpr TToggleResult trLastCarOff = 8888;       // switched on the last touched car
 inline constexpr TToggleResult trLastCarOn = 9999;
+
+// The game's clock stands still while the instruction that advances its minute is NOPs: the
+// clock toggle, the time synchronisation, the panel's clock hold and the end share this site.
+inline constexpr Code<6> kClockNops = nops<6>();
+inline constexpr Patch kClockStop{origcode::clockAdvance.at, origcode::clockAdvance.code,
+                                  kClockNops};
+
+// The cave's kill store into the aimed human (mov dword ptr [eax+disp32], imm32 at +0x3D):
+// its displacement and the low byte of its value, so that the store makes the human dead (the
+// body goes) or sets his health to 0.0.
+inline constexpr VersionedAddr kKillModeBytes = VersionedAddr{&GameAddrs::caveAddr} + 0x3F;
+constexpr Code<5> killMode(std::uint32_t fieldOffset, std::uint8_t value) {
+  return concat(le32(fieldOffset), Code<1>{value});
+}
+inline constexpr Code<5> kKillByState = killMode(ped::state.offset, ped::stateDead);
+inline constexpr Code<5> kKillByHealth = killMode(ped::health.offset, 0);
 
 // The game's "recruit anyone" cheat bytes of the three recruit rows (1041..1043), non-zero
 // while on.

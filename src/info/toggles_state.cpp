@@ -283,10 +283,8 @@ void takeRunSpeed(ToggleCall& call) { runSpeed = static_cast<float>(call.ownSpin
 
 // 1090 Time Synchronisation: the game's own clock code back, unless the place holds code of
 // neither the game nor ours.
-constexpr Code<6> kClockNops = nops<6>();
-constexpr Patch kClockCode{origcode::clockAdvance.at, origcode::clockAdvance.code, kClockNops};
 void clockCodeBack(ToggleCall& call) {
-  const GuardResult r = kClockCode.revertGuarded(call.game);
+  const GuardResult r = kClockStop.revertGuarded(call.game);
   call.note(r != GuardResult::unreadable && r != GuardResult::writeFailed);
 }
 

@@ -73,7 +73,7 @@ constexpr Patch kBulletproof[] = {patch(o::bulletproofA, bulletproofCodeA),
                                   patch(o::bulletproofB, bulletproofCodeB)};
 constexpr Patch kInfNitro[] = {patch(o::infNitroA, kJmpShort), patch(o::infNitroB, kNops2)};
 constexpr Patch kMissionTimer[] = {patch(o::missionTimer, kNops2)};
-constexpr Patch kClock[] = {patch(o::clockAdvance, nopBytes)};
+constexpr Patch kClock[] = {kClockStop};
 constexpr Patch kStopwatch[] = {patch(o::stopwatch, kNops2)};
 constexpr Patch kRobberyNoise[] = {patch(o::robberyNoiseA, kNops2),
                                    patch(o::robberyNoiseB, kNops2)};

@@ -41,23 +41,6 @@ constexpr int kTrainsSlot = 351;
 // The wanted level's chaos threshold of 0..6 stars.
 constexpr std::array<std::uint32_t, 7> kChaosThresholds{0, 115, 365, 875, 1800, 3500, 6900};
 
-// The two kill modes of the cave's store into the aimed human: its displacement and the low
-// byte of the value, so that the store makes the human dead (the body goes) or sets his health
-// to 0.0.
-constexpr Code<5> killMode(std::uint32_t fieldOffset, std::uint8_t value) {
-  return concat(le32(fieldOffset), Code<1>{value});
-}
-constexpr Code<5> kKillDisappear = killMode(ped::state.offset, ped::stateDead);
-constexpr Code<5> kKillHealthZero = killMode(ped::health.offset, 0);
-
-// The clock stops advancing its minute while the game's instruction is NOPs.
-constexpr Code<6> clockNops = nops<6>();
-constexpr Patch clockPatch{{&GameAddrs::clockCodeAddr},
-                           {origcode::clockCode10, origcode::clockCode101},
-                           clockNops};
-// No weather held while the clock runs.
-constexpr std::uint16_t kNoHeldWeather = 0xFFFF;
-
 // A jump height: the factor the patched instruction multiplies by, and the instruction (fmul
 // by that factor) over the game's own.
 struct JumpEdit {
@@ -259,8 +242,8 @@ void Tinfofrm::killCheckClick(ui::Component&) {
   std::uint8_t killOn = 0;
   if (!game.readInto(gameAddrs.killAimFlagAddr, killOn) || killOn == 0 || !caveInstalled(game))
     return;
-  game.writeBytes(gameAddrs.at(fixed::killModeAddr),
-                  killCheck->checked() ? kKillDisappear : kKillHealthZero);
+  game.writeBytes(gameAddrs.at(kKillModeBytes),
+                  killCheck->checked() ? kKillByState : kKillByHealth);
 }
 
 // The peds attack each other as well while they attack the player, with the box ticked.
@@ -342,15 +325,15 @@ void Tinfofrm::SpeedButton26Click(ui::Component&) {
   clockMinute = minute;
   const bool freeze = frtimeCheck->checked();
   if (freeze) {
-    clockPatch.apply(game);
+    kClockStop.apply(game);
     // The weather of the moment becomes the one the frozen clock holds.
     std::uint8_t weather = 0;
     if (game.readInto(gameAddrs.at(fixed::weatherAddr2), weather)) holdWeather(game, weather);
   } else {
-    clockPatch.revert(game);
+    kClockStop.revert(game);
     const Addr held = gameAddrs.at(fixed::heldWeatherAddr);
-    game.write(held, static_cast<std::uint8_t>(kNoHeldWeather & 0xFF));
-    game.write(held + 1, static_cast<std::uint8_t>(kNoHeldWeather >> 8));
+    game.write(held, fixed::kNoHeldWeather[0]);
+    game.write(held + 1, fixed::kNoHeldWeather[1]);
   }
   game.close();
   clockFreeze = freeze;

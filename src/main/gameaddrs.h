@@ -249,10 +249,6 @@ inline constexpr VersionedAddr jumpFactorAddr{0x5DF905, 0x67A876};
 inline constexpr VersionedAddr bikeJumpFactorAddr{0x5DF909, 0x67A87A};
 inline constexpr VersionedAddr punchFactorAddr{0x8E2F70, 0x8E5420};
 
-// The kill-mode bytes of the code cave: the displacement and the value's low byte of its
-// store into the aimed human (cave + 0x3F).
-inline constexpr VersionedAddr killModeAddr{0x85749F, 0x8575DC};
-
 // Flags the peds' attack toggles switch: the peds attack the player; they attack each other
 // (the "With Weapon" choice while they attack the player).
 inline constexpr VersionedAddr pedsAttackYouAddr{0x969158, VerOfs::ofs0};
@@ -276,6 +272,8 @@ inline constexpr VersionedAddr clockSpeedAddr{0xB7015C, VerOfs::ofs0};
 // The weather: the id held while the clock is frozen (16 bits, 0xFFFF = none held) and the
 // two fields the game's weather is in (32 bits each; the first is the one shown).
 inline constexpr VersionedAddr heldWeatherAddr{0xC81318, VerOfs::ofs2};
+// The held weather word when no weather is held.
+inline constexpr std::array<std::uint8_t, 2> kNoHeldWeather{0xFF, 0xFF};
 inline constexpr VersionedAddr weatherAddr2{0xC8131C, VerOfs::ofs2};
 inline constexpr VersionedAddr weatherAddr{0xC81320, VerOfs::ofs2};
 

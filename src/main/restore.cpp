@@ -27,8 +27,6 @@ constexpr Patch kAttachSite{origcode::attach.at, origcode::attach.code, kAttachN
 constexpr std::uint32_t kFlyingVehicleBit = 0x10;
 constexpr std::uint8_t kClearFlyBits = 0xFC;
 // The held weather: 0xFFFF holds none.
-constexpr std::array<std::uint8_t, 2> kNoHeldWeather{0xFF, 0xFF};
-constexpr VersionedAddr kHeldWeatherAddr{0xC81318, VerOfs::ofs2};
 
 // The game's own code back at every site of a toggle's sites (its switch-off writes).
 void revertSites(const ToggleRow& toggle, const GameMemory& game) {
@@ -76,7 +74,7 @@ void Tmainfrm::restoreGame() {
   if (cave)
     for (Addr flag : {gameAddrs.pimpFlagAddr, gameAddrs.rcFuelFlagAddr, gameAddrs.killAimFlagAddr})
       game.write<std::uint8_t>(flag, 0);
-  game.writeBytes(gameAddrs.at(kHeldWeatherAddr), kNoHeldWeather);
+  game.writeBytes(gameAddrs.at(fixed::heldWeatherAddr), fixed::kNoHeldWeather);
   revertSites(findToggle(1048), game);  // the clock runs again
   if (speedoOn || coordsOn) {
     // The slots of an overlay that is off are blank already; its handle is closed. Both

@@ -425,10 +425,9 @@ TEST_F(ValueEditEdges, TrainButtonShowsTheTrainDialogModallyWithoutTouchingTheGa
 }
 
 // Addresses of the edits that other tables of the program also know.
-TEST(ValueEditAddresses, KillModeBytesLieInTheCavesStoreAndJumpFactorsInTheirPatches) {
+TEST(ValueEditAddresses, TheHeldWeatherLiesBeforeTheWeatherWords) {
   for (bool v101 : {false, true}) {
     const GameAddrs set = addrsForVersion(v101);
-    EXPECT_EQ(set.at(fixed::killModeAddr), set.caveAddr + 0x3F) << v101;
     EXPECT_EQ(set.at(fixed::heldWeatherAddr) + 4, set.at(fixed::weatherAddr2));
     EXPECT_EQ(set.at(fixed::weatherAddr2) + 4, set.at(fixed::weatherAddr));
   }
