@@ -216,6 +216,22 @@ inline constexpr VersionedAddr staminaAddr{0xB793D8, VerOfs::ofs0};
 inline constexpr VersionedAddr gamblingAddr{0xB794C4, VerOfs::ofs0};
 inline constexpr VersionedAddr lungAddr{0xB791A4, VerOfs::ofs0};
 
+// The game's block of cheat flags (84 bytes, one flag a cheat).
+inline constexpr VersionedAddr cheatFlagsAddr{0x969130, VerOfs::ofs0};
+
+// The game's first weapon cheat ("LXGIWYL") in its code: for each of its ten weapons the
+// model operand (32 bits) and the weapon id operand (a byte).
+inline constexpr std::array<VersionedAddr, 10> wpModelSites{{
+    {0x4385B3, VerOfs::ofs1}, {0x4385BF, VerOfs::ofs1}, {0x4385CB, VerOfs::ofs1},
+    {0x4385D7, VerOfs::ofs1}, {0x4385E3, VerOfs::ofs1}, {0x4385EF, VerOfs::ofs1},
+    {0x4385FB, VerOfs::ofs1}, {0x438607, VerOfs::ofs1}, {0x438616, VerOfs::ofs1},
+    {0x438622, VerOfs::ofs1}}};
+inline constexpr std::array<VersionedAddr, 10> wpItemSites{{
+    {0x43863A, VerOfs::ofs1}, {0x438651, VerOfs::ofs1}, {0x438668, VerOfs::ofs1},
+    {0x43867F, VerOfs::ofs1}, {0x438696, VerOfs::ofs1}, {0x4386B0, VerOfs::ofs1},
+    {0x4386C7, VerOfs::ofs1}, {0x4386DE, VerOfs::ofs1}, {0x4386F8, VerOfs::ofs1},
+    {0x438712, VerOfs::ofs1}}};
+
 // 1 (32 bits) while a mission runs.
 inline constexpr VersionedAddr onMissionAddr{0xA49FC4, VerOfs::ofs0};
 

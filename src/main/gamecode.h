@@ -142,6 +142,12 @@ inline constexpr GameCode camAlignB{"camAlignB", &GameAddrs::camAlignAddrB, camA
 // The site of the dispatcher's attach routine.
 inline constexpr GameCode attach{"attach", &GameAddrs::attachCodeAddr, {attachOrig10, attachOrig101}};
 
+// The weapons of the game's first weapon cheat at fixed::wpModelSites and fixed::wpItemSites:
+// their model ids and weapon ids.
+inline constexpr std::array<std::int32_t, 10> origWpModels{331, 336, 344, 346, 349,
+                                                           352, 355, 357, 359, 365};
+inline constexpr std::array<std::uint8_t, 10> origWpItems{1, 5, 18, 22, 25, 28, 30, 33, 35, 41};
+
 }  // namespace origcode
 
 // Every site above, for seeding a game and for the tests.

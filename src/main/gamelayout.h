@@ -50,6 +50,9 @@ inline constexpr Field<float> heading2{0x55C};  // radians: the second heading v
 inline constexpr Field<Addr> vehicle{0x58C};    // pointer
 inline constexpr Field<Addr> aimedPed{0x79C};   // pointer
 inline constexpr Field<std::uint8_t> bikeFlags{0x477};  // bit 0x08: glued to the bike
+// The weapon slots: 13 records of 0x1C bytes; the ammunition a slot's weapon has in all.
+inline constexpr std::uint32_t weaponSlotCount = 13;
+constexpr Field<std::int32_t> totalAmmo(std::uint32_t slot) { return {0x5A0 + 0x1C * slot + 12}; }
 inline constexpr std::uint8_t stateInVehicle = 50;
 inline constexpr std::uint8_t stateDead = 55;
 }  // namespace ped

@@ -66,7 +66,7 @@ std::uint8_t getbyte(std::uint16_t numw, bool first) {
 }
 
 bool PollRelease() {
-  PollKeys();
+  PollInput();
   return !GetKS(lastKey);
 }
 

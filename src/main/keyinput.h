@@ -52,7 +52,8 @@ bool GetKS2(std::uint16_t dkey);
 // The first key (high byte) or the main key (low byte) of the binding of slot `numw`.
 std::uint8_t getbyte(std::uint16_t numw, bool first);
 
-// For the release waits: polls the keyboard; true once lastKey reads up.
+// For the release waits: polls keyboard and mouse; true once lastKey reads up. The mouse
+// buttons are read too, so that a row bound to one waits for that button like any key.
 bool PollRelease();
 // The trainer on/off timer's test, on the key state the last poll left: its row is enabled
 // and slot 277 fires; lastKey is then that slot's main key. Tests nothing while disabled.

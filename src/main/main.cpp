@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dispatcher/dispatcher.h"
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/settings.h"
@@ -438,10 +439,7 @@ void Tmainfrm::TypeCheat(const std::string& code) {
 
 // --- Key input timers ----------------------------------------------------------------------------
 
-void Tmainfrm::Timer1Timer() {
-  PollInput();
-  // The rows of the dispatcher act from here once they are built.
-}
+void Tmainfrm::Timer1Timer() { DispatcherTick(*this); }
 
 void Tmainfrm::Timer2Timer() {
   if (!PollRelease()) return;

@@ -112,7 +112,7 @@ TEST_F(KeyInputTest, UnassignedSlotNeverFiresWithEveryKeyButTheModifiersDown) {
   EXPECT_FALSE(GetKS2(kSlot));
 }
 
-TEST_F(KeyInputTest, KeyboardPollClearsTheMouseEntries) {
+TEST_F(KeyInputTest, KeyboardPollClearsTheMouseEntriesAndTheReleaseWaitReadsThem) {
   hotkeys[kSlot] = makeHotkey(kcLMB, kcLMB);
   sim_->setMouseButton(0, true);
   sim_->moveMouse(5, -3, 120);
@@ -123,12 +123,15 @@ TEST_F(KeyInputTest, KeyboardPollClearsTheMouseEntries) {
   EXPECT_EQ(mouseState.z, 120);
   ASSERT_TRUE(GetKS2(kSlot));
 
-  // The release wait's poll: the button still held reads as up, so the wait ends at once.
-  EXPECT_TRUE(PollRelease());
+  PollKeys();  // the keyboard alone: the button reads as up
   EXPECT_EQ(keyState[kcLMB], 0);
   EXPECT_FALSE(GetKS2(kSlot));
-  PollInput();
-  EXPECT_TRUE(GetKS2(kSlot));  // and the next dispatcher tick sees it again
+
+  // The release wait reads the buttons too: it waits for the button like for a key.
+  EXPECT_FALSE(PollRelease());
+  EXPECT_EQ(keyState[kcLMB], 0x80);
+  sim_->setMouseButton(0, false);
+  EXPECT_TRUE(PollRelease());
 }
 
 TEST_F(KeyInputTest, ReleaseWaitEndsWhenTheMainKeyGoesUp) {

@@ -32,18 +32,6 @@ void seedMatrix(GameImageWriter& image, GameAddr matrixAddr, float x, float y, f
   image.write(matrixAddr + m::pos, pos, sizeof pos);
 }
 
-// The game's weapon-set cheat: model and type operand sites (1.0, moving by verOfs1) and its
-// own values.
-constexpr std::array<Addr, 10> kWeaponModelOperands{0x4385B3, 0x4385BF, 0x4385CB, 0x4385D7,
-                                                    0x4385E3, 0x4385EF, 0x4385FB, 0x438607,
-                                                    0x438616, 0x438622};
-constexpr std::array<Addr, 10> kWeaponTypeOperands{0x43863A, 0x438651, 0x438668, 0x43867F,
-                                                   0x438696, 0x4386B0, 0x4386C7, 0x4386DE,
-                                                   0x4386F8, 0x438712};
-constexpr std::array<std::uint32_t, 10> kWeaponModels{331, 336, 344, 346, 349,
-                                                      352, 355, 357, 359, 365};
-constexpr std::array<std::uint8_t, 10> kWeaponTypes{1, 5, 18, 22, 25, 28, 30, 33, 35, 41};
-
 constexpr std::array<std::uint8_t, 6> kAttachOrig10{0x0F, 0x85, 0x4D, 0x03, 0x00, 0x00};
 constexpr std::array<std::uint8_t, 6> kAttachOrig101{0x0F, 0x85, 0x14, 0x04, 0x00, 0x00};
 
@@ -89,9 +77,10 @@ void seedGameImage(GameImageWriter& image, bool v101) {
     image.write(a.at(site.at), code.data(), code.size());
   }
   putBytes(image, a.attachCodeAddr, v101 ? kAttachOrig101 : kAttachOrig10);
-  for (std::size_t i = 0; i < kWeaponModels.size(); ++i) {
-    put(image, a.at({kWeaponModelOperands[i], quarnel::VerOfs::ofs1}), kWeaponModels[i]);
-    put(image, a.at({kWeaponTypeOperands[i], quarnel::VerOfs::ofs1}), kWeaponTypes[i]);
+  namespace o = quarnel::origcode;
+  for (std::size_t i = 0; i < o::origWpModels.size(); ++i) {
+    put(image, a.at(quarnel::fixed::wpModelSites[i]), o::origWpModels[i]);
+    put(image, a.at(quarnel::fixed::wpItemSites[i]), o::origWpItems[i]);
   }
 
   // Constants the game keeps in read-only pages.

@@ -1,0 +1,108 @@
+#include "dispatcher/dispatcher.h"
+
+#include <array>
+
+#include "info/info.h"
+#include "main/keyinput.h"
+#include "main/main.h"
+
+namespace quarnel {
+
+namespace {
+
+// The end of the tick: press rows outside the chain, acting with or without the game.
+constexpr std::array<ChainRow, 2> kTailRows{{{kScreenshotSlot}, {kReplaySlot}}};
+
+// The kill combination: either Ctrl, either Alt and F5; it cannot be rebound.
+constexpr std::uint8_t kKillKey = dik::F5;
+
+bool rowFires(const ChainRow& row) {
+  const ui::CheckBox* box = enableBoxOf(row);
+  return box && box->checked() && GetKS2(row.slot) && (!row.sampOnly || sampMode);
+}
+
+// The row's key must come up before the dispatcher acts again.
+void startReleaseWait(Tmainfrm& main) {
+  main.Timer1.setEnabled(false);
+  main.Timer3.setEnabled(true);
+}
+
+void runChain(Tmainfrm& main, std::span<const ChainLink> chain) {
+  for (const ChainLink& link : chain) {
+    if (!link.action || !rowFires(link.row)) continue;
+    FireRow(main, link.row, link.action);
+    return;
+  }
+}
+
+void killCombination(Tmainfrm& main) {
+  if (!infofrm || !infofrm->killRow().enableBox->checked()) return;
+  if (!GetKS(kcCtrl) || !GetKS(kcAlt) || !GetKS(kKillKey)) return;
+  lastKey = kKillKey;
+  startReleaseWait(main);
+  KillProcess(kGameExeName);
+}
+
+void pause(unsigned ms) {
+  if (ms) plat::system().sleep(ms);
+}
+
+}  // namespace
+
+void FireRow(Tmainfrm& main, const ChainRow& row, RowAction action) {
+  RowCall call{main, row};
+  const auto act = [&] {
+    if (action) action(call);
+  };
+  switch (row.kind) {
+    case RowKind::press:
+      startReleaseWait(main);
+      act();
+      break;
+    case RowKind::pressLate:
+      act();
+      startReleaseWait(main);
+      break;
+    case RowKind::code:
+      act();
+      main.Timer1.setEnabled(false);
+      main.Timer2.setEnabled(true);
+      break;
+    case RowKind::repeat:
+      act();
+      if (!call.skipPause) pause(row.pause);
+      break;
+    case RowKind::held:
+      act();
+      break;
+    case RowKind::heldKeep:
+      main.Timer3.setEnabled(true);
+      act();
+      if (!call.skipPause) pause(row.pause);
+      break;
+    case RowKind::turn:
+      if (infofrm && infofrm->rdelaySpin->value() == 0) startReleaseWait(main);
+      act();
+      break;
+  }
+}
+
+const GameMemory& heldGame() {
+  if (!flyProc) flyProc = openGame();
+  return flyProc;
+}
+
+void DispatcherTick(Tmainfrm& main, std::span<const ChainLink> chain) {
+  PollInput();
+  if (!trainerOn) return;
+  if (findGameWindow(ByTitle::No)) {
+    if (plat::desktop().foregroundWindow() == gameHwnd) runChain(main, chain);
+    killCombination(main);
+  } else {
+    flyProc.close();  // the game it was opened on is gone
+  }
+  for (const ChainRow& row : kTailRows)
+    if (rowFires(row)) FireRow(main, row, rowAction(row.slot));
+}
+
+}  // namespace quarnel
