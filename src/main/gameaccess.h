@@ -42,11 +42,15 @@ class GameMemory {
   // Raises the page protection to read-write-execute, writes, and restores the old one.
   bool writeProtected(Addr address, const void* data, std::size_t size) const;
 
-  // Reads into an existing variable; a failed read leaves it as it was.
+  // Reads into an existing variable; a failed read leaves it as it was (a transfer that
+  // failed half-way may have filled part of the buffer, so it goes through a copy).
   template <class T>
   bool readInto(Addr address, T& value) const {
     static_assert(std::is_trivially_copyable_v<T>);
-    return readBytes(address, &value, sizeof value);
+    T read = value;
+    if (!readBytes(address, &read, sizeof read)) return false;
+    value = read;
+    return true;
   }
   // The value at `address`, or `keep` when the read fails.
   template <class T>
