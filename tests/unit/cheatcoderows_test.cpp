@@ -1,0 +1,205 @@
+// The toggle and code rows: their tables against the golden list of what each row shows and
+// types, every toggle row through the dispatcher with its own tag, every code row's keys, and
+// the two rows of the "Cheats" section.
+#include "dispatcher/cheatcoderows.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "dispatcher/dispatcher.h"
+#include "dispatcher_fixture.h"
+#include "info/cheatrows.h"
+#include "platform_decorator.h"
+
+namespace quarnel::test {
+namespace {
+
+using namespace dik;
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// One line per row: what a toggle row shows for each result, or the code a code row types.
+std::string rowList() {
+  std::ostringstream out;
+  for (const ToggleRowMessages& row : toggleRowTable()) {
+    out << row.slot << ' ' << row.tag << (row.lookAgain ? " again" : "");
+    const std::pair<const char*, TToggleResult> results[] = {
+        {"on", trOn}, {"off", trOff}, {"1234", trCannotApply}, {"8888", trLastCarOff},
+        {"9999", trLastCarOn}};
+    for (const auto& [name, result] : results)
+      out << '\t' << name << ' ' << quoted(toggleMessage(row, result));
+    out << '\n';
+  }
+  for (const CodeRow& row : codeRowTable()) out << row.slot << " code " << quoted(row.code) << '\n';
+  return out.str();
+}
+
+TEST(CheatCodeRowTables, EqualTheGoldenList) {
+  const auto path = std::filesystem::path(QUARNEL_SOURCE_DIR) / "tests/unit/golden/dispatcher_rows.txt";
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream golden;
+  golden << in.rdbuf();
+  ASSERT_FALSE(golden.str().empty()) << path;
+  std::istringstream expected(golden.str()), actual(rowList());
+  std::string e, a;
+  for (int n = 1; std::getline(expected, e); ++n) {
+    ASSERT_TRUE(std::getline(actual, a)) << "line " << n;
+    EXPECT_EQ(a, e) << "line " << n;
+  }
+  EXPECT_FALSE(std::getline(actual, a)) << "more rows than the list";
+}
+
+class CheatCodeRows : public DispatcherTest {
+ protected:
+  // The keys of a slot's default binding down for one tick, then up.
+  void pressSlot(int slot) {
+    const THotkey hk = hotkeys[slot];
+    down({firstKeyOf(hk), mainKeyOf(hk)});
+    wait(15);
+    up({firstKeyOf(hk), mainKeyOf(hk)});
+    wait(30);
+  }
+  // The text of the help box messages in `lines`.
+  static std::vector<std::string> messages(const Log& lines) {
+    std::vector<std::string> out;
+    const std::string prefix = "write " + sim::hex8(gameAddrs.at(fixed::helpBoxText)) + " ";
+    for (const auto& l : lines) {
+      if (l.rfind(prefix, 0) != 0) continue;
+      std::string text;
+      std::istringstream bytes(l.substr(prefix.size()));
+      for (std::string b; bytes >> b;)
+        if (b != "00") text.push_back(static_cast<char>(std::stoi(b, nullptr, 16)));
+      out.push_back(text);
+    }
+    return out;
+  }
+  bool readsOnNow(int tag) {
+    GameHandle game = findAndOpenGame(ByTitle::No);
+    const bool on = toggleReadsOn(findToggle(tag), game);
+    game.close();
+    log();
+    return on;
+  }
+};
+
+// Every toggle row the toggle routine knows switches its own tag and says what happened: on
+// a fresh game with a mission running, pressed twice, it shows its on text exactly while the
+// toggle then reads on.
+TEST_F(CheatCodeRows, EveryKnownToggleRowSwitchesItsOwnTagAndSaysSo) {
+  int known = 0;
+  for (const ToggleRowMessages& row : toggleRowTable()) {
+    if (!rowAction(row.slot)) continue;
+    ++known;
+    SCOPED_TRACE(row.slot);
+    startGame(false);
+    poke<std::uint32_t>(gameAddrs.at(fixed::onMissionAddr), 1);
+    for (int press = 0; press < 2; ++press) {
+      pressSlot(row.slot);
+      const Log lines = log();
+      ASSERT_GE(lines.size(), 2u);
+      EXPECT_EQ(lines.front(), openLine());  // the toggle routine's own open
+      const auto shownTexts = messages(lines);
+      ASSERT_EQ(shownTexts.size(), 1u);
+      EXPECT_EQ(shownTexts[0], readsOnNow(row.tag) ? row.on : row.off);
+    }
+  }
+  EXPECT_GT(known, 50);
+}
+
+TEST_F(CheatCodeRows, ResultsOtherThanOnAndOffShowWhatTheRowSays) {
+  // Outside a mission nothing changes: slot 163 lists "Not in Mission!" for that ...
+  pressSlot(163);
+  EXPECT_EQ(messages(log()), std::vector<std::string>{"Not in Mission!"});
+  // ... slot 13 shows its off text for every result but on: here a site that holds neither
+  // the game's code nor the cheat's.
+  poke<std::uint8_t>(gameAddrs.infRunAddr, 0xCC);
+  pressSlot(13);
+  EXPECT_EQ(messages(log()), std::vector<std::string>{"Infinite Run Disabled"});
+}
+
+TEST_F(CheatCodeRows, InvertedRowShowsDisabledWhenItsToggleReportsOn) {
+  pressSlot(344);  // vertigo: the game's effect is off while the toggle is on
+  EXPECT_EQ(messages(log()), std::vector<std::string>{"Vertigo Effect Disabled"});
+  pressSlot(344);
+  EXPECT_EQ(messages(log()), std::vector<std::string>{"Vertigo Effect Enabled"});
+}
+
+// The window looked up by the tick is gone when the row looks again.
+class WindowGoneAfterLookup : public PlatformDecorator {
+ public:
+  using PlatformDecorator::PlatformDecorator;
+  plat::WindowId findWindow(std::string_view c, const std::string* t) override {
+    return ++lookups_ == 1 ? PlatformDecorator::findWindow(c, t) : 0;
+  }
+
+ private:
+  int lookups_ = 0;
+};
+
+TEST_F(CheatCodeRows, RowsThatLookAgainEndSilentlyWhenTheWindowIsGone) {
+  mainfrm->Timer1.setEnabled(false);
+  mainfrm->Timer12.setEnabled(false);
+  for (int slot : {115, 159, 160, 137, 138}) {
+    SCOPED_TRACE(slot);
+    down({firstKeyOf(hotkeys[slot]), mainKeyOf(hotkeys[slot])});
+    {
+      WindowGoneAfterLookup gone(*sim_);
+      DispatcherTick(*mainfrm);
+    }
+    EXPECT_EQ(log(), Log{});
+    EXPECT_TRUE(mainfrm->Timer3.enabled());  // the press is consumed all the same
+    up({firstKeyOf(hotkeys[slot]), mainKeyOf(hotkeys[slot])});
+    mainfrm->Timer3.setEnabled(false);
+  }
+}
+
+TEST_F(CheatCodeRows, EveryCodeRowTypesItsCodeOnceItsKeyIsUp) {
+  for (const CodeRow& row : codeRowTable()) {
+    SCOPED_TRACE(row.slot);
+    down({firstKeyOf(hotkeys[row.slot]), mainKeyOf(hotkeys[row.slot])});
+    wait(60);
+    EXPECT_EQ(log(), Log{});
+    up({firstKeyOf(hotkeys[row.slot]), mainKeyOf(hotkeys[row.slot])});
+    wait(15);
+    std::string typed;
+    for (const auto& l : log())
+      if (l.rfind("keystroke down ", 0) == 0)
+        typed.push_back(static_cast<char>(std::stoi(l.substr(15), nullptr, 16)));
+    EXPECT_EQ(typed, row.code);
+    EXPECT_TRUE(mainfrm->Timer1.enabled());
+  }
+}
+
+TEST_F(CheatCodeRows, CodeRowsTypeNothingInSampMode) {
+  startGame(false, true);
+  pressSlot(4);
+  EXPECT_EQ(cheatStr, "HESOYAM");
+  EXPECT_EQ(log(), Log{});
+  EXPECT_TRUE(mainfrm->Timer1.enabled());
+  EXPECT_FALSE(mainfrm->Timer2.enabled());
+}
+
+TEST_F(CheatCodeRows, CheatsSectionRowsInBothVersions) {
+  for (bool v101 : {false, true}) {
+    SCOPED_TRACE(v101);
+    startGame(v101);
+    const Addr ofs = v101 ? 0x2680 : 0;
+    pressSlot(137);
+    Log expected{openLine(), W(0xB79044 + ofs, Bytes{0, 0}), W(0x96918C + ofs, Bytes{0})};
+    for (const auto& l : shown("Cheat Counter and Status has been Nulled")) expected.push_back(l);
+    expected.push_back(closeLine());
+    EXPECT_EQ(log(), expected);
+
+    pressSlot(138);
+    expected = {openLine(), W(0x969130 + ofs, Bytes(84, 0))};
+    for (const auto& l : shown("All Cheats Off")) expected.push_back(l);
+    expected.push_back(closeLine());
+    EXPECT_EQ(log(), expected);
+  }
+}
+
+}  // namespace
+}  // namespace quarnel::test
