@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "dispatcher/playerrows.h"
 #include "info/info.h"
 #include "info/panelvalues.h"
 #include "main/carnames.h"
@@ -348,6 +349,17 @@ const std::map<std::string, Routine>& routines() {
       {"ChangeTrainLang", langRoutine(&Tinfofrm::ChangeTrainLang)},
       {"GetNumber",
        [](const Args& a, int l) { return sim::quoted(Ttelfrm::GetNumber(arg(a, 0, l).text)); }},
+      {"WeaponName",
+       [](const Args& a, int l) {
+         return sim::quoted(std::string(WeaponName(static_cast<int>(numberIn(arg(a, 0, l), 0, 255, "id", l)))));
+       }},
+      // Through the game window found last, as its callers have just found it.
+      {"PatchWeaponSet",
+       [](const Args& a, int l) {
+         findGameWindow(ByTitle::No);
+         PatchWeaponSet(static_cast<int>(numberIn(arg(a, 0, l), 0, 255, "set", l)));
+         return std::string("-");
+       }},
       // The game decides between the player's and the aimed human's point (ped +0x79C).
       {"SaveLoadCoords",
        [](const Args& a, int l) {
