@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "info/hotkeys.h"
 #include "info/info.h"
 #include "main/keyinput.h"
 #include "main/main.h"
@@ -16,7 +17,12 @@ constexpr std::array<ChainRow, 2> kTailRows{{{kScreenshotSlot}, {kReplaySlot}}};
 // The kill combination: either Ctrl, either Alt and F5; it cannot be rebound.
 constexpr std::uint8_t kKillKey = dik::F5;
 
+// A row can fire only while its main key is down: tested first, since it needs no control and
+// has no side effect, so that an idle tick costs a table lookup per row.
+bool mainKeyDown(std::uint16_t slot) { return (keyState[mainKeyOf(hotkeys[slot])] & 0x80) != 0; }
+
 bool rowFires(const ChainRow& row) {
+  if (!mainKeyDown(row.slot)) return false;
   const ui::CheckBox* box = enableBoxOf(row);
   return box && box->checked() && GetKS2(row.slot) && (!row.sampOnly || sampMode);
 }
