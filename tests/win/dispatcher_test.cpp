@@ -1,0 +1,127 @@
+// The dispatcher through the real Windows platform: a hotkey held down with the stand-in game
+// in front reaches the program through DirectInput, and "Add $" changes the stand-in's money
+// and shows its message in the game's help box.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "dispatcher/dispatcher.h"
+#include "info/hotkeys.h"
+#include "info/info.h"
+#include "info/settings.h"
+#include "main/gameaccess.h"
+#include "main/gameaddrs.h"
+#include "main/main.h"
+#include "main/units.h"
+#include "platform/win32/win32_platform.h"
+#include "platform/win32/wstr.h"
+#include "standin_process.h"
+#include "tools/teleporter.h"
+#include "ui/application.h"
+
+namespace {
+
+using quarnel::ByTitle;
+using wintest::primaryGame;
+
+// Stands in for the Win32 view: the main form's native window is a plain hidden window.
+class HiddenWindowView : public ui::View {
+ public:
+  HiddenWindowView() {
+    window_ = CreateWindowExW(0, L"STATIC", L"Quarnel", 0, 0, 0, 10, 10, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  }
+  ~HiddenWindowView() override { DestroyWindow(window_); }
+  std::uint64_t nativeHandle(ui::Form&) override { return plat::win32::toWindowId(window_); }
+
+ private:
+  HWND window_ = nullptr;
+};
+
+void sendKey(WORD scan, bool extended, bool up) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wScan = scan;
+  in.ki.dwFlags = KEYEVENTF_SCANCODE | (extended ? KEYEVENTF_EXTENDEDKEY : 0) |
+                  (up ? KEYEVENTF_KEYUP : 0);
+  SendInput(1, &in, sizeof in);
+}
+
+void pumpMessages() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+class WinDispatcher : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(primaryGame().ready()) << "the stand-in game did not show its window";
+    quarnel::resetAllUnits();
+    quarnel::sampMode = false;
+    quarnel::ChangeVersion(false);
+    const std::string folder = plat::win32::narrow(wintest::scratchFolder());
+    quarnel::settingsFile = folder + "dispatcher_settings.ini";
+    quarnel::keysFile = folder + "dispatcher_keys.gtk";
+    ui::app().reset();
+    ui::app().setView(&view_);
+    ui::app().createForm(quarnel::mainfrm);
+    ui::app().createForm(quarnel::telfrm);
+    ui::app().createForm(quarnel::infofrm);
+    quarnel::showMessages = true;
+  }
+  void TearDown() override {
+    ui::app().reset();
+    ui::app().setView(nullptr);
+    quarnel::mainfrm = nullptr;
+    quarnel::infofrm = nullptr;
+    quarnel::telfrm = nullptr;
+    quarnel::resetAllUnits();
+  }
+
+  HiddenWindowView view_;
+};
+
+TEST_F(WinDispatcher, HotkeyHeldInTheGameAddsMoneyAndSaysSo) {
+  const quarnel::Addr money = quarnel::gameAddrs.at(quarnel::fixed::moneyAddr);
+  {
+    auto game = quarnel::findAndOpenGame(ByTitle::No);
+    ASSERT_TRUE(game);
+    game.write<std::int32_t>(money, 1000);
+    game.write<std::int32_t>(money + 4, 1000);
+  }
+  quarnel::infofrm->row(14).enableBox->setChecked(true);  // "Add $", RCTRL + 4
+  quarnel::infofrm->row(14).spin().setValue(5000);
+  ASSERT_EQ(quarnel::hotkeys[14], quarnel::makeHotkey(quarnel::dik::RControl, quarnel::dik::K4));
+
+  SetForegroundWindow(primaryGame().window());
+  ASSERT_TRUE(quarnel::gameInForeground());
+
+  sendKey(0x1D, true, false);  // right Ctrl
+  sendKey(0x05, false, false);  // 4
+  std::int32_t now = 1000;
+  for (int tick = 0; tick < 200 && now == 1000; ++tick) {
+    pumpMessages();
+    quarnel::DispatcherTick(*quarnel::mainfrm);
+    Sleep(15);
+    now = quarnel::findAndOpenGame(ByTitle::No).read<std::int32_t>(money);
+  }
+  sendKey(0x05, false, true);
+  sendKey(0x1D, true, true);
+  pumpMessages();
+
+  EXPECT_EQ(now, 6000);
+  EXPECT_FALSE(quarnel::mainfrm->Timer1.enabled());  // waiting for the key's release
+  auto game = quarnel::findAndOpenGame(ByTitle::No);
+  EXPECT_EQ(game.read<std::int32_t>(money + 4), 6000);
+  char text[32] = {};
+  game.readBytes(quarnel::gameAddrs.at(quarnel::fixed::helpBoxText), text, sizeof text - 1);
+  EXPECT_STREQ(text, "Get $5000");
+}
+
+}  // namespace
