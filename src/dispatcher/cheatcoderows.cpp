@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "dispatcher/playerrows.h"
 #include "info/info.h"
 #include "main/gameaccess.h"
 #include "main/keyinput.h"
@@ -222,6 +223,13 @@ bool toggleKnown(std::uint16_t slot) {
 // A code row: the typing wait types the code once the hotkey is up.
 void storeCheatCode(RowCall& call) { cheatStr = std::string(codeRowOfSlot(call.row.slot)->code); }
 
+// "Set of the Weapon #1" .. "#3": the set into the game's first weapon cheat, whose code is
+// typed at once, while the hotkey may still be down. The three rows type the same code.
+void weaponSetRow(RowCall& call) {
+  PatchWeaponSet(call.row.slot);
+  call.main.TypeCheat(std::string(kWeaponSetCode));
+}
+
 // "Null the Counter and the Status of Use Cheats".
 void nullCheatCounter(RowCall& call) {
   if (!findGameWindow(ByTitle::No)) return;
@@ -240,7 +248,10 @@ void switchOffAllCheats(RowCall& call) {
   show(call, kAllCheatsOffText);
 }
 
-constexpr std::size_t kActionCount = std::size(kToggleRows) + std::size(kCodeRows) + 2;
+constexpr std::uint16_t kWeaponSetSlots[] = {1, 2, 3};  // set n in slot n
+
+constexpr std::size_t kActionCount =
+    std::size(kToggleRows) + std::size(kCodeRows) + std::size(kWeaponSetSlots) + 2;
 
 constexpr std::array<RowActionEntry, kActionCount> kActions = [] {
   std::array<RowActionEntry, kActionCount> actions{};
@@ -248,6 +259,7 @@ constexpr std::array<RowActionEntry, kActionCount> kActions = [] {
   for (const ToggleRowMessages& row : kToggleRows)
     actions[n++] = {row.slot, switchToggleRow, toggleKnown};
   for (const CodeRow& row : kCodeRows) actions[n++] = {row.slot, storeCheatCode};
+  for (std::uint16_t slot : kWeaponSetSlots) actions[n++] = {slot, weaponSetRow};
   actions[n++] = {137, nullCheatCounter};
   actions[n++] = {138, switchOffAllCheats};
   return actions;

@@ -6,6 +6,7 @@
 
 #include "info/cheatrows.h"
 #include "info/info.h"
+#include "info/panelvalues.h"
 #include "main/gameaccess.h"
 #include "main/gamecode.h"
 #include "main/gamelayout.h"
@@ -194,11 +195,23 @@ std::string_view WeaponName(int id) {
 }
 
 void PatchWeaponSet(int n) {
-  if (n != kGameWeaponSet) return;
+  std::array<std::int32_t, kWeaponSlots> models{};
+  std::array<std::uint8_t, kWeaponSlots> ids{};
+  if (n == kGameWeaponSet) {
+    models = origcode::origWpModels;
+    ids = origcode::origWpItems;
+  } else if (const auto set = weaponSet(n)) {
+    for (int slot = 1; slot <= kWeaponSlots; ++slot) {
+      models[slot - 1] = set->models[slot];
+      ids[slot - 1] = weaponTypeOf(set->items[slot]);
+    }
+  } else {
+    return;
+  }
   GameHandle game = openGame();
-  for (std::size_t i = 0; i < fixed::wpModelSites.size(); ++i) {
-    game.write(gameAddrs.at(fixed::wpModelSites[i]), origcode::origWpModels[i]);
-    game.write(gameAddrs.at(fixed::wpItemSites[i]), origcode::origWpItems[i]);
+  for (std::size_t i = 0; i < models.size(); ++i) {
+    game.write(gameAddrs.at(fixed::wpModelSites[i]), models[i]);
+    game.write(gameAddrs.at(fixed::wpItemSites[i]), ids[i]);
   }
 }
 

@@ -2,7 +2,8 @@
 // ammunition to every weapon, the three skill statistics at their maximum, and the next or
 // previous weapon of the third recruit box. Beside them the two routines of the weapon rows:
 //
-//   PatchWeaponSet(4);               // the game's own weapon set back in its first weapon cheat
+//   PatchWeaponSet(2);               // the user's second weapon set into the game's first cheat
+//   PatchWeaponSet(kGameWeaponSet);  // the game's own set back
 //   std::string_view n = WeaponName(42);   // "Parachute"; "" for an index past the list
 #pragma once
 
@@ -30,8 +31,8 @@ std::string_view WeaponName(int id);
 inline constexpr int kGameWeaponSet = 4;
 
 // Writes a weapon set into the model and weapon id operands of the game's first weapon cheat,
-// weapon by weapon, with a handle of its own to the game window found last: kGameWeaponSet
-// the game's own set; any other n writes nothing.
+// weapon by weapon, with a handle of its own to the game window found last: n = 1..3 the
+// user's sets, kGameWeaponSet the game's own; any other n writes nothing.
 void PatchWeaponSet(int n);
 
 // The actions of these rows, by slot.

@@ -12,6 +12,7 @@
 #include "dispatcher/dispatcher.h"
 #include "dispatcher_fixture.h"
 #include "info/cheatrows.h"
+#include "info/panelvalues.h"
 #include "platform_decorator.h"
 
 namespace quarnel::test {
@@ -180,6 +181,34 @@ TEST_F(CheatCodeRows, CodeRowsTypeNothingInSampMode) {
   EXPECT_EQ(log(), Log{});
   EXPECT_TRUE(mainfrm->Timer1.enabled());
   EXPECT_FALSE(mainfrm->Timer2.enabled());
+}
+
+TEST_F(CheatCodeRows, WeaponSetRowWritesItsSetAndTypesTheCodeAtOnce) {
+  const auto set = weaponSet(2);
+  ASSERT_TRUE(set);
+  down({LControl, K2});  // "Set of the Weapon #2"
+  wait(15);
+  const Log lines = log();
+  ASSERT_GE(lines.size(), 22u);
+  EXPECT_EQ(lines[0], openLine());
+  for (int i = 0; i < kWeaponSlots; ++i) {
+    EXPECT_EQ(lines[1 + 2 * i], W(gameAddrs.at(fixed::wpModelSites[i]), set->models[i + 1]));
+    EXPECT_EQ(lines[2 + 2 * i], W(gameAddrs.at(fixed::wpItemSites[i]),
+                                  weaponTypeOf(set->items[i + 1])));
+  }
+  EXPECT_EQ(lines[21], closeLine());
+  std::string typed;  // typed while the key is still down
+  for (const auto& l : lines)
+    if (l.rfind("keystroke down ", 0) == 0)
+      typed.push_back(static_cast<char>(std::stoi(l.substr(15), nullptr, 16)));
+  EXPECT_EQ(typed, kWeaponSetCode);
+  EXPECT_FALSE(mainfrm->Timer1.enabled());
+  up({LControl, K2});
+  wait(30);
+  pressSlot(1);  // the first set over it
+  const auto first = weaponSet(1);
+  EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(fixed::wpModelSites[0])), first->models[1]);
+  EXPECT_EQ(peek<std::uint8_t>(gameAddrs.at(fixed::wpItemSites[9])), weaponTypeOf(first->items[10]));
 }
 
 TEST_F(CheatCodeRows, CheatsSectionRowsInBothVersions) {
