@@ -22,8 +22,14 @@ constexpr ToggleRowMessages shown(int slot, int tag, std::string_view on, std::s
                                   std::string_view cannotApply = {},
                                   std::string_view lastCarOff = {},
                                   std::string_view lastCarOn = {}) {
-  return {static_cast<std::uint16_t>(slot), tag, on, off, OtherResults::listed,
-          cannotApply, lastCarOff, lastCarOn};
+  return {static_cast<std::uint16_t>(slot),
+          tag,
+          on,
+          off,
+          OtherResults::listed,
+          cannotApply,
+          lastCarOff,
+          lastCarOn};
 }
 
 // The toggle rows by slot. shown(...) without texts for the other results shows nothing for
@@ -277,10 +283,14 @@ std::string_view toggleMessage(const ToggleRowMessages& row, TToggleResult resul
   if (result == trOn) return row.on;
   if (result == trOff || row.others == OtherResults::asOff) return row.off;
   switch (result) {
-    case trCannotApply: return row.cannotApply;
-    case trLastCarOff: return row.lastCarOff;
-    case trLastCarOn: return row.lastCarOn;
-    default: return {};
+    case trCannotApply:
+      return row.cannotApply;
+    case trLastCarOff:
+      return row.lastCarOff;
+    case trLastCarOn:
+      return row.lastCarOn;
+    default:
+      return {};
   }
 }
 

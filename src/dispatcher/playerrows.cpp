@@ -18,21 +18,49 @@ namespace {
 
 // The in-game names of the recruit weapons, as the messages show them.
 constexpr std::array<std::string_view, 43> kWeaponNames{
-    "Unarmed",          "Brass Knuckles",   "Golf Club",
-    "Nitestick",        "Knife",            "Baseball Bat",
-    "Shovel",           "Pool Cue",         "Katana",
-    "Chainsaw",         "Purple Dildo",     "White Dildo",
-    "Long White Dildo", "White Dildo 2",    "Flowers",
-    "Cane",             "Grenades",         "Tear Gas",
-    "Molotov Cocktail", "Pistol",           "Silenced Pistol",
-    "Desert Eagle",     "Shotgun",          "Sawn Off Shotgun",
+    "Unarmed",
+    "Brass Knuckles",
+    "Golf Club",
+    "Nitestick",
+    "Knife",
+    "Baseball Bat",
+    "Shovel",
+    "Pool Cue",
+    "Katana",
+    "Chainsaw",
+    "Purple Dildo",
+    "White Dildo",
+    "Long White Dildo",
+    "White Dildo 2",
+    "Flowers",
+    "Cane",
+    "Grenades",
+    "Tear Gas",
+    "Molotov Cocktail",
+    "Pistol",
+    "Silenced Pistol",
+    "Desert Eagle",
+    "Shotgun",
+    "Sawn Off Shotgun",
     "Combat Shotgun (SPAS-12",  // the game's message as it always read, without its ")"
-    "Micro Uzi",        "MP5",              "AK47",
-    "M4",               "TEC-9",            "Rifle",
-    "Sniper Rifle",     "Rocket Launcher",  "Heat Seaking RPG",
-    "Flame Thrower",    "Minigun",          "Sachet Charges",
-    "Spray Paint",      "Fire Extinguisher", "Camera",
-    "Nightvision Goggles", "Thermal Goggles", "Parachute",
+    "Micro Uzi",
+    "MP5",
+    "AK47",
+    "M4",
+    "TEC-9",
+    "Rifle",
+    "Sniper Rifle",
+    "Rocket Launcher",
+    "Heat Seaking RPG",
+    "Flame Thrower",
+    "Minigun",
+    "Sachet Charges",
+    "Spray Paint",
+    "Fire Extinguisher",
+    "Camera",
+    "Nightvision Goggles",
+    "Thermal Goggles",
+    "Parachute",
 };
 
 // The third "Toggle Recruit Anyone with" row: its weapon box is stepped by the weapon rows.
@@ -102,8 +130,7 @@ void addHealthAndArmour(RowCall& call) {
     game.write(ped + ped::health, addedWithin(game.read(ped + ped::health), health));
     game.write(ped + ped::armour, addedWithin(game.read(ped + ped::armour), armour));
   }
-  show(call, "Add " + std::to_string(health) + " Health and " + std::to_string(armour) +
-                 " Armor");
+  show(call, "Add " + std::to_string(health) + " Health and " + std::to_string(armour) + " Armor");
 }
 
 // --- Ammunition -------------------------------------------------------------------------------
@@ -182,16 +209,17 @@ void previousWeapon(RowCall& call) {
 }
 
 constexpr RowActionEntry kActions[] = {
-    {kMoneySlot, addMoney},   {kHealthSlot, addHealthAndArmour}, {kAmmoSlot, addAmmo},
-    {31, maximumStat},        {32, maximumStat},                 {33, maximumStat},
-    {284, nextWeapon},        {285, previousWeapon},
+    {kMoneySlot, addMoney}, {kHealthSlot, addHealthAndArmour},
+    {kAmmoSlot, addAmmo},   {31, maximumStat},
+    {32, maximumStat},      {33, maximumStat},
+    {284, nextWeapon},      {285, previousWeapon},
 };
 
 }  // namespace
 
 std::string_view WeaponName(int id) {
   return id >= 0 && id < static_cast<int>(kWeaponNames.size()) ? kWeaponNames[id]
-                                                                : std::string_view{};
+                                                               : std::string_view{};
 }
 
 void PatchWeaponSet(int n) {

@@ -216,6 +216,15 @@ inline constexpr VersionedAddr staminaAddr{0xB793D8, VerOfs::ofs0};
 inline constexpr VersionedAddr gamblingAddr{0xB794C4, VerOfs::ofs0};
 inline constexpr VersionedAddr lungAddr{0xB791A4, VerOfs::ofs0};
 
+// The player's run speed (Single): the fast run and the swim key write it, 0.0 gives the
+// game's own speed back.
+inline constexpr VersionedAddr runSpeedAddr{0xB7CDB8, VerOfs::ofs0};
+
+// Mission values the continuous effects hold: the firefighter mission's level and the value
+// beside it (32 bits each), the timer of the Cop and the Pimp (32 bits).
+inline constexpr VersionedAddr firefighterAddr{0xA519B4, VerOfs::ofs0};
+inline constexpr VersionedAddr pimpTimerAddr{0xA51A58, VerOfs::ofs0};
+
 // The game's block of cheat flags (84 bytes, one flag a cheat).
 inline constexpr VersionedAddr cheatFlagsAddr{0x969130, VerOfs::ofs0};
 

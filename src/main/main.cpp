@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dispatcher/dispatcher.h"
+#include "dispatcher/effects.h"
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/settings.h"
@@ -456,9 +457,7 @@ void Tmainfrm::Timer3Timer() {
   Timer12.setEnabled(true);
 }
 
-void Tmainfrm::Timer5Timer() {
-  // The continuous effects act from here once they are built.
-}
+void Tmainfrm::Timer5Timer() { ContinuousEffectsTick(*this); }
 
 void Tmainfrm::Timer12Timer() {
   if (!findGameWindow(ByTitle::No)) return;

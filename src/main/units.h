@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "dispatcher/effects.h"
 #include "info/definebtn.h"
 #include "info/hotkeys.h"
 #include "info/hud.h"
@@ -28,7 +29,7 @@ namespace quarnel {
 inline auto allUnits() {
   return std::tie(mainUnit, keyInputUnit, gameAccessUnit, versionUnit, textsUnit, settingsUnit,
                   hotkeysUnit, teleporterUnit, keyDialogUnit, panelValuesUnit, trainerFlagsUnit,
-                  hudUnit, provisionalUnit);
+                  hudUnit, provisionalUnit, effectsUnit);
 }
 
 // visit(name, member) for the `var` members of every unit.

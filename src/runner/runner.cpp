@@ -370,6 +370,7 @@ void Runner::execute(const Line& line) {
   if (cmd == "set") return cmdSet(line);
   if (cmd == "type") return cmdType(line);
   if (cmd == "get") return cmdGet(line);
+  if (cmd == "timer") return cmdTimer(line);
   if (cmd == "answer") return cmdAnswer(line);
   if (cmd == "call") return cmdCall(line);
   if (cmd == "var") return cmdVar(line);
@@ -677,6 +678,16 @@ void Runner::cmdGet(const Line& line) {
   bool all = line.words.size() > 2 && line.words[2].text == "all";
   if (!t.component) return print(describeForm(*t.form));
   print(describe(line.words[1].text, *t.component, all));
+}
+
+void Runner::cmdTimer(const Line& line) {
+  needWords(line, 3, "timer FORM.TIMER on|off");
+  Target t = resolve(line, 1);
+  auto* timer = t.component ? dynamic_cast<ui::Timer*>(t.component) : nullptr;
+  if (!timer) fail(line.number, "not a timer: " + line.words[1].text);
+  const std::string& state = line.words[2].text;
+  if (state != "on" && state != "off") fail(line.number, "timer FORM.TIMER on|off");
+  timer->setEnabled(state == "on");
 }
 
 void Runner::cmdAnswer(const Line& line) {

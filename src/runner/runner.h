@@ -47,6 +47,7 @@ class Runner {
   void cmdSet(const Line& line);
   void cmdType(const Line& line);
   void cmdGet(const Line& line);
+  void cmdTimer(const Line& line);
   void cmdAnswer(const Line& line);
   void cmdCall(const Line& line);
   void cmdVar(const Line& line);

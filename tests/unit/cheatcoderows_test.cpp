@@ -27,9 +27,11 @@ std::string rowList() {
   std::ostringstream out;
   for (const ToggleRowMessages& row : toggleRowTable()) {
     out << row.slot << ' ' << row.tag << (row.lookAgain ? " again" : "");
-    const std::pair<const char*, TToggleResult> results[] = {
-        {"on", trOn}, {"off", trOff}, {"1234", trCannotApply}, {"8888", trLastCarOff},
-        {"9999", trLastCarOn}};
+    const std::pair<const char*, TToggleResult> results[] = {{"on", trOn},
+                                                             {"off", trOff},
+                                                             {"1234", trCannotApply},
+                                                             {"8888", trLastCarOff},
+                                                             {"9999", trLastCarOn}};
     for (const auto& [name, result] : results)
       out << '\t' << name << ' ' << quoted(toggleMessage(row, result));
     out << '\n';
@@ -39,7 +41,8 @@ std::string rowList() {
 }
 
 TEST(CheatCodeRowTables, EqualTheGoldenList) {
-  const auto path = std::filesystem::path(QUARNEL_SOURCE_DIR) / "tests/unit/golden/dispatcher_rows.txt";
+  const auto path =
+      std::filesystem::path(QUARNEL_SOURCE_DIR) / "tests/unit/golden/dispatcher_rows.txt";
   std::ifstream in(path, std::ios::binary);
   std::ostringstream golden;
   golden << in.rdbuf();
@@ -193,8 +196,8 @@ TEST_F(CheatCodeRows, WeaponSetRowWritesItsSetAndTypesTheCodeAtOnce) {
   EXPECT_EQ(lines[0], openLine());
   for (int i = 0; i < kWeaponSlots; ++i) {
     EXPECT_EQ(lines[1 + 2 * i], W(gameAddrs.at(fixed::wpModelSites[i]), set->models[i + 1]));
-    EXPECT_EQ(lines[2 + 2 * i], W(gameAddrs.at(fixed::wpItemSites[i]),
-                                  weaponTypeOf(set->items[i + 1])));
+    EXPECT_EQ(lines[2 + 2 * i],
+              W(gameAddrs.at(fixed::wpItemSites[i]), weaponTypeOf(set->items[i + 1])));
   }
   EXPECT_EQ(lines[21], closeLine());
   std::string typed;  // typed while the key is still down
@@ -208,7 +211,8 @@ TEST_F(CheatCodeRows, WeaponSetRowWritesItsSetAndTypesTheCodeAtOnce) {
   pressSlot(1);  // the first set over it
   const auto first = weaponSet(1);
   EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(fixed::wpModelSites[0])), first->models[1]);
-  EXPECT_EQ(peek<std::uint8_t>(gameAddrs.at(fixed::wpItemSites[9])), weaponTypeOf(first->items[10]));
+  EXPECT_EQ(peek<std::uint8_t>(gameAddrs.at(fixed::wpItemSites[9])),
+            weaponTypeOf(first->items[10]));
 }
 
 TEST_F(CheatCodeRows, CheatsSectionRowsInBothVersions) {

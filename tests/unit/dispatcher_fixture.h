@@ -72,7 +72,8 @@ class DispatcherTest : public ::test::ProgramTest {
 
   // The events of a message in the game's help box.
   Log shown(const std::string& text) {
-    Log lines{openLine(), "write " + sim::hex8(gameAddrs.at(fixed::helpBoxState)) + " 00 00 00 00 00",
+    Log lines{openLine(),
+              "write " + sim::hex8(gameAddrs.at(fixed::helpBoxState)) + " 00 00 00 00 00",
               "write " + sim::hex8(gameAddrs.at(fixed::helpBoxLast)) + " 51 77 65 72 74 79 00"};
     std::string bytes = text;
     bytes.push_back('\0');

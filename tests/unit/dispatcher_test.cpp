@@ -10,9 +10,9 @@
 #include <set>
 #include <sstream>
 
+#include "alloc_count.h"
 #include "dispatcher/cheatcoderows.h"
 #include "dispatcher/playerrows.h"
-#include "alloc_count.h"
 #include "dispatcher_fixture.h"
 #include "info/cheatrows.h"
 #include "platform_decorator.h"
@@ -305,7 +305,7 @@ TEST_F(Dispatcher, GameGoneDuringAHeldRowClosesTheHandle) {
   const int before = acts;
   wait(45);
   EXPECT_EQ(acts, before);  // no window: no chain
-  startGame(false);          // the game is back while the key is still held
+  startGame(false);         // the game is back while the key is still held
   wait(15);
   EXPECT_EQ(log().front(), openLine());  // a handle to the new game
   up({F6});
@@ -397,7 +397,7 @@ TEST_F(Dispatcher, IdleTickLooksOnceAndOpensNothing) {
   mainfrm->Timer1.setEnabled(false);
   std::vector<ChainLink> everyRow;
   for (const ChainRow& row : chainRows()) everyRow.push_back({row, countAct});
-  down({dik::W});  // playing, no hotkey
+  down({dik::W});                      // playing, no hotkey
   DispatcherTick(*mainfrm, everyRow);  // first uses build the tables
   DispatcherTick(*mainfrm);
   CallCounter counter(*sim_);

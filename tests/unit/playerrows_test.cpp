@@ -98,9 +98,9 @@ TEST_F(PlayerRows, AmmunitionGoesToTheFirearmSlotsOnly) {
   const Addr p = ped();
   auto ammo = [&](std::uint32_t slot) { return p + ped::totalAmmo(slot).offset; };
   for (std::uint32_t slot = 0; slot < ped::weaponSlotCount; ++slot) poke(ammo(slot), 5);
-  poke(ammo(2), 17);          // a pistol
-  poke(ammo(3), 0);           // an empty shotgun slot
-  poke(ammo(4), 999999990);   // near the limit
+  poke(ammo(2), 17);         // a pistol
+  poke(ammo(3), 0);          // an empty shotgun slot
+  poke(ammo(4), 999999990);  // near the limit
   spin(223).setValue(100);
   pressSlot(223);
   EXPECT_EQ(peek<std::int32_t>(ammo(2)), 117);
@@ -142,9 +142,12 @@ TEST_F(PlayerRows, WeaponStepsRoundTheThirdRecruitBoxWithoutTheGame) {
   struct Step {
     int from, slot, to;
     const char* shows;
-  } const steps[] = {{42, 284, 0, "Unarmed"},  {0, 285, 42, "Parachute"},
-                     {-1, 284, 0, "Unarmed"},  {-1, 285, 42, "Parachute"},
-                     {23, 284, 24, "Combat Shotgun (SPAS-12"}, {5, 285, 4, "Knife"}};
+  } const steps[] = {{42, 284, 0, "Unarmed"},
+                     {0, 285, 42, "Parachute"},
+                     {-1, 284, 0, "Unarmed"},
+                     {-1, 285, 42, "Parachute"},
+                     {23, 284, 24, "Combat Shotgun (SPAS-12"},
+                     {5, 285, 4, "Knife"}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.shows);
     box.setItemIndex(s.from);
@@ -176,7 +179,8 @@ TEST_F(PlayerRows, GamesOwnWeaponSetIsPutBack) {
     EXPECT_EQ(log(), Log{});
     PatchWeaponSet(kGameWeaponSet);
     for (std::size_t i = 0; i < 10; ++i) {
-      EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(fixed::wpModelSites[i])), origcode::origWpModels[i]);
+      EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(fixed::wpModelSites[i])),
+                origcode::origWpModels[i]);
       EXPECT_EQ(peek<std::uint8_t>(gameAddrs.at(fixed::wpItemSites[i])), origcode::origWpItems[i]);
     }
     const Log lines = log();

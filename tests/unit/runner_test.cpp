@@ -101,6 +101,9 @@ TEST_F(RunnerTest, OutOfRangeLinesEndWithAnErrorAtTheirLine) {
       "click infofrm.SpeedButton5\nclipboard-text 403",  // past the last line
       "click infofrm.SpeedButton5\nclipboard-text 3 2",
       "click infofrm.SpeedButton5\nclipboard-text 0",
+      "timer mainfrm.Timer5 maybe",
+      "timer mainfrm.verlbl off",
+      "timer mainfrm off",
   };
   for (const char* line : lines) {
     std::string error = run(line);
@@ -147,7 +150,8 @@ TEST_F(RunnerTest, GrammarFuzzNeverCrashes) {
       "var @", "set mainfrm.verlbl @", "click @", "get @", "second-instance @", "game start @",
       "type @ \"1\"", "type infofrm.gspeedEd @", "type infofrm.Label1 \"x\"",
       "set-var wpItems1[@] 1", "set-var wpItems1[1] @", "var wpModels3[@]",
-      "answer @ @", "locale-decimal @", "clipboard-text @ @", "@"};
+      "answer @ @", "locale-decimal @", "clipboard-text @ @", "timer @ @", "timer mainfrm.Timer5 @",
+      "call WeaponName @", "call PatchWeaponSet @", "@"};
   for (const std::string& t : templates) {
     for (const std::string& v : values) {
       std::string line = t;

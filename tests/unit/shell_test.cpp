@@ -88,6 +88,7 @@ TEST_F(ShellTest, MessageHideRetriesWhileTheGameIsMissing) {
   mainfrm->ShowText("X");
   sim_->stopGame();
   mainfrm->Timer1.setEnabled(false);
+  mainfrm->Timer5.setEnabled(false);
   mainfrm->Timer12.setEnabled(false);
   clock_->advance(8000);
   EXPECT_TRUE(mainfrm->Timer4.enabled());

@@ -1,14 +1,14 @@
 // The dispatcher through the real Windows platform: a hotkey held down with the stand-in game
 // in front reaches the program through DirectInput, and "Add $" changes the stand-in's money
 // and shows its message in the game's help box.
-#include <gtest/gtest.h>
+#include "dispatcher/dispatcher.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdint>
 #include <string>
 
-#include "dispatcher/dispatcher.h"
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/settings.h"
@@ -45,8 +45,8 @@ void sendKey(WORD scan, bool extended, bool up) {
   INPUT in{};
   in.type = INPUT_KEYBOARD;
   in.ki.wScan = scan;
-  in.ki.dwFlags = KEYEVENTF_SCANCODE | (extended ? KEYEVENTF_EXTENDEDKEY : 0) |
-                  (up ? KEYEVENTF_KEYUP : 0);
+  in.ki.dwFlags =
+      KEYEVENTF_SCANCODE | (extended ? KEYEVENTF_EXTENDEDKEY : 0) | (up ? KEYEVENTF_KEYUP : 0);
   SendInput(1, &in, sizeof in);
 }
 
@@ -102,7 +102,7 @@ TEST_F(WinDispatcher, HotkeyHeldInTheGameAddsMoneyAndSaysSo) {
   SetForegroundWindow(primaryGame().window());
   ASSERT_TRUE(quarnel::gameInForeground());
 
-  sendKey(0x1D, true, false);  // right Ctrl
+  sendKey(0x1D, true, false);   // right Ctrl
   sendKey(0x05, false, false);  // 4
   std::int32_t now = 1000;
   for (int tick = 0; tick < 200 && now == 1000; ++tick) {

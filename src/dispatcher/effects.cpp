@@ -1,0 +1,278 @@
+#include "dispatcher/effects.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "dispatcher/playerrows.h"
+#include "info/info.h"
+#include "info/panelvalues.h"
+#include "main/keyinput.h"
+#include "main/main.h"
+#include "ui/convert.h"
+
+namespace quarnel {
+
+EffectsUnit effectsUnit;
+
+namespace {
+
+// The heights between which the player is inside a tuning garage, and the interior value of
+// each of the three garages (the interior byte with the three bytes after it).
+constexpr float kGarageFloor = 995.0f, kGarageCeiling = 1005.0f;
+constexpr std::int32_t kGarageInteriors[] = {1, 2, 3};
+
+// What the effects hold.
+constexpr std::int32_t kFirefighterLevel = 12, kFirefighterValue = 80;
+constexpr std::int32_t kPimpTimer = 30000;
+constexpr std::uint8_t kAllProofs = 0xFC;
+constexpr std::uint32_t kNitroFitted = 8;  // bit of vehicle::upgradeFlags
+constexpr std::uint8_t kNitroCharges = 10;
+constexpr float kNitroBoost = -0.1f, kNitroIdle = 1.0f;
+constexpr std::uint8_t kSwimming = 0;         // ped::moveState's low byte while swimming
+constexpr std::uint32_t kNoHealthCar = 1234;  // healthCar: no vehicle kept at full health
+
+// One tick's game: the handle the tick opened and the player as read once.
+struct Tick {
+  Tmainfrm& main;
+  const GameMemory& game;
+
+  Addr ped() const { return game.read<Addr>(gameAddrs.playerPedAddr, 0); }
+  Addr vehicle() const { return game.read<Addr>(gameAddrs.playerVehAddr, 0); }
+  // A state that cannot be read is none the effects act on.
+  std::uint8_t moveState(Addr ped) const {
+    return game.read<std::uint8_t>(ped + ped::moveState.offset, 0xFF);
+  }
+};
+
+bool rowEnabled(std::uint16_t slot) { return infofrm && infofrm->row(slot).enableBox->checked(); }
+
+// --- While the trainer is on --------------------------------------------------------------------
+
+// The frozen entity is let go once it is gone, the player sits in it, or it is wrecked.
+void watchFreeze(const Tick& t) {
+  if (!freezeOn) return;
+  const GameMemory& game = t.game;
+  bool ends = game.read(frozenEnt + entity::matrix) == 0;
+  if (!ends) ends = t.vehicle() == frozenEnt;
+  if (!ends) {
+    const bool car = isVehicleModel(game.read(frozenEnt + entity::model));
+    ends = game.read(car ? frozenEnt + vehicle::health : frozenEnt + ped::health, 0.0f) == 0.0f;
+  }
+  if (!ends) return;
+  freezeOn = false;
+  game.write<std::uint8_t>(gameAddrs.freezeFlagAddr, 0);
+}
+
+// "Swim with a Speed": the speed while the key is held and the player swims; 0 once after.
+void swimKey(const Tick& t) {
+  if (!rowEnabled(kSwimSlot)) return;
+  const Addr runSpeed = gameAddrs.at(fixed::runSpeedAddr);
+  if (GetKS2(kSwimSlot)) {
+    const Addr ped = t.ped();
+    if (ped && t.vehicle() == 0 && t.moveState(ped) == kSwimming) {
+      const auto speed = static_cast<float>(infofrm->row(kSwimSlot).spin().value());
+      t.game.write(runSpeed, speed);
+      swimApplied = true;
+    }
+  } else if (swimApplied) {
+    t.game.write(runSpeed, 0.0f);
+    swimApplied = false;
+  }
+}
+
+// The vehicle the nitro key works on: the current one.
+Addr nitroCar(const Tick& t) { return t.vehicle(); }
+
+// "Nitro": boosts while the key is held; nitro the key fitted itself comes off again after.
+void nitroKey(const Tick& t) {
+  if (!rowEnabled(kNitroSlot)) return;
+  const GameMemory& game = t.game;
+  if (GetKS2(kNitroSlot)) {
+    const Addr car = nitroCar(t);
+    if (!car) return;
+    const std::uint32_t flags = game.read(car + vehicle::upgradeFlags);
+    if (!(flags & kNitroFitted)) {
+      game.write(car + vehicle::nitroCharges, kNitroCharges);
+      game.write(car + vehicle::upgradeFlags, flags | kNitroFitted);
+      nitroKeyOn = true;
+    } else if (!nitroBoosting) {
+      nitroKeyOn = false;  // fitted before the key: it stays
+    }
+    game.write(car + vehicle::nitroLevel, kNitroBoost);
+    nitroBoosting = true;
+  } else if (nitroBoosting) {
+    nitroBoosting = false;
+    const Addr car = nitroCar(t);
+    if (!car) return;
+    if (nitroKeyOn) {
+      const std::uint32_t flags = game.read(car + vehicle::upgradeFlags);
+      game.write(car + vehicle::nitroCharges, std::uint8_t{0});
+      game.write(car + vehicle::upgradeFlags, flags & ~kNitroFitted);
+    }
+    game.write(car + vehicle::nitroLevel, kNitroIdle);
+  }
+}
+
+// --- Mission values and the garage return -------------------------------------------------------
+
+void firefighter(const Tick& t) {
+  if (!firefighterOn) return;
+  t.main.Timer5.setTag(t.main.Timer5.tag() + 1);
+  if (t.main.Timer5.tag() > kFirefighterTicks) firefighterOn = false;  // this tick still writes
+  t.game.write(gameAddrs.at(fixed::firefighterAddr), kFirefighterLevel);
+  t.game.write(gameAddrs.at(fixed::firefighterAddr + 4), kFirefighterValue);
+}
+
+bool inGarageBand(float z) { return z > kGarageFloor && z < kGarageCeiling; }
+
+// The height of the player's vehicle; nothing on foot or when its matrix cannot be read.
+std::optional<float> vehicleZ(const Tick& t) {
+  const Addr car = t.vehicle();
+  const Addr m = car ? t.game.read(car + entity::matrix) : 0;
+  if (!m) return std::nullopt;
+  return t.game.read(m + matrix::posZ);
+}
+
+// After a teleport to a tuning garage: once the player drove in and out again, he is put back
+// where he came from. Nothing is looked at while he is on foot.
+void garageReturnStep(const Tick& t) {
+  if (!garageReturn) return;
+  if (!inTuningGarage) {
+    t.main.Timer5.setTag(t.main.Timer5.tag() + 1);
+    if (t.main.Timer5.tag() > kGarageArrivalTicks) garageReturn = false;  // still looks now
+    const std::optional<float> z = vehicleZ(t);
+    if (!z) return;
+    const std::int32_t interior = t.game.read(t.vehicle() + entity::interior);
+    const std::size_t garage = std::min<std::size_t>(returnGarage, std::size(kGarageInteriors) - 1);
+    if (inGarageBand(*z) && interior == kGarageInteriors[garage]) inTuningGarage = true;
+    return;
+  }
+  const std::optional<float> z = vehicleZ(t);
+  if (!z || inGarageBand(*z)) return;
+  t.main.WriteCoord(ui::FloatToStr(returnPos.x), ui::FloatToStr(returnPos.y),
+                    ui::FloatToStr(returnPos.z), ui::FloatToStr(returnHeading), returnInterior,
+                    false);
+  garageReturn = false;
+  inTuningGarage = false;
+}
+
+// --- Values held ---------------------------------------------------------------------------------
+
+void stability(const Tick& t) {
+  if (!stabilityOn) return;
+  const Addr ped = t.ped();
+  if (!ped) return;
+  const auto proofs = ped + entity::physicalFlags3;
+  t.game.write(proofs, static_cast<std::uint8_t>(t.game.read(proofs) | kAllProofs));
+}
+
+// The money at the money row's value; negative values are not limited.
+void moneyHeld(const Tick& t) {
+  if (!moneyFreeze || !infofrm) return;
+  const std::int64_t value = std::min<std::int64_t>(infofrm->row(14).spin().value(), kMoneyMax);
+  const auto money = static_cast<std::int32_t>(value);
+  t.game.write(gameAddrs.at(fixed::moneyAddr), money);
+  t.game.write(gameAddrs.at(fixed::moneyAddr + 4), money);
+}
+
+void weatherHeld(const Tick& t) {
+  if (!weatherFreeze) return;
+  t.game.write(gameAddrs.at(fixed::weatherAddr), weatherValue);
+  t.game.write(gameAddrs.at(fixed::weatherAddr2), weatherValue);
+}
+
+void maxHealthHeld(const Tick& t) {
+  if (maxHealthFreeze) t.game.write(gameAddrs.at(fixed::maxHealthAddr), maxHealthValue);
+}
+
+void pimpTimerHeld(const Tick& t) {
+  if (pimpTimerFreeze) t.game.write(gameAddrs.at(fixed::pimpTimerAddr), kPimpTimer);
+}
+
+void clockHeld(const Tick& t) {
+  if (!clockFreeze) return;
+  t.game.write(gameAddrs.at(fixed::clockDayAddr), clockDay);
+  t.game.write(gameAddrs.at(fixed::clockHourAddr), clockHour);
+  t.game.write(gameAddrs.at(fixed::clockMinuteAddr), clockMinute);
+}
+
+void carColoursHeld(const Tick& t) {
+  if (!autoCarColors) return;
+  const Addr car = t.vehicle();
+  if (!car) return;
+  t.game.write(car + vehicle::color1, carColor1);
+  t.game.write(car + vehicle::color2, carColor2);
+}
+
+void derailHeld(const Tick& t) {
+  if (derailFreeze) t.game.write(gameAddrs.at(fixed::derailSpeedAddr), derailSpeed);
+}
+
+// --- What the player touched ---------------------------------------------------------------------
+
+void lastTouchedStep(const Tick& t) {
+  const GameMemory& game = t.game;
+  const Addr ped = t.ped();
+  if (!ped) return;
+  Addr source = ped;
+  if (game.read(ped + ped::state) == ped::stateInVehicle) source = game.read(ped + ped::vehicle);
+  if (!source) return;
+  const Addr touched = game.read(source + entity::lastTouched);
+  if (!touched) return;
+  const std::uint16_t model = game.read(touched + entity::model);
+  const bool car = isVehicleModel(model);
+  if (!car && !isHumanModel(model)) return;
+  const Addr signature = game.read(touched + entity::matrix);
+  if (model == kPackerModel) {
+    lastPacker = touched;
+    lastPackerSig = signature;
+  }
+  lastTouched = touched;
+  lastTouchedSig = signature;
+}
+
+// The lasting effects end while the game is missing, and stay off when it is back.
+void gameMissing(Tmainfrm& main) {
+  weatherFreeze = false;
+  stabilityOn = false;
+  maxHealthFreeze = false;
+  pimpTimerFreeze = false;
+  clockFreeze = false;
+  healthCar = kNoHealthCar;
+  main.Timer13.setEnabled(false);
+}
+
+}  // namespace
+
+bool present(const GameMemory& game, Addr entity, Addr signature) {
+  return entity && signature && game.read(entity + entity::matrix) == signature;
+}
+
+void ContinuousEffectsTick(Tmainfrm& main) {
+  if (!findGameWindow(ByTitle::No)) {
+    gameMissing(main);
+    return;
+  }
+  if (plat::desktop().foregroundWindow() != gameHwnd) return;
+  EnableDebugPrivilege(true);
+  GameHandle game = openGame();
+  const Tick t{main, game};
+  if (trainerOn) {
+    watchFreeze(t);
+    swimKey(t);
+    nitroKey(t);
+  }
+  firefighter(t);
+  garageReturnStep(t);
+  stability(t);
+  moneyHeld(t);
+  weatherHeld(t);
+  maxHealthHeld(t);
+  pimpTimerHeld(t);
+  clockHeld(t);
+  carColoursHeld(t);
+  derailHeld(t);
+  lastTouchedStep(t);
+}
+
+}  // namespace quarnel

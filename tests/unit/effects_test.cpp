@@ -1,0 +1,287 @@
+// The continuous effects, tick by tick on the seeded game: what a missing game switches off,
+// the values held while the game is in front, the freeze watch, the two held hotkeys, the
+// mission values, the garage return and what the player last touched.
+#include "dispatcher/effects.h"
+
+#include <gtest/gtest.h>
+
+#include "dispatcher_fixture.h"
+#include "info/panelvalues.h"
+#include "platform/sim/gameimage.h"
+
+namespace quarnel::test {
+namespace {
+
+using namespace dik;
+using plat::kSeedPed;
+using plat::kSeedVehicle;
+using plat::kSeedVehicleMatrix;
+
+class Effects : public DispatcherTest {
+ protected:
+  void SetUp() override {
+    DispatcherTest::SetUp();
+    for (ui::Timer* t : {&mainfrm->Timer1, &mainfrm->Timer5, &mainfrm->Timer12})
+      t->setEnabled(false);
+  }
+  // One tick of the effects; the events it made.
+  Log tick() {
+    log();
+    ContinuousEffectsTick(*mainfrm);
+    return log();
+  }
+  // The events between the tick's own open and close.
+  Log writes() {
+    Log lines = tick();
+    EXPECT_GE(lines.size(), 2u);
+    if (lines.size() < 2) return lines;
+    EXPECT_EQ(lines.front(), openLine());
+    EXPECT_EQ(lines.back(), closeLine());
+    return Log(lines.begin() + 1, lines.end() - 1);
+  }
+  // The player sits in the seeded car.
+  void seatPlayer() {
+    poke<Addr>(gameAddrs.playerVehAddr, kSeedVehicle);
+    poke<std::uint8_t>(kSeedPed + ped::state.offset, ped::stateInVehicle);
+    poke<Addr>(kSeedPed + ped::vehicle.offset, kSeedVehicle);
+  }
+  void pressHeld(std::uint16_t slot, THotkey binding) {
+    bind(slot, binding);
+    down({firstKeyOf(binding), mainKeyOf(binding)});
+    PollInput();
+  }
+  void releaseHeld(THotkey binding) {
+    up({firstKeyOf(binding), mainKeyOf(binding)});
+    PollInput();
+  }
+};
+
+TEST_F(Effects, MissingGameSwitchesTheLastingEffectsOffForGood) {
+  weatherFreeze = stabilityOn = maxHealthFreeze = pimpTimerFreeze = clockFreeze = true;
+  healthCar = kSeedVehicle;
+  mainfrm->Timer13.setEnabled(true);
+  // These keep their values.
+  moneyFreeze = autoCarColors = derailFreeze = freezeOn = firefighterOn = garageReturn = true;
+  sim_->stopGame();
+  EXPECT_EQ(tick(), Log{});
+  EXPECT_FALSE(weatherFreeze || stabilityOn || maxHealthFreeze || pimpTimerFreeze || clockFreeze);
+  EXPECT_EQ(healthCar, 1234u);
+  EXPECT_FALSE(mainfrm->Timer13.enabled());
+  EXPECT_TRUE(moneyFreeze && autoCarColors && derailFreeze && freezeOn && firefighterOn &&
+              garageReturn);
+  startGame(false);
+  tick();
+  EXPECT_FALSE(weatherFreeze || clockFreeze);
+}
+
+TEST_F(Effects, GameInTheBackIsLeftAlone) {
+  moneyFreeze = true;
+  sim_->setGameForeground(false);
+  EXPECT_EQ(tick(), Log{});
+}
+
+TEST_F(Effects, HeldValuesAreWrittenEveryTickInFront) {
+  seatPlayer();
+  infofrm->row(14).spin().setValue(-500);  // negative money is not limited
+  moneyFreeze = true;
+  weatherFreeze = true;
+  weatherValue = 16;
+  maxHealthFreeze = true;
+  maxHealthValue = 1450.0f;
+  pimpTimerFreeze = true;
+  clockFreeze = true;
+  clockDay = 3, clockHour = 21, clockMinute = 7;
+  autoCarColors = true;
+  carColor1 = 3, carColor2 = 126;
+  derailFreeze = true;
+  derailSpeed = 2.5f;
+  const Log expected{W(0xB7CE50, std::int32_t{-500}),
+                     W(0xB7CE54, std::int32_t{-500}),
+                     W(0xC81320, std::int32_t{16}),
+                     W(0xC8131C, std::int32_t{16}),
+                     W(0xB793E0, 1450.0f),
+                     W(0xA51A58, std::int32_t{30000}),
+                     W(0xB7014E, std::uint8_t{3}),
+                     W(0xB70153, std::uint8_t{21}),
+                     W(0xB70152, std::uint8_t{7}),
+                     W(kSeedVehicle + 0x434, std::uint8_t{3}),
+                     W(kSeedVehicle + 0x435, std::uint8_t{126}),
+                     W(0x8D4944, 2.5f)};
+  EXPECT_EQ(writes(), expected);
+  EXPECT_EQ(writes(), expected);
+  // Money typed past the spin's range is held at the limit.
+  infofrm->row(14).spin().setText("2000000000");
+  EXPECT_EQ(writes()[0], W(0xB7CE50, std::int32_t{999999999}));
+}
+
+TEST_F(Effects, VersionOffsetsOfTheHeldValues) {
+  startGame(true);
+  weatherFreeze = derailFreeze = true;
+  weatherValue = 9;
+  derailSpeed = 1.0f;
+  EXPECT_EQ(writes(), (Log{W(0xC81320 + 0x27C0, std::int32_t{9}),
+                           W(0xC8131C + 0x27C0, std::int32_t{9}), W(0x8D6D0C, 1.0f)}));
+}
+
+TEST_F(Effects, StabilityMakesThePlayerProofAgainstAllDamage) {
+  poke<std::uint8_t>(kSeedPed + 0x42, 0x01);
+  stabilityOn = true;
+  EXPECT_EQ(writes(), Log{W(kSeedPed + 0x42, std::uint8_t{0xFD})});
+}
+
+TEST_F(Effects, FreezeEndsWhenTheEntityIsGoneEnteredOrWrecked) {
+  const Addr flag = gameAddrs.freezeFlagAddr;
+  for (const char* what : {"matrix gone", "entered", "wrecked"}) {
+    SCOPED_TRACE(what);
+    startGame(false);
+    freezeOn = true;
+    frozenEnt = kSeedVehicle;
+    EXPECT_EQ(writes(), Log{});
+    EXPECT_TRUE(freezeOn);
+    if (what[0] == 'm') poke<Addr>(kSeedVehicle + entity::matrix.offset, 0);
+    if (what[0] == 'e') seatPlayer();
+    if (what[0] == 'w') poke(kSeedVehicle + vehicle::health.offset, 0.0f);
+    EXPECT_EQ(writes(), Log{W(flag, std::uint8_t{0})});
+    EXPECT_FALSE(freezeOn);
+  }
+  // A human's health is its ped health; the trainer switched off watches nothing.
+  startGame(false);
+  freezeOn = true;
+  frozenEnt = kSeedPed;
+  poke(kSeedPed + ped::health.offset, 0.0f);
+  trainerOn = false;
+  EXPECT_EQ(writes(), Log{});
+  trainerOn = true;
+  EXPECT_EQ(writes(), Log{W(flag, std::uint8_t{0})});
+}
+
+TEST_F(Effects, SwimKeyWritesItsSpeedWhileHeldAndZeroOnceAfter) {
+  const THotkey key = makeHotkey(F6, F6);
+  infofrm->row(kSwimSlot).spin().setValue(40);
+  poke<std::int32_t>(kSeedPed + ped::moveState.offset, 0);  // swimming
+  pressHeld(kSwimSlot, key);
+  EXPECT_EQ(writes(), Log{W(0xB7CDB8, 40.0f)});
+  EXPECT_EQ(writes(), Log{W(0xB7CDB8, 40.0f)});
+  EXPECT_EQ(lastKey, F6);
+  releaseHeld(key);
+  EXPECT_EQ(writes(), Log{W(0xB7CDB8, 0.0f)});
+  EXPECT_EQ(writes(), Log{});
+  // Walking, or in a vehicle, the key writes nothing; nor while its row is disabled.
+  poke<std::int32_t>(kSeedPed + ped::moveState.offset, 1);
+  pressHeld(kSwimSlot, key);
+  EXPECT_EQ(writes(), Log{});
+  poke<std::int32_t>(kSeedPed + ped::moveState.offset, 0);
+  infofrm->row(kSwimSlot).enableBox->setChecked(false);
+  EXPECT_EQ(writes(), Log{});
+}
+
+TEST_F(Effects, NitroKeyFitsNitroOnlyWhileHeld) {
+  const THotkey key = makeHotkey(F7, F7);
+  seatPlayer();
+  const Addr flags = kSeedVehicle + 0x38E, charges = kSeedVehicle + 0x48A,
+             level = kSeedVehicle + 0x8A4;
+  poke<std::uint32_t>(flags, 0x02);  // hydraulics, no nitro
+  pressHeld(kNitroSlot, key);
+  EXPECT_EQ(writes(),
+            (Log{W(charges, std::uint8_t{10}), W(flags, std::uint32_t{0x0A}), W(level, -0.1f)}));
+  EXPECT_EQ(writes(), Log{W(level, -0.1f)});
+  releaseHeld(key);
+  EXPECT_EQ(writes(),
+            (Log{W(charges, std::uint8_t{0}), W(flags, std::uint32_t{0x02}), W(level, 1.0f)}));
+  EXPECT_EQ(writes(), Log{});
+
+  // Nitro fitted before the key stays.
+  poke<std::uint32_t>(flags, 0x08);
+  pressHeld(kNitroSlot, key);
+  EXPECT_EQ(writes(), Log{W(level, -0.1f)});
+  releaseHeld(key);
+  EXPECT_EQ(writes(), Log{W(level, 1.0f)});
+  EXPECT_EQ(peek<std::uint32_t>(flags), 0x08u);
+}
+
+TEST_F(Effects, FirefighterLevelIsHeldForAHundredTicks) {
+  firefighterOn = true;
+  mainfrm->Timer5.setTag(0);
+  const Log held{W(0xA519B4, std::int32_t{12}), W(0xA519B8, std::int32_t{80})};
+  for (int n = 1; n <= 101; ++n) ASSERT_EQ(writes(), held) << n;
+  EXPECT_FALSE(firefighterOn);
+  EXPECT_EQ(mainfrm->Timer5.tag(), 101);
+  EXPECT_EQ(writes(), Log{});
+}
+
+TEST_F(Effects, GarageReturnPutsThePlayerBackOnceHeDrivesOut) {
+  seatPlayer();
+  const Addr z = kSeedVehicleMatrix + matrix::posZ.offset;
+  poke<std::int32_t>(kSeedVehicle + entity::interior.offset, 2);
+  poke(z, 1000.0f);
+  garageReturn = true;
+  returnGarage = 1;
+  returnPos = {2490.0f, -1670.0f, 13.0f};
+  returnHeading = 90.0f;
+  mainfrm->Timer5.setTag(0);
+  EXPECT_EQ(writes(), Log{});
+  EXPECT_TRUE(inTuningGarage);
+  EXPECT_EQ(writes(), Log{});  // still inside
+  poke(z, 1010.0f);
+  Log lines = writes();
+  EXPECT_FALSE(garageReturn);
+  EXPECT_FALSE(inTuningGarage);
+  EXPECT_EQ(peek<float>(kSeedVehicleMatrix + matrix::posX.offset), 2490.0f);
+  EXPECT_EQ(peek<float>(z), 13.2f);
+}
+
+TEST_F(Effects, GarageReturnGivesUpWhenThePlayerIsNotSeenInside) {
+  seatPlayer();
+  poke(kSeedVehicleMatrix + matrix::posZ.offset, 1000.0f);
+  poke<std::int32_t>(kSeedVehicle + entity::interior.offset, 3);  // another garage's
+  garageReturn = true;
+  returnGarage = 0;
+  mainfrm->Timer5.setTag(0);
+  for (int n = 1; n <= 35; ++n) tick();
+  EXPECT_FALSE(garageReturn);
+  EXPECT_FALSE(inTuningGarage);
+  EXPECT_EQ(mainfrm->Timer5.tag(), 35);
+}
+
+TEST_F(Effects, LastTouchedEntitiesWithTheirSignatures) {
+  const Addr touched = kSeedPed + entity::lastTouched.offset;
+  // A car.
+  poke<Addr>(touched, kSeedVehicle);
+  tick();
+  EXPECT_EQ(lastTouched, kSeedVehicle);
+  EXPECT_EQ(lastTouchedSig, kSeedVehicleMatrix);
+  EXPECT_EQ(lastPacker, 0u);
+  // The Packer.
+  poke<std::uint16_t>(kSeedVehicle + entity::model.offset, kPackerModel);
+  tick();
+  EXPECT_EQ(lastPacker, kSeedVehicle);
+  EXPECT_EQ(lastPackerSig, kSeedVehicleMatrix);
+  // Neither vehicle nor human: nothing kept changes.
+  poke<std::uint16_t>(kSeedVehicle + entity::model.offset, 300);
+  poke<Addr>(kSeedVehicle + entity::matrix.offset, 0x01382000);
+  tick();
+  EXPECT_EQ(lastTouched, kSeedVehicle);
+  EXPECT_EQ(lastTouchedSig, kSeedVehicleMatrix);
+  // In a vehicle, what the vehicle touched: a human.
+  seatPlayer();
+  poke<std::uint16_t>(kSeedPed + entity::model.offset, 100);
+  poke<Addr>(kSeedVehicle + entity::lastTouched.offset, kSeedPed);
+  tick();
+  EXPECT_EQ(lastTouched, kSeedPed);
+
+  GameHandle game = findAndOpenGame(ByTitle::No);
+  EXPECT_TRUE(present(game, kSeedPed, plat::kSeedPedMatrix));
+  EXPECT_FALSE(present(game, kSeedVehicle, kSeedVehicleMatrix));  // its matrix changed
+  EXPECT_FALSE(present(game, 0, 0));
+}
+
+TEST_F(Effects, EffectsTickRunsFromTheMainWindowsTimer) {
+  mainfrm->Timer5.setEnabled(true);
+  moneyFreeze = true;
+  infofrm->row(14).spin().setValue(777);
+  wait(50);
+  EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(fixed::moneyAddr)), 777);
+}
+
+}  // namespace
+}  // namespace quarnel::test
