@@ -130,8 +130,10 @@ constexpr ToggleRowMessages kToggleRows[] = {
     shown(245, 1081, "Swaying of the Camera Enabled", "Swaying of the Camera Disabled"),
     shown(246, 1082, "Maximal Signal in Mission \"Air Raid\" Enabled",
           "Maximal Signal in Mission \"Air Raid\" Disabled", "", "Not in Mission!", ""),
+    // The toggle reports the last touched car's headlights as on or off; the row says the
+    // same in both cases.
     shown(247, 1083, "Toggle Headlights", "Toggle Headlights", "",
-          "Last Touched Car Toggle Headlights", ""),
+          "Last Touched Car Toggle Headlights", "Last Touched Car Toggle Headlights"),
     shown(264, 1084, "Move on \"Target\" Enabled", "Move on \"Target\" Disabled"),
     shown(265, 1085, "Air Defence Enabled", "Air Defence Disabled"),
     shown(266, 1086, "Blackout Enabled", "Blackout Disabled"),

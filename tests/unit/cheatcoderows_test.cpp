@@ -13,6 +13,7 @@
 #include "dispatcher_fixture.h"
 #include "info/cheatrows.h"
 #include "info/panelvalues.h"
+#include "platform/sim/gameimage.h"
 #include "platform_decorator.h"
 
 namespace quarnel::test {
@@ -90,8 +91,8 @@ class CheatCodeRows : public DispatcherTest {
 };
 
 // Every toggle row the toggle routine knows switches its own tag and says what happened: on
-// a fresh game with a mission running, pressed twice, it shows its on text exactly while the
-// toggle then reads on.
+// a fresh game with a mission running and the player in a car, pressed twice, it shows its on
+// text exactly while the toggle then reads on.
 TEST_F(CheatCodeRows, EveryKnownToggleRowSwitchesItsOwnTagAndSaysSo) {
   int known = 0;
   for (const ToggleRowMessages& row : toggleRowTable()) {
@@ -100,6 +101,12 @@ TEST_F(CheatCodeRows, EveryKnownToggleRowSwitchesItsOwnTagAndSaysSo) {
     SCOPED_TRACE(row.slot);
     startGame(false);
     poke<std::uint32_t>(gameAddrs.at(fixed::onMissionAddr), 1);
+    poke<Addr>(gameAddrs.playerVehAddr, plat::kSeedVehicle);
+    poke<std::uint8_t>(plat::kSeedPed + ped::state.offset, ped::stateInVehicle);
+    poke<Addr>(plat::kSeedPed + ped::vehicle.offset, plat::kSeedVehicle);
+    poke(plat::kSeedVehicle + vehicle::mass.offset, 1400.0f);
+    // The magnet fits on a helicopter only.
+    poke<std::uint16_t>(plat::kSeedVehicle + entity::model.offset, row.tag == 1076 ? 417 : 411);
     for (int press = 0; press < 2; ++press) {
       pressSlot(row.slot);
       const Log lines = log();
@@ -110,7 +117,7 @@ TEST_F(CheatCodeRows, EveryKnownToggleRowSwitchesItsOwnTagAndSaysSo) {
       EXPECT_EQ(shownTexts[0], readsOnNow(row.tag) ? row.on : row.off);
     }
   }
-  EXPECT_GT(known, 50);
+  EXPECT_EQ(known, 94);
 }
 
 TEST_F(CheatCodeRows, ResultsOtherThanOnAndOffShowWhatTheRowSays) {
@@ -122,6 +129,33 @@ TEST_F(CheatCodeRows, ResultsOtherThanOnAndOffShowWhatTheRowSays) {
   poke<std::uint8_t>(gameAddrs.infRunAddr, 0xCC);
   pressSlot(13);
   EXPECT_EQ(messages(log()), std::vector<std::string>{"Infinite Run Disabled"});
+}
+
+// On foot the "[**]" rows act on the car the player last touched, which the continuous
+// effects recorded, and say so; a row that changed nothing says what its list says.
+TEST_F(CheatCodeRows, LastTouchedCarAndRefusalsShowTheirOwnWords) {
+  poke<Addr>(plat::kSeedPed + entity::lastTouched.offset, plat::kSeedVehicle);
+  mainfrm->Timer5.setEnabled(true);
+  wait(50);
+  mainfrm->Timer5.setEnabled(false);
+  ASSERT_EQ(lastCar, plat::kSeedVehicle);
+  log();
+  const struct {
+    int slot;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {77, {"Infinite Last Touched Vehicle Health Enabled"}},
+      {77, {"Infinite Last Touched Vehicle Health Disabled"}},
+      {247, {"Last Touched Car Toggle Headlights"}},  // the same either way
+      {247, {"Last Touched Car Toggle Headlights"}},
+      {221, {}},                   // the magnet only on the helicopter sat in: nothing changed
+      {246, {"Not in Mission!"}},  // the "Air Raid" signal outside the mission
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slot);
+    pressSlot(c.slot);
+    EXPECT_EQ(messages(log()), c.texts);
+  }
 }
 
 TEST_F(CheatCodeRows, InvertedRowShowsDisabledWhenItsToggleReportsOn) {
