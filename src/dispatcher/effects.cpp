@@ -6,6 +6,9 @@
 #include "dispatcher/playerrows.h"
 #include "info/info.h"
 #include "info/panelvalues.h"
+#include "info/trainerflags.h"
+#include "main/gamecode.h"
+#include "main/gamepatch.h"
 #include "main/keyinput.h"
 #include "main/main.h"
 #include "ui/convert.h"
@@ -28,8 +31,15 @@ constexpr std::uint8_t kAllProofs = 0xFC;
 constexpr std::uint32_t kNitroFitted = 8;  // bit of vehicle::upgradeFlags
 constexpr std::uint8_t kNitroCharges = 10;
 constexpr float kNitroBoost = -0.1f, kNitroIdle = 1.0f;
-constexpr std::uint8_t kSwimming = 0;         // ped::moveState's low byte while swimming
-constexpr std::uint32_t kNoHealthCar = 1234;  // healthCar: no vehicle kept at full health
+constexpr std::uint8_t kSwimming = 0;  // ped::moveState's low byte while swimming
+constexpr std::uint8_t kSprinting = 7;
+constexpr std::uint32_t kIgnoredBit = 0x04;  // of wanted::flags
+constexpr std::int32_t kAirRaidSignal = 25;
+constexpr std::uint8_t kHealthProofs = 0xBC;
+constexpr float kTowedHealth = 1000.0f;
+// The game's clock stops advancing while its instruction is NOPs; the time sync keeps it so.
+constexpr Code<6> kClockNops = nops<6>();
+constexpr Patch kClockStopped{origcode::clockAdvance.at, origcode::clockAdvance.code, kClockNops};
 
 // One tick's game: the handle the tick opened and the player as read once.
 struct Tick {
@@ -80,8 +90,11 @@ void swimKey(const Tick& t) {
   }
 }
 
-// The vehicle the nitro key works on: the current one.
-Addr nitroCar(const Tick& t) { return t.vehicle(); }
+// The vehicle the nitro key works on: the current one, on foot the last car while present.
+Addr nitroCar(const Tick& t) {
+  if (const Addr car = t.vehicle()) return car;
+  return present(t.game, lastCar, lastCarSig) ? Addr{lastCar} : 0;
+}
 
 // "Nitro": boosts while the key is held; nitro the key fitted itself comes off again after.
 void nitroKey(const Tick& t) {
@@ -181,8 +194,37 @@ void weatherHeld(const Tick& t) {
   t.game.write(gameAddrs.at(fixed::weatherAddr2), weatherValue);
 }
 
+// The bit that makes everyone ignore the player, in his wanted record.
+void ignoredHeld(const Tick& t) {
+  if (!ignoreMeOn) return;
+  const Addr record = t.game.read<Addr>(gameAddrs.at(fixed::wantedRecordAddr), 0);
+  if (!record) return;
+  const auto flags = record + wanted::flags;
+  t.game.write(flags, t.game.read(flags) | kIgnoredBit);
+}
+
+// The run speed while the player sprints; the game's own once he stops.
+void fastRun(const Tick& t) {
+  if (!fastRunOn) return;
+  const Addr ped = t.ped();
+  const Addr speedAt = gameAddrs.at(fixed::runSpeedAddr);
+  if (ped && t.moveState(ped) == kSprinting) {
+    t.game.write(speedAt, runSpeed);
+    fastRunApplied = true;
+  } else if (fastRunApplied) {
+    t.game.write(speedAt, 0.0f);
+    fastRunApplied = false;
+  }
+}
+
 void maxHealthHeld(const Tick& t) {
   if (maxHealthFreeze) t.game.write(gameAddrs.at(fixed::maxHealthAddr), maxHealthValue);
+}
+
+void airRaidHeld(const Tick& t) {
+  if (!airRaidOn) return;
+  for (const VersionedAddr& at : fixed::airRaidSignalAddrs)
+    t.game.write(gameAddrs.at(at), kAirRaidSignal);
 }
 
 void pimpTimerHeld(const Tick& t) {
@@ -208,6 +250,21 @@ void derailHeld(const Tick& t) {
   if (derailFreeze) t.game.write(gameAddrs.at(fixed::derailSpeedAddr), derailSpeed);
 }
 
+// The game's clock at the computer's time, the weather of the moment held, the game's own
+// advance of the clock stopped (only over the game's own code: a site holding anything else is
+// another version's or another program's).
+void syncTime(const Tick& t) {
+  if (!syncTimeOn) return;
+  const GameMemory& game = t.game;
+  const Addr held = gameAddrs.at(fixed::heldWeatherAddr);
+  game.write(held, game.read<std::uint8_t>(gameAddrs.at(fixed::weatherAddr2), 0));
+  game.write(held + 1, std::uint8_t{0});
+  const plat::LocalTime now = plat::system().localTime();
+  game.write(gameAddrs.at(fixed::clockHourAddr), static_cast<std::uint8_t>(now.hour));
+  game.write(gameAddrs.at(fixed::clockMinuteAddr), static_cast<std::uint8_t>(now.minute));
+  kClockStopped.applyGuarded(game);
+}
+
 // --- What the player touched ---------------------------------------------------------------------
 
 void lastTouchedStep(const Tick& t) {
@@ -223,6 +280,10 @@ void lastTouchedStep(const Tick& t) {
   const bool car = isVehicleModel(model);
   if (!car && !isHumanModel(model)) return;
   const Addr signature = game.read(touched + entity::matrix);
+  if (car) {
+    lastCar = touched;
+    lastCarSig = signature;
+  }
   if (model == kPackerModel) {
     lastPacker = touched;
     lastPackerSig = signature;
@@ -231,8 +292,22 @@ void lastTouchedStep(const Tick& t) {
   lastTouchedSig = signature;
 }
 
+// The vehicle of the health toggle at its kept health, with every proof, while it is there;
+// the vehicle it tows at full health.
+void healthCarHeld(const Tick& t) {
+  if (healthCar == kNoHealthCar || !present(t.game, healthCar, healthCarSig)) return;
+  const Addr car = healthCar;
+  t.game.write(car + vehicle::health, carHealthMax);
+  const Addr towed = t.game.read(car + vehicle::towed);
+  t.game.write(car + vehicle::proofs, kHealthProofs);
+  if (towed) t.game.write(towed + vehicle::health, kTowedHealth);
+}
+
 // The lasting effects end while the game is missing, and stay off when it is back.
 void gameMissing(Tmainfrm& main) {
+  ignoreMeOn = false;
+  fastRunOn = false;
+  syncTimeOn = false;
   weatherFreeze = false;
   stabilityOn = false;
   maxHealthFreeze = false;
@@ -253,7 +328,11 @@ void ContinuousEffectsTick(Tmainfrm& main) {
     gameMissing(main);
     return;
   }
-  if (plat::desktop().foregroundWindow() != gameHwnd) return;
+  if (plat::desktop().foregroundWindow() != gameHwnd) {
+    // In the back the player walks at the game's own speed.
+    if (fastRunOn) openGame().write(gameAddrs.at(fixed::runSpeedAddr), 0.0f);
+    return;
+  }
   EnableDebugPrivilege(true);
   GameHandle game = openGame();
   const Tick t{main, game};
@@ -267,12 +346,17 @@ void ContinuousEffectsTick(Tmainfrm& main) {
   stability(t);
   moneyHeld(t);
   weatherHeld(t);
+  ignoredHeld(t);
+  fastRun(t);
   maxHealthHeld(t);
+  airRaidHeld(t);
   pimpTimerHeld(t);
   clockHeld(t);
   carColoursHeld(t);
   derailHeld(t);
+  syncTime(t);
   lastTouchedStep(t);
+  healthCarHeld(t);
 }
 
 }  // namespace quarnel

@@ -224,6 +224,11 @@ inline constexpr VersionedAddr runSpeedAddr{0xB7CDB8, VerOfs::ofs0};
 // beside it (32 bits each), the timer of the Cop and the Pimp (32 bits).
 inline constexpr VersionedAddr firefighterAddr{0xA519B4, VerOfs::ofs0};
 inline constexpr VersionedAddr pimpTimerAddr{0xA51A58, VerOfs::ofs0};
+// The four values of the signal in the mission "Air Raid" (32 bits each).
+inline constexpr std::array<VersionedAddr, 4> airRaidSignalAddrs{{{0xA48E8C, VerOfs::ofs0},
+                                                                  {0xA48E90, VerOfs::ofs0},
+                                                                  {0xA48E94, VerOfs::ofs0},
+                                                                  {0xA48E98, VerOfs::ofs0}}};
 
 // The game's block of cheat flags (84 bytes, one flag a cheat).
 inline constexpr VersionedAddr cheatFlagsAddr{0x969130, VerOfs::ofs0};

@@ -75,14 +75,11 @@ inline constexpr Field<std::uint8_t> doorLock{0x4F8};  // 1 unlocked, 2 locked
 // The wheel states of a four-wheeled and of a two-wheeled vehicle.
 inline constexpr std::array<Field<std::uint8_t>, 4> carWheels{{{0x5A5}, {0x5A6}, {0x5A7}, {0x5A8}}};
 inline constexpr std::array<Field<std::uint8_t>, 2> bikeWheels{{{0x65C}, {0x65D}}};
-inline constexpr Field<float> nitroLevel{0x8A4};
+inline constexpr Field<float> nitroLevel{0x8A4};  // held below 0 while boosting
 inline constexpr Field<std::uint8_t> color1{0x434};
 inline constexpr Field<std::uint8_t> color2{0x435};
-inline constexpr Field<std::uint32_t> upgradeFlags{0x38E};  // 0x08 nitro fitted
-inline constexpr Field<std::uint8_t> nitroCharges{0x48A};
 inline constexpr Field<float> health{0x4C0};
 inline constexpr Field<Addr> towed{0x4C8};  // the vehicle this one tows (0: none)
-inline constexpr Field<float> nitroLevel{0x8A4};  // held below 0 while boosting
 inline constexpr Field<Vec3> moveSpeed{0x44};
 // Five further copies of the position, at other places for two-wheelers.
 inline constexpr std::array<Field<Vec3>, 5> posCopies{

@@ -7,7 +7,10 @@
 
 #include "dispatcher_fixture.h"
 #include "info/panelvalues.h"
+#include "info/trainerflags.h"
+#include "main/gamecode.h"
 #include "platform/sim/gameimage.h"
+#include "platform_decorator.h"
 
 namespace quarnel::test {
 namespace {
@@ -16,6 +19,7 @@ using namespace dik;
 using plat::kSeedPed;
 using plat::kSeedVehicle;
 using plat::kSeedVehicleMatrix;
+using plat::kSeedWanted;
 
 class Effects : public DispatcherTest {
  protected:
@@ -57,27 +61,36 @@ class Effects : public DispatcherTest {
 };
 
 TEST_F(Effects, MissingGameSwitchesTheLastingEffectsOffForGood) {
-  weatherFreeze = stabilityOn = maxHealthFreeze = pimpTimerFreeze = clockFreeze = true;
+  ignoreMeOn = weatherFreeze = stabilityOn = fastRunOn = maxHealthFreeze = pimpTimerFreeze =
+      clockFreeze = syncTimeOn = true;
   healthCar = kSeedVehicle;
   mainfrm->Timer13.setEnabled(true);
   // These keep their values.
-  moneyFreeze = autoCarColors = derailFreeze = freezeOn = firefighterOn = garageReturn = true;
+  moneyFreeze = airRaidOn = autoCarColors = derailFreeze = freezeOn = firefighterOn =
+      garageReturn = true;
   sim_->stopGame();
   EXPECT_EQ(tick(), Log{});
-  EXPECT_FALSE(weatherFreeze || stabilityOn || maxHealthFreeze || pimpTimerFreeze || clockFreeze);
+  EXPECT_FALSE(ignoreMeOn || weatherFreeze || stabilityOn || fastRunOn || maxHealthFreeze ||
+               pimpTimerFreeze || clockFreeze || syncTimeOn);
   EXPECT_EQ(healthCar, 1234u);
   EXPECT_FALSE(mainfrm->Timer13.enabled());
-  EXPECT_TRUE(moneyFreeze && autoCarColors && derailFreeze && freezeOn && firefighterOn &&
-              garageReturn);
+  EXPECT_TRUE(moneyFreeze && airRaidOn && autoCarColors && derailFreeze && freezeOn &&
+              firefighterOn && garageReturn);
+  // They stay off in the game started again.
   startGame(false);
   tick();
-  EXPECT_FALSE(weatherFreeze || clockFreeze);
+  EXPECT_FALSE(fastRunOn || clockFreeze || syncTimeOn);
 }
 
-TEST_F(Effects, GameInTheBackIsLeftAlone) {
+TEST_F(Effects, GameInTheBackIsLeftAloneButForTheRunSpeed) {
   moneyFreeze = true;
   sim_->setGameForeground(false);
   EXPECT_EQ(tick(), Log{});
+  // The fast run gives the game its own speed back, every tick.
+  fastRunOn = true;
+  const Log back{openLine(), W(0xB7CDB8, 0.0f), closeLine()};
+  EXPECT_EQ(tick(), back);
+  EXPECT_EQ(tick(), back);
 }
 
 TEST_F(Effects, HeldValuesAreWrittenEveryTickInFront) {
@@ -95,11 +108,19 @@ TEST_F(Effects, HeldValuesAreWrittenEveryTickInFront) {
   carColor1 = 3, carColor2 = 126;
   derailFreeze = true;
   derailSpeed = 2.5f;
+  ignoreMeOn = true;
+  poke<std::uint32_t>(kSeedWanted + wanted::flags.offset, 0x01);  // never wanted too
+  airRaidOn = true;
   const Log expected{W(0xB7CE50, std::int32_t{-500}),
                      W(0xB7CE54, std::int32_t{-500}),
                      W(0xC81320, std::int32_t{16}),
                      W(0xC8131C, std::int32_t{16}),
+                     W(kSeedWanted + 0x1E, std::uint32_t{0x05}),
                      W(0xB793E0, 1450.0f),
+                     W(0xA48E8C, std::int32_t{25}),
+                     W(0xA48E90, std::int32_t{25}),
+                     W(0xA48E94, std::int32_t{25}),
+                     W(0xA48E98, std::int32_t{25}),
                      W(0xA51A58, std::int32_t{30000}),
                      W(0xB7014E, std::uint8_t{3}),
                      W(0xB70153, std::uint8_t{21}),
@@ -116,11 +137,53 @@ TEST_F(Effects, HeldValuesAreWrittenEveryTickInFront) {
 
 TEST_F(Effects, VersionOffsetsOfTheHeldValues) {
   startGame(true);
-  weatherFreeze = derailFreeze = true;
+  weatherFreeze = derailFreeze = airRaidOn = true;
   weatherValue = 9;
   derailSpeed = 1.0f;
+  const std::int32_t signal = 25;
   EXPECT_EQ(writes(), (Log{W(0xC81320 + 0x27C0, std::int32_t{9}),
-                           W(0xC8131C + 0x27C0, std::int32_t{9}), W(0x8D6D0C, 1.0f)}));
+                           W(0xC8131C + 0x27C0, std::int32_t{9}), W(0xA48E8C + 0x2680, signal),
+                           W(0xA48E90 + 0x2680, signal), W(0xA48E94 + 0x2680, signal),
+                           W(0xA48E98 + 0x2680, signal), W(0x8D6D0C, 1.0f)}));
+}
+
+TEST_F(Effects, IgnoredBitNeedsAWantedRecord) {
+  ignoreMeOn = true;
+  poke<Addr>(gameAddrs.at(fixed::wantedRecordAddr), 0);
+  EXPECT_EQ(writes(), Log{});
+}
+
+TEST_F(Effects, FastRunWritesTheSpeedWhileSprintingAndTheGamesOnceAfter) {
+  fastRunOn = true;
+  runSpeed = 3.0f;
+  const Addr state = kSeedPed + ped::moveState.offset;
+  poke<std::int32_t>(state, 7);
+  EXPECT_EQ(writes(), Log{W(0xB7CDB8, 3.0f)});
+  EXPECT_EQ(writes(), Log{W(0xB7CDB8, 3.0f)});
+  poke<std::int32_t>(state, 1);
+  EXPECT_EQ(writes(), Log{W(0xB7CDB8, 0.0f)});
+  EXPECT_EQ(writes(), Log{});
+  // Without a ped there is no sprint either.
+  poke<std::int32_t>(state, 7);
+  tick();
+  poke<Addr>(gameAddrs.playerPedAddr, 0);
+  EXPECT_EQ(writes(), Log{W(0xB7CDB8, 0.0f)});
+}
+
+TEST_F(Effects, TimeSyncFollowsTheComputersClockAndStopsTheGamesOnce) {
+  syncTimeOn = true;
+  poke<std::uint32_t>(gameAddrs.at(fixed::weatherAddr2), 9);
+  const plat::LocalTime now = plat::system().localTime();
+  const Log clock{W(0xC81318, std::uint8_t{9}), W(0xC81319, std::uint8_t{0}),
+                  W(0xB70153, static_cast<std::uint8_t>(now.hour)),
+                  W(0xB70152, static_cast<std::uint8_t>(now.minute))};
+  Log first = clock;
+  first.push_back(W(0x52CF53, Bytes(6, 0x90)));
+  EXPECT_EQ(writes(), first);
+  EXPECT_EQ(writes(), clock);  // the clock code stays stopped
+  // A clock code of neither the game nor ours is not written over.
+  poke(gameAddrs.clockCodeAddr, std::array<std::uint8_t, 6>{0xE9, 1, 2, 3, 4, 0x90});
+  EXPECT_EQ(writes(), clock);
 }
 
 TEST_F(Effects, StabilityMakesThePlayerProofAgainstAllDamage) {
@@ -199,6 +262,36 @@ TEST_F(Effects, NitroKeyFitsNitroOnlyWhileHeld) {
   EXPECT_EQ(peek<std::uint32_t>(flags), 0x08u);
 }
 
+TEST_F(Effects, NitroKeyOnFootBoostsTheLastCarWhileItIsThere) {
+  const THotkey key = makeHotkey(F7, F7);
+  const Addr level = kSeedVehicle + 0x8A4;
+  poke<std::uint32_t>(kSeedVehicle + 0x38E, 0x08);
+  // Not touched yet: no car.
+  pressHeld(kNitroSlot, key);
+  EXPECT_EQ(writes(), Log{});
+  releaseHeld(key);
+  EXPECT_EQ(writes(), Log{});
+  lastCar = kSeedVehicle;
+  lastCarSig = kSeedVehicleMatrix;
+  pressHeld(kNitroSlot, key);
+  EXPECT_EQ(writes(), Log{W(level, -0.1f)});
+  // The car is gone (its matrix changed): the release finds none to write.
+  poke<Addr>(kSeedVehicle + entity::matrix.offset, 0x01382800);
+  releaseHeld(key);
+  EXPECT_EQ(writes(), Log{});
+  EXPECT_FALSE(nitroBoosting);
+}
+
+TEST_F(Effects, HeldKeysStopWithTheTrainer) {
+  infofrm->row(kSwimSlot).spin().setValue(40);
+  poke<std::int32_t>(kSeedPed + ped::moveState.offset, 0);
+  trainerOn = false;
+  pressHeld(kSwimSlot, makeHotkey(F6, F6));
+  moneyFreeze = true;  // the held values go on
+  infofrm->row(14).spin().setValue(5);
+  EXPECT_EQ(writes(), (Log{W(0xB7CE50, std::int32_t{5}), W(0xB7CE54, std::int32_t{5})}));
+}
+
 TEST_F(Effects, FirefighterLevelIsHeldForAHundredTicks) {
   firefighterOn = true;
   mainfrm->Timer5.setTag(0);
@@ -247,7 +340,11 @@ TEST_F(Effects, LastTouchedEntitiesWithTheirSignatures) {
   const Addr touched = kSeedPed + entity::lastTouched.offset;
   // A car.
   poke<Addr>(touched, kSeedVehicle);
-  tick();
+  trainerOn = false;  // recorded while the trainer is off too
+  EXPECT_EQ(writes(), Log{});
+  trainerOn = true;
+  EXPECT_EQ(lastCar, kSeedVehicle);
+  EXPECT_EQ(lastCarSig, kSeedVehicleMatrix);
   EXPECT_EQ(lastTouched, kSeedVehicle);
   EXPECT_EQ(lastTouchedSig, kSeedVehicleMatrix);
   EXPECT_EQ(lastPacker, 0u);
@@ -262,17 +359,62 @@ TEST_F(Effects, LastTouchedEntitiesWithTheirSignatures) {
   tick();
   EXPECT_EQ(lastTouched, kSeedVehicle);
   EXPECT_EQ(lastTouchedSig, kSeedVehicleMatrix);
-  // In a vehicle, what the vehicle touched: a human.
+  // In a vehicle, what the vehicle touched: a human, who is no car.
   seatPlayer();
   poke<std::uint16_t>(kSeedPed + entity::model.offset, 100);
   poke<Addr>(kSeedVehicle + entity::lastTouched.offset, kSeedPed);
   tick();
   EXPECT_EQ(lastTouched, kSeedPed);
+  EXPECT_EQ(lastTouchedSig, plat::kSeedPedMatrix);
+  EXPECT_EQ(lastCar, kSeedVehicle);
 
   GameHandle game = findAndOpenGame(ByTitle::No);
   EXPECT_TRUE(present(game, kSeedPed, plat::kSeedPedMatrix));
   EXPECT_FALSE(present(game, kSeedVehicle, kSeedVehicleMatrix));  // its matrix changed
   EXPECT_FALSE(present(game, 0, 0));
+}
+
+TEST_F(Effects, HealthCarIsKeptWhileItIsThere) {
+  const Addr towed = 0x01383000;
+  healthCar = kSeedVehicle;
+  healthCarSig = kSeedVehicleMatrix;
+  carHealthMax = 1700.0f;
+  EXPECT_EQ(writes(), (Log{W(kSeedVehicle + 0x4C0, 1700.0f), W(kSeedVehicle + 0x42, std::uint8_t{0xBC})}));
+  // The trailer it tows at full health.
+  poke<Addr>(kSeedVehicle + vehicle::towed.offset, towed);
+  EXPECT_EQ(writes(), (Log{W(kSeedVehicle + 0x4C0, 1700.0f),
+                           W(kSeedVehicle + 0x42, std::uint8_t{0xBC}), W(towed + 0x4C0, 1000.0f)}));
+  // Gone (another matrix), or none chosen: nothing.
+  poke<Addr>(kSeedVehicle + entity::matrix.offset, 0x01382800);
+  EXPECT_EQ(writes(), Log{});
+  healthCar = 1234;
+  EXPECT_EQ(writes(), Log{});
+  // A vehicle chosen whose matrix could not be read is none.
+  healthCar = 0;
+  healthCarSig = 0;
+  EXPECT_EQ(writes(), Log{});
+}
+
+// The game gone while the tick reads: every pointer read is 0 and nothing is written through
+// one; only the fixed addresses are.
+TEST_F(Effects, FailedReadsLeaveNoPointerToWriteThrough) {
+  seatPlayer();
+  lastCar = healthCar = kSeedVehicle;
+  lastCarSig = healthCarSig = kSeedVehicleMatrix;
+  freezeOn = true;
+  frozenEnt = kSeedVehicle;
+  garageReturn = stabilityOn = ignoreMeOn = fastRunOn = autoCarColors = true;
+  fastRunApplied = true;
+  const THotkey nitro = makeHotkey(F7, F7);
+  pressHeld(kNitroSlot, nitro);
+  FailingReads failing(*sim_);
+  const Log lines = writes();
+  for (const auto& line : lines) {
+    const Addr at = std::stoul(line.substr(6, 10), nullptr, 16);
+    EXPECT_LT(at, plat::kSeedPed) << line;
+  }
+  EXPECT_TRUE(has(lines, W(0xB7CDB8, 0.0f)));     // the run speed given back
+  EXPECT_TRUE(has(lines, W(gameAddrs.freezeFlagAddr, std::uint8_t{0})));  // no matrix: let go
 }
 
 TEST_F(Effects, EffectsTickRunsFromTheMainWindowsTimer) {
