@@ -313,6 +313,70 @@ TEST_F(Dispatcher, GameGoneDuringAHeldRowClosesTheHandle) {
   EXPECT_EQ(sim_->openHandles(), 0u);
 }
 
+// Every handle opened is closed again, whatever the game does: a held row released, the game
+// gone during a held row and back while its key is still down, gone between the lookup and
+// the open, gone while a press row's release wait runs; the continuous effects run beside.
+TEST_F(Dispatcher, EveryHandleOpenedIsClosedWhateverTheGameDoes) {
+  mainfrm->Timer5.setEnabled(true);
+  bind(5, makeHotkey(kcCtrl, K5));  // the toggle row of slot 5
+  bind(7, makeHotkey(F6, F6));
+  runOwnChain({{ChainRow{7, RowKind::heldKeep}, heldWrite}, {ChainRow{5}, rowAction(5)}});
+  HandleCounter counter(*sim_);
+  const auto noneOpen = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(counter.opened, counter.closed);
+    EXPECT_EQ(sim_->openHandles(), 0u);
+    EXPECT_FALSE(flyProc);
+  };
+  // Held and released, three times.
+  for (int press = 0; press < 3; ++press) hold({F6}, 60);
+  noneOpen("released");
+  // Gone while held; back while the key is still down; released.
+  down({F6});
+  wait(45);
+  sim_->stopGame();
+  wait(45);
+  noneOpen("gone while held");
+  startGame(false);
+  wait(45);
+  EXPECT_TRUE(flyProc);
+  up({F6});
+  wait(30);
+  noneOpen("back and released");
+  // Gone at the moment the key comes up: the release wait closes what the tick did not.
+  down({F6});
+  wait(30);
+  up({F6});
+  sim_->stopGame();
+  wait(60);
+  noneOpen("gone at the release");
+  // Gone between the lookup and the open: the held row has no handle, and opens one later.
+  startGame(false);
+  counter.failOpens = 1;
+  mainfrm->Timer5.setEnabled(false);
+  down({F6});
+  wait(15);
+  EXPECT_FALSE(flyProc);
+  wait(15);
+  EXPECT_TRUE(flyProc);
+  up({F6});
+  wait(30);
+  mainfrm->Timer5.setEnabled(true);
+  noneOpen("an open that failed");
+  // A press row, the game gone while its release wait runs.
+  down({LControl, K5});
+  wait(15);
+  EXPECT_TRUE(mainfrm->Timer3.enabled());
+  sim_->stopGame();
+  wait(60);
+  up({LControl, K5});
+  wait(30);
+  EXPECT_TRUE(mainfrm->Timer1.enabled());
+  noneOpen("gone during a release wait");
+  EXPECT_GT(counter.opened, 10);  // the rows' and the effects' handles
+  EXPECT_GE(acts, 10);
+}
+
 TEST_F(Dispatcher, TurnKindIsAPressRowWithoutARepeatDelay) {
   bind(205, makeHotkey(F6, F6));
   runOwnChain({{ChainRow{205, RowKind::turn}, countAct}});

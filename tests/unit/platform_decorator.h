@@ -108,6 +108,29 @@ class CallCounter : public PlatformDecorator {
   }
 };
 
+// Counts the process handles opened and closed; `failOpens` opens fail as if the game had
+// gone between the window lookup and the open.
+class HandleCounter : public PlatformDecorator {
+ public:
+  using PlatformDecorator::PlatformDecorator;
+  int opened = 0, closed = 0, failOpens = 0;
+
+  plat::ProcessHandle openProcess(std::uint32_t a, plat::Pid p) override {
+    if (failOpens > 0) {
+      --failOpens;
+      return 0;
+    }
+    const plat::ProcessHandle h = PlatformDecorator::openProcess(a, p);
+    if (h) ++opened;
+    return h;
+  }
+  bool closeHandle(plat::ProcessHandle h) override {
+    const bool ok = PlatformDecorator::closeHandle(h);
+    if (ok) ++closed;
+    return ok;
+  }
+};
+
 // Every read of game memory fails (the game went away while a row ran); writes still reach it.
 class FailingReads : public PlatformDecorator {
  public:
