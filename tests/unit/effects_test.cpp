@@ -379,7 +379,8 @@ TEST_F(Effects, HealthCarIsKeptWhileItIsThere) {
   healthCar = kSeedVehicle;
   healthCarSig = kSeedVehicleMatrix;
   carHealthMax = 1700.0f;
-  EXPECT_EQ(writes(), (Log{W(kSeedVehicle + 0x4C0, 1700.0f), W(kSeedVehicle + 0x42, std::uint8_t{0xBC})}));
+  EXPECT_EQ(writes(),
+            (Log{W(kSeedVehicle + 0x4C0, 1700.0f), W(kSeedVehicle + 0x42, std::uint8_t{0xBC})}));
   // The trailer it tows at full health.
   poke<Addr>(kSeedVehicle + vehicle::towed.offset, towed);
   EXPECT_EQ(writes(), (Log{W(kSeedVehicle + 0x4C0, 1700.0f),
@@ -413,7 +414,7 @@ TEST_F(Effects, FailedReadsLeaveNoPointerToWriteThrough) {
     const Addr at = std::stoul(line.substr(6, 10), nullptr, 16);
     EXPECT_LT(at, plat::kSeedPed) << line;
   }
-  EXPECT_TRUE(has(lines, W(0xB7CDB8, 0.0f)));     // the run speed given back
+  EXPECT_TRUE(has(lines, W(0xB7CDB8, 0.0f)));  // the run speed given back
   EXPECT_TRUE(has(lines, W(gameAddrs.freezeFlagAddr, std::uint8_t{0})));  // no matrix: let go
 }
 
