@@ -4,6 +4,4 @@ namespace quarnel {
 
 ProvisionalUnit provisionalUnit;
 
-void PatchWeaponSet(std::uint8_t) {}
-
 }  // namespace quarnel

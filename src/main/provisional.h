@@ -1,9 +1,8 @@
 // Provisional holders: state that the settings file, the panel's start-up and the exit
-// restoration read and write, whose owners (the weapon-set patch, the dispatcher's carried
-// object and fixed camera) are not part of the program yet. Each is declared here under the
-// name, type and start value its owner gives it, so that the code using it does not change
-// when the owner comes: the owner's declaration replaces the one here, and this file shrinks
-// to nothing.
+// restoration read and write, whose owners (the dispatcher's carried object and fixed
+// camera) are not part of the program yet. Each is declared here under the name, type and
+// start value its owner gives it, so that the code using it does not change when the owner
+// comes: the owner's declaration replaces the one here, and this file shrinks to nothing.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +12,6 @@
 #include "main/unitstate.h"
 
 namespace quarnel {
-
-// Writes weapon set n into the game's weapon cheat; 4 writes the game's own weapons back.
-// Provisional: writes nothing until the weapon-set patch is part of the program.
-void PatchWeaponSet(std::uint8_t n);
 
 #define QUARNEL_PROVISIONAL_STATE(X)                                                          \
   /* the dispatcher: the fixed camera and its handle, the carried object and its handle */   \

@@ -5,6 +5,7 @@
 // only while it holds the trainer's bytes or the game's own (the game of the other version,
 // or code somebody else patched, is left alone). A switch of the code cave is written only
 // while the cave is installed: without it, those bytes lie inside other live code.
+#include "dispatcher/playerrows.h"
 #include "info/settings.h"
 #include "info/hud.h"
 #include "info/toggles.h"
@@ -64,7 +65,7 @@ void Tmainfrm::restoreGame() {
   GameHandle game = openGame();
   const bool cave = caveInstalled(game);
   if (cave) game.write<std::uint8_t>(gameAddrs.freezeFlagAddr, 0);
-  PatchWeaponSet(4);
+  PatchWeaponSet(kGameWeaponSet);
   revertSites(findToggle(1088), game);  // the camera distance
   if (fixCam) attachProc.close();
   if (const Addr player = game.read<Addr>(gameAddrs.playerPedAddr))

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "main/gameaddrs.h"
 #include "platform/platform.h"
+#include "platform/sim/sim_platform.h"
 #include "runner/runner.h"
 
 namespace {
@@ -56,7 +58,19 @@ class RunnerTest : public ::testing::Test {
 // ends at once without a window, and the first copy goes on untouched.
 TEST_F(RunnerTest, SecondCopyEndsAtOnceAndLeavesTheFirstAlone) {
   EXPECT_EQ(run("second-instance\nsecond-instance startgta\nget mainfrm.TrayIcon\nstop"), "");
-  // The first copy's start looks for a running recruit cheat, its end restores the game.
+  // The first copy's start looks for a running recruit cheat, its end restores the game: the
+  // game's own weapon set (through a handle of its own) and the rest.
+  const quarnel::GameAddrs v10 = quarnel::addrsForVersion(false);
+  std::string weaponSet = "open 1234 0x1F0FFF\n";
+  const std::string models[] = {"4B 01", "50 01", "58 01", "5A 01", "5D 01",
+                                "60 01", "63 01", "65 01", "67 01", "6D 01"};
+  const std::string ids[] = {"01", "05", "12", "16", "19", "1C", "1E", "21", "23", "29"};
+  for (std::size_t i = 0; i < 10; ++i) {
+    weaponSet += "write " + sim::hex8(v10.at(quarnel::fixed::wpModelSites[i])) + " " +
+                 models[i] + " 00 00\n";
+    weaponSet += "write " + sim::hex8(v10.at(quarnel::fixed::wpItemSites[i])) + " " + ids[i] + "\n";
+  }
+  weaponSet += "close 1234\n";
   EXPECT_EQ(out_.str(),
             "open 1234 0x1F0FFF\n"
             "close 1234\n"
@@ -64,8 +78,9 @@ TEST_F(RunnerTest, SecondCopyEndsAtOnceAndLeavesTheFirstAlone) {
             "second-instance exit 0 windows 0\n"
             "get mainfrm.TrayIcon hint=\"Quarnel\" visible=0\n"
             "file-write Quarnel_Settings.ini 5302\n"
-            "open 1234 0x1F0FFF\n"
-            "write 0x013800FC 00 00 00 00\n"
+            "open 1234 0x1F0FFF\n" +
+                weaponSet +
+                "write 0x013800FC 00 00 00 00\n"
             "write 0x00C81318 FF FF\n"
             "close 1234\n"
             "file-write Quarnel_Settings.ini 5353\n"
