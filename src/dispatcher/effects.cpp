@@ -6,9 +6,8 @@
 #include "dispatcher/playerrows.h"
 #include "info/info.h"
 #include "info/panelvalues.h"
+#include "info/toggles.h"
 #include "info/trainerflags.h"
-#include "main/gamecode.h"
-#include "main/gamepatch.h"
 #include "main/keyinput.h"
 #include "main/main.h"
 #include "ui/convert.h"
@@ -37,9 +36,6 @@ constexpr std::uint32_t kIgnoredBit = 0x04;  // of wanted::flags
 constexpr std::int32_t kAirRaidSignal = 25;
 constexpr std::uint8_t kHealthProofs = 0xBC;
 constexpr float kTowedHealth = 1000.0f;
-// The game's clock stops advancing while its instruction is NOPs; the time sync keeps it so.
-constexpr Code<6> kClockNops = nops<6>();
-constexpr Patch kClockStopped{origcode::clockAdvance.at, origcode::clockAdvance.code, kClockNops};
 
 // One tick's game: the handle the tick opened and the player as read once.
 struct Tick {
@@ -262,7 +258,7 @@ void syncTime(const Tick& t) {
   const plat::LocalTime now = plat::system().localTime();
   game.write(gameAddrs.at(fixed::clockHourAddr), static_cast<std::uint8_t>(now.hour));
   game.write(gameAddrs.at(fixed::clockMinuteAddr), static_cast<std::uint8_t>(now.minute));
-  kClockStopped.applyGuarded(game);
+  kClockStop.applyGuarded(game);
 }
 
 // --- What the player touched ---------------------------------------------------------------------
