@@ -193,6 +193,7 @@ TEST(WinInput, DirectInputDevicesWorkInTheBackground) {
   input.release();
   EXPECT_FALSE(input.keyboardCreated());
   EXPECT_NE(input.readKeyboard(keys), plat::kDiOk);
+  EXPECT_NE(input.readMouse(mouse), plat::kDiOk);  // the mouse goes with it
   DestroyWindow(owner);
 }
 

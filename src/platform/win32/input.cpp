@@ -46,8 +46,11 @@ std::int32_t Win32Input::readMouse(MouseState& state) {
 std::int32_t Win32Input::acquireMouse() { return mouse_ ? mouse_->Acquire() : kNotInitialized; }
 
 void Win32Input::release() {
+  // Both devices go before the DirectInput object that made them.
   if (keyboard_) keyboard_->Unacquire();
+  if (mouse_) mouse_->Unacquire();
   keyboard_.reset();
+  mouse_.reset();
   dInput_.reset();
 }
 
