@@ -18,6 +18,7 @@
 #include "main/units.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
+#include "hidden_view.h"
 #include "standin_process.h"
 #include "tools/teleporter.h"
 #include "ui/application.h"
@@ -25,21 +26,8 @@
 namespace {
 
 using quarnel::ByTitle;
+using wintest::HiddenWindowView;
 using wintest::primaryGame;
-
-// Stands in for the Win32 view: the main form's native window is a plain hidden window.
-class HiddenWindowView : public ui::View {
- public:
-  HiddenWindowView() {
-    window_ = CreateWindowExW(0, L"STATIC", L"Quarnel", 0, 0, 0, 10, 10, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
-  }
-  ~HiddenWindowView() override { DestroyWindow(window_); }
-  std::uint64_t nativeHandle(ui::Form&) override { return plat::win32::toWindowId(window_); }
-
- private:
-  HWND window_ = nullptr;
-};
 
 void sendKey(WORD scan, bool extended, bool up) {
   INPUT in{};

@@ -14,27 +14,15 @@
 #include "main/units.h"
 #include "platform/win32/win32_platform.h"
 #include "standin/standin_cells.h"
+#include "hidden_view.h"
 #include "standin_process.h"
 #include "ui/application.h"
 
 namespace {
 
 using quarnel::ByTitle;
+using wintest::HiddenWindowView;
 using wintest::primaryGame;
-
-// Stands in for the Win32 view: the main form's native window is a plain hidden window.
-class HiddenWindowView : public ui::View {
- public:
-  HiddenWindowView() {
-    window_ = CreateWindowExW(0, L"STATIC", L"Quarnel", 0, 0, 0, 10, 10, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
-  }
-  ~HiddenWindowView() override { DestroyWindow(window_); }
-  std::uint64_t nativeHandle(ui::Form&) override { return plat::win32::toWindowId(window_); }
-
- private:
-  HWND window_ = nullptr;
-};
 
 class WinShell : public testing::Test {
  protected:
