@@ -1,15 +1,21 @@
 # Windows build (mingw-w64, see mingw-w64-x86_64.cmake): the Win32 platform, Quarnel.exe,
 # the stand-in game and the Windows integration tests.
 
+# A library built once from Debian's source package into the build folder by its script,
+# unless `marker` (a file the build leaves) is there already.
+function(quarnel_build_once marker script what)
+  if(NOT EXISTS ${marker})
+    execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/${script} ${CMAKE_BINARY_DIR}
+                    RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "${what} for Windows could not be built (scripts/${script})")
+    endif()
+  endif()
+endfunction()
+
 # --- libjpeg, built from Debian's libjpeg-turbo source package into the build folder -------
 set(QUARNEL_LIBJPEG_PREFIX ${CMAKE_BINARY_DIR}/libjpeg-win)
-if(NOT EXISTS ${QUARNEL_LIBJPEG_PREFIX}/lib/libjpeg.a)
-  execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/build-libjpeg-win ${CMAKE_BINARY_DIR}
-                  RESULT_VARIABLE libjpeg_result)
-  if(NOT libjpeg_result EQUAL 0)
-    message(FATAL_ERROR "libjpeg for Windows could not be built (scripts/build-libjpeg-win)")
-  endif()
-endif()
+quarnel_build_once(${QUARNEL_LIBJPEG_PREFIX}/lib/libjpeg.a build-libjpeg-win libjpeg)
 add_library(jpeg_win STATIC IMPORTED)
 set_target_properties(jpeg_win PROPERTIES
   IMPORTED_LOCATION ${QUARNEL_LIBJPEG_PREFIX}/lib/libjpeg.a
@@ -17,13 +23,8 @@ set_target_properties(jpeg_win PROPERTIES
 
 # --- GoogleTest, built from Debian's googletest source for mingw into the build folder --------
 set(QUARNEL_GTEST_PREFIX ${CMAKE_BINARY_DIR}/googletest-win)
-if(NOT EXISTS ${QUARNEL_GTEST_PREFIX}/lib/cmake/GTest/GTestConfig.cmake)
-  execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/build-googletest-win ${CMAKE_BINARY_DIR}
-                  RESULT_VARIABLE gtest_result)
-  if(NOT gtest_result EQUAL 0)
-    message(FATAL_ERROR "GoogleTest for Windows could not be built (scripts/build-googletest-win)")
-  endif()
-endif()
+quarnel_build_once(${QUARNEL_GTEST_PREFIX}/lib/cmake/GTest/GTestConfig.cmake
+                   build-googletest-win GoogleTest)
 # The toolchain looks for packages only under its find roots: the prefix becomes one.
 list(APPEND CMAKE_FIND_ROOT_PATH ${QUARNEL_GTEST_PREFIX})
 list(APPEND CMAKE_PREFIX_PATH ${QUARNEL_GTEST_PREFIX})
