@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <limits>
@@ -74,28 +75,29 @@ Var varOf(float& v) {
           [&v](const Word& w, int line) { v = static_cast<float>(real(w, line)); }};
 }
 
+// The non-empty parts of a text between its blanks.
+std::vector<std::string> splitAtBlanks(const std::string& text) {
+  std::vector<std::string> parts;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    if (end > at) parts.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return parts;
+}
+
 // A text-draw record prints as its 68 bytes in hex and takes them so, quoted.
 Var varOf(TTextDraw& v) {
   return {[&v] { return sim::hexBytes(&v, sizeof v); },
           [&v](const Word& w, int line) {
+            // The scenario's hex bytes, blanks between them allowed.
+            std::vector<Word> parts;
+            for (std::string& part : splitAtBlanks(w.text)) parts.push_back({std::move(part)});
+            const std::vector<std::uint8_t> bytes = parseHexBytes(parts, 0, line);
+            if (bytes.size() != sizeof(TTextDraw))
+              fail(line, "a text-draw record is 68 hex bytes: " + w.text);
             TTextDraw record{};
-            auto* bytes = reinterpret_cast<std::uint8_t*>(&record);
-            std::size_t n = 0;
-            for (std::size_t at = 0; at < w.text.size();) {
-              if (w.text[at] == ' ') {
-                ++at;
-                continue;
-              }
-              unsigned byte = 0;
-              auto [end, ec] = std::from_chars(w.text.data() + at,
-                                               w.text.data() + std::min(at + 2, w.text.size()),
-                                               byte, 16);
-              if (ec != std::errc() || end != w.text.data() + at + 2 || n == sizeof record)
-                fail(line, "a text-draw record is 68 hex bytes: " + w.text);
-              bytes[n++] = static_cast<std::uint8_t>(byte);
-              at += 2;
-            }
-            if (n != sizeof record) fail(line, "a text-draw record is 68 hex bytes: " + w.text);
+            std::memcpy(&record, bytes.data(), sizeof record);
             v = record;
           }};
 }
@@ -108,16 +110,7 @@ Var varOf(std::vector<std::string>& v) {
             for (const std::string& entry : v) out += (out.empty() ? "" : " ") + sim::quoted(entry);
             return out;
           },
-          [&v](const Word& w, int) {
-            std::vector<std::string> entries;
-            std::size_t at = 0;
-            while (at < w.text.size()) {
-              const std::size_t end = std::min(w.text.find(' ', at), w.text.size());
-              if (end > at) entries.push_back(w.text.substr(at, end - at));
-              at = end + 1;
-            }
-            v = std::move(entries);
-          }};
+          [&v](const Word& w, int) { v = splitAtBlanks(w.text); }};
 }
 
 // A kept game handle: 1 while open. Setting it non-zero opens the game as the effect that

@@ -89,7 +89,7 @@ TEST_F(RunnerTest, SecondCopyEndsAtOnceAndLeavesTheFirstAlone) {
 }
 
 TEST_F(RunnerTest, OutOfRangeLinesEndWithAnErrorAtTheirLine) {
-  const char* const lines[] = {
+  const std::string lines[] = {
       "call GetKS2 65535",
       "call getbyte 40000 0",
       "call GetKS2 0",
@@ -119,14 +119,27 @@ TEST_F(RunnerTest, OutOfRangeLinesEndWithAnErrorAtTheirLine) {
       "timer mainfrm.Timer5 maybe",
       "timer mainfrm.verlbl off",
       "timer mainfrm off",
+      "set-var coordsDraw \"8F C2\"",  // a text-draw record is 68 bytes
+      "set-var coordsDraw \"" + std::string(67 * 3, ' ') + "\"",
+      "set-var coordsDraw \"" + std::string(68, 'G') + "\"",
   };
-  for (const char* line : lines) {
+  for (const std::string& line : lines) {
     std::string error = run(line);
-    if (std::string(line).find('\n') != std::string::npos)
+    if (line.find('\n') != std::string::npos)
       EXPECT_EQ(error.rfind("line 4: ", 0), 0u) << line << " -> " << error;
     else
       expectEndsAtTheLine(line, error);
   }
+}
+
+TEST_F(RunnerTest, ATextDrawRecordAndATextListComeBackAsTheyWereSet) {
+  std::string record;
+  for (int i = 0; i < 68; ++i) record += (i ? " " : "") + std::string(i % 2 ? "A5" : "3C");
+  EXPECT_EQ(run("set-var coordsDraw \"" + record + "\"\nvar coordsDraw\n"
+                "set-var customColors \"ColorA=1  ColorB=2\"\nvar customColors"),
+            "");
+  EXPECT_NE(out_.str().find("var coordsDraw " + record + "\n"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("var customColors \"ColorA=1\" \"ColorB=2\"\n"), std::string::npos);
 }
 
 TEST_F(RunnerTest, PathsThatLeadOutOfTheFolderAreRefused) {
