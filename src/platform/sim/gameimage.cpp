@@ -18,11 +18,6 @@ void put(GameImageWriter& image, GameAddr address, const T& value) {
   image.write(address, &value, sizeof value);
 }
 
-template <std::size_t N>
-void putBytes(GameImageWriter& image, GameAddr address, const std::array<std::uint8_t, N>& bytes) {
-  image.write(address, bytes.data(), bytes.size());
-}
-
 void seedMatrix(GameImageWriter& image, GameAddr matrixAddr, float x, float y, float z) {
   namespace m = quarnel::matrix;
   const float right[3] = {1, 0, 0}, forward[3] = {0, 1, 0}, up[3] = {0, 0, 1}, pos[3] = {x, y, z};
@@ -32,10 +27,6 @@ void seedMatrix(GameImageWriter& image, GameAddr matrixAddr, float x, float y, f
   image.write(matrixAddr + m::pos, pos, sizeof pos);
 }
 
-constexpr std::array<std::uint8_t, 6> kAttachOrig10{0x0F, 0x85, 0x4D, 0x03, 0x00, 0x00};
-constexpr std::array<std::uint8_t, 6> kAttachOrig101{0x0F, 0x85, 0x14, 0x04, 0x00, 0x00};
-
-constexpr quarnel::VersionedAddr kMegaTankValues{0x87106C, quarnel::VerOfs::ofs5};  // 16 bytes
 constexpr float kGravity = 0.008f;
 
 }  // namespace
@@ -76,7 +67,6 @@ void seedGameImage(GameImageWriter& image, bool v101) {
     const auto code = a.at(site.code);
     image.write(a.at(site.at), code.data(), code.size());
   }
-  putBytes(image, a.attachCodeAddr, v101 ? kAttachOrig101 : kAttachOrig10);
   namespace o = quarnel::origcode;
   for (std::size_t i = 0; i < o::origWpModels.size(); ++i) {
     put(image, a.at(quarnel::fixed::wpModelSites[i]), o::origWpModels[i]);
@@ -86,7 +76,8 @@ void seedGameImage(GameImageWriter& image, bool v101) {
   // Constants the game keeps in read-only pages.
   put(image, a.gravityAddr, kGravity);
   image.protect(a.gravityAddr, sizeof kGravity, kPageReadOnly);
-  image.protect(a.at(kMegaTankValues), 16, kPageReadOnly);  // read-only in the game
+  // The four Mega-Tank constants, 16 bytes from the first (read-only in the game).
+  image.protect(a.at(quarnel::origcode::megaTankC.at), 16, kPageReadOnly);
 }
 
 }  // namespace plat
