@@ -153,15 +153,6 @@ bool sitesAreOurs(std::span<const Patch* const> sites, const GameMemory& game) {
   });
 }
 
-TToggleResult resultOf(const ToggleCall& call, bool nowOn) {
-  if (call.writeFailed()) return trCannotApply;
-  return nowOn ? trOn : trOff;
-}
-
-void run(ToggleStep step, ToggleCall& call) {
-  if (step) step(call);
-}
-
 }  // namespace
 
 // --- The kinds ----------------------------------------------------------------------------------
@@ -170,9 +161,9 @@ TToggleResult switchToggle(const FlagRow& row, ToggleCall& call) {
   const Addr flag = gameAddrs.at(row.flag);
   const auto byte = call.get<std::uint8_t>(flag);
   const bool nowOn = !readsOn(row, call.game);
-  if (nowOn) run(row.beforeOn, call);
+  if (nowOn) call.run(row.beforeOn);
   call.put<std::uint8_t>(flag, byte == 0 ? 1 : 0);
-  return resultOf(call, nowOn);
+  return call.result(nowOn);
 }
 
 TToggleResult switchToggle(const PatchRow& row, ToggleCall& call) {
@@ -182,7 +173,7 @@ TToggleResult switchToggle(const PatchRow& row, ToggleCall& call) {
   for (const Patch& site : row.sites) sites.push_back(&site);
   if (!sitesAreOurs(sites, call.game)) return trCannotApply;
 
-  if (nowOn) run(row.beforeOn, call);
+  if (nowOn) call.run(row.beforeOn);
   for (std::size_t i = 0; i < row.sites.size(); ++i) {
     const SitePatch site = row.sites[i].in(gameAddrs);
     if (i == 0 && row.value && nowOn)
@@ -190,7 +181,7 @@ TToggleResult switchToggle(const PatchRow& row, ToggleCall& call) {
     else
       call.putSite(site, nowOn);
   }
-  return resultOf(call, nowOn);
+  return call.result(nowOn);
 }
 
 namespace {
@@ -202,7 +193,7 @@ void perform(const HookStep& step, ToggleCall& call, bool on) {
           [&](const WriteSite& w) { call.putSite(w.site->in(gameAddrs), on); },
           [&](const WriteSingle& w) { call.put<float>(gameAddrs.at(w.at), w.value(call)); },
           [&](const WriteByte& w) { call.put<std::uint8_t>(gameAddrs.at(w.at), w.value); },
-          [&](const RunStep& w) { run(w.step, call); },
+          [&](const RunStep& w) { call.run(w.step); },
       },
       step);
 }
@@ -222,7 +213,7 @@ TToggleResult switchToggle(const HookRow& row, ToggleCall& call) {
   if (nowOn && overlapsLiveBlock(row.blocks, call.game)) return trCannotApply;
   if (!sitesAreOurs(sitesOf(row), call.game)) return trCannotApply;
   for (const HookStep& step : nowOn ? row.on : row.off) perform(step, call, nowOn);
-  return resultOf(call, nowOn);
+  return call.result(nowOn);
 }
 
 TToggleResult switchToggle(const CaveRow& row, ToggleCall& call) {
@@ -234,14 +225,14 @@ TToggleResult switchToggle(const CaveRow& row, ToggleCall& call) {
     const CaveInstall cave = installCave(call.game);
     if (cave == CaveInstall::blocked) return trCannotApply;
     call.note(cave != CaveInstall::writeFailed);
-    run(row.beforeOn, call);
+    call.run(row.beforeOn);
     call.put<std::uint8_t>(switchByte, 1);
-    run(row.afterOn, call);
+    call.run(row.afterOn);
   } else {
     call.put<std::uint8_t>(switchByte, 0);
-    run(row.afterOff, call);
+    call.run(row.afterOff);
   }
-  const TToggleResult result = resultOf(call, nowOn);
+  const TToggleResult result = call.result(nowOn);
   if (row.trainerFlag && result != trCannotApply) *row.trainerFlag = nowOn;
   return result;
 }

@@ -94,6 +94,15 @@ class ToggleCall {
   void note(bool written) { failed_ = failed_ || !written; }
   // A write did not reach the game (it went away during the switch).
   bool writeFailed() const { return failed_; }
+  // What the switch returns: the new state, or trCannotApply when a write failed.
+  TToggleResult result(bool nowOn) const {
+    if (failed_) return trCannotApply;
+    return nowOn ? trOn : trOff;
+  }
+  // A row's optional step.
+  void run(void (*step)(ToggleCall& call)) {
+    if (step) step(*this);
+  }
 
   // The value of the first spin edit on the toggle's own row of the panel.
   std::int32_t ownSpin() const;

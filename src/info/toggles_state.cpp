@@ -20,15 +20,6 @@ namespace {
 
 using V = VerOfs;
 
-TToggleResult resultOf(const ToggleCall& call, bool nowOn) {
-  if (call.writeFailed()) return trCannotApply;
-  return nowOn ? trOn : trOff;
-}
-
-void run(ToggleStep step, ToggleCall& call) {
-  if (step) step(call);
-}
-
 // The line of the toggle's own row, and of the row of another toggle.
 const PanelLine& lineOfTag(const ToggleCall& call, int tag) {
   return call.panel.lineOf(*rowByToggleTag(tag));
@@ -248,7 +239,7 @@ void perform(const StateStep& step, const StateRow& row, ToggleCall& call) {
                  [&](const WriteSpin& w) {
                    putValue(w.value, call, static_cast<std::uint32_t>(call.ownSpin()));
                  },
-                 [&](const RunStep& w) { run(w.step, call); },
+                 [&](const RunStep& w) { call.run(w.step); },
              },
              step);
 }
@@ -267,7 +258,7 @@ TToggleResult switchToggle(const StateRow& row, ToggleCall& call) {
   if (!valueReachable(row.test.value, call.game)) return trCannotApply;
   const bool nowOn = !readsOn(row, call.game);
   for (const StateStep& step : nowOn ? row.on : row.off) perform(step, row, call);
-  const TToggleResult result = resultOf(call, nowOn);
+  const TToggleResult result = call.result(nowOn);
   if (row.trainerFlag && result != trCannotApply) *row.trainerFlag = nowOn;
   return result;
 }
@@ -336,8 +327,8 @@ bool readsOn(const TrainerRow& row, const GameMemory&) { return *row.flag == row
 TToggleResult switchToggle(const TrainerRow& row, ToggleCall& call) {
   const bool nowOn = !readsOn(row, call.game);
   if (nowOn && row.applies && !row.applies(call)) return row.refused;
-  run(nowOn ? row.beforeOn : row.afterOff, call);
-  const TToggleResult result = resultOf(call, nowOn);
+  call.run(nowOn ? row.beforeOn : row.afterOff);
+  const TToggleResult result = call.result(nowOn);
   if (result != trCannotApply) *row.flag = nowOn == row.onWhileSet;
   return result;
 }
