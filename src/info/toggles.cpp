@@ -159,8 +159,9 @@ bool sitesAreOurs(std::span<const Patch* const> sites, const GameMemory& game) {
 
 TToggleResult switchToggle(const FlagRow& row, ToggleCall& call) {
   const Addr flag = gameAddrs.at(row.flag);
-  const auto byte = call.get<std::uint8_t>(flag);
-  const bool nowOn = !readsOn(row, call.game);
+  // One read decides both the state and the byte written; a byte that cannot be read is off.
+  std::uint8_t byte = 0;
+  const bool nowOn = !(call.game.readInto(flag, byte) && byte == row.onValue);
   if (nowOn) call.run(row.beforeOn);
   call.put<std::uint8_t>(flag, byte == 0 ? 1 : 0);
   return call.result(nowOn);
