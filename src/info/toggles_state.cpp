@@ -107,16 +107,18 @@ void recruitBeforeOn(ToggleCall& call) {
 
 namespace {
 
-// 1015, 1016: the colour of the row's box into the game's code. A box without a colour
-// chosen gives colour 0: the game knows no colour beyond 126.
+// 1015, 1016: the colour of the row's box into the places of the game's code the row names.
+// A box without a colour chosen gives colour 0: the game knows no colour beyond 126.
+template <const std::array<VersionedAddr, 4>& places>
 void trafficColorsOn(ToggleCall& call) {
   const int index = lineOfTag(call, call.tag).combo().itemIndex();
   const auto color = static_cast<std::uint8_t>(index >= 0 && index <= kCarColorLast ? index : 0);
-  const auto& places = call.tag == kTrafficTags[0] ? kTrafficColorPlaces1 : kTrafficColorPlaces2;
   for (const VersionedAddr& place : places) call.put<std::uint8_t>(gameAddrs.at(place), color);
 }
-void paintOtherTrafficRow(ToggleCall& call) {
-  paintOff(call, call.tag == kTrafficTags[0] ? kTrafficTags[1] : kTrafficTags[0]);
+// The label of the row this one excludes.
+template <int otherTag>
+void paintRowOff(ToggleCall& call) {
+  paintOff(call, otherTag);
 }
 
 // 1035: the peds are armed too while "With Weapon" is checked.
@@ -177,11 +179,13 @@ constexpr StateStep kNeverWantedOn[] = {WriteValue{kWantedPoints, 0}, WriteValue
 constexpr StateStep kNeverWantedOff[] = {WriteValue{kNeverWanted, 0},
                                          ClearBits{kWantedFlags, kNeverWantedBit}};
 // 1015, 1016 Traffic of one colour: the two rows exclude each other.
-constexpr StateStep kTraffic1On[] = {RunStep{trafficColorsOn}, WriteValue{kTraffic1, 1},
-                                     WriteValue{kTraffic2, 0}, RunStep{paintOtherTrafficRow}};
+constexpr StateStep kTraffic1On[] = {RunStep{trafficColorsOn<kTrafficColorPlaces1>},
+                                     WriteValue{kTraffic1, 1}, WriteValue{kTraffic2, 0},
+                                     RunStep{paintRowOff<kTrafficTags[1]>}};
 constexpr StateStep kTraffic1Off[] = {WriteValue{kTraffic1, 0}};
-constexpr StateStep kTraffic2On[] = {RunStep{trafficColorsOn}, WriteValue{kTraffic2, 1},
-                                     WriteValue{kTraffic1, 0}, RunStep{paintOtherTrafficRow}};
+constexpr StateStep kTraffic2On[] = {RunStep{trafficColorsOn<kTrafficColorPlaces2>},
+                                     WriteValue{kTraffic2, 1}, WriteValue{kTraffic1, 0},
+                                     RunStep{paintRowOff<kTrafficTags[0]>}};
 constexpr StateStep kTraffic2Off[] = {WriteValue{kTraffic2, 0}};
 // 1035 Peds Attack You.
 constexpr StateStep kAttackYouOn[] = {WriteValue{kPedsAttackYou, 1}, RunStep{armedWithWeapon},
