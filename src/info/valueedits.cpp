@@ -86,17 +86,25 @@ void write(const GameMemory& game, const SpinWrite& edit, double value) {
   }
 }
 
-// The common pattern's start: the game window by class and its process, opened with full
-// access; an empty handle when there is no game.
-GameHandle openTheGame() { return findAndOpenGame(ByTitle::No); }
+// A Single written into the game at once and held for the continuous effects, which keep
+// writing it while the freeze box was ticked; without a game nothing is written or held.
+void writeHeld(const VersionedAddr& at, float value, float& held, bool& freeze, bool frozen) {
+  {
+    GameHandle game = findAndOpenGame(ByTitle::No);
+    if (!game) return;
+    game.write(gameAddrs.at(at), value);
+  }
+  held = value;
+  freeze = frozen;
+}
 
 void writeSpinValue(const SpinWrite& edit, const ui::SpinEdit& spin) {
-  GameHandle game = openTheGame();
+  GameHandle game = findAndOpenGame(ByTitle::No);
   if (game) write(game, edit, limited(edit, spin.value()));
 }
 
 void writeJumpHeight(const JumpEdit& edit, const ui::SpinEdit& spin) {
-  GameHandle game = openTheGame();
+  GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   const float height = std::min(static_cast<float>(spin.value()), kMaxJumpHeight);
   game.write(gameAddrs.at(edit.factor), height);
@@ -193,18 +201,12 @@ void Tinfofrm::moneyCheckClick(ui::Component&) {
 
 void Tinfofrm::SpeedButton20Click(ui::Component&) {
   const float value = std::clamp(static_cast<float>(mhSpin->value()) * 10.0f, 1.0f, 1450.0f);
-  {
-    GameHandle game = openTheGame();
-    if (!game) return;
-    game.write(gameAddrs.at(fixed::maxHealthAddr), value);
-  }
-  maxHealthValue = value;
-  maxHealthFreeze = frmhCheck->checked();
+  writeHeld(fixed::maxHealthAddr, value, maxHealthValue, maxHealthFreeze, frmhCheck->checked());
 }
 
 void Tinfofrm::SpeedButton21Click(ui::Component&) {
   const int stars = std::clamp(starsSpin->value(), 0, 6);
-  GameHandle game = openTheGame();
+  GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   game.write(gameAddrs.at(fixed::maxStarsAddr), static_cast<std::uint8_t>(stars));
   game.write(gameAddrs.at(fixed::chaosLimitAddr), kChaosThresholds[static_cast<std::size_t>(stars)]);
@@ -226,7 +228,7 @@ void Tinfofrm::SpeedButton37Click(ui::Component&) {
 
 // Only while the game sways the camera: a strength written while it does not would start it.
 void Tinfofrm::SpeedButton41Click(ui::Component&) {
-  GameHandle game = openTheGame();
+  GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   const Addr sway = gameAddrs.at(fixed::camSwayAddr);
   std::uint8_t power = 0;
@@ -237,7 +239,7 @@ void Tinfofrm::SpeedButton41Click(ui::Component&) {
 // The kill mode lives in the cave's code; it is rewritten only while the kill switch is on
 // (the toggle writes it when it switches on) and the cave is there to hold it.
 void Tinfofrm::killCheckClick(ui::Component&) {
-  GameHandle game = openTheGame();
+  GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   std::uint8_t killOn = 0;
   if (!game.readInto(gameAddrs.killAimFlagAddr, killOn) || killOn == 0 || !caveInstalled(game))
@@ -248,7 +250,7 @@ void Tinfofrm::killCheckClick(ui::Component&) {
 
 // The peds attack each other as well while they attack the player, with the box ticked.
 void Tinfofrm::withgunCheckClick(ui::Component&) {
-  GameHandle game = openTheGame();
+  GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   std::uint8_t attackYou = 0;
   if (!game.readInto(gameAddrs.at(fixed::pedsAttackYouAddr), attackYou) || attackYou != 1) return;
@@ -269,7 +271,7 @@ void setGirlAddrs(int item) {
 }  // namespace
 
 void Tinfofrm::girlComboSelect(ui::Component&) {
-  GameHandle game = openTheGame();
+  GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   setGirlAddrs(girlCombo->itemIndex());
   std::uint8_t progress = 0;
@@ -279,7 +281,7 @@ void Tinfofrm::girlComboSelect(ui::Component&) {
 
 void Tinfofrm::SpeedButton8Click(ui::Component&) {
   const auto progress = static_cast<std::uint8_t>(std::clamp(girlspin->value(), 0, 100));
-  GameHandle game = openTheGame();
+  GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   setGirlAddrs(girlCombo->itemIndex());
   game.write(girlAddr, progress);
@@ -304,7 +306,7 @@ void Tinfofrm::autocolorsCheckClick(ui::Component&) {
 
 // Any click releases what the cave holds frozen, until a freezing row is used again.
 void Tinfofrm::frlastcarCheckClick(ui::Component&) {
-  GameHandle game = openTheGame();
+  GameHandle game = findAndOpenGame(ByTitle::No);
   if (game && caveInstalled(game)) game.write(gameAddrs.freezeFlagAddr, std::uint8_t{0});
 }
 
@@ -312,7 +314,7 @@ void Tinfofrm::frlastcarCheckClick(ui::Component&) {
 
 // A day list without a selection writes no day and leaves the held day.
 void Tinfofrm::SpeedButton26Click(ui::Component&) {
-  GameHandle game = openTheGame();
+  GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   const std::optional<std::uint8_t> day = gameDay(dayCombo->itemIndex());
   const std::uint8_t hour = clockHourOf(hourSpin->value());
@@ -346,7 +348,7 @@ void Tinfofrm::SpeedButton28Click(ui::Component&) {
   const int weather = wetCombo->itemIndex();
   if (weather < 0) return;
   {
-    GameHandle game = openTheGame();
+    GameHandle game = findAndOpenGame(ByTitle::No);
     if (!game) return;
     const auto id = static_cast<std::uint32_t>(weather);
     game.write(gameAddrs.at(fixed::weatherAddr), id);
@@ -380,18 +382,12 @@ void Tinfofrm::SpeedButton19Click(ui::Component&) { writeSpinValue(kMaxPeds, *pe
 
 void Tinfofrm::SpeedButton30Click(ui::Component&) {
   const float speed = static_cast<float>(trainspSpin->value() / 50.0);
-  {
-    GameHandle game = openTheGame();
-    if (!game) return;
-    game.write(gameAddrs.at(fixed::derailSpeedAddr), speed);
-  }
-  derailSpeed = speed;
-  derailFreeze = trainspCheck->checked();
+  writeHeld(fixed::derailSpeedAddr, speed, derailSpeed, derailFreeze, trainspCheck->checked());
 }
 
 // Only while the blackout is on: its strength written otherwise would have nothing to dim.
 void Tinfofrm::SpeedButton40Click(ui::Component&) {
-  GameHandle game = openTheGame();
+  GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   std::uint32_t blackout = 0;
   if (!game.readInto(gameAddrs.at(fixed::blackoutSwitchAddr), blackout) || blackout != 1) return;
