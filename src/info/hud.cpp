@@ -232,9 +232,8 @@ void Tinfofrm::SpeedButton48Click(ui::Component&) { styleCoordinates(*this); }
 void Tinfofrm::showcarhCheckClick(ui::Component&) {
   showCarHealth = showcarhCheck->checked();
   if (!speedoOn || showCarHealth) return;
-  if (!findGameWindow(ByTitle::No)) return;
-  const GameHandle game = openGame();
-  game.write(gameAddrs.at(kCarHealthSlot), emptyDraw);
+  const GameHandle game = findAndOpenGame(ByTitle::No);
+  if (game) game.write(gameAddrs.at(kCarHealthSlot), emptyDraw);
 }
 
 void Tinfofrm::footspCheckClick(ui::Component&) { footSpeed = footspCheck->checked(); }
