@@ -13,7 +13,7 @@
 #include "info/toggles.h"
 #include "info/trainerflags.h"
 #include "main/main.h"
-#include "program_fixture.h"
+#include "game_fixture.h"
 #include "resources/carcolors.h"
 
 namespace quarnel {
@@ -76,18 +76,7 @@ TEST(CustomColors, TheListGivesSixteenColoursByLetterAndTakesThemBack) {
   EXPECT_EQ(list.back(), "ColorP=ABCDEF");
 }
 
-class Hud : public ::test::ProgramTest {
- protected:
-  void startGame(bool v101 = false, bool samp = false) {
-    sampMode = samp;
-    ChangeVersion(v101);
-    pid_ = sim_->startGame(v101, samp);
-    log();
-  }
-  std::string open() const { return "open " + std::to_string(pid_) + " 0x1F0FFF"; }
-  std::string close() const { return "close " + std::to_string(pid_); }
-  plat::Pid pid_ = 0;
-};
+class Hud : public ::test::GameProgramTest {};
 
 // --- OK buttons and switches -----------------------------------------------------------------
 

@@ -14,7 +14,7 @@
 #include "info/trainerflags.h"
 #include "main/gamelayout.h"
 #include "main/main.h"
-#include "program_fixture.h"
+#include "game_fixture.h"
 #include "toggle_fixture.h"
 
 namespace quarnel {
@@ -27,7 +27,7 @@ constexpr ui::TColor kRed = ui::clRed, kText = ui::clWindowText;
 constexpr Addr kCar = plat::kSeedVehicle, kPed = plat::kSeedPed, kWanted = plat::kSeedWanted;
 constexpr Addr kOfs0 = 0x2680, kOfs1 = 0x80, kOfs2 = 0x27C0;
 
-class Reading : public ::test::ProgramTest {
+class Reading : public ::test::GameProgramTest {
  public:
   void poke(Addr at, const Bytes& bytes) {
     sim_->game()->memory->poke(at, bytes.data(), bytes.size());
@@ -38,12 +38,6 @@ class Reading : public ::test::ProgramTest {
   }
 
  protected:
-  void startGame(bool v101 = false, bool samp = false) {
-    sampMode = samp;
-    ChangeVersion(v101);
-    pid_ = sim_->startGame(v101, samp);
-    log();
-  }
   template <class T>
   void pokeValue(Addr at, T value) {
     sim_->game()->memory->poke(at, &value, sizeof value);
@@ -58,9 +52,6 @@ class Reading : public ::test::ProgramTest {
   Log readOnly() {
     return sampMode ? Log{"privilege debug", open(), close()} : Log{open(), close()};
   }
-  std::string open() const { return "open " + std::to_string(pid_) + " 0x1F0FFF"; }
-  std::string close() const { return "close " + std::to_string(pid_); }
-  plat::Pid pid_ = 0;
 };
 
 // --- Labels ------------------------------------------------------------------------------------
