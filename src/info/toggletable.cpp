@@ -35,7 +35,7 @@ constexpr FlagRow kFlagRows[] = {
     {1022, {0x969165, V::ofs0}},  // All Cars Have Nitro
     {1023, {0x969166, V::ofs0}},  // Vehicles Float Away When Hit
     {1024, {0x96917A, V::ofs0}},  // Reduced Traffic
-    {1032, {0x96913E, V::ofs0}},  // Peds Attack Each Other
+    {1032, fixed::pedsAttackEachOtherAddr},  // Peds Attack Each Other
     {1033, {0x969140, V::ofs0}},  // Everyone is armed
     {1039, {0x969175, V::ofs0}},  // Riot Mode
     {1041, kRecruitCheats[0], 1, s::recruitBeforeOn},  // Recruit Anyone with (three rows):
@@ -170,11 +170,6 @@ constexpr Patch kPunchMul{
 constexpr Code<4> kHandling10 = le32(0x857575), kHandling101 = le32(0x8576A9);  // handlingAddr
 constexpr Patch kHandlingOperand{{0x6B286C, V::ofs4}, kComputed, {kHandling10, kHandling101}};
 
-// The factors the redirected operands read.
-constexpr VersionedAddr kJumpFactor{0x5DF905, 0x67A876};
-constexpr VersionedAddr kBikeJumpFactor{0x5DF909, 0x67A87A};
-constexpr VersionedAddr kPunchFactor{0x8E2F70, 0x8E5420};
-
 // The game's cheat bytes these toggles switch with their factors.
 constexpr VersionedAddr kMegaJumpByte{0x96916C, V::ofs0};
 constexpr VersionedAddr kMegaPunchByte{0x969173, V::ofs0};
@@ -192,20 +187,20 @@ constexpr std::string_view kHealthBlocks[] = {"healthFlag", "healthCave"};
 
 // 1007 Mega-Jump and 1028 Mega Jump on Bike: the factor and the redirected operand stay.
 constexpr OnTest kMegaJumpTests[] = {ByteTest{kMegaJumpByte, 0, ByteIs::nonZero}};
-constexpr HookStep kMegaJumpOn[] = {WriteSingle{kJumpFactor, s::jumpFactor}, WriteSite{&kJumpMul},
+constexpr HookStep kMegaJumpOn[] = {WriteSingle{fixed::jumpFactorAddr, s::jumpFactor}, WriteSite{&kJumpMul},
                                     WriteByte{kMegaJumpByte, 1}};
 constexpr HookStep kMegaJumpOff[] = {WriteByte{kMegaJumpByte, 0}};
 constexpr std::string_view kMegaJumpBlocks[] = {"jumpFactor"};
 
 constexpr OnTest kBikeJumpTests[] = {ByteTest{kBikeJumpByte, 0, ByteIs::nonZero}};
-constexpr HookStep kBikeJumpOn[] = {WriteSingle{kBikeJumpFactor, s::bikeJumpFactor},
+constexpr HookStep kBikeJumpOn[] = {WriteSingle{fixed::bikeJumpFactorAddr, s::bikeJumpFactor},
                                     WriteSite{&kBikeJumpMul}, WriteByte{kBikeJumpByte, 1}};
 constexpr HookStep kBikeJumpOff[] = {WriteByte{kBikeJumpByte, 0}};
 constexpr std::string_view kBikeJumpBlocks[] = {"bikeJumpFactor"};
 
 // 1008 Mega-Punch.
 constexpr OnTest kMegaPunchTests[] = {ByteTest{kMegaPunchByte, 1}};
-constexpr HookStep kMegaPunchOn[] = {WriteSingle{kPunchFactor, s::punchFactor},
+constexpr HookStep kMegaPunchOn[] = {WriteSingle{fixed::punchFactorAddr, s::punchFactor},
                                      WriteSite{&kPunchMul}, WriteByte{kMegaPunchByte, 1}};
 constexpr HookStep kMegaPunchOff[] = {WriteByte{kMegaPunchByte, 0}};
 constexpr std::string_view kMegaPunchBlocks[] = {"punchFactor"};
