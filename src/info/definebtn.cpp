@@ -146,14 +146,19 @@ void Tdeffrm::okbtnClick(ui::Component&) {
   if (keySlot < 1 || keySlot > kHotkeySlots) return;
   const THotkey w = Binding();
   // A binding belongs to one slot: taking it from another needs the user's yes. Its own
-  // slot is no conflict.
+  // slot is no conflict. A No after an earlier Yes (two other slots held the binding) takes
+  // the earlier ones back too: the table stays as the labels and the file show it.
+  const auto before = hotkeys;
   for (int i = 1; i <= kHotkeySlots; ++i) {
     if (i == keySlot || hotkeys[i] != w) continue;
     plat::dialogs().beep();
     const auto answer =
         plat::dialogs().messageBox(windowOf(*this), BindingText() + " " + keyUsedMsg, "Quarnel",
                                    plat::MsgIcon::Question, plat::MsgButtons::YesNo);
-    if (answer != plat::MsgResult::Yes) return;  // the dialog stays open, nothing stored
+    if (answer != plat::MsgResult::Yes) {
+      hotkeys = before;
+      return;  // the dialog stays open, nothing stored
+    }
     hotkeys[i] = kUnassigned;
     hotkeys[keySlot] = w;
   }

@@ -276,6 +276,28 @@ TEST_F(KeyDialogTest, ConflictBeepsAndAsksNoKeepsTheDialogOpenWithNothingStored)
   EXPECT_EQ(fileBytes(), imageOf(hotkeys));
 }
 
+TEST_F(KeyDialogTest, NoAfterAYesForABindingTwoSlotsHoldTakesTheYesBackToo) {
+  ui::Label& label = panelLabel(14);
+  hotkeys[200] = defHotkeys[168];  // LALT + Y in two other slots
+  const auto before = hotkeys;
+  define(label, {[&] {
+                   choose(true, "LALT", "Y");
+                   answer(plat::MsgResult::Yes);
+                   answer(plat::MsgResult::No);
+                   ok();
+                 },
+                 [&] {
+                   EXPECT_EQ(log(), (std::vector<std::string>{"beep", usedBox("LALT + Y", "yes"),
+                                                              "beep", usedBox("LALT + Y", "no")}));
+                   EXPECT_TRUE(deffrm->visible());
+                   EXPECT_EQ(label.font().color, ui::clRed);
+                   EXPECT_TRUE(hotkeys == before);
+                   EXPECT_FALSE(fileBytes());
+                   cancel();
+                 }});
+  EXPECT_TRUE(hotkeys == before);
+}
+
 TEST_F(KeyDialogTest, QuestionAndCancelButtonFollowTheLanguage) {
   infofrm->ChangeLang("Russian");
   EXPECT_EQ(deffrm->otmbtn.caption(), "Отмена");
