@@ -258,8 +258,7 @@ constexpr std::size_t kActionCount =
 constexpr std::array<RowActionEntry, kActionCount> kActions = [] {
   std::array<RowActionEntry, kActionCount> actions{};
   std::size_t n = 0;
-  for (const ToggleRowMessages& row : kToggleRows)
-    actions[n++] = {row.slot, switchToggleRow};
+  for (const ToggleRowMessages& row : kToggleRows) actions[n++] = {row.slot, switchToggleRow};
   for (const CodeRow& row : kCodeRows) actions[n++] = {row.slot, storeCheatCode};
   for (std::uint16_t slot : kWeaponSetSlots) actions[n++] = {slot, weaponSetRow};
   actions[n++] = {137, nullCheatCounter};

@@ -189,7 +189,8 @@ void stability(const Tick& t) {
 // The money at the money row's value; negative values are not limited.
 void moneyHeld(const Tick& t) {
   if (!moneyFreeze || !infofrm) return;
-  const std::int64_t value = std::min<std::int64_t>(infofrm->row(kMoneySlot).spin().value(), kMoneyMax);
+  const std::int64_t value =
+      std::min<std::int64_t>(infofrm->row(kMoneySlot).spin().value(), kMoneyMax);
   const auto money = static_cast<std::int32_t>(value);
   t.game.write(gameAddrs.at(fixed::moneyAddr), money);
   t.game.write(gameAddrs.at(fixed::moneyAddr + 4), money);
