@@ -70,12 +70,10 @@ struct RowCall {
 };
 using RowAction = void (*)(RowCall& call);
 
-// A row's action in the table of its group. `landed`, when given, says once at start whether
-// the action can work yet (a toggle whose tag the toggle routine does not know yet).
+// A row's action in the table of its group.
 struct RowActionEntry {
   std::uint16_t slot = 0;
   RowAction act = nullptr;
-  bool (*landed)(std::uint16_t slot) = nullptr;
 };
 
 // Every group's table of actions.

@@ -412,8 +412,7 @@ RowAction rowAction(std::uint16_t slot) {
   static const std::array<RowAction, kHotkeySlots + 1> bySlot = [] {
     std::array<RowAction, kHotkeySlots + 1> table{};
     for (std::span<const RowActionEntry> group : rowActionTables())
-      for (const RowActionEntry& entry : group)
-        if (!entry.landed || entry.landed(entry.slot)) table.at(entry.slot) = entry.act;
+      for (const RowActionEntry& entry : group) table.at(entry.slot) = entry.act;
     return table;
   }();
   return slot < bySlot.size() ? bySlot[slot] : nullptr;

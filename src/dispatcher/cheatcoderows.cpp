@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <variant>
 
 #include "dispatcher/playerrows.h"
 #include "info/info.h"
@@ -223,11 +222,6 @@ void switchToggleRow(RowCall& call) {
   show(call, toggleMessage(row, infofrm->onoff(row.tag)));
 }
 
-// A toggle row works once the toggle routine knows its tag.
-bool toggleKnown(std::uint16_t slot) {
-  return !std::holds_alternative<std::monostate>(findToggle(toggleRowOfSlot(slot)->tag));
-}
-
 // A code row: the typing wait types the code once the hotkey is up.
 void storeCheatCode(RowCall& call) { cheatStr = std::string(codeRowOfSlot(call.row.slot)->code); }
 
@@ -264,8 +258,7 @@ constexpr std::size_t kActionCount =
 constexpr std::array<RowActionEntry, kActionCount> kActions = [] {
   std::array<RowActionEntry, kActionCount> actions{};
   std::size_t n = 0;
-  for (const ToggleRowMessages& row : kToggleRows)
-    actions[n++] = {row.slot, switchToggleRow, toggleKnown};
+  for (const ToggleRowMessages& row : kToggleRows) actions[n++] = {row.slot, switchToggleRow};
   for (const CodeRow& row : kCodeRows) actions[n++] = {row.slot, storeCheatCode};
   for (std::uint16_t slot : kWeaponSetSlots) actions[n++] = {slot, weaponSetRow};
   actions[n++] = {137, nullCheatCounter};

@@ -37,17 +37,28 @@ constexpr std::int32_t kAirRaidSignal = 25;
 constexpr std::uint8_t kHealthProofs = 0xBC;
 constexpr float kTowedHealth = 1000.0f;
 
-// One tick's game: the handle the tick opened and the player as read once.
-struct Tick {
+// One tick's game: the handle the tick opened and the player as read once. Many steps ask for
+// the ped and the vehicle; the tick writes neither pointer, so the first read serves them all.
+class Tick {
+ public:
+  Tick(Tmainfrm& m, const GameMemory& g) : main(m), game(g) {}
+
   Tmainfrm& main;
   const GameMemory& game;
 
-  Addr ped() const { return game.read<Addr>(gameAddrs.playerPedAddr, 0); }
-  Addr vehicle() const { return game.read<Addr>(gameAddrs.playerVehAddr, 0); }
+  Addr ped() const { return once(ped_, gameAddrs.playerPedAddr); }
+  Addr vehicle() const { return once(vehicle_, gameAddrs.playerVehAddr); }
   // A state that cannot be read is none the effects act on.
   std::uint8_t moveState(Addr ped) const {
     return game.read<std::uint8_t>(ped + ped::moveState.offset, 0xFF);
   }
+
+ private:
+  Addr once(std::optional<Addr>& kept, Addr at) const {
+    if (!kept) kept = game.read<Addr>(at, 0);
+    return *kept;
+  }
+  mutable std::optional<Addr> ped_, vehicle_;
 };
 
 bool rowEnabled(std::uint16_t slot) { return infofrm && infofrm->row(slot).enableBox->checked(); }
@@ -178,7 +189,8 @@ void stability(const Tick& t) {
 // The money at the money row's value; negative values are not limited.
 void moneyHeld(const Tick& t) {
   if (!moneyFreeze || !infofrm) return;
-  const std::int64_t value = std::min<std::int64_t>(infofrm->row(14).spin().value(), kMoneyMax);
+  const std::int64_t value =
+      std::min<std::int64_t>(infofrm->row(kMoneySlot).spin().value(), kMoneyMax);
   const auto money = static_cast<std::int32_t>(value);
   t.game.write(gameAddrs.at(fixed::moneyAddr), money);
   t.game.write(gameAddrs.at(fixed::moneyAddr + 4), money);

@@ -65,7 +65,7 @@ constexpr std::array<std::string_view, 43> kWeaponNames{
 
 // The third "Toggle Recruit Anyone with" row: its weapon box is stepped by the weapon rows.
 constexpr int kThirdRecruitTag = 1043;
-constexpr std::uint16_t kMoneySlot = 14, kAmmoSlot = 223, kHealthSlot = 287;
+constexpr std::uint16_t kAmmoSlot = 223, kHealthSlot = 287;
 // The weapon slots the ammunition row fills: the fist and the melee weapons get none, nor do
 // the gifts, the tools and the detonator.
 constexpr std::uint32_t kFirstAmmoSlot = 2, kLastAmmoSlot = 9;

@@ -15,6 +15,8 @@
 
 namespace quarnel {
 
+// The "Add $" row, whose spin is also the amount the money freeze holds.
+inline constexpr std::uint16_t kMoneySlot = 14;
 // The bounds of the money rows and of the money freeze.
 inline constexpr std::int64_t kMoneyMax = 999999999;
 inline constexpr std::int64_t kMoneyMin = -999999999;

@@ -59,14 +59,6 @@ TEST(CheatCodeRowTables, EqualTheGoldenList) {
 
 class CheatCodeRows : public DispatcherTest {
  protected:
-  // The keys of a slot's default binding down for one tick, then up.
-  void pressSlot(int slot) {
-    const THotkey hk = hotkeys[slot];
-    down({firstKeyOf(hk), mainKeyOf(hk)});
-    wait(15);
-    up({firstKeyOf(hk), mainKeyOf(hk)});
-    wait(30);
-  }
   // The text of the help box messages in `lines`.
   static std::vector<std::string> messages(const Log& lines) {
     std::vector<std::string> out;

@@ -69,6 +69,11 @@ class DispatcherTest : public ::test::ProgramTest {
     up(keys);
     wait(30);
   }
+  // The keys of a slot's binding down for one tick, then up.
+  void pressSlot(int slot) {
+    const THotkey hk = hotkeys[slot];
+    hold({firstKeyOf(hk), mainKeyOf(hk)}, 15);
+  }
 
   // The events of a message in the game's help box.
   Log shown(const std::string& text) {

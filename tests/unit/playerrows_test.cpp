@@ -16,13 +16,6 @@ using namespace dik;
 
 class PlayerRows : public DispatcherTest {
  protected:
-  void pressSlot(int slot) {
-    const THotkey hk = hotkeys[slot];
-    down({firstKeyOf(hk), mainKeyOf(hk)});
-    wait(15);
-    up({firstKeyOf(hk), mainKeyOf(hk)});
-    wait(30);
-  }
   Addr ped() { return peek<Addr>(gameAddrs.playerPedAddr); }
   Addr money() { return gameAddrs.at(fixed::moneyAddr); }
   ui::SpinEdit& spin(int slot, std::size_t n = 0) { return infofrm->row(slot).spin(n); }
