@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "info/settings.h"
 #include "ui/inifile.h"
 
 namespace quarnel {
@@ -272,8 +273,7 @@ SettingValue readValue(const ui::IniFile& ini, const SettingKey& key,
       if (key.folder == FolderDefault::current) fallback = currentFolder;
       if (key.folder == FolderDefault::currentPlaces) fallback = currentFolder + "\\Places";
       std::string value = ini.readString(kMainSection, key.name, fallback);
-      if (key.backslash && (value.empty() || value.back() != '\\')) value += '\\';
-      return value;
+      return key.backslash ? withBackslash(std::move(value)) : value;
     }
     case KeyType::integer:
       return ini.readInteger(kMainSection, key.name, std::get<std::int32_t>(key.fallback));
