@@ -99,7 +99,11 @@ PanelSettings::Bound PanelSettings::bind(const Holder& holder) const {
 }
 
 void PanelSettings::read(const ui::IniFile& ini, const SettingKey& key) const {
-  const SettingValue v = readValue(ini, key, plat::files().currentDirectory());
+  // Only a folder key's default names the current folder: the other 500-odd keys of the
+  // start-up do not ask the system for it.
+  const std::string current =
+      key.folder == FolderDefault::none ? std::string() : plat::files().currentDirectory();
+  const SettingValue v = readValue(ini, key, current);
   const Holder& h = key.holder;
   std::visit(Overloaded{
                  [](std::monostate) {},
