@@ -255,13 +255,18 @@ const std::vector<WriteRun>& writeOrder() {
   return order;
 }
 
+std::vector<std::size_t> runKeys(const WriteRun& run) {
+  std::vector<std::size_t> out;
+  if (run.step != WriteStep::keys) return out;
+  for (std::size_t i = run.first; i <= run.last; ++i)
+    if (!keys()[i].applyOnly) out.push_back(i);
+  return out;
+}
+
 std::vector<std::size_t> shutdownKeys() {
   std::vector<std::size_t> out;
-  for (const WriteRun& r : writeOrder()) {
-    if (r.step != WriteStep::keys) continue;
-    for (std::size_t i = r.first; i <= r.last; ++i)
-      if (!keys()[i].applyOnly) out.push_back(i);
-  }
+  for (const WriteRun& r : writeOrder())
+    for (std::size_t i : runKeys(r)) out.push_back(i);
   return out;
 }
 

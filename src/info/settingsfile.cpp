@@ -221,9 +221,8 @@ void PanelSettings::writeShutdown(ui::IniFile& ini) const {
         break;
       case WriteStep::customColors: writeCustomColors(ini, customColors); break;
       case WriteStep::keys:
-        for (std::size_t i = run.first; i <= run.last; ++i) {
+        for (std::size_t i : runKeys(run)) {
           const SettingKey& key = keys[i];
-          if (key.applyOnly) continue;
           SettingValue v = value(key);
           // A vehicle box the user left without a list item stores a vehicle all the same.
           if (i >= firstCar && i < firstCar + kCarWriteFallbacks.size() &&
