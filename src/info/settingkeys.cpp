@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "info/settings.h"
 #include "ui/inifile.h"
 
 namespace quarnel {
@@ -254,13 +255,18 @@ const std::vector<WriteRun>& writeOrder() {
   return order;
 }
 
+std::vector<std::size_t> runKeys(const WriteRun& run) {
+  std::vector<std::size_t> out;
+  if (run.step != WriteStep::keys) return out;
+  for (std::size_t i = run.first; i <= run.last; ++i)
+    if (!keys()[i].applyOnly) out.push_back(i);
+  return out;
+}
+
 std::vector<std::size_t> shutdownKeys() {
   std::vector<std::size_t> out;
-  for (const WriteRun& r : writeOrder()) {
-    if (r.step != WriteStep::keys) continue;
-    for (std::size_t i = r.first; i <= r.last; ++i)
-      if (!keys()[i].applyOnly) out.push_back(i);
-  }
+  for (const WriteRun& r : writeOrder())
+    for (std::size_t i : runKeys(r)) out.push_back(i);
   return out;
 }
 
@@ -272,8 +278,7 @@ SettingValue readValue(const ui::IniFile& ini, const SettingKey& key,
       if (key.folder == FolderDefault::current) fallback = currentFolder;
       if (key.folder == FolderDefault::currentPlaces) fallback = currentFolder + "\\Places";
       std::string value = ini.readString(kMainSection, key.name, fallback);
-      if (key.backslash && (value.empty() || value.back() != '\\')) value += '\\';
-      return value;
+      return key.backslash ? withBackslash(std::move(value)) : value;
     }
     case KeyType::integer:
       return ini.readInteger(kMainSection, key.name, std::get<std::int32_t>(key.fallback));

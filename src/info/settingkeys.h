@@ -96,6 +96,9 @@ struct WriteRun {
   std::size_t first = 0, last = 0;  // indexes into mainKeys(), both included
 };
 const std::vector<WriteRun>& writeOrder();
+// The keys of one run that the shut-down writes, as indexes into mainKeys(): the A keys left
+// out; none for a run of another section.
+std::vector<std::size_t> runKeys(const WriteRun& run);
 // The keys the shut-down writes, as indexes into mainKeys(), in writing order.
 std::vector<std::size_t> shutdownKeys();
 

@@ -6,12 +6,10 @@ namespace quarnel {
 
 SettingsUnit settingsUnit;
 
-namespace {
 std::string withBackslash(std::string dir) {
   if (dir.empty() || dir.back() != '\\') dir += '\\';
   return dir;
 }
-}  // namespace
 
 void setFolderDefaults() {
   const std::string current = plat::files().currentDirectory();

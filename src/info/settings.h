@@ -45,4 +45,7 @@ QUARNEL_SETTINGS_STATE(QUARNEL_SETTINGS_NAME)
 // for the folders that hold none yet.
 void setFolderDefaults();
 
+// A folder as the settings keep the screenshot and replay folders: ending in a backslash.
+std::string withBackslash(std::string dir);
+
 }  // namespace quarnel

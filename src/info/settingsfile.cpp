@@ -99,7 +99,11 @@ PanelSettings::Bound PanelSettings::bind(const Holder& holder) const {
 }
 
 void PanelSettings::read(const ui::IniFile& ini, const SettingKey& key) const {
-  const SettingValue v = readValue(ini, key, plat::files().currentDirectory());
+  // Only a folder key's default names the current folder: the other 500-odd keys of the
+  // start-up do not ask the system for it.
+  const std::string current =
+      key.folder == FolderDefault::none ? std::string() : plat::files().currentDirectory();
+  const SettingValue v = readValue(ini, key, current);
   const Holder& h = key.holder;
   std::visit(Overloaded{
                  [](std::monostate) {},
@@ -217,9 +221,8 @@ void PanelSettings::writeShutdown(ui::IniFile& ini) const {
         break;
       case WriteStep::customColors: writeCustomColors(ini, customColors); break;
       case WriteStep::keys:
-        for (std::size_t i = run.first; i <= run.last; ++i) {
+        for (std::size_t i : runKeys(run)) {
           const SettingKey& key = keys[i];
-          if (key.applyOnly) continue;
           SettingValue v = value(key);
           // A vehicle box the user left without a list item stores a vehicle all the same.
           if (i >= firstCar && i < firstCar + kCarWriteFallbacks.size() &&

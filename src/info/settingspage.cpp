@@ -47,11 +47,6 @@ std::string byLanguage(const char* russian, const char* english, const std::stri
   return other;
 }
 
-std::string withBackslash(std::string dir) {
-  if (dir.empty() || dir.back() != '\\') dir += '\\';
-  return dir;
-}
-
 // The program's path as the autorun value holds it: in quotes, so that a path with blanks
 // names this program and no other.
 std::string autorunCommand() { return "\"" + plat::files().programPath() + "\""; }

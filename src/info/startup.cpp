@@ -29,11 +29,6 @@ constexpr std::array<int, 3> kRecruitSlots{89, 90, 91};
 
 constexpr int kBmpMax = 7, kJpgMax = 100;
 
-std::string withBackslash(std::string dir) {
-  if (dir.empty() || dir.back() != '\\') dir += '\\';
-  return dir;
-}
-
 }  // namespace
 
 void Tinfofrm::FormCreate() {

@@ -212,6 +212,11 @@ std::string encoded(const IniFile::Document& doc) {
 
 IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
+IniFile::IniFile(IniFile&& other) noexcept
+    : fileName_(std::move(other.fileName_)),
+      doc_(std::move(other.doc_)),
+      modified_(std::exchange(other.modified_, false)) {}
+
 // What an error left unwritten goes to the file as far as the system lets it; a refusal here
 // has nobody to report to (the error that ended the handler is being reported).
 IniFile::~IniFile() {

@@ -42,7 +42,8 @@ class IniFile {
   ~IniFile();
   IniFile(const IniFile&) = delete;
   IniFile& operator=(const IniFile&) = delete;
-  IniFile(IniFile&&) noexcept = default;
+  // The changes move with the file: the object moved from has none left to write at its end.
+  IniFile(IniFile&& other) noexcept;
   const std::string& fileName() const { return fileName_; }
 
   std::string readString(const std::string& section, const std::string& key,

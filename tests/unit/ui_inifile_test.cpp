@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/codepage.h"
@@ -200,6 +201,22 @@ TEST_F(IniFileTest, ChangesGoIntoTheFileInOneWriteAtTheLatestWhenTheObjectEnds) 
   EXPECT_EQ(after.readSection("Main").size(), 601u);
   after.updateFile();  // no changes: nothing written
   EXPECT_TRUE(sim_->takeLog().empty());
+}
+
+// A moved object takes its changes along: they go into the file once, from the object that
+// holds them, and the one it was moved from writes nothing at its end.
+TEST_F(IniFileTest, AMovedObjectWritesItsChangesOnce) {
+  put("[Main]\r\nLeft=1\r\n");
+  sim_->takeLog();
+  {
+    IniFile from(kPath);
+    from.writeInteger("Main", "Left", 2);
+    IniFile to(std::move(from));
+    EXPECT_TRUE(to.modified());
+    EXPECT_FALSE(from.modified());  // NOLINT(bugprone-use-after-move): the state left behind
+  }
+  EXPECT_EQ(sim_->takeLog().size(), 1u);
+  EXPECT_EQ(IniFile(kPath).readInteger("Main", "Left", 0), 2);
 }
 
 // Deleting and erasing keeps the lookups right for what follows.

@@ -14,6 +14,7 @@
 #include "info/settingsfile.h"
 #include "main/main.h"
 #include "main/units.h"
+#include "panel_forms.h"
 #include "platform/win32/wstr.h"
 #include "standin_process.h"
 #include "tools/teleporter.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr const wchar_t* kRunKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
-struct MainStandIn : ui::Form {
-  MainStandIn() : ui::Form("mainfrm") {}
-};
-
 class WinSettings : public testing::Test {
  protected:
   void SetUp() override {
@@ -36,16 +33,10 @@ class WinSettings : public testing::Test {
     DeleteFileW(ini_.c_str());
     quarnel::settingsFile = plat::win32::narrow(ini_);
     quarnel::keysFile = plat::win32::narrow(wintest::scratchFolder() + L"settings_keys.gtk");
-    ui::app().reset();
-    MainStandIn* main = nullptr;
-    ui::app().createForm(main);
-    ui::app().createForm(quarnel::telfrm);
-    ui::app().createForm(quarnel::infofrm);
+    wintest::createPanelForms();
   }
   void TearDown() override {
-    ui::app().reset();
-    quarnel::infofrm = nullptr;
-    quarnel::telfrm = nullptr;
+    wintest::destroyPanelForms();
     quarnel::resetAllUnits();
     RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKey, L"Quarnel");
   }

@@ -14,6 +14,7 @@
 #include "main/gameaddrs.h"
 #include "main/main.h"
 #include "main/units.h"
+#include "panel_forms.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wstr.h"
 #include "standin_process.h"
@@ -26,10 +27,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using wintest::primaryGame;
 
-struct MainStandIn : ui::Form {
-  MainStandIn() : ui::Form("mainfrm") {}
-};
-
 class WinToggles : public testing::Test {
  protected:
   void SetUp() override {
@@ -41,16 +38,10 @@ class WinToggles : public testing::Test {
     const std::string folder = plat::win32::narrow(wintest::scratchFolder());
     quarnel::settingsFile = folder + "toggles_settings.ini";
     quarnel::keysFile = folder + "toggles_keys.gtk";
-    ui::app().reset();
-    static MainStandIn* main;  // outlives the test: the application clears it
-    ui::app().createForm(main);
-    ui::app().createForm(quarnel::telfrm);
-    ui::app().createForm(quarnel::infofrm);
+    wintest::createPanelForms();
   }
   void TearDown() override {
-    ui::app().reset();
-    quarnel::infofrm = nullptr;
-    quarnel::telfrm = nullptr;
+    wintest::destroyPanelForms();
     quarnel::resetAllUnits();
   }
 
