@@ -6,11 +6,6 @@ namespace quarnel {
 
 SettingsUnit settingsUnit;
 
-std::string withBackslash(std::string dir) {
-  if (dir.empty() || dir.back() != '\\') dir += '\\';
-  return dir;
-}
-
 void setFolderDefaults() {
   const std::string current = plat::files().currentDirectory();
   if (gtaDir.empty()) gtaDir = current;

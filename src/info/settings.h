@@ -46,6 +46,9 @@ QUARNEL_SETTINGS_STATE(QUARNEL_SETTINGS_NAME)
 void setFolderDefaults();
 
 // A folder as the settings keep the screenshot and replay folders: ending in a backslash.
-std::string withBackslash(std::string dir);
+inline std::string withBackslash(std::string dir) {
+  if (dir.empty() || dir.back() != '\\') dir += '\\';
+  return dir;
+}
 
 }  // namespace quarnel
