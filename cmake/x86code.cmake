@@ -1,4 +1,4 @@
-# The x86 code the trainer writes into the game: assembler sources under src/info/x86,
+# The x86 code the trainer writes into the game: assembler sources under src/game/x86,
 # assembled at build time with the host's binutils (both builds run on Linux) into one
 # generated header of constant byte arrays, "x86/game_code.h" in the build tree.
 # quarnel_x86_code(TARGET) lets a target include it.
@@ -7,7 +7,7 @@ find_program(QUARNEL_X86_AS NAMES as REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 find_program(QUARNEL_X86_LD NAMES ld REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 find_program(QUARNEL_X86_OBJCOPY NAMES objcopy REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 
-set(QUARNEL_X86_DIR ${CMAKE_SOURCE_DIR}/src/info/x86)
+set(QUARNEL_X86_DIR ${CMAKE_SOURCE_DIR}/src/game/x86)
 set(QUARNEL_X86_SOURCES ${QUARNEL_X86_DIR}/cave10.s ${QUARNEL_X86_DIR}/cave101.s
                         ${QUARNEL_X86_DIR}/routines.s)
 file(GLOB QUARNEL_X86_INCLUDES CONFIGURE_DEPENDS ${QUARNEL_X86_DIR}/*.inc)
@@ -28,11 +28,11 @@ add_custom_command(
 add_custom_target(quarnel_x86_code_header DEPENDS ${QUARNEL_X86_HEADER})
 
 function(quarnel_x86_code target)
-  target_include_directories(${target} PRIVATE ${QUARNEL_X86_INCLUDE_DIR})
+  target_include_directories(${target} PUBLIC ${QUARNEL_X86_INCLUDE_DIR})
   add_dependencies(${target} quarnel_x86_code_header)
 endfunction()
 
-quarnel_x86_code(quarnel_info)  # the cheat panel's game blocks
+quarnel_x86_code(quarnel_game)  # the layout of the blocks written into the game
 # The Windows tests compare what the toggles write with the blocks.
 if(TARGET win_tests)
   quarnel_x86_code(win_tests)

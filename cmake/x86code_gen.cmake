@@ -72,7 +72,7 @@ foreach(source ${sources})
   endforeach()
 endforeach()
 
-set(text "// Generated from src/info/x86 at build time; do not edit.
+set(text "// Generated from src/game/x86 at build time; do not edit.
 // Each array holds x86 code for the game address NAMEAt; its jumps are right only there.
 #pragma once
 

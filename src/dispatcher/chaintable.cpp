@@ -2,11 +2,11 @@
 #include <array>
 
 #include "dispatcher/chain.h"
-#include "dispatcher/cheatcoderows.h"
-#include "dispatcher/playerrows.h"
+#include "dispatcher/rows/cheatcoderows.h"
+#include "dispatcher/rows/playerrows.h"
 #include "info/hotkeys.h"
 #include "info/info.h"
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 
 namespace quarnel {
 

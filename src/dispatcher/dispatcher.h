@@ -14,7 +14,7 @@
 #include <span>
 
 #include "dispatcher/chain.h"
-#include "main/gameaccess.h"
+#include "game/gameaccess.h"
 
 namespace quarnel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "dispatcher/playerrows.h"
+#include "dispatcher/rows/playerrows.h"
 #include "info/info.h"
 #include "info/panelvalues.h"
 #include "info/toggles.h"

@@ -13,9 +13,9 @@
 
 #include <cstdint>
 
-#include "main/gameaccess.h"
-#include "main/gamelayout.h"
-#include "main/unitstate.h"
+#include "game/gameaccess.h"
+#include "game/gamelayout.h"
+#include "game/unitstate.h"
 
 namespace quarnel {
 

@@ -9,8 +9,8 @@
 #include "main/texts.h"
 #include "platform/platform.h"
 #include "resources/keynames.h"
-#include "tools/garageed.h"
-#include "tools/teleporter.h"
+#include "tools/garageed/garageed.h"
+#include "tools/teleporter/teleporter.h"
 #include "ui/application.h"
 
 namespace quarnel {

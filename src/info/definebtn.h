@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "main/keycodes.h"
-#include "main/unitstate.h"
+#include "game/unitstate.h"
 #include "ui/controls.h"
 
 namespace quarnel {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "main/keycodes.h"
-#include "main/unitstate.h"
+#include "game/unitstate.h"
 #include "platform/platform.h"
 #include "resources/defhotkeys.h"
 

@@ -9,9 +9,9 @@
 
 #include "info/info.h"
 #include "info/trainerflags.h"
-#include "main/gameaccess.h"
+#include "game/gameaccess.h"
 #include "resources/carcolors.h"
-#include "tools/garageed.h"
+#include "tools/garageed/garageed.h"
 
 namespace quarnel {
 

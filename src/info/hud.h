@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "main/gameaddrs.h"
-#include "main/unitstate.h"
+#include "game/gameaddrs.h"
+#include "game/unitstate.h"
 #include "ui/color.h"
 
 namespace ui {

@@ -15,12 +15,12 @@
 #include "main/texts.h"
 #include "main/textvars.h"
 #include "resources/texts_rows_ru.h"
-#include "tools/about.h"
-#include "tools/garageed.h"
-#include "tools/playlist.h"
-#include "tools/statsunit.h"
-#include "tools/teleporter.h"
-#include "tools/trains.h"
+#include "tools/about/about.h"
+#include "tools/garageed/garageed.h"
+#include "tools/playlist/playlist.h"
+#include "tools/statsunit/statsunit.h"
+#include "tools/teleporter/teleporter.h"
+#include "tools/trains/trains.h"
 #include "ui/controls.h"
 
 namespace quarnel {

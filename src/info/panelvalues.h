@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "main/unitstate.h"
+#include "game/unitstate.h"
 
 namespace quarnel {
 

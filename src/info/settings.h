@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "main/unitstate.h"
+#include "game/unitstate.h"
 
 namespace quarnel {
 

@@ -7,8 +7,8 @@
 #include "info/cheatrows.h"
 #include "info/info.h"
 #include "info/settings.h"
-#include "main/gameaddrs.h"
-#include "main/overloaded.h"
+#include "game/gameaddrs.h"
+#include "game/overloaded.h"
 #include "platform/platform.h"
 #include "ui/inifile.h"
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "info/cheatrows.h"
-#include "info/gameblocks.h"
+#include "game/gameblocks.h"
 #include "info/info.h"
 #include "info/settings.h"
-#include "main/gamelayout.h"
+#include "game/gamelayout.h"
 #include "main/main.h"
-#include "main/overloaded.h"
+#include "game/overloaded.h"
 #include "x86/game_code.h"
 
 namespace quarnel {

@@ -21,11 +21,11 @@
 #include <type_traits>
 #include <variant>
 
-#include "main/gameaccess.h"
-#include "main/gamecode.h"
-#include "main/gamelayout.h"
-#include "main/gamepatch.h"
-#include "main/x86code.h"
+#include "game/gameaccess.h"
+#include "game/gamecode.h"
+#include "game/gamelayout.h"
+#include "game/gamepatch.h"
+#include "game/x86code.h"
 #include "ui/color.h"
 
 namespace quarnel {

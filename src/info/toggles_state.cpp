@@ -9,10 +9,10 @@
 #include "info/panelvalues.h"
 #include "info/toggles.h"
 #include "info/trainerflags.h"
-#include "main/gamecode.h"
-#include "main/gamelayout.h"
+#include "game/gamecode.h"
+#include "game/gamelayout.h"
 #include "main/main.h"
-#include "main/overloaded.h"
+#include "game/overloaded.h"
 
 namespace quarnel {
 

@@ -5,7 +5,7 @@
 
 #include "info/toggles.h"
 #include "info/trainerflags.h"
-#include "main/gamelayout.h"
+#include "game/gamelayout.h"
 #include "main/main.h"
 
 namespace quarnel {

@@ -1,12 +1,12 @@
 // The toggles as data: one row per toggle tag, in tables by kind (see toggles.h). The game's
-// own bytes at every site come from the table of the game's code (main/gamecode.h), the code
+// own bytes at every site come from the table of the game's code (game/gamecode.h), the code
 // of ours from the assembled blocks (x86/game_code.h).
 #include <bit>
 
 #include "info/toggles.h"
-#include "main/gamecode.h"
+#include "game/gamecode.h"
 #include "main/main.h"
-#include "main/x86code.h"
+#include "game/x86code.h"
 #include "x86/game_code.h"
 
 namespace quarnel {

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "main/gameaccess.h"
-#include "main/unitstate.h"
+#include "game/gameaccess.h"
+#include "game/unitstate.h"
 
 namespace quarnel {
 

@@ -5,8 +5,8 @@
 #include "info/info.h"
 #include "info/panelvalues.h"
 #include "info/weapon.h"
-#include "main/gameaccess.h"
-#include "main/gameaddrs.h"
+#include "game/gameaccess.h"
+#include "game/gameaddrs.h"
 
 namespace quarnel {
 

@@ -6,9 +6,9 @@
 #include <limits>
 #include <optional>
 
-#include "main/gamelayout.h"
+#include "game/gamelayout.h"
 #include "main/main.h"
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 #include "ui/convert.h"
 #include "ui/inifile.h"
 

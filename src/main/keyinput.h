@@ -10,7 +10,7 @@
 #include <string>
 
 #include "main/keycodes.h"
-#include "main/unitstate.h"
+#include "game/unitstate.h"
 #include "platform/platform.h"
 
 namespace quarnel {

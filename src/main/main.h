@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "main/gameaccess.h"
-#include "main/unitstate.h"
+#include "game/gameaccess.h"
+#include "game/unitstate.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/timer.h"

@@ -7,12 +7,12 @@
 #include "main/main.h"
 #include "main/units.h"
 #include "platform/platform.h"
-#include "tools/about.h"
-#include "tools/garageed.h"
-#include "tools/playlist.h"
-#include "tools/statsunit.h"
-#include "tools/teleporter.h"
-#include "tools/trains.h"
+#include "tools/about/about.h"
+#include "tools/garageed/garageed.h"
+#include "tools/playlist/playlist.h"
+#include "tools/statsunit/statsunit.h"
+#include "tools/teleporter/teleporter.h"
+#include "tools/trains/trains.h"
 #include "ui/application.h"
 
 namespace quarnel {

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "main/gameaccess.h"
-#include "main/gameaddrs.h"
-#include "main/unitstate.h"
+#include "game/gameaccess.h"
+#include "game/gameaddrs.h"
+#include "game/unitstate.h"
 
 namespace quarnel {
 

@@ -5,16 +5,16 @@
 // only while it holds the trainer's bytes or the game's own (the game of the other version,
 // or code somebody else patched, is left alone). A switch of the code cave is written only
 // while the cave is installed: without it, those bytes lie inside other live code.
-#include "dispatcher/playerrows.h"
+#include "dispatcher/rows/playerrows.h"
 #include "info/settings.h"
 #include "info/hud.h"
 #include "info/toggles.h"
 #include "info/trainerflags.h"
-#include "main/gamecode.h"
-#include "main/gamelayout.h"
+#include "game/gamecode.h"
+#include "game/gamelayout.h"
 #include "main/main.h"
 #include "main/provisional.h"
-#include "main/x86code.h"
+#include "game/x86code.h"
 #include "ui/inifile.h"
 
 namespace quarnel {

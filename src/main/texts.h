@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "main/unitstate.h"
+#include "game/unitstate.h"
 
 namespace quarnel {
 

@@ -15,13 +15,13 @@
 #include "info/panelvalues.h"
 #include "info/settings.h"
 #include "info/trainerflags.h"
-#include "main/gameaccess.h"
-#include "main/gameaddrs.h"
+#include "game/gameaccess.h"
+#include "game/gameaddrs.h"
 #include "main/keyinput.h"
 #include "main/main.h"
 #include "main/provisional.h"
 #include "main/texts.h"
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 
 namespace quarnel {
 

@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "dispatcher/playerrows.h"
+#include "dispatcher/rows/playerrows.h"
 #include "info/info.h"
 #include "info/panelvalues.h"
 #include "main/carnames.h"

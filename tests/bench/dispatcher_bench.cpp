@@ -17,7 +17,7 @@
 #include "main/program.h"
 #include "main/units.h"
 #include "platform/sim/sim_platform.h"
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 #include "ui/application.h"
 #include "ui/timer.h"
 

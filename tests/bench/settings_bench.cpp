@@ -14,7 +14,7 @@
 #include "main/main.h"
 #include "main/units.h"
 #include "platform/sim/sim_platform.h"
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 #include "ui/application.h"
 #include "ui/inifile.h"
 

@@ -13,8 +13,8 @@
 #include <deque>
 #include <string>
 
-#include "main/gameaddrs.h"
-#include "main/gamelayout.h"
+#include "game/gameaddrs.h"
+#include "game/gamelayout.h"
 #include "platform/sim/gameimage.h"
 #include "standin/standin_cells.h"
 

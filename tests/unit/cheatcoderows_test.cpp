@@ -1,7 +1,7 @@
 // The toggle and code rows: their tables against the golden list of what each row shows and
 // types, every toggle row through the dispatcher with its own tag, every code row's keys, and
 // the two rows of the "Cheats" section.
-#include "dispatcher/cheatcoderows.h"
+#include "dispatcher/rows/cheatcoderows.h"
 
 #include <gtest/gtest.h>
 

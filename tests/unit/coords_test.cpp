@@ -11,10 +11,10 @@
 
 #include "info/settings.h"
 #include "main/coords.h"
-#include "main/gamelayout.h"
+#include "game/gamelayout.h"
 #include "main/main.h"
 #include "platform/sim/gameimage.h"
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 #include "ui/convert.h"
 #include "ui/inifile.h"
 #include "mainfrm_fixture.h"

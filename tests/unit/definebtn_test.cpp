@@ -16,8 +16,8 @@
 #include "main/keynames.h"
 #include "program_fixture.h"
 #include "resources/keynames.h"
-#include "tools/garageed.h"
-#include "tools/teleporter.h"
+#include "tools/garageed/garageed.h"
+#include "tools/teleporter/teleporter.h"
 
 namespace quarnel {
 namespace {

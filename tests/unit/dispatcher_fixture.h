@@ -16,12 +16,12 @@
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/settings.h"
-#include "main/gameaddrs.h"
+#include "game/gameaddrs.h"
 #include "main/keyinput.h"
 #include "main/main.h"
 #include "platform/sim/sim_platform.h"
 #include "program_fixture.h"
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 
 namespace quarnel::test {
 

@@ -11,12 +11,12 @@
 #include <sstream>
 
 #include "alloc_count.h"
-#include "dispatcher/cheatcoderows.h"
-#include "dispatcher/playerrows.h"
+#include "dispatcher/rows/cheatcoderows.h"
+#include "dispatcher/rows/playerrows.h"
 #include "dispatcher_fixture.h"
 #include "info/cheatrows.h"
 #include "platform_decorator.h"
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 
 namespace quarnel::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "dispatcher_fixture.h"
 #include "info/panelvalues.h"
 #include "info/trainerflags.h"
-#include "main/gamecode.h"
+#include "game/gamecode.h"
 #include "platform/sim/gameimage.h"
 #include "platform_decorator.h"
 

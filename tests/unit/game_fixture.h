@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "main/gameaddrs.h"
+#include "game/gameaddrs.h"
 #include "program_fixture.h"
 
 namespace test {

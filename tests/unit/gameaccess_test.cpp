@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "main/gameaccess.h"
-#include "main/gamelayout.h"
+#include "game/gameaccess.h"
+#include "game/gamelayout.h"
 #include "platform/sim/gameimage.h"
 #include "sim_fixture.h"
 

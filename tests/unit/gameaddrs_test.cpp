@@ -1,4 +1,4 @@
-#include "main/gameaddrs.h"
+#include "game/gameaddrs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "info/gameblocks.h"
+#include "game/gameblocks.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "main/gameaddrs.h"
+#include "game/gameaddrs.h"
 #include "x86/game_code.h"
 
 namespace quarnel {

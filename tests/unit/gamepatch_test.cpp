@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "main/gameaccess.h"
-#include "main/gamelayout.h"
-#include "main/gamepatch.h"
-#include "main/x86code.h"
+#include "game/gameaccess.h"
+#include "game/gamelayout.h"
+#include "game/gamepatch.h"
+#include "game/x86code.h"
 #include "platform/sim/gameimage.h"
 #include "sim_fixture.h"
 #include "x86/game_code.h"

@@ -1,7 +1,7 @@
 // The cheat panel window: the rows built from the table, mass selection, scrolling, the
 // rows disabled under version 1.01, the hotkey labels and the vehicle list.
 #include "info/info.h"
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 #include "info/cheatrows.h"
 #include "info/hotkeys.h"
-#include "main/gameaddrs.h"
+#include "game/gameaddrs.h"
 #include "main/keynames.h"
 #include "ui/measure.h"
 #include "ui_fixture.h"

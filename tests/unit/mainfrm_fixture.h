@@ -3,7 +3,7 @@
 #pragma once
 
 #include "info/settings.h"
-#include "main/gameaddrs.h"
+#include "game/gameaddrs.h"
 #include "main/main.h"
 #include "ui_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "info/info.h"
-#include "main/gameaddrs.h"
+#include "game/gameaddrs.h"
 #include "program_fixture.h"
 
 namespace quarnel::test {

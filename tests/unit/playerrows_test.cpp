@@ -1,13 +1,13 @@
 // The rows that change the player's values: money, health and armour, ammunition at their
 // limits, the skill statistics, the third recruit weapon's stepping, and the weapon routines.
-#include "dispatcher/playerrows.h"
+#include "dispatcher/rows/playerrows.h"
 
 #include <gtest/gtest.h>
 
 #include "dispatcher_fixture.h"
 #include "info/cheatrows.h"
-#include "main/gamecode.h"
-#include "main/gamelayout.h"
+#include "game/gamecode.h"
+#include "game/gamelayout.h"
 
 namespace quarnel::test {
 namespace {

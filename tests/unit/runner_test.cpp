@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "main/gameaddrs.h"
+#include "game/gameaddrs.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
 #include "runner/runner.h"

@@ -11,11 +11,11 @@
 #include "main/main.h"
 #include "main/texts.h"
 #include "program_fixture.h"
-#include "tools/about.h"
-#include "tools/garageed.h"
-#include "tools/playlist.h"
-#include "tools/statsunit.h"
-#include "tools/teleporter.h"
+#include "tools/about/about.h"
+#include "tools/garageed/garageed.h"
+#include "tools/playlist/playlist.h"
+#include "tools/statsunit/statsunit.h"
+#include "tools/teleporter/teleporter.h"
 #include "ui/inifile.h"
 
 namespace quarnel {

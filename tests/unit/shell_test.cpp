@@ -10,7 +10,7 @@
 #include "main/keyinput.h"
 #include "main/main.h"
 #include "main/texts.h"
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 #include "mainfrm_fixture.h"
 
 namespace quarnel {

@@ -13,11 +13,11 @@
 
 #include "info/info.h"
 #include "info/toggles.h"
-#include "main/gameaccess.h"
-#include "main/gameaddrs.h"
+#include "game/gameaccess.h"
+#include "game/gameaddrs.h"
 #include "platform/sim/gameimage.h"
 #include "sim_fixture.h"
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 #include "ui/application.h"
 #include "ui/timer.h"
 

@@ -5,8 +5,8 @@
 
 #include "info/panelvalues.h"
 #include "info/trainerflags.h"
-#include "main/gamecode.h"
-#include "main/gamelayout.h"
+#include "game/gamecode.h"
+#include "game/gamelayout.h"
 #include "main/main.h"
 #include "toggle_fixture.h"
 

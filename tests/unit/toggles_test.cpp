@@ -9,10 +9,10 @@
 #include <set>
 
 #include "info/cheatrows.h"
-#include "info/gameblocks.h"
+#include "game/gameblocks.h"
 #include "info/settings.h"
-#include "main/gamecode.h"
-#include "main/gamelayout.h"
+#include "game/gamecode.h"
+#include "game/gamelayout.h"
 #include "main/main.h"
 #include "toggle_fixture.h"
 #include "x86/game_code.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "info/trainerflags.h"
-#include "main/gamelayout.h"
+#include "game/gamelayout.h"
 #include "main/main.h"
 #include "toggle_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "info/panelvalues.h"
 #include "info/toggles.h"
 #include "info/trainerflags.h"
-#include "main/gamelayout.h"
+#include "game/gamelayout.h"
 #include "main/main.h"
 #include "game_fixture.h"
 #include "toggle_fixture.h"

@@ -10,7 +10,7 @@
 #include "info/panelvalues.h"
 #include "panel_fixture.h"
 #include "runner/vars.h"
-#include "tools/trains.h"
+#include "tools/trains/trains.h"
 
 namespace quarnel {
 namespace {

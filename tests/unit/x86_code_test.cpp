@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "main/gameaddrs.h"
+#include "game/gameaddrs.h"
 
 namespace quarnel {
 namespace {

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "main/gameaddrs.h"
+#include "game/gameaddrs.h"
 #include "x86/game_code.h"
 #include "x86_emu_fixture.h"
 

@@ -12,15 +12,15 @@
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/settings.h"
-#include "main/gameaccess.h"
-#include "main/gameaddrs.h"
+#include "game/gameaccess.h"
+#include "game/gameaddrs.h"
 #include "main/main.h"
 #include "main/units.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
 #include "hidden_view.h"
 #include "standin_process.h"
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 #include "ui/application.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cctype>
 #include <string>
 
-#include "main/gameaccess.h"
-#include "main/gameaddrs.h"
-#include "main/gamelayout.h"
+#include "game/gameaccess.h"
+#include "game/gameaddrs.h"
+#include "game/gamelayout.h"
 #include "main/units.h"
 #include "platform/sim/gameimage.h"
 #include "platform/win32/win32_platform.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "info/info.h"
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 #include "ui/application.h"
 
 namespace wintest {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "main/gameaccess.h"
+#include "game/gameaccess.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
 #include "standin_process.h"

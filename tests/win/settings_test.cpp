@@ -17,7 +17,7 @@
 #include "panel_forms.h"
 #include "platform/win32/wstr.h"
 #include "standin_process.h"
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 #include "ui/application.h"
 #include "ui/inifile.h"
 

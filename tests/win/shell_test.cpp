@@ -9,7 +9,7 @@
 #include <string>
 
 #include "info/settings.h"
-#include "main/gameaccess.h"
+#include "game/gameaccess.h"
 #include "main/main.h"
 #include "main/units.h"
 #include "platform/win32/win32_platform.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "main/gameaddrs.h"
+#include "game/gameaddrs.h"
 #include "main/units.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"

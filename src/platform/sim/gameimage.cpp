@@ -3,9 +3,9 @@
 #include <array>
 #include <cstring>
 
-#include "main/gameaddrs.h"
-#include "main/gamecode.h"
-#include "main/gamelayout.h"
+#include "game/gameaddrs.h"
+#include "game/gamecode.h"
+#include "game/gamelayout.h"
 
 namespace plat {
 

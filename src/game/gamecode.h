@@ -14,8 +14,8 @@
 #include <span>
 #include <string_view>
 
-#include "main/gameaddrs.h"
-#include "main/x86code.h"
+#include "game/gameaddrs.h"
+#include "game/x86code.h"
 
 namespace quarnel {
 

@@ -1,4 +1,4 @@
-#include "dispatcher/playerrows.h"
+#include "dispatcher/rows/playerrows.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 #include "info/cheatrows.h"
 #include "info/info.h"
 #include "info/panelvalues.h"
-#include "main/gameaccess.h"
-#include "main/gamecode.h"
-#include "main/gamelayout.h"
+#include "game/gameaccess.h"
+#include "game/gamecode.h"
+#include "game/gamelayout.h"
 #include "main/main.h"
 
 namespace quarnel {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/gameaddrs.h"
+#include "game/gameaddrs.h"
 
 namespace quarnel {
 

@@ -1,4 +1,4 @@
-#include "main/gamepatch.h"
+#include "game/gamepatch.h"
 
 #include <algorithm>
 

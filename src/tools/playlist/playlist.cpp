@@ -1,4 +1,4 @@
-#include "tools/playlist.h"
+#include "tools/playlist/playlist.h"
 
 #include "info/info.h"
 #include "info/settings.h"

@@ -1,12 +1,12 @@
-#include "dispatcher/cheatcoderows.h"
+#include "dispatcher/rows/cheatcoderows.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "dispatcher/playerrows.h"
+#include "dispatcher/rows/playerrows.h"
 #include "info/info.h"
-#include "main/gameaccess.h"
+#include "game/gameaccess.h"
 #include "main/keyinput.h"
 #include "main/main.h"
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "main/gamefield.h"
+#include "game/gamefield.h"
 
 namespace quarnel {
 

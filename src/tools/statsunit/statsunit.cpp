@@ -1,4 +1,4 @@
-#include "tools/statsunit.h"
+#include "tools/statsunit/statsunit.h"
 
 #include "info/info.h"
 #include "info/settings.h"

@@ -1,4 +1,4 @@
-#include "main/gameaccess.h"
+#include "game/gameaccess.h"
 
 #include "ui/codepage.h"
 

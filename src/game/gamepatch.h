@@ -15,9 +15,9 @@
 #include <span>
 #include <vector>
 
-#include "main/gameaccess.h"
-#include "main/gameaddrs.h"
-#include "main/x86code.h"
+#include "game/gameaccess.h"
+#include "game/gameaddrs.h"
+#include "game/x86code.h"
 
 namespace quarnel {
 

@@ -1,4 +1,4 @@
-#include "tools/trains.h"
+#include "tools/trains/trains.h"
 
 #include "info/info.h"
 #include "info/settings.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "main/gamefield.h"
-#include "main/unitstate.h"
+#include "game/gamefield.h"
+#include "game/unitstate.h"
 
 namespace quarnel {
 

@@ -1,4 +1,4 @@
-#include "info/gameblocks.h"
+#include "game/gameblocks.h"
 
 #include <algorithm>
 

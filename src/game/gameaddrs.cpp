@@ -1,12 +1,12 @@
-#include "main/gameaddrs.h"
+#include "game/gameaddrs.h"
 
 #include <limits>
 #include <type_traits>
 #include <variant>
 
-#include "main/gamecode.h"
-#include "main/overloaded.h"
-#include "main/x86code.h"
+#include "game/gamecode.h"
+#include "game/overloaded.h"
+#include "game/x86code.h"
 
 namespace quarnel {
 

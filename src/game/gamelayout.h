@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "main/gamefield.h"
+#include "game/gamefield.h"
 
 namespace quarnel {
 

@@ -1,4 +1,4 @@
-#include "tools/about.h"
+#include "tools/about/about.h"
 
 #include "info/info.h"
 #include "main/texts.h"

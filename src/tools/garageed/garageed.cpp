@@ -1,4 +1,4 @@
-#include "tools/garageed.h"
+#include "tools/garageed/garageed.h"
 
 #include "info/hotkeys.h"
 #include "info/info.h"

@@ -18,9 +18,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "main/gameaddrs.h"
-#include "main/gamefield.h"
-#include "main/unitstate.h"
+#include "game/gameaddrs.h"
+#include "game/gamefield.h"
+#include "game/unitstate.h"
 #include "platform/platform.h"
 
 namespace quarnel {

@@ -1,4 +1,4 @@
-#include "main/gamecode.h"
+#include "game/gamecode.h"
 
 namespace quarnel {
 

@@ -1,4 +1,4 @@
-#include "tools/teleporter.h"
+#include "tools/teleporter/teleporter.h"
 
 #include "info/hotkeys.h"
 #include "platform/platform.h"

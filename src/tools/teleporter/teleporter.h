@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "main/unitstate.h"
+#include "game/unitstate.h"
 #include "ui/controls.h"
 
 namespace quarnel {
