@@ -9,6 +9,7 @@
 #include "info/cheatrows.h"
 #include "info/definebtn.h"
 #include "info/info.h"
+#include "info/panelparts.h"
 #include "info/settings.h"
 #include "info/weapon.h"
 #include "main/main.h"
@@ -157,13 +158,13 @@ void fillLists(Tinfofrm& form, Lang lang) {
 // Step 4: texts take their new sizes, the places of the language follow, then everything
 // that stands behind a text moves with it.
 void placeListControls(Tinfofrm& form, Lang lang) {
-  form.FitListTexts();
+  FitListTexts(form);
   applyTexts(&form, panelPlaces(), lang);
   std::vector<std::string_view> placed;
   for (const LangText& row : panelPlaces())
     if (row.target == TextTarget::left && row.value(lang) != kPlacedByRow)
       forEachName(row.names, [&](std::string_view name) { placed.push_back(name); });
-  form.PlaceListControls([&](std::string_view name) {
+  PlaceListControls(form, [&](std::string_view name) {
     return std::find(placed.begin(), placed.end(), name) != placed.end();
   });
 }
@@ -181,7 +182,7 @@ void switchLanguage(Tinfofrm& form, Lang lang) {
   setRowTexts(form, lang);
   fillLists(form, lang);
   placeListControls(form, lang);
-  form.SetListHints(std::string(kToggleHint.of(lang)), std::string(kKeyHint.of(lang)));
+  SetListHints(form, std::string(kToggleHint.of(lang)), std::string(kKeyHint.of(lang)));
   // The shared texts first: the labels below and the windows show them.
   applyTexts(nullptr, messageTexts(), lang);
   applyTexts(&form, panelTexts(), lang);
@@ -380,19 +381,23 @@ std::vector<std::string> textsAgainstDescription(std::span<const ui::ControlDesc
 
 // --- The routines --------------------------------------------------------------------------
 
+namespace {
+
+void ChangeLangRus(Tinfofrm& panel) { switchLanguage(panel, Lang::Russian); }
+
+}  // namespace
+
 void Tinfofrm::ChangeLang(const std::string& lang) {
   if (lang == "English") switchLanguage(*this, Lang::English);
-  if (lang == "Russian") ChangeLangRus();
+  if (lang == "Russian") ChangeLangRus(*this);
   // Every hotkey label, the other windows' too: an unassigned one shows the new empty word.
   UpdateAllKeysLabels();
 }
 
-void Tinfofrm::ChangeLangRus() { switchLanguage(*this, Lang::Russian); }
-
-void Tinfofrm::StartLanguage() {
+void StartLanguage(Tinfofrm& panel) {
   const bool russian = curLang == "Russian";
-  if (auto* box = find<ui::ComboBox>(kLangBox)) box->setItemIndex(russian ? 1 : 0);
-  ChangeLang(russian ? "Russian" : "English");
+  if (auto* box = panel.find<ui::ComboBox>(kLangBox)) box->setItemIndex(russian ? 1 : 0);
+  panel.ChangeLang(russian ? "Russian" : "English");
 }
 
 void Tinfofrm::ChangeTeleporterLang(const std::string& lang) {
