@@ -1,6 +1,6 @@
 // The cheat panel window `infofrm`: every cheat row of the row table in the scroll box
 // ScrollBox1, the two mass-selection buttons, the bottom bar, the list's scrolling and the
-// settings page. The window is a description (its frame and bars here, its page in
+// settings page. The window is a description (its frame and bars in info.cpp, its page in
 // settingspage.cpp) and the list built from the row table.
 // The row controls are the trainer's shared state: the dispatcher, the effect timers and the
 // settings file reach them through the lines the panel built from the table, never by their
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "info/cheatrows.h"
+#include "info/lang.h"
 #include "ui/controls.h"
 #include "ui/timer.h"
 
@@ -146,7 +147,7 @@ inline constexpr int kVkUp = 0x26, kVkDown = 0x28;  // virtual keys
 // info.cpp, the page in settingspage.cpp, value edits, HUD, weapon sets, help, the list copy,
 // start-up), each joined to its controls by that file's table of events (panelevents.h).
 // The methods here are the routines other windows call.
-class Tinfofrm : public ui::Form {
+class Tinfofrm : public ui::Form, public PanelLanguage {
  public:
   Tinfofrm();
   ~Tinfofrm() override;
@@ -205,19 +206,8 @@ class Tinfofrm : public ui::Form {
   static void colorCombo1DrawItem(ui::Control& control, ui::Canvas& canvas, int index,
                                   const ui::Rect& rect, unsigned state);
 
-  // Languages (lang.cpp). ChangeLang with "English" or "Russian" sets the texts of the panel,
-  // the main window, the about box, the teleporter and the key dialog, the shared message
-  // texts and the panel's lists (keeping their selections), moves the controls that stand
-  // behind a caption, records the language in curLang; any other name changes no text. Then
-  // the hotkey labels are captioned anew (the word for an unassigned binding).
-  void ChangeLang(const std::string& lang);
-  // The tool windows' own texts, each only its window's ("English" or "Russian").
-  void ChangeTeleporterLang(const std::string& lang);
-  void ChangeGarageLang(const std::string& lang);
-  void ChangeStatsLang(const std::string& lang);
-  void ChangePlayLang(const std::string& lang);
-  void ChangeWeaponLang(const std::string& lang);
-  void ChangeTrainLang(const std::string& lang);
+  // The language routines ChangeLang, ChangeTeleporterLang, ... are those of PanelLanguage
+  // (lang.h).
 
  private:
   void buildList();

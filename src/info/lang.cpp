@@ -387,9 +387,12 @@ void ChangeLangRus(Tinfofrm& panel) { switchLanguage(panel, Lang::Russian); }
 
 }  // namespace
 
-void Tinfofrm::ChangeLang(const std::string& lang) {
-  if (lang == "English") switchLanguage(*this, Lang::English);
-  if (lang == "Russian") ChangeLangRus(*this);
+PanelLanguage* panelLanguage() { return infofrm; }
+
+void PanelLanguage::ChangeLang(const std::string& lang) {
+  auto& panel = static_cast<Tinfofrm&>(*this);  // the panel is the only one of its kind
+  if (lang == "English") switchLanguage(panel, Lang::English);
+  if (lang == "Russian") ChangeLangRus(panel);
   // Every hotkey label, the other windows' too: an unassigned one shows the new empty word.
   UpdateAllKeysLabels();
 }
@@ -400,15 +403,15 @@ void StartLanguage(Tinfofrm& panel) {
   panel.ChangeLang(russian ? "Russian" : "English");
 }
 
-void Tinfofrm::ChangeTeleporterLang(const std::string& lang) {
+void PanelLanguage::ChangeTeleporterLang(const std::string& lang) {
   if (auto l = langByName(lang)) applyTexts(telfrm, teleporterTexts(), *l);
 }
 
-void Tinfofrm::ChangeGarageLang(const std::string& lang) {
+void PanelLanguage::ChangeGarageLang(const std::string& lang) {
   if (auto l = langByName(lang)) applyTexts(garfrm, garageTexts(), *l);
 }
 
-void Tinfofrm::ChangeStatsLang(const std::string& lang) {
+void PanelLanguage::ChangeStatsLang(const std::string& lang) {
   auto l = langByName(lang);
   if (!l) return;
   ui::ComboBox* box = statsfrm ? statsfrm->find<ui::ComboBox>(kStatsCombo) : nullptr;
@@ -416,12 +419,12 @@ void Tinfofrm::ChangeStatsLang(const std::string& lang) {
   if (box) refill(*box, listItems(StatsCategories, *l));
 }
 
-void Tinfofrm::ChangePlayLang(const std::string& lang) {
+void PanelLanguage::ChangePlayLang(const std::string& lang) {
   if (auto l = langByName(lang)) applyTexts(playfrm, playlistTexts(), *l);
 }
 
 // The boxes lose their selection: the dialog selects the set's weapons each time it opens.
-void Tinfofrm::ChangeWeaponLang(const std::string& lang) {
+void PanelLanguage::ChangeWeaponLang(const std::string& lang) {
   auto l = langByName(lang);
   if (!l) return;
   applyTexts(wpfrm, weaponTexts(), *l);
@@ -430,7 +433,7 @@ void Tinfofrm::ChangeWeaponLang(const std::string& lang) {
       box->setItems(listItems(WeaponItems, *l));
 }
 
-void Tinfofrm::ChangeTrainLang(const std::string& lang) {
+void PanelLanguage::ChangeTrainLang(const std::string& lang) {
   if (auto l = langByName(lang)) applyTexts(trainfrm, trainTexts(), *l);
 }
 

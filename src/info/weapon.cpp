@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "info/info.h"
+#include "info/lang.h"
 #include "info/settings.h"
 #include "ui/formdesc.h"
 
@@ -47,7 +47,7 @@ constexpr ui::ControlDesc kControls[] = {
 
 // The panel, created before this window, holds its language routine.
 void FormCreate(Twpfrm&, ui::Component&) {
-  if (infofrm) infofrm->ChangeWeaponLang(curLang);
+  if (PanelLanguage* panel = panelLanguage()) panel->ChangeWeaponLang(curLang);
 }
 
 const ui::EventRow<Twpfrm> kEvents[] = {
