@@ -174,7 +174,8 @@ void Tinfofrm::SpeedButton5Click(ui::Component&) {
   memo.clear();
   const Lang lang = curLang == "Russian" ? Lang::Russian : Lang::English;
   memo.setText(CheatListText(CheatListLines(*this, lang)));
-  plat::system().setClipboardText(memo.text());
+  // The panel owns the clipboard: with no owner, the system may refuse the contents.
+  plat::system().setClipboardText(handle(), memo.text());
 }
 
 }  // namespace quarnel

@@ -188,7 +188,9 @@ class System {
   virtual bool registryWrite(const std::string& key, const std::string& name,
                              const std::string& value) = 0;
   virtual bool registryDelete(const std::string& key, const std::string& name) = 0;
-  virtual bool setClipboardText(const std::string& text) = 0;
+  // Opened for `owner`, which owns the clipboard once its contents are set (0: no window; the
+  // system may then refuse the contents).
+  virtual bool setClipboardText(WindowId owner, const std::string& text) = 0;
   // The whole primary screen as 24-bit BGR rows, top row first.
   virtual bool captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) = 0;
   // Ends the program's message loop (the application's Terminate).
