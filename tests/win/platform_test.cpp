@@ -89,7 +89,8 @@ TEST(WinFiles, WholeFileGoesInPlaceWhereTheReplacementIsRefused) {
         plat::win32::widen(path).c_str(), GENERIC_READ | GENERIC_WRITE,
         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(holder);
-    for (const std::string data : {std::string("[Main]\r\nLeft=1\r\nTop=2\r\n"), std::string("[Main]\r\n")}) {
+    const std::string longer = "[Main]\r\nLeft=1\r\nTop=2\r\n", shorter = "[Main]\r\n";
+    for (const std::string& data : {longer, shorter}) {
       EXPECT_TRUE(files.writeFile(path, data));
       EXPECT_EQ(files.readFile(path), data);
       EXPECT_FALSE(files.fileExists(path + ".tmp~"));
