@@ -178,7 +178,8 @@ void SpeedButton5Click(Tinfofrm& panel, ui::Component&) {
   memo.clear();
   const Lang lang = curLang == "Russian" ? Lang::Russian : Lang::English;
   memo.setText(CheatListText(CheatListLines(panel, lang)));
-  plat::system().setClipboardText(memo.text());
+  // The panel owns the clipboard: with no owner, the system may refuse the contents.
+  plat::system().setClipboardText(panel.handle(), memo.text());
 }
 
 const PanelEvent kEvents[] = {{"SpeedButton5", ui::Event::click, SpeedButton5Click}};

@@ -373,7 +373,8 @@ class LineBuilder {
                               kTextHeight);
     built_->label = &l;
     l.setColor(ui::clWhite);
-    l.setAutoSize(false);
+    l.setAutoSize(false);  // then the header's own width: an auto-sized label keeps none
+    l.setBounds(kHeaderX, top_ + kHeaderTextTop, kHeaderWidth, kTextHeight);
     l.setAlignment(ui::Alignment::Center);
     l.setFontStyle(ui::fsBold);
     l.setCaption(std::string(line_->caption));
@@ -665,8 +666,11 @@ void scrollBy(Tinfofrm& panel, int delta) {
 
 }  // namespace
 
+// The hook sees every key of the program: it scrolls only while the list holds the input
+// focus, that is while it is the panel's focused control and the panel the active window (a
+// modal dialog over the panel takes its own arrow keys).
 void Tinfofrm::ApplicationEvents1Message(AppMessage& msg, bool& handled) {
-  if (msg.message != kWmKeyDown || !ScrollBox1->focused()) return;
+  if (msg.message != kWmKeyDown || !ScrollBox1->focused() || !active()) return;
   if (msg.wParam != static_cast<std::uintptr_t>(kVkUp) &&
       msg.wParam != static_cast<std::uintptr_t>(kVkDown))
     return;

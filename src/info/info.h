@@ -180,7 +180,8 @@ class Tinfofrm : public ui::Form, public PanelLanguage {
   void UpdateCheats();
   // Activation runs it: the message method of WM_ACTIVATE when WParam is exactly 1 (activated
   // by the keyboard or the program, not minimised), and OnActivate; so an activation other
-  // than by a click reads twice.
+  // than by a click reads twice. A click reads once: in the message method, since coming
+  // back to the panel from another program brings no OnActivate, which then skips its read.
   void WMActivate(std::uintptr_t wParam);
   void FormActivate(ui::Component& sender);
 
@@ -219,6 +220,7 @@ class Tinfofrm : public ui::Form, public PanelLanguage {
   std::vector<const PanelLine*> rows_;
   std::vector<const PanelLine*> bySlot_;  // indexed by slot; nullptr for a slot without a row
   const PanelLine* killRow_ = nullptr;
+  bool clickActivated_ = false;  // the click's activation message has read the game already
 };
 
 extern Tinfofrm* infofrm;

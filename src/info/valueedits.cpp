@@ -2,8 +2,10 @@
 // running game at once, or hold it for the continuous effects (panelvalues.h). Each handler
 // that touches the game finds the window by class, opens the process, reads and writes, and
 // closes it; without a game it does nothing and changes no held value. Spin edits are read as
-// the integer of their text when the handler runs, so a typed value beyond the spin edit's
-// range reaches the handler, and the handlers' own limits are what keep the game sane.
+// the integer of their text when the handler runs; the edits that a toggle of the same row
+// reads too are held to their range first, as the toggle holds them, so that both write the
+// same value (a typed 300 never wraps to its low byte); the other handlers' own limits keep
+// the game sane.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -70,6 +72,10 @@ constexpr SpinWrite kClockSpeed{fixed::clockSpeedAddr, Width::dword, 1.0, 1.0, 9
 constexpr SpinWrite kMaxCars{fixed::maxCarsAddr, Width::byte, 1.0, 0.0, 126.0};
 constexpr SpinWrite kMaxPeds{fixed::maxPedsAddr, Width::byte, 1.0, 0.0, 255.0};
 
+// The value of a spin edit within its range, also while a typed text beyond it is not yet
+// clamped: what the row's toggle writes as well.
+int inRange(const ui::SpinEdit& spin) { return spin.checkValue(spin.value()); }
+
 double limited(const SpinWrite& edit, int value) {
   double v = value / edit.divisor;
   if (edit.min) v = std::max(v, *edit.min);
@@ -98,15 +104,15 @@ void writeHeld(const VersionedAddr& at, float value, float& held, bool& freeze, 
   freeze = frozen;
 }
 
-void writeSpinValue(const SpinWrite& edit, const ui::SpinEdit& spin) {
+void writeSpinValue(const SpinWrite& edit, int value) {
   GameHandle game = findAndOpenGame(ByTitle::No);
-  if (game) write(game, edit, limited(edit, spin.value()));
+  if (game) write(game, edit, limited(edit, value));
 }
 
 void writeJumpHeight(const JumpEdit& edit, const ui::SpinEdit& spin) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
-  const float height = std::min(static_cast<float>(spin.value()), kMaxJumpHeight);
+  const float height = std::min(static_cast<float>(inRange(spin)), kMaxJumpHeight);
   game.write(gameAddrs.at(edit.factor), height);
   game.writeBytes(gameAddrs.at(edit.site), gameAddrs.at(edit.patch));
 }
@@ -182,11 +188,11 @@ void SpeedButton36Click(Tinfofrm& panel, ui::Component&) {
 }
 
 void SpeedButton49Click(Tinfofrm& panel, ui::Component&) {
-  writeSpinValue(kPunchPower, panel.row(kMegaPunchSlot).spin());
+  writeSpinValue(kPunchPower, inRange(panel.row(kMegaPunchSlot).spin()));
 }
 
 void SpeedButton37Click(Tinfofrm& panel, ui::Component&) {
-  runSpeed = static_cast<float>(panel.row(kFastRunSlot).spin().value());
+  runSpeed = static_cast<float>(inRange(panel.row(kFastRunSlot).spin()));
 }
 
 // Only while the game sways the camera: a strength written while it does not would start it.
@@ -196,7 +202,7 @@ void SpeedButton41Click(Tinfofrm& panel, ui::Component&) {
   const Addr sway = gameAddrs.at(fixed::camSwayAddr);
   std::uint8_t power = 0;
   if (game.readInto(sway, power) && power > 0)
-    game.write(sway, lowByte(panel.row(kCameraSwaySlot).spin().value()));
+    game.write(sway, lowByte(inRange(panel.row(kCameraSwaySlot).spin())));
 }
 
 // The kill mode lives in the cave's code; it is rewritten only while the kill switch is on
@@ -253,7 +259,7 @@ void girlspinKeyPress(Tinfofrm&, ui::Component&, char32_t& key) {
 }
 
 void SpeedButton53Click(Tinfofrm& panel, ui::Component&) {
-  writeSpinValue(kHandling, panel.row(kHandlingSlot).spin());
+  writeSpinValue(kHandling, inRange(panel.row(kHandlingSlot).spin()));
 }
 
 // A colour list without a selection keeps its colour: 255 is no colour of the game's.
@@ -302,7 +308,7 @@ void SpeedButton26Click(Tinfofrm& panel, ui::Component&) {
 }
 
 void SpeedButton27Click(Tinfofrm& panel, ui::Component&) {
-  writeSpinValue(kClockSpeed, *panel.clspSpin);
+  writeSpinValue(kClockSpeed, panel.clspSpin->value());
 }
 
 // A weather list without a selection has no weather to set: nothing is written or held.
@@ -339,11 +345,11 @@ void gspeedEdKeyPress(Tinfofrm&, ui::Component&, char32_t& key) {
 }
 
 void SpeedButton18Click(Tinfofrm& panel, ui::Component&) {
-  writeSpinValue(kMaxCars, *panel.carsSpin);
+  writeSpinValue(kMaxCars, panel.carsSpin->value());
 }
 
 void SpeedButton19Click(Tinfofrm& panel, ui::Component&) {
-  writeSpinValue(kMaxPeds, *panel.pedsSpin);
+  writeSpinValue(kMaxPeds, panel.pedsSpin->value());
 }
 
 void SpeedButton30Click(Tinfofrm& panel, ui::Component&) {
@@ -358,7 +364,7 @@ void SpeedButton40Click(Tinfofrm& panel, ui::Component&) {
   if (!game) return;
   std::uint32_t blackout = 0;
   if (!game.readInto(gameAddrs.at(fixed::blackoutSwitchAddr), blackout) || blackout != 1) return;
-  const auto power = static_cast<std::uint32_t>(panel.row(kBlackoutSlot).spin().value());
+  const auto power = static_cast<std::uint32_t>(inRange(panel.row(kBlackoutSlot).spin()));
   game.write(gameAddrs.at(fixed::blackoutPowerAddr), power);
 }
 

@@ -46,8 +46,9 @@ constexpr LangText kGarage[] = {
     caption("Label14", "Garage must be closed!", "Гараж должен быть закрыт!"),
     hint("lCheck1", "To put the saved car in the nearest garage\r\nRight click for menu", "Поставить сохраненную машину в ближайший гараж\r\nПравый клик для меню"),
     hint("lCheck2", "To put the saved car in the nearest garage\r\nRight click for menu", "Поставить сохраненную машину в ближайший гараж\r\nПравый клик для меню"),
-    hintOf("Label17", "lCheck1"),
-    hintOf("Label18", "lCheck1"),
+    // The quick slots' hotkey labels show the hint of the first delivery box.
+    hint("Label17", "To put the saved car in the nearest garage\r\nRight click for menu", "Поставить сохраненную машину в ближайший гараж\r\nПравый клик для меню"),
+    hint("Label18", "To put the saved car in the nearest garage\r\nRight click for menu", "Поставить сохраненную машину в ближайший гараж\r\nПравый клик для меню"),
     caption("N1", "Save", "Сохранить"),
     caption("N2", "Load", "Загрузить"),
     caption("N3", "Save", "Сохранить"),

@@ -133,6 +133,7 @@ constexpr LangText kPanelPlaces[] = {
     left("moneySpin", 68, 98),
     left("SpeedButton10", kPlacedByRow, 293),
     left("Label200", 378, 360),  // on the window, below the list
+    left("seldir4lbl", 620, 622),  // clear of its caption, longer in Russian
 };
 
 // clang-format on

@@ -70,7 +70,7 @@ class MemoryFiles : public plat::Files, public plat::System {
   std::optional<std::string> registryRead(const std::string&, const std::string&) override { return std::nullopt; }
   bool registryWrite(const std::string&, const std::string&, const std::string&) override { return false; }
   bool registryDelete(const std::string&, const std::string&) override { return false; }
-  bool setClipboardText(const std::string&) override { return false; }
+  bool setClipboardText(plat::WindowId, const std::string&) override { return false; }
   bool captureScreen(int&, int&, std::vector<std::uint8_t>&) override { return false; }
   void terminateApplication() override {}
 };

@@ -764,7 +764,7 @@ class TogglesFaulty : public ToggleTestBase<FaultyGame> {};
 TEST_F(TogglesFaulty, MegaTankRestoresTheProtectionWhenAWriteFails) {
   start(false);
   sim().unwritable = {0x87106C, 0x87107C};
-  EXPECT_EQ(toggle(1094), trCannotApply);
+  EXPECT_EQ(toggle(1094), trOn);  // its code went in: the test reads it on
   int raised = 0, restored = 0;
   for (const std::string& line : sim().takeLog()) {
     if (line.find("0x40 old 0x02") != std::string::npos) ++raised;
@@ -806,6 +806,96 @@ TEST_F(Toggles, ClickedDescriptionTakesTheResultsColour) {
   noise.click();
   EXPECT_EQ(noise.font().color, ui::clWindowText);
   EXPECT_EQ(peek(0x466B0D, 2), (Bytes{0xD8, 0x00}));
+}
+
+// --- What a toggle's result says ----------------------------------------------------------------
+
+// With no player ped (the game's menu), a toggle that needs one writes nothing and cannot
+// apply; switching off needs none. With the ped it switches as ever.
+TEST_F(Toggles, TogglesThatNeedThePlayerPedWriteNothingWithoutOne) {
+  for (bool v101 : {false, true}) {
+    SCOPED_TRACE(v101);
+    startVersion(v101);
+    mouseSteerSaved = mouseFlySaved = false;
+    infofrm->stmouseCheck->setChecked(true);
+    pokeValue<std::uint8_t>(gameAddrs.at(fixed::steerWithMouseAddr), 1);
+    pokeValue<Addr>(gameAddrs.playerPedAddr, 0);
+    for (int tag : {1004, 1059}) {
+      SCOPED_TRACE(tag);
+      EXPECT_EQ(switched(tag, trCannotApply), Log{});
+      EXPECT_FALSE(readsOnNow(tag));
+    }
+    EXPECT_EQ(peekValue<std::uint32_t>(gameAddrs.caveAddr), 0u);  // no cave either
+
+    // Switched on by somebody else: off writes the switch and what needs no ped.
+    pokeValue<std::uint8_t>(gameAddrs.healthFlagAddr, 1);
+    poke(gameAddrs.healthHookAddr, code(v101 ? x86::healthCodeD : x86::healthCodeC));
+    EXPECT_EQ(switched(1003, trOff), Log{B(gameAddrs.healthFlagAddr, 0)});
+    pokeValue<std::uint8_t>(gameAddrs.flyFlagAddr, 1);
+    EXPECT_EQ(switched(1059, trOff), Log{B(gameAddrs.flyFlagAddr, 0)});
+
+    pokeValue<Addr>(gameAddrs.playerPedAddr, kPed);
+    EXPECT_EQ(switched(1004, trOn).front(), F(kPed + 0x548, 150.0f));
+    EXPECT_EQ(switched(1059, trOn).back(), B(kPed + 0x46C, 1));
+  }
+}
+
+// A write that fails after others went in: the result is what the toggle's own test reads
+// back, never "cannot apply"; a failure before any write changed nothing and says so.
+TEST_F(TogglesFaulty, WriteFailingPartWayGivesTheStateReadBack) {
+  struct Case {
+    const char* what;
+    int tag;
+    Addr from, to;  // the place that takes no write (1.0)
+    TToggleResult result;
+    bool readsOn;
+  };
+  const Case cases[] = {
+      {"bulletproof: the second site refused", 1025, 0x6D7CCE, 0x6D7CD4, trOn, true},
+      {"infinite health: the hook refused", 1003, 0x58929E, 0x5892A4, trOff, false},
+      {"mega-tank: a constant refused", 1094, 0x87106C, 0x87107C, trOn, true},
+      {"jet pack: the switch refused", 1059, 0x85745E, 0x85745F, trOff, false},
+      {"a cheat byte refused", 1000, 0x96916D, 0x96916E, trCannotApply, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim().stopGame();
+    start(false);
+    sim().unwritable = {c.from, c.to};
+    EXPECT_EQ(toggle(c.tag), c.result);
+    sim().unwritable = {};
+    EXPECT_EQ(readsOnNow(c.tag), c.readsOn);
+  }
+}
+
+// A game gone after the first write of a switch: nothing more goes in, the handle closes,
+// and the result is what is left to read: off.
+class GoneAfterAWrite : public sim::SimPlatform {
+ public:
+  using SimPlatform::SimPlatform;
+  bool armed = false;
+  bool writeMemory(plat::ProcessHandle process, plat::GameAddr address, const void* data,
+                   std::size_t size, std::size_t* transferred) override {
+    const bool written = SimPlatform::writeMemory(process, address, data, size, transferred);
+    if (armed && written) {
+      armed = false;
+      stopGame();
+    }
+    return written;
+  }
+};
+
+class TogglesGoneAfterAWrite : public ToggleTestBase<GoneAfterAWrite> {};
+
+TEST_F(TogglesGoneAfterAWrite, ResultIsOffAndTheHandleCloses) {
+  for (int tag : {1003, 1004, 1025, 1068, 1094}) {
+    SCOPED_TRACE(tag);
+    sim().stopGame();
+    start(false);
+    sim().armed = true;
+    EXPECT_EQ(toggle(tag), trOff);
+    EXPECT_EQ(sim().openHandles(), 0u);
+  }
 }
 
 }  // namespace

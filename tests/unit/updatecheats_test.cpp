@@ -16,6 +16,7 @@
 #include "main/main.h"
 #include "game_fixture.h"
 #include "toggle_fixture.h"
+#include "x86/game_code.h"
 
 namespace quarnel {
 namespace {
@@ -341,6 +342,71 @@ TEST_F(ReadingAGoneGame, FailedReadsGiveOffAndLeaveTheValues) {
   EXPECT_EQ(infofrm->row(12).label->font().color, kText);  // code that cannot be read
   EXPECT_EQ(infofrm->row(143).label->font().color, kText);
   EXPECT_EQ(infofrm->mhSpin->value(), 126);
+}
+
+// Infinite Health reads red only with the chosen version's hook in place: the toggle
+// switches no other, so a red label is always one a click can turn black.
+TEST_F(Reading, InfiniteHealthTakesTheChosenVersionsHookOnly) {
+  const Bytes hook10(x86::healthCodeC.begin(), x86::healthCodeC.end());
+  const Bytes hook101(x86::healthCodeD.begin(), x86::healthCodeD.end());
+  const struct {
+    bool v101;
+    const Bytes& hook;
+    std::uint8_t flag;
+    ui::TColor expected;
+  } cases[] = {
+      {false, hook10, 1, kRed},  {false, hook101, 1, kText}, {false, hook10, 0, kText},
+      {true, hook101, 1, kRed},  {true, hook10, 1, kText},   {true, hook101, 0, kText},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.v101 ? "1.01" : "1.0") + (&c.hook == &hook10 ? " 1.0 hook" : " 1.01 hook"));
+    startGame(c.v101);
+    poke(gameAddrs.healthHookAddr, c.hook);
+    poke(gameAddrs.healthFlagAddr, {c.flag});
+    EXPECT_EQ(readFrom(11, kRed), c.expected);
+    EXPECT_EQ(readFrom(11, kText), c.expected);
+  }
+}
+
+// Coming back to the panel from another program brings its activation message alone: by a
+// click it reads once as well, and so does a click from another window of the program (its
+// OnActivate reads, not twice); by the keyboard from another window it reads twice.
+TEST_F(Reading, ClickActivationReadsOnceAlsoBackFromAnotherProgram) {
+  startGame(false);
+  const Log once = readOnly();
+  Log twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  infofrm->show();
+  log();
+  const struct {
+    const char* how;
+    ui::Form* from;  // the window active before; none: another program
+    std::uintptr_t wParam;
+    const Log& reads;
+  } cases[] = {
+      {"click, back from another program", nullptr, ui::kWaClickActive, once},
+      {"keyboard, back from another program", nullptr, ui::kWaActive, once},
+      {"click, from the teleporter", telfrm, ui::kWaClickActive, once},
+      {"keyboard, from the teleporter", telfrm, ui::kWaActive, twice},
+      {"click while minimised", telfrm, ui::kWaClickActive | 0x10000, once},
+      {"click, back again from another program", nullptr, ui::kWaClickActive, once},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    if (c.from) {
+      c.from->show();
+      c.from->userActivate(ui::kWaClickActive);
+    }
+    log();
+    infofrm->userActivate(c.wParam);
+    EXPECT_EQ(log(), c.reads);
+  }
+
+  // A label a hotkey switched behind the panel's back is red after the click back.
+  label(5).setFontColor(kText);
+  poke(0x96916D, {1});
+  infofrm->userActivate(ui::kWaClickActive);
+  EXPECT_EQ(label(5).font().color, kRed);
 }
 
 }  // namespace

@@ -29,10 +29,17 @@ void Label::setWordWrap(bool w) {
 
 void Label::adjustSize() {
   if (!autoSize_ || wordWrap_) return;
-  TextSize size = textExtent(font(), caption());
-  int x = left();
-  if (alignment_ == Alignment::RightJustify) x += width() - size.width;
-  setBounds(x, top(), size.width, size.height);
+  setBounds(left(), top(), width(), height());
+}
+
+void Label::setBounds(int left, int top, int width, int height) {
+  if (autoSize_ && !wordWrap_) {
+    const TextSize size = textExtent(font(), caption());
+    if (alignment_ == Alignment::RightJustify) left += width - size.width;
+    width = size.width;
+    height = size.height;
+  }
+  Control::setBounds(left, top, width, height);
 }
 
 Shape::Shape(Form& owner, std::string name, Control* parent)
