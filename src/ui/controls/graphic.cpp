@@ -29,11 +29,15 @@ void Label::setWordWrap(bool w) {
 
 void Label::adjustSize() {
   if (!autoSize_ || wordWrap_) return;
-  setBounds(left(), top(), width(), height());
+  const TextSize size = textExtent(font(), caption());
+  const int right = left() + width();
+  const int newLeft = alignment_ == Alignment::RightJustify ? right - size.width : left();
+  Control::setBounds(newLeft, top(), size.width, size.height);
 }
 
 void Label::setBounds(int left, int top, int width, int height) {
-  if (autoSize_ && !wordWrap_) {
+  // An empty caption has nothing to measure: the label keeps the size it is given.
+  if (autoSize_ && !wordWrap_ && !caption().empty()) {
     const TextSize size = textExtent(font(), caption());
     if (alignment_ == Alignment::RightJustify) left += width - size.width;
     width = size.width;
