@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dispatcher/rows/playerrows.h"
+#include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/panelvalues.h"
 #include "info/toggles.h"
@@ -60,8 +61,6 @@ class Tick {
   }
   mutable std::optional<Addr> ped_, vehicle_;
 };
-
-bool rowEnabled(std::uint16_t slot) { return infofrm && infofrm->row(slot).enableBox->checked(); }
 
 // --- While the trainer is on --------------------------------------------------------------------
 

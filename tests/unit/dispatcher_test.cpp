@@ -443,6 +443,34 @@ TEST_F(Dispatcher, KillCombinationActsBesideAChainRowInTheSameTick) {
   EXPECT_FALSE(has(log(), "kill gta_sa.exe"));
 }
 
+// Either Ctrl, either Alt and F5, all three: two of them are no combination.
+TEST_F(Dispatcher, KillCombinationNeedsCtrlAltAndF5) {
+  struct Case {
+    std::vector<std::uint8_t> keys;
+    bool kills;
+  };
+  const Case cases[] = {
+      {{LControl, LMenu, F5}, true},  {{RControl, LMenu, F5}, true},
+      {{LControl, RMenu, F5}, true},  {{RControl, RMenu, F5}, true},
+      {{LControl, F5}, false},        {{RControl, F5}, false},
+      {{LMenu, F5}, false},           {{RMenu, F5}, false},
+      {{LControl, LMenu}, false},     {{RControl, RMenu, F4}, false},
+      {{F5}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::vector<int>(c.keys.begin(), c.keys.end())));
+    startGame(false);
+    log();
+    for (std::uint8_t key : c.keys) sim_->setKey(key, true);
+    wait(15);
+    EXPECT_EQ(has(log(), "kill gta_sa.exe"), c.kills);
+    for (std::uint8_t key : c.keys) sim_->setKey(key, false);
+    wait(60);  // any release wait ends
+    mainfrm->Timer1.setEnabled(true);
+    mainfrm->Timer3.setEnabled(false);
+  }
+}
+
 TEST_F(Dispatcher, MouseButtonRowActsOncePerPressLikeAKey) {
   bind(5, makeHotkey(kcLMB, kcLMB));
   sim_->setMouseButton(0, true);
