@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -112,6 +113,18 @@ TEST(DispatcherChain, EveryActionBelongsToOneChainOrTailRowOfAFittingKind) {
     }
   }
   EXPECT_EQ(toggleRowTable().size(), 94u);
+}
+
+// Every file directly in src/dispatcher/rows/ is one theme whose table the chain joins: the
+// build lists the files, so a new theme needs no other edit.
+TEST(DispatcherChain, EveryThemeFileOfTheRowsFolderGivesATable) {
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(QUARNEL_SOURCE_DIR) / "src" / "dispatcher" / "rows"))
+    if (entry.path().extension() == ".cpp") ++files;
+  EXPECT_GE(files, 2u);
+  EXPECT_EQ(rowActionTables().size(), files);
+  for (std::span<const RowActionEntry> table : rowActionTables()) EXPECT_FALSE(table.empty());
 }
 
 // --- Test rows -------------------------------------------------------------------------------
