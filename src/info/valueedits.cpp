@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/panelparts.h"
 #include "info/panelvalues.h"
@@ -31,7 +32,6 @@ namespace quarnel {
 namespace {
 
 // The rows whose value controls stand on the row's own line, by hotkey slot.
-constexpr int kMoneySlot = 14;
 constexpr int kMegaJumpSlot = 20;
 constexpr int kMegaPunchSlot = 21;
 constexpr int kHandlingSlot = 58;

@@ -1,5 +1,8 @@
 // The cheat panel's weapon sets: the "..." buttons that edit a set in the weapon-set dialog,
-// and the recruit-weapon boxes that write their weapon into the game's recruit cheats.
+// the recruit-weapon boxes that write their weapon into the game's recruit cheats, and a set
+// written into the game's first weapon cheat.
+#include "info/weaponsets.h"
+
 #include <array>
 
 #include "info/info.h"
@@ -8,6 +11,7 @@
 #include "info/weapon.h"
 #include "game/gameaccess.h"
 #include "game/gameaddrs.h"
+#include "game/gamecode.h"
 
 namespace quarnel {
 
@@ -96,5 +100,26 @@ const PanelEvent kEvents[] = {
 }  // namespace
 
 PanelEvents weaponSetEvents() { return kEvents; }
+
+void PatchWeaponSet(int n) {
+  std::array<std::int32_t, kWeaponSlots> models{};
+  std::array<std::uint8_t, kWeaponSlots> ids{};
+  if (n == kGameWeaponSet) {
+    models = origcode::origWpModels;
+    ids = origcode::origWpItems;
+  } else if (const auto set = weaponSet(n)) {
+    for (int slot = 1; slot <= kWeaponSlots; ++slot) {
+      models[slot - 1] = set->models[slot];
+      ids[slot - 1] = weaponTypeOf(set->items[slot]);
+    }
+  } else {
+    return;
+  }
+  GameHandle game = openGame();
+  for (std::size_t i = 0; i < models.size(); ++i) {
+    game.write(gameAddrs.at(fixed::wpModelSites[i]), models[i]);
+    game.write(gameAddrs.at(fixed::wpItemSites[i]), ids[i]);
+  }
+}
 
 }  // namespace quarnel

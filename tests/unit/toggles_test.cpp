@@ -163,17 +163,67 @@ TEST_F(Toggles, FlagPathWritesOneOverZeroAndZeroOverAnythingElse) {
   }
 }
 
+// The game's cheat bytes the toggles switch: every row of the table, as the game places them
+// (1.0; 1.01 moves them all by the same 0x2680). The generic path and the recruit rows switch
+// the byte themselves; the rows with a case of their own read their state from it.
+struct FlagCase {
+  int tag;
+  Addr v10;
+  std::uint8_t onValue;
+  bool ownCase;
+};
+constexpr FlagCase kFlagTable[] = {
+    {1000, 0x96916D, 1, false}, {1001, 0x969178, 1, false}, {1002, 0x969179, 1, false},
+    {1006, 0x969171, 1, true},  {1009, 0x969174, 1, false}, {1010, 0x96916E, 1, false},
+    {1011, 0x96914B, 1, false}, {1013, 0x96914E, 1, false}, {1014, 0x96914F, 1, false},
+    {1015, 0x969150, 1, true},  {1016, 0x969151, 1, true},  {1017, 0x969153, 1, false},
+    {1020, 0x969160, 1, false}, {1021, 0x969164, 1, false}, {1022, 0x969165, 1, false},
+    {1023, 0x969166, 1, false}, {1024, 0x96917A, 1, false}, {1032, 0x96913E, 1, false},
+    {1033, 0x969140, 1, false}, {1035, 0x969158, 1, true},  {1039, 0x969175, 1, false},
+    {1041, 0x96917C, 1, false}, {1042, 0x96917D, 1, false}, {1043, 0x96917E, 1, false},
+    {1049, 0x96913B, 1, false}, {1050, 0x969152, 1, false}, {1051, 0xA4AC6C, 0, false},
+};
+constexpr Addr kCheatBytes101 = 0x2680;
+
 TEST_F(Toggles, FlagAddressesOfBothVersions) {
-  struct Case {
-    int tag;
-    Addr v10;
-  };
-  const Case cases[] = {{1000, 0x96916D}, {1009, 0x969174}, {1024, 0x96917A},
-                        {1049, 0x96913B}, {1050, 0x969152}, {1051, 0xA4AC6C}};
-  for (const Case& c : cases) {
+  std::vector<int> generic;
+  for (const FlagCase& c : kFlagTable) {
+    if (c.ownCase) continue;
+    generic.push_back(c.tag);
+    SCOPED_TRACE(c.tag);
     const FlagRow& row = *std::get<const FlagRow*>(findToggle(c.tag));
     EXPECT_EQ(addrsForVersion(false).at(row.flag), c.v10);
-    EXPECT_EQ(addrsForVersion(true).at(row.flag), c.v10 + 0x2680);
+    EXPECT_EQ(addrsForVersion(true).at(row.flag), c.v10 + kCheatBytes101);
+    EXPECT_EQ(row.onValue, c.onValue);
+  }
+  EXPECT_EQ(generic, kFlagTags);  // the table's generic rows are the flag rows, in order
+}
+
+// What the game holds at each transcribed byte decides the toggle's state, and switching a
+// generic row on from off writes that very byte and nothing else.
+TEST_F(Toggles, EveryFlagToggleReadsAndSwitchesItsOwnByteInBothVersions) {
+  for (bool v101 : {false, true}) {
+    startVersion(v101);
+    setMission(true);
+    for (const FlagCase& c : kFlagTable) {
+      if (v101 && c.tag == 1051) continue;  // Hot Coffee: a row of 1.0 only
+      SCOPED_TRACE(testing::Message() << c.tag << (v101 ? " (1.01)" : " (1.0)"));
+      const Addr flag = c.v10 + (v101 ? kCheatBytes101 : 0);
+      const std::uint8_t off = c.onValue == 1 ? 0 : 1;
+      pokeValue<std::uint8_t>(flag, c.onValue);
+      EXPECT_TRUE(readsOnNow(c.tag));
+      pokeValue<std::uint8_t>(flag, off);
+      EXPECT_FALSE(readsOnNow(c.tag));
+      if (c.ownCase) continue;
+      if (c.tag >= 1041 && c.tag <= 1043) {
+        const Log log = switched(c.tag, trOn);  // the recruit rows write their weapon first
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), B(flag, c.onValue));
+      } else {
+        EXPECT_EQ(switched(c.tag, trOn), Log{B(flag, c.onValue)});
+      }
+      pokeValue<std::uint8_t>(flag, off);
+    }
   }
 }
 

@@ -145,6 +145,65 @@ TEST_F(Reading, LabelsTakeTheStateOfTheGameInBothVersions) {
       }
 }
 
+// Every row the panel paints from one of the game's cheat bytes, by slot, with its byte (1.0;
+// 1.01 moves them all by the same offset): 1 paints red, 0 the text colour, anything else
+// leaves the colour. The rows of toggles and those without one alike.
+struct CheatByteRow {
+  int slot;
+  Addr v10;
+};
+constexpr CheatByteRow kCheatByteRows[] = {
+    {5, 0x96916D},  {8, 0x969178},  {10, 0x969179},                    // the player
+    {18, 0x969171}, {20, 0x96916C}, {21, 0x969173}, {22, 0x969174}, {23, 0x96916E},
+    {57, 0x96914B}, {58, 0x96914C}, {59, 0x96914E}, {60, 0x96914F}, {61, 0x969150},
+    {62, 0x969151}, {63, 0x969153}, {64, 0x96915E}, {65, 0x96915F}, {66, 0x969160},
+    {67, 0x969164}, {68, 0x969165}, {69, 0x969166}, {70, 0x96917A},    // vehicles, traffic
+    {76, 0x969161},                                                    // bikes
+    {79, 0x96913E}, {80, 0x969140}, {82, 0x969157}, {83, 0x969158}, {84, 0x969159},
+    {85, 0x96915C}, {86, 0x96915D}, {87, 0x969175}, {88, 0x969176}, {89, 0x96917C},
+    {90, 0x96917D}, {91, 0x96917E},                                    // the people
+    {107, 0x969167}, {108, 0x969168},                                  // the sky
+    {104, 0x96913B}, {136, 0x969152},                                  // clock, cars
+    {29, 0x96915A}, {30, 0x96915B}, {71, 0x96917B},                    // the gangs, the country
+};
+
+TEST_F(Reading, EveryCheatByteRowReadsItsOwnByteInBothVersions) {
+  for (bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    startGame(v101);
+    const auto setAll = [&](std::uint8_t value) {
+      for (const CheatByteRow& r : kCheatByteRows) pokeAt(r.v10, kOfs0, v101, {value});
+    };
+    const auto paintAll = [&](ui::TColor colour) {
+      for (const CheatByteRow& r : kCheatByteRows) label(r.slot).setFontColor(colour);
+    };
+    const auto redRows = [&] {
+      std::vector<int> red;
+      for (const CheatByteRow& r : kCheatByteRows)
+        if (label(r.slot).font().color == kRed) red.push_back(r.slot);
+      return red;
+    };
+    // One byte at 1, every other at 0: that row alone turns red.
+    setAll(0);
+    for (const CheatByteRow& r : kCheatByteRows) {
+      pokeAt(r.v10, kOfs0, v101, {1});
+      paintAll(kRed);
+      infofrm->UpdateCheats();
+      EXPECT_EQ(redRows(), std::vector<int>{r.slot}) << "0x" << std::hex << r.v10;
+      pokeAt(r.v10, kOfs0, v101, {0});
+    }
+    // Any other value leaves every colour as it was.
+    setAll(2);
+    for (ui::TColor before : {kRed, kText}) {
+      paintAll(before);
+      infofrm->UpdateCheats();
+      for (const CheatByteRow& r : kCheatByteRows)
+        EXPECT_EQ(label(r.slot).font().color, before) << r.slot;
+    }
+    log();
+  }
+}
+
 TEST_F(Reading, HotCoffeeReadsItsByteIn10OnlyAndOnWhileZero) {
   startGame(false);
   poke(0xA4AC6C, {0});

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "dispatcher/rows/playerrows.h"
 #include "info/info.h"
+#include "info/weaponsets.h"
 #include "game/gameaccess.h"
 #include "main/keyinput.h"
 #include "main/main.h"
