@@ -48,7 +48,8 @@ if(TARGET unit_tests)
   add_test(NAME x86code.generator
            COMMAND ${CMAKE_COMMAND} -DAS=${QUARNEL_X86_AS} -DLD=${QUARNEL_X86_LD}
                    -DOBJCOPY=${QUARNEL_X86_OBJCOPY}
-                   -DGEN=${CMAKE_SOURCE_DIR}/cmake/x86code_gen.cmake -DINCLUDE_DIR=${QUARNEL_X86_DIR}
+                   -DGEN=${CMAKE_SOURCE_DIR}/cmake/x86code_gen.cmake
+                   -DINCLUDE_DIR=${QUARNEL_X86_DIR}
                    -DWORK_DIR=${CMAKE_BINARY_DIR}/x86code-test
                    -P ${CMAKE_SOURCE_DIR}/cmake/x86code_test.cmake)
   find_path(QUARNEL_UNICORN_INCLUDE unicorn/unicorn.h REQUIRED)

@@ -69,22 +69,8 @@ else()
   endif()
 endif()
 
-# Each bad input: name, table, source, a piece of the message it must give.
-set(bad_cases
-    "short row|GAME_ADDR(siteAddr, 0x401000)\n|.include \"blocks.inc\"\n|not a row of the table"
-    "decimal address|GAME_ADDR(siteAddr, 4198400, 0x402000)\n|.include \"blocks.inc\"\n|not a row of the table"
-    "code line|#define X 1\nGAME_ADDR(siteAddr, 0x401000, 0x402000)\n|.include \"blocks.inc\"\n|not a row of the table"
-    "row twice|GAME_ADDR(siteAddr, 0x401000, 0x402000)\nGAME_ADDR(siteAddr, 0x401000, 0x402000)\n|.include \"blocks.inc\"\n|has two rows"
-    "block at a number|${good_table}|.include \"blocks.inc\"\nblock code, 0x401000\n  ret\n|bad block line"
-    "block at no row|${good_table}|.include \"blocks.inc\"\nblock code, otherAddr_10\n  ret\n|no address of"
-    "block at a missing version|${good_table}|.include \"blocks.inc\"\nblock code, caveAddr_101\n  ret\n|no address of"
-    "symbol not in the table|${good_table}|.include \"blocks.inc\"\nblock code, siteAddr_10\n  jmp otherAddr_10\n|undefined reference to `otherAddr_10'")
-foreach(case IN LISTS bad_cases)
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 name)
-  list(GET parts 1 table)
-  list(GET parts 2 source)
-  list(GET parts 3 message)
+# A bad input NAME (table and source) that the generator must refuse with MESSAGE.
+function(refused name table source message)
   string(REPLACE " " "_" dir "${name}")
   generate(${dir} "${table}" "${source}")
   if(rc EQUAL 0)
@@ -95,7 +81,27 @@ foreach(case IN LISTS bad_cases)
       string(APPEND failures "${name}: refused without '${message}':\n${out}\n")
     endif()
   endif()
-endforeach()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+set(site "GAME_ADDR(siteAddr, 0x401000, 0x402000)\n")
+set(empty ".include \"blocks.inc\"\n")
+refused("short row" "GAME_ADDR(siteAddr, 0x401000)\n" "${empty}" "not a row of the table")
+refused("decimal address" "GAME_ADDR(siteAddr, 4198400, 0x402000)\n" "${empty}"
+        "not a row of the table")
+refused("code line" "#define X 1\n${site}" "${empty}" "not a row of the table")
+refused("comment behind a row" "GAME_ADDR(siteAddr, 0x401000, 0x402000)  // the site\n"
+        "${empty}" "not a row of the table")
+refused("row twice" "${site}${site}" "${empty}" "siteAddr has two rows")
+refused("block at a number" "${good_table}" "${empty}block code, 0x401000\n  ret\n"
+        "bad block line 'code 0x401000'")
+refused("block at no row" "${good_table}" "${empty}block code, otherAddr_10\n  ret\n"
+        "placed at 'otherAddr_10', which is no address")
+refused("block at a missing version" "${good_table}" "${empty}block code, caveAddr_101\n  ret\n"
+        "placed at 'caveAddr_101', which is no address")
+refused("symbol not in the table" "${good_table}"
+        "${empty}block code, siteAddr_10\n  jmp otherAddr_10\n"
+        "undefined reference to `otherAddr_10'")
 
 if(failures)
   message(FATAL_ERROR "x86 code generator:\n${failures}")
