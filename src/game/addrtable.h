@@ -40,6 +40,10 @@ GAME_ADDR(pimpValueAddrC, 0xA48AB0, 0xA4B130)
 GAME_ADDR(spookAddrA, 0xA50A78, 0xA530F8)
 GAME_ADDR(spookAddrB, 0xA51344, 0xA539C4)
 GAME_ADDR(eatValueAddr, 0xA4A3E8, 0xA4CA68)
+// The multiplayer client's table of players and the pointer to the game's vehicle pool, which
+// its rows read; the client runs on 1.0 only.
+GAME_ADDR(playerTableAddr, 0xB7D0B8, 0)
+GAME_ADDR(vehiclePoolAddr, 0xB74494, 0)
 
 // --- Game code sites that cheats patch or hook ---------------------------------------------------
 GAME_ADDR(oneHitKillAddr, 0x4B331F, 0x4B339F)

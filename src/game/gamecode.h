@@ -79,6 +79,9 @@ inline constexpr Code<6> targetStore101{0x88, 0x82, 0x94, 0xAD, 0xBA, 0x00};
 inline constexpr Code<6> attachOrig10{0x0F, 0x85, 0x4D, 0x03, 0x00, 0x00};
 inline constexpr Code<6> attachOrig101{0x0F, 0x85, 0x14, 0x04, 0x00, 0x00};
 
+// The game clears a carried human's attachment here: mov dword ptr [esi+0xFC], 0.
+inline constexpr Code<10> carryClear{0xC7, 0x86, 0xFC, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+
 // The sites of the byte-patch toggles, in the order of their tags.
 inline constexpr GameCode armor{"armor", fixed::armorCodeAddr, armorCode};
 inline constexpr GameCode infRun{"infRun", &GameAddrs::infRunAddr, infRunCode};
@@ -141,6 +144,8 @@ inline constexpr GameCode camAlignB{"camAlignB", &GameAddrs::camAlignAddrB, camA
 
 // The site of the dispatcher's attach routine.
 inline constexpr GameCode attach{"attach", &GameAddrs::attachCodeAddr, {attachOrig10, attachOrig101}};
+// The site of the carry patch.
+inline constexpr GameCode carry{"carry", &GameAddrs::carryCodeAddr, carryClear};
 
 // The weapons of the game's first weapon cheat at fixed::wpModelSites and fixed::wpItemSites:
 // their model ids and weapon ids.

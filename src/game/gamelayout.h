@@ -20,6 +20,7 @@ inline constexpr Field<Addr> matrix{0x14};        // pointer to the matrix below
 inline constexpr Field<std::uint16_t> model{0x22};  // model id
 // The interior byte; the trainer writes it as a 32-bit value, the three bytes after it with it.
 inline constexpr Field<std::int32_t> interior{0x2F};
+inline constexpr Field<std::uint8_t> interiorByte{0x2F};  // the byte alone
 inline constexpr Field<Addr> lastTouched{0xC0};   // pointer to the entity last touched
 // A physical entity's flags (ped or vehicle): the dword, and its third byte on its own.
 inline constexpr Field<std::uint32_t> physicalFlags{0x40};
@@ -29,6 +30,8 @@ inline constexpr Field<float> moveSpeedZ{0x4C};       // vertical move speed
 inline constexpr Field<Vec3> turnSpeed{0x50};         // and its turn speed
 inline constexpr Field<Addr> attachedTo{0xFC};        // entity it is attached to (0: none)
 inline constexpr Field<Vec3> attachOffset{0x100};     // its place relative to that entity
+inline constexpr Field<Vec3> attachRotation{0x10C};   // and its turn (follows the offset)
+inline constexpr Field<Addr> ignoredCollision{0x128};  // cleared with the attachment
 }  // namespace entity
 
 namespace matrix {
@@ -42,6 +45,7 @@ inline constexpr Field<float> posX{0x30}, posY{0x34}, posZ{0x38};
 namespace ped {
 inline constexpr Field<std::uint8_t> pedFlags{0x46C};  // the first of the ped's flag bytes
 inline constexpr Field<std::uint8_t> state{0x530};  // 50 in a vehicle, 55 dead
+inline constexpr Field<std::int32_t> stateWord{0x530};  // the same as the game's 32-bit value
 inline constexpr Field<std::int32_t> moveState{0x534};
 inline constexpr Field<float> health{0x540};
 inline constexpr Field<float> armour{0x548};
@@ -49,6 +53,10 @@ inline constexpr Field<float> heading{0x558};   // radians
 inline constexpr Field<float> heading2{0x55C};  // radians: the second heading value
 inline constexpr Field<Addr> vehicle{0x58C};    // pointer
 inline constexpr Field<Addr> aimedPed{0x79C};   // pointer
+// A ped's own attachment place (a ped keeps it here, not at entity::attachOffset): the offset
+// and the turn after it.
+inline constexpr Field<Vec3> attachOffset{0x76C};
+inline constexpr Field<Vec3> attachRotation{0x778};
 inline constexpr Field<std::uint8_t> bikeFlags{0x477};  // bit 0x08: glued to the bike
 // The weapon slots: 13 records of 0x1C bytes; the ammunition a slot's weapon has in all.
 inline constexpr std::uint32_t weaponSlotCount = 13;
@@ -87,6 +95,26 @@ inline constexpr std::array<Field<Vec3>, 5> posCopies{
 inline constexpr std::array<Field<Vec3>, 5> bikePosCopies{
     {{0x5FC}, {0x660}, {0x68C}, {0x6B8}, {0x6E4}}};
 }  // namespace vehicle
+
+// The multiplayer client's table of players (at playerTableAddr): one entry per player id,
+// whose first value is the player's ped (0: no player has the id).
+namespace playerEntry {
+inline constexpr std::uint32_t size = 0x190;
+inline constexpr int lastId = 200;
+inline constexpr Field<Addr> ped{0x00};
+constexpr Addr of(Addr table, int id) { return table + static_cast<Addr>(id) * size; }
+}  // namespace playerEntry
+
+// The game's vehicle pool (its header at the pointer at vehiclePoolAddr): the vehicles lie
+// one slot apart from the first slot on; a slot whose model is 0 is empty.
+namespace vehiclePool {
+inline constexpr Field<Addr> slots{0x00};
+inline constexpr Field<std::int32_t> highest{0x0C};  // the highest slot index
+inline constexpr std::uint32_t slotSize = 0xA18;
+constexpr Addr slot(Addr first, int index) {
+  return first + static_cast<Addr>(index) * slotSize;
+}
+}  // namespace vehiclePool
 
 // The player's wanted record.
 namespace wanted {

@@ -15,7 +15,6 @@
 #include "info/panelvalues.h"
 #include "info/hud.h"
 #include "info/trainerflags.h"
-#include "main/provisional.h"
 #include "ui/controls.h"
 
 namespace ui {

@@ -14,7 +14,6 @@
 #include "game/gameaccess.h"
 #include "main/keynames.h"
 #include "main/main.h"
-#include "main/provisional.h"
 #include "main/texts.h"
 #include "tools/about/about.h"
 #include "tools/teleporter/teleporter.h"

@@ -173,10 +173,10 @@ void storePoint(ui::IniFile& file, const std::string& section, const StoredPoint
 
 std::string coordsFileName() { return plat::files().programDirectory() + kCoordsFile; }
 
-void Tmainfrm::WriteCoord(const std::string& xcoor, const std::string& ycoor,
+bool Tmainfrm::WriteCoord(const std::string& xcoor, const std::string& ycoor,
                           const std::string& zcoor, const std::string& anglecoor,
                           std::int32_t interior, bool aimed) {
-  if (!findGameWindow(ByTitle::Yes)) return;
+  if (!findGameWindow(ByTitle::Yes)) return false;
   EnableDebugPrivilege(true);
   GameHandle game = openGame();  // closed on every way out, a conversion error included
   const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
@@ -185,15 +185,15 @@ void Tmainfrm::WriteCoord(const std::string& xcoor, const std::string& ycoor,
   Addr body = player;
   if (aimed) {
     body = game.read(player + ped::aimedPed);
-    if (!body) return;
+    if (!body) return false;
   } else if (inVehicle) {
     body = game.read(player + ped::vehicle);
   }
   const Addr mat = game.read(body + entity::matrix);
 
   const std::optional<Placement> place = placementOf(xcoor, ycoor, zcoor, anglecoor);
-  if (!place) return;
-  game.write(mat + matrix::pos, place->pos);
+  if (!place) return false;
+  const bool moved = game.write(mat + matrix::pos, place->pos);
   // The fly code holds the player at its height: let it hold him at the new one.
   if (game.read<std::uint8_t>(gameAddrs.flyFlagAddr) == 1)
     game.write(gameAddrs.flyZAddr, place->pos.z);
@@ -203,6 +203,7 @@ void Tmainfrm::WriteCoord(const std::string& xcoor, const std::string& ycoor,
     turnPed(game, body, place->heading, !aimed);
   game.write(game.read<Addr>(gameAddrs.playerPedAddr) + entity::interior, interior);
   if (!aimed) setGameInterior(game, interior);
+  return moved;
 }
 
 void Tmainfrm::SaveLoadCoords(std::uint8_t n, bool load) {

@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "dispatcher/attach.h"
+#include "dispatcher/carry.h"
 #include "dispatcher/dispatcher.h"
 #include "dispatcher/effects.h"
+#include "dispatcher/players.h"
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/settings.h"
@@ -211,6 +214,9 @@ Tmainfrm::Tmainfrm()
   Timer4.onTimer = [this](ui::Component&) { Timer4Timer(); };
   Timer5.onTimer = [this](ui::Component&) { Timer5Timer(); };
   Timer12.onTimer = [this](ui::Component&) { Timer12Timer(); };
+  Timer10.onTimer = [this](ui::Component&) { CarriedObjectTick(*this); };
+  Timer11.onTimer = [this](ui::Component&) { FixedCameraTick(*this); };
+  Timer13.onTimer = [this](ui::Component&) { NextIdTick(*this); };
 
   onCreate = [this](ui::Component&) { FormCreate(); };
   onShow = [this](ui::Component&) { FormShow(); };

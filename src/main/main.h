@@ -72,8 +72,10 @@ class Tmainfrm : public ui::Form {
   void ShowText(const std::string& tex);
   void TypeCheat(const std::string& code);
   bool InitDirectInput();
-  // The teleport and the saved coordinates (coords.cpp).
-  void WriteCoord(const std::string& xcoor, const std::string& ycoor, const std::string& zcoor,
+  // The teleport and the saved coordinates (coords.cpp). WriteCoord: whether the new position
+  // reached the game (false when it was refused: no window of the title, a text that is no
+  // number, no aimed human, a failed write).
+  bool WriteCoord(const std::string& xcoor, const std::string& ycoor, const std::string& zcoor,
                   const std::string& anglecoor, std::int32_t interior, bool aimed);
   void SaveLoadCoords(std::uint8_t n, bool load);
 

@@ -5,6 +5,8 @@
 // only while it holds the trainer's bytes or the game's own (the game of the other version,
 // or code somebody else patched, is left alone). A switch of the code cave is written only
 // while the cave is installed: without it, those bytes lie inside other live code.
+#include "dispatcher/attach.h"
+#include "dispatcher/carry.h"
 #include "info/settings.h"
 #include "info/hud.h"
 #include "info/toggles.h"
@@ -13,7 +15,6 @@
 #include "game/gamecode.h"
 #include "game/gamelayout.h"
 #include "main/main.h"
-#include "main/provisional.h"
 #include "game/x86code.h"
 #include "ui/inifile.h"
 
@@ -87,13 +88,8 @@ void Tmainfrm::restoreGame() {
       coordsProc.write(gameAddrs.at(slot), emptyDraw);
     endOverlays();
   }
-  if (manipProc || holding) {
-    // The carried object is let go where it is, at rest.
-    manipProc.write(heldObj + entity::attachedTo, Addr{0});
-    manipProc.write(heldObj + entity::moveSpeed, Vec3{0, 0, 0});
-    manipProc.write(heldObj + entity::turnSpeed, Vec3{0, 0, 0});
-    manipProc.close();
-  }
+  // The carried object is let go where it is, at rest, and the game's code is its own again.
+  LetGoCarriedAtExit();
 }
 
 void Tmainfrm::FormDestroy() {

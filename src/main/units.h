@@ -8,7 +8,10 @@
 #include <string_view>
 #include <tuple>
 
+#include "dispatcher/attach.h"
+#include "dispatcher/carry.h"
 #include "dispatcher/effects.h"
+#include "dispatcher/players.h"
 #include "info/definebtn.h"
 #include "info/hotkeys.h"
 #include "info/hud.h"
@@ -19,7 +22,6 @@
 #include "game/gameaddrs.h"
 #include "main/keyinput.h"
 #include "main/main.h"
-#include "main/provisional.h"
 #include "main/texts.h"
 #include "tools/teleporter/teleporter.h"
 
@@ -29,7 +31,7 @@ namespace quarnel {
 inline auto allUnits() {
   return std::tie(mainUnit, keyInputUnit, gameAccessUnit, versionUnit, textsUnit, settingsUnit,
                   hotkeysUnit, teleporterUnit, keyDialogUnit, panelValuesUnit, trainerFlagsUnit,
-                  hudUnit, provisionalUnit, effectsUnit);
+                  hudUnit, effectsUnit, carryUnit, attachUnit, playersUnit);
 }
 
 // visit(name, member) for the `var` members of every unit.

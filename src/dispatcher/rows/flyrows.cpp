@@ -1,0 +1,84 @@
+// The jet pack's rows: the fly speed one step faster or slower, and the six rows that move
+// the flying player (or the vehicle he drives) while their keys are held: along or against the
+// camera, with or without its vertical angle, and straight up or down. The jet pack's own
+// switch is a toggle row (cheatcoderows.cpp); while it is off these rows do nothing.
+#include <algorithm>
+#include <string>
+
+#include "dispatcher/chain.h"
+#include "dispatcher/dispatcher.h"
+#include "dispatcher/movegeometry.h"
+#include "game/gameaccess.h"
+#include "game/gamelayout.h"
+#include "main/main.h"
+#include "ui/convert.h"
+
+namespace quarnel {
+
+namespace {
+
+struct FlyRow {
+  std::uint16_t slot;
+  FlyDir dir;
+};
+constexpr FlyRow kFlyRows[] = {
+    {165, FlyDir::along},     {289, FlyDir::against}, {242, FlyDir::alongFlat},
+    {290, FlyDir::againstFlat}, {169, FlyDir::up},    {170, FlyDir::down},
+};
+
+// One held tick, through the handle kept open while the key is down.
+void fly(RowCall& call) {
+  const FlyRow& row = *std::ranges::find(kFlyRows, call.row.slot, &FlyRow::slot);
+  EnableDebugPrivilege(true);
+  const GameMemory& game = heldGame();
+  if (!game || game.read<std::uint8_t>(gameAddrs.flyFlagAddr, 0) == 0) return;
+  float heading = 0, pitch = 0;
+  if (row.dir != FlyDir::up && row.dir != FlyDir::down) {
+    game.readInto(gameAddrs.camHeadingAddr, heading);
+    game.readInto(gameAddrs.camPitchAddr, pitch);
+  }
+  const FlyMove move = flyMove(row.dir, heading, pitch, jetPackSpeed);
+  if (move.moves) {
+    const Addr ped = game.read<Addr>(gameAddrs.playerPedAddr);
+    const bool inVehicle = game.read(ped + ped::stateWord) == ped::stateInVehicle;
+    const Addr flyer = inVehicle ? game.read(ped + ped::vehicle) : ped;
+    const Addr mat = game.read(flyer + entity::matrix);
+    struct XY {
+      float x, y;
+    } at{0, 0};
+    game.readInto(Addr{mat + matrix::posX}, at);  // X and Y as one transfer
+    at.x = static_cast<float>(static_cast<double>(at.x) + move.dx);
+    at.y = static_cast<float>(static_cast<double>(at.y) + move.dy);
+    game.write(Addr{mat + matrix::posX}, at);
+  }
+  if (move.climbs) {
+    float height = 0;
+    game.readInto(gameAddrs.flyZAddr, height);
+    game.write(gameAddrs.flyZAddr, static_cast<float>(static_cast<double>(height) + move.dz));
+  }
+}
+
+void faster(RowCall& call) {
+  if (const auto speed = fasterJetPack(jetPackSpeed)) {
+    jetPackSpeed = *speed;
+    call.main.ShowText("Increase Jet Pack Speed (" + ui::FloatToStr(*speed) + "X)");
+  }
+}
+
+void slower(RowCall& call) {
+  if (const auto speed = slowerJetPack(jetPackSpeed)) {
+    jetPackSpeed = *speed;
+    call.main.ShowText("Decrease Jet Pack Speed (" + ui::FloatToStr(*speed) + "X)");
+  }
+}
+
+constexpr RowActionEntry kActions[] = {
+    {165, fly}, {289, fly}, {242, fly}, {290, fly}, {169, fly}, {170, fly},
+    {166, faster}, {167, slower},
+};
+
+}  // namespace
+
+QUARNEL_ROW_TABLE(flyrows, kActions);
+
+}  // namespace quarnel

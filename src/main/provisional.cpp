@@ -1,7 +1,0 @@
-#include "main/provisional.h"
-
-namespace quarnel {
-
-ProvisionalUnit provisionalUnit;
-
-}  // namespace quarnel

@@ -1,0 +1,144 @@
+// The jet pack's rows: the six held rows move the flying player (or his vehicle) through one
+// handle kept while the key is down, and only while the jet pack is on; the speed rows step
+// through the thirteen speeds with their messages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "dispatcher/movegeometry.h"
+#include "dispatcher_fixture.h"
+#include "game/gamelayout.h"
+#include "platform/sim/gameimage.h"
+
+namespace quarnel::test {
+namespace {
+
+using namespace dik;
+
+class FlyRows : public DispatcherTest {
+ protected:
+  void SetUp() override {
+    DispatcherTest::SetUp();
+    jetPackSpeed = 2.0f;
+    poke(gameAddrs.camHeadingAddr, 0.8f);
+    poke(gameAddrs.camPitchAddr, 0.4f);
+    poke(gameAddrs.flyZAddr, 50.0f);
+    log();
+  }
+  void jetPack(bool on) { poke(gameAddrs.flyFlagAddr, static_cast<std::uint8_t>(on ? 1 : 0)); }
+  Vec3 pedPos() { return peek<Vec3>(plat::kSeedPedMatrix + matrix::pos.offset); }
+  Vec3 carPos() { return peek<Vec3>(plat::kSeedVehicleMatrix + matrix::pos.offset); }
+  float height() { return peek<float>(gameAddrs.flyZAddr); }
+  // The row's key held for `ticks` dispatcher ticks, then released.
+  void fly(int slot, int ticks) {
+    bind(slot, makeHotkey(F6, F6));
+    down({F6});
+    wait(15 * ticks);
+    up({F6});
+    wait(30);
+  }
+};
+
+TEST_F(FlyRows, WithTheJetPackOffNothingMovesAndTheHandleStillCloses) {
+  jetPack(false);
+  for (int slot : {165, 289, 242, 290, 169, 170}) {
+    SCOPED_TRACE(slot);
+    fly(slot, 3);
+    EXPECT_EQ(log(), (Log{openLine(), closeLine()}));
+    EXPECT_EQ(pedPos().x, plat::kSeedX);
+    EXPECT_EQ(height(), 50.0f);
+  }
+}
+
+// Each row's move per tick, added up over three ticks in Singles as the game keeps them.
+TEST_F(FlyRows, EveryHeldRowMovesByItsStepOnEveryTick) {
+  jetPack(true);
+  const struct {
+    int slot;
+    FlyDir dir;
+  } rows[] = {{165, FlyDir::along},     {289, FlyDir::against}, {242, FlyDir::alongFlat},
+              {290, FlyDir::againstFlat}, {169, FlyDir::up},    {170, FlyDir::down}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.slot);
+    const Vec3 before = pedPos();
+    const float z = height();
+    const FlyMove m = flyMove(row.dir, 0.8f, 0.4f, 2.0f);
+    fly(row.slot, 3);
+    float x = before.x, y = before.y, h = z;
+    for (int i = 0; i < 3; ++i) x += m.dx, y += m.dy, h += m.dz;
+    EXPECT_EQ(pedPos().x, x);
+    EXPECT_EQ(pedPos().y, y);
+    EXPECT_EQ(pedPos().z, before.z);  // the height is the fly routine's
+    EXPECT_EQ(height(), h);
+    const Log lines = log();
+    EXPECT_EQ(std::ranges::count(lines, openLine()), 1);
+    EXPECT_EQ(std::ranges::count(lines, closeLine()), 1);
+    EXPECT_EQ(sim_->openHandles(), 0u);
+  }
+}
+
+TEST_F(FlyRows, FlyUpAtSpeedOneRaisesOneUnitATickAboutSixtySixASecond) {
+  jetPack(true);
+  jetPackSpeed = 1.0f;
+  fly(169, 66);
+  EXPECT_FLOAT_EQ(height(), 116.0f);
+}
+
+TEST_F(FlyRows, InAVehicleTheCameraRowsMoveTheVehicle) {
+  jetPack(true);
+  poke(plat::kSeedPed + ped::state.offset, std::uint32_t{50});
+  poke(plat::kSeedPed + ped::vehicle.offset, plat::kSeedVehicle);
+  const Vec3 car = carPos(), self = pedPos();
+  fly(242, 1);
+  const FlyMove m = flyMove(FlyDir::alongFlat, 0.8f, 0.4f, 2.0f);
+  EXPECT_EQ(carPos().x, car.x + m.dx);
+  EXPECT_EQ(carPos().y, car.y + m.dy);
+  EXPECT_EQ(pedPos().x, self.x);
+}
+
+TEST_F(FlyRows, SwitchingTheJetPackOnWhileTheKeyIsHeldMovesFromTheNextTick) {
+  jetPack(false);
+  bind(169, makeHotkey(F6, F6));
+  down({F6});
+  wait(30);
+  EXPECT_EQ(height(), 50.0f);
+  jetPack(true);
+  wait(15);
+  EXPECT_EQ(height(), 52.0f);
+  up({F6});
+  wait(30);
+  EXPECT_EQ(sim_->openHandles(), 0u);
+}
+
+TEST_F(FlyRows, SpeedRowsStepWithTheirMessagesAndStayQuietAtTheEnds) {
+  struct Case {
+    int slot;
+    float from, to;
+    const char* message;  // "" = none
+  };
+  const Case cases[] = {
+      {166, 0.75f, 1.0f, "Increase Jet Pack Speed (1X)"},
+      {166, 1.0f, 2.0f, "Increase Jet Pack Speed (2X)"},
+      {166, 0.25f, 0.5f, "Increase Jet Pack Speed (0.5X)"},
+      {166, 10.0f, 10.0f, ""},
+      {167, 2.0f, 1.0f, "Decrease Jet Pack Speed (1X)"},
+      {167, 1.0f, 0.75f, "Decrease Jet Pack Speed (0.75X)"},
+      {167, 0.25f, 0.25f, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.slot << " from " << c.from);
+    jetPackSpeed = c.from;
+    bind(c.slot, makeHotkey(F6, F6));
+    pressSlot(c.slot);
+    EXPECT_EQ(jetPackSpeed, c.to);
+    EXPECT_EQ(log(), *c.message ? shown(c.message) : Log{});
+  }
+  sim_->setDecimalSeparator(',');
+  jetPackSpeed = 0.5f;
+  pressSlot(166);
+  EXPECT_EQ(log(), shown("Increase Jet Pack Speed (0,75X)"));
+}
+
+}  // namespace
+}  // namespace quarnel::test
