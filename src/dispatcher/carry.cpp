@@ -141,9 +141,11 @@ void CarryObject(Tmainfrm& main, bool marked) {
 }
 
 void CarriedObjectTick(Tmainfrm& main) {
-  if (!findGameWindow(ByTitle::No) || gameAddrs.gameVersion != carryV101) {
-    stopCarrying(main);
-    return;
+  if (!findGameWindow(ByTitle::No)) return stopCarrying(main);
+  if (gameAddrs.gameVersion != carryV101) {
+    // The addresses are another game's now: the carried entity is let go as a drop does.
+    release(manipProc, heldObj);
+    return stopCarrying(main);
   }
   EnableDebugPrivilege(true);
   const GameMemory& game = manipProc;

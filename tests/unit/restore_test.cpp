@@ -199,7 +199,13 @@ TEST_F(RestoreTest, CarriedObjectIsLetGoAtRestAndTheFixedCameraHandleCloses) {
   heldObj = kObject;
   fixCam = true;
   attachProc = findAndOpenGame(ByTitle::No);
+  // A human was carried: the game's code that would let him go is patched out.
+  const Addr site = gameAddrs.carryCodeAddr;
+  const Bytes orig = code(origcode::carry);
+  poke(site, Bytes(10, 0x90));
+  carryPatchAt = site;
   end();
+  EXPECT_EQ(peek(site, 10), orig);
   EXPECT_EQ(peekAs<Addr>(kObject + entity::attachedTo), 0u);
   EXPECT_EQ(peek(kObject + entity::moveSpeed, 24), Bytes(24, 0));
   EXPECT_FALSE(manipProc);
