@@ -1,0 +1,339 @@
+// The multiplayer rows on a game image of the SA-MP client: the search for the next and the
+// previous player over a table with gaps, the vehicle slots over a pool with empty slots, the
+// teleports and their failure, the bring with and without the freeze, the automatic step of
+// Timer13 and its ends, and the freeze data's place beside the code cave.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "dispatcher/players.h"
+#include "game/gameblocks.h"
+#include "info/toggles.h"
+#include "main/carnames.h"
+#include "move_fixture.h"
+#include "x86/game_code.h"
+
+namespace quarnel::test {
+namespace {
+
+class Samp : public MoveTest {
+ protected:
+  static constexpr Addr kPool = 0x013A0000, kSlots = 0x013A1000;
+
+  void SetUp() override {
+    MoveTest::SetUp();
+    startGame(false, true);
+  }
+  Addr entry(int id) { return playerEntry::of(gameAddrs.playerTableAddr, id); }
+  // A player with id `id`: his own ped at `pos`.
+  Addr player(int id, Vec3 pos = {100, 200, 30}) {
+    const Addr h = human(150, pos);
+    poke(entry(id), h);
+    return h;
+  }
+  // The vehicle pool: its highest index and the models of the slots (0: empty).
+  void pool(int highest, std::initializer_list<std::pair<int, std::uint16_t>> models) {
+    poke(gameAddrs.vehiclePoolAddr, kPool);
+    poke(kPool + vehiclePool::slots.offset, kSlots);
+    poke(kPool + vehiclePool::highest.offset, std::int32_t{highest});
+    for (auto [slot, model] : models) {
+      const Addr v = vehiclePool::slot(kSlots, slot);
+      const Addr m = 0x013C0000 + 0x100 * slot;
+      poke(v + entity::model.offset, model);
+      poke(v + entity::matrix.offset, m);
+      poke(m + matrix::pos.offset, Vec3{300.0f + slot, 400, 10});
+    }
+  }
+  Addr vehicleSlot(int slot) { return vehiclePool::slot(kSlots, slot); }
+  Vec3 playerPos() { return vec(plat::kSeedPedMatrix + matrix::pos.offset); }
+  bool said(const Log& lines, const std::string& text) { return has(lines, shown(text)[3]); }
+};
+
+// --- Player ids -----------------------------------------------------------------------------
+
+TEST_F(Samp, NextAndPreviousPlayerSearchRoundTheTable) {
+  struct Case {
+    std::vector<int> present;
+    int from, slot, shows;  // shows -1: "There are No Players"
+    int after;
+  };
+  const Case cases[] = {
+      {{3, 7}, 7, 368, 3, 3},      // 8..200, then 0..7
+      {{3, 7}, 3, 369, 7, 7},      // 2..0, then 200..3
+      {{150}, 1, 369, 150, 150},   // 0, then 200..1
+      {{200}, 199, 368, 200, 200},
+      {{0}, 200, 368, 0, 0},       // past the end: round to 0
+      {{}, 5, 368, -1, 6},         // none: the stepped id stays
+      {{}, 0, 369, -1, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.from << " slot " << c.slot);
+    for (int id = 0; id <= 200; ++id) poke(entry(id), Addr{0});
+    for (int id : c.present) player(id);
+    curPlayerId = c.from;
+    log();
+    press(c.slot);
+    const Log lines = log();
+    EXPECT_EQ(curPlayerId, c.after);
+    const std::string text = c.shows < 0 ? "There are No Players"
+                             : std::string(c.slot == 368 ? "Next" : "Previous") +
+                                   " Player ID (" + std::to_string(c.shows) + ")";
+    EXPECT_TRUE(said(lines, text));
+    EXPECT_EQ(lines.back(), "sleep 150");
+    EXPECT_EQ(sim_->openHandles(), 0u);
+  }
+}
+
+TEST_F(Samp, AttachAtChoiceIdRidesOnTheFoundPlayer) {
+  infofrm->attachonidCheck->setChecked(true);
+  const Addr a = player(3), b = player(7);
+  curPlayerId = 2;
+  press(368);
+  EXPECT_EQ(attachedTo(kPed), a);
+  press(368);  // switches to the next player without getting off
+  EXPECT_EQ(attachedTo(kPed), b);
+  press(375);  // "Attach to Player X": off
+  EXPECT_EQ(attachedTo(kPed), 0u);
+  press(375);
+  EXPECT_EQ(attachedTo(kPed), b);
+}
+
+TEST_F(Samp, AttachToAnAbsentPlayerSaysSo) {
+  curPlayerId = 9;
+  press(375);
+  EXPECT_TRUE(said(log(), "No Player With ID 9"));
+  player(9, {0, 0, 0});
+  press(375);
+  EXPECT_TRUE(said(log(), "No Player With ID 9"));
+  EXPECT_EQ(attachedTo(kPed), 0u);
+}
+
+// --- Teleports ------------------------------------------------------------------------------
+
+TEST_F(Samp, TeleportToPlayerLandsTwoUnitsAlongXAndEndsTheFreeze) {
+  player(3, {100, 200, 30});
+  curPlayerId = 3;
+  freezeOn = true;
+  press(367);
+  EXPECT_EQ(playerPos().x, 102.0f);
+  EXPECT_EQ(playerPos().y, 200.0f);
+  EXPECT_FALSE(freezeOn);
+  const Log lines = log();
+  EXPECT_TRUE(said(lines, "Teleport to Player (3)"));
+  EXPECT_EQ(lines.back(), "sleep 100");
+  EXPECT_EQ(sim_->openHandles(), 0u);
+}
+
+TEST_F(Samp, TeleportToPlayerSilentOrSaysWhyOrThatItFailed) {
+  curPlayerId = 4;
+  press(367);  // empty entry: silence
+  EXPECT_EQ(log(), (Log{"privilege debug", openLine(), closeLine(), "sleep 100"}));
+  const Addr h = player(4, {0, 0, 0});
+  press(367);
+  EXPECT_TRUE(said(log(), "No Player With ID 4"));
+  poke(h + 0x800 + matrix::pos.offset, Vec3{5, 5, 5});
+  // The player's own matrix where nothing can be written: the teleport is refused.
+  poke(kPed + entity::matrix.offset, Addr{0x30000000});
+  press(367);
+  EXPECT_TRUE(said(log(), "Teleport to Player Failed (4)"));
+}
+
+TEST_F(Samp, TeleportToVehicleLandsFourUnitsAlongXWithTheModelsName) {
+  pool(110, {{5, 411}, {6, 0}});
+  curVehId = 5;
+  press(374);
+  EXPECT_EQ(playerPos().x, 309.0f);
+  EXPECT_EQ(playerPos().y, 400.0f);
+  EXPECT_TRUE(said(log(), "Teleport to Vehicle (5 - " + IntToCar(411) + ")"));
+  curVehId = 111;  // past the pool's highest slot: nothing
+  press(374);
+  EXPECT_EQ(playerPos().x, 309.0f);
+  EXPECT_EQ(log(), (Log{"privilege debug", openLine(), closeLine()}));
+  curVehId = 7;  // a slot whose vehicle stands at 0, 0, 0
+  pool(110, {{7, 411}});
+  poke(0x013C0000 + 0x700 + matrix::pos.offset, Vec3{0, 0, 0});
+  press(374);
+  EXPECT_TRUE(said(log(), "No Car With ID 7"));
+}
+
+TEST_F(Samp, VehicleIdsWrapAtThePoolsHighestSlotAndEmptySlotsSayNothing) {
+  pool(110, {{0, 400}, {110, 411}, {1, 0}});
+  curVehId = 110;
+  press(372);
+  EXPECT_EQ(curVehId, 0);
+  EXPECT_TRUE(said(log(), "Next Vehicle ID (0 - " + IntToCar(400) + ")"));
+  press(373);
+  EXPECT_EQ(curVehId, 110);
+  EXPECT_TRUE(said(log(), "Previous Vehicle ID (110 - " + IntToCar(411) + ")"));
+  curVehId = 0;
+  press(372);
+  EXPECT_EQ(curVehId, 1);
+  EXPECT_EQ(log(), (Log{"privilege debug", openLine(), closeLine(), "sleep 150"}));
+  poke(gameAddrs.vehiclePoolAddr, Addr{0});  // no pool: nothing moves, the pause stays
+  press(372);
+  EXPECT_EQ(curVehId, 1);
+  EXPECT_EQ(log().back(), "sleep 150");
+}
+
+// --- Bringing -------------------------------------------------------------------------------
+
+TEST_F(Samp, BringAPlayerInACarAndFreezeHimThenUnfreeze) {
+  infofrm->frpedCheck->setChecked(true);
+  const Addr h = player(3, {100, 200, 30}), c = car();
+  seat(h, c);
+  curPlayerId = 3;
+  poke(kPed + ped::heading.offset, 0.5f);
+  poke(kPed + entity::interior.offset, std::int32_t{2});
+  ASSERT_FALSE(caveInstalled(openGame()));
+  press(370);
+  const Brought to = broughtBeside({plat::kSeedX, plat::kSeedY, plat::kSeedZ}, 0.5f);
+  EXPECT_EQ(vec(c + 0x800 + matrix::pos.offset), to.pos);
+  EXPECT_EQ(peek<std::int32_t>(c + entity::interior.offset), 2);
+  EXPECT_EQ(peek<std::int32_t>(h + entity::interior.offset), 2);
+  EXPECT_TRUE(caveInstalled(openGame()));
+  EXPECT_EQ(vec(gameAddrs.frozenPosAddr), to.pos);
+  EXPECT_EQ(peek<Addr>(gameAddrs.frozenEntAddr), h);
+  EXPECT_EQ(peek<std::uint8_t>(gameAddrs.inVehicleAddr), 1);
+  EXPECT_EQ(peek<std::uint8_t>(gameAddrs.freezeFlagAddr), 1);
+  EXPECT_TRUE(freezeOn);
+  EXPECT_EQ(frozenEnt, h);
+  EXPECT_TRUE(said(log(), "Teleport Player to Me and Freeze (3)"));
+  press(370);
+  EXPECT_TRUE(said(log(), "Unfreeze Player/Car"));
+  EXPECT_EQ(peek<std::uint8_t>(gameAddrs.freezeFlagAddr), 0);
+  EXPECT_FALSE(freezeOn);
+  EXPECT_EQ(sim_->openHandles(), 0u);
+}
+
+TEST_F(Samp, BringAVehicleTurnedAndLevelWithAndWithoutTheFreeze) {
+  pool(20, {{4, 411}});
+  const Addr v = vehicleSlot(4), m = 0x013C0000 + 0x400;
+  poke(m + matrix::right.offset + 8, std::uint64_t{0xFFFFFFFFFFFFFFFF});
+  poke(m + matrix::forward.offset + 8, std::uint64_t{0xFFFFFFFFFFFFFFFF});
+  poke(kPed + ped::heading.offset, 1.0f);
+  curVehId = 4;
+  press(371);
+  const Brought to = broughtBeside({plat::kSeedX, plat::kSeedY, plat::kSeedZ}, 1.0f);
+  EXPECT_EQ(vec(m + matrix::pos.offset), to.pos);
+  EXPECT_EQ(vec(m + matrix::right.offset), to.right);
+  EXPECT_EQ(vec(m + matrix::forward.offset), to.forward);
+  EXPECT_EQ(peek<std::uint32_t>(m + matrix::right.offset + 12), 0u);
+  EXPECT_EQ(peek<std::uint32_t>(m + matrix::forward.offset + 12), 0u);
+  EXPECT_TRUE(said(log(), "Teleport Vehicle to Me (4 - " + IntToCar(411) + ")"));
+  EXPECT_FALSE(freezeOn);
+  infofrm->frxcarCheck->setChecked(true);
+  press(371);
+  EXPECT_TRUE(said(log(), "Teleport Vehicle to Me and Freeze (4 - " + IntToCar(411) + ")"));
+  EXPECT_EQ(peek<Addr>(gameAddrs.frozenEntAddr), v);
+  EXPECT_EQ(peek<std::uint8_t>(gameAddrs.inVehicleAddr), 0);
+  EXPECT_EQ(frozenEnt, v);
+}
+
+TEST_F(Samp, BringSaysWhenThereIsNobodyToBring) {
+  curPlayerId = 12;
+  press(370);
+  EXPECT_EQ(log(), (Log{"privilege debug", openLine(), closeLine()}));  // empty entry
+  player(12, {0, 0, 0});
+  press(370);
+  EXPECT_TRUE(said(log(), "No Player With ID or It your ID12"));
+  pool(3, {{3, 411}});
+  poke(0x013C0000 + 0x300 + matrix::pos.offset, Vec3{0, 0, 0});
+  curVehId = 3;
+  press(371);
+  EXPECT_TRUE(said(log(), "No Car With ID 3"));
+}
+
+// --- Outside SA-MP mode -----------------------------------------------------------------------
+
+TEST_F(Samp, OutsideSampModeTheRowsDoNothing) {
+  startGame(false, false);
+  player(3);
+  curPlayerId = 0;
+  for (int slot : {368, 369, 367, 370, 375, 372, 373, 374, 371, 378}) {
+    SCOPED_TRACE(slot);
+    press(slot);
+    EXPECT_EQ(log(), Log{});
+  }
+  EXPECT_EQ(curPlayerId, 0);
+  EXPECT_FALSE(mainfrm->Timer13.enabled());
+}
+
+// --- The automatic step -------------------------------------------------------------------------
+
+TEST_F(Samp, TransitionOnNextIdStepsAtTheIntervalUntilSwitchedOff) {
+  infofrm->row(378).spin().setValue(10000);
+  player(3);
+  player(7);
+  curPlayerId = 0;
+  press(378);
+  EXPECT_TRUE(said(log(), "Transition on Next ID Enabled"));
+  EXPECT_EQ(mainfrm->Timer13.interval(), 10000u);
+  wait(10000);
+  EXPECT_EQ(curPlayerId, 3);
+  EXPECT_TRUE(said(log(), "Next Player ID (3)"));
+  wait(10000);
+  EXPECT_EQ(curPlayerId, 7);
+  press(378);
+  EXPECT_TRUE(said(log(), "Transition on Next ID Disabled"));
+  wait(20000);
+  EXPECT_EQ(curPlayerId, 7);
+}
+
+TEST_F(Samp, TransitionOnNextIdWithNobodyStaysOnAndStopsWithTheGameOrTheMode) {
+  infofrm->row(378).spin().setValue(100);
+  for (int ending = 0; ending < 3; ++ending) {
+    SCOPED_TRACE(ending);
+    startGame(false, true);
+    press(378);
+    wait(100);
+    EXPECT_TRUE(said(log(), "There are No Players"));
+    EXPECT_TRUE(mainfrm->Timer13.enabled());
+    if (ending == 0) {
+      mainfrm->Timer5.setEnabled(true);  // the continuous effects see the game gone
+      sim_->stopGame();
+    } else if (ending == 1) {
+      sampMode = false;
+    } else {
+      ChangeVersion(true);
+    }
+    wait(100);
+    EXPECT_FALSE(mainfrm->Timer13.enabled());
+    EXPECT_EQ(sim_->openHandles(), 0u);
+    mainfrm->Timer5.setEnabled(false);
+    sampMode = true;
+    ChangeVersion(false);
+  }
+}
+
+// Where a live routine of another toggle lies over the cave, the cave cannot go in: the
+// player is brought all the same, without the freeze, and the routine is left whole.
+TEST_F(Samp, BringWithoutTheFreezeWhereTheCaveCannotGoIn) {
+  infofrm->frpedCheck->setChecked(true);
+  ASSERT_EQ(infofrm->onoff(1084), trOn);  // its routine lies over the cave's end
+  const GameBlock* routine = findGameBlock(false, "targetCave");
+  const Bytes before = bytesAt(routine->start, routine->length);
+  player(3);
+  curPlayerId = 3;
+  log();
+  press(370);
+  EXPECT_TRUE(said(log(), "Teleport Player to Me (3)"));
+  EXPECT_FALSE(freezeOn);
+  EXPECT_FALSE(caveInstalled(openGame()));
+  EXPECT_EQ(bytesAt(routine->start, routine->length), before);
+}
+
+// --- The freeze data ----------------------------------------------------------------------------
+
+// The freeze data are written only once the cave is in, and the cave goes in only where no
+// live block lies over any of its blocks: so the freeze data must be blocks of the cave's.
+TEST(FreezeData, AreBlocksOfTheCave) {
+  for (const bool v101 : {false, true})
+    for (const char* name : {"freezeFlag", "inVehicle", "frozenEnt", "frozenPos"}) {
+      if (!findGameBlock(v101, name)) continue;
+      EXPECT_NE(std::ranges::find(caveBlocks(), std::string_view(name)), caveBlocks().end())
+          << name;
+    }
+}
+
+}  // namespace
+}  // namespace quarnel::test
