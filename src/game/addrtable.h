@@ -81,8 +81,9 @@ GAME_ADDR(bikeJumpMulAddr, 0x6C043F, 0x6C0C5F)
 GAME_ADDR(handlingOperandAddr, 0x6B286C, 0x6B308C)
 
 // --- Free game memory: the trainer's own code blocks, switches and values ------------------------
-// The code cave with its switches in front and the freeze data behind (1.01 has no in-vehicle
-// byte).
+// The code cave with its switches in front. It ends where the HUD's variables begin; the freeze
+// data lie behind those, so that the HUD's positions and what the freeze holds never share a
+// byte (1.01 has no in-vehicle byte).
 GAME_BLOCK(flyZAddr, 0x857454, 0x857591, flyZ, value, 4)
 GAME_BLOCK(eatFlagAddr, 0x857458, 0x857595, eatFlag, switchByte, 1)
 GAME_BLOCK(spookFlagAddr, 0x857459, 0x857596, spookFlag, switchByte, 1)
@@ -92,10 +93,10 @@ GAME_BLOCK(rcFuelFlagAddr, 0x85745C, 0x857599, rcFuelFlag, switchByte, 1)
 GAME_BLOCK(noeFlagAddr, 0x85745D, 0x85759A, noeFlag, switchByte, 1)
 GAME_BLOCK(flyFlagAddr, 0x85745E, 0x85759B, flyFlag, switchByte, 1)
 GAME_BLOCK(caveAddr, 0x857460, 0x85759D, cave, cave, assembled)
-GAME_BLOCK(freezeFlagAddr, 0x857595, 0x8576B2, freezeFlag, switchByte, 1)
-GAME_BLOCK(inVehicleAddr, 0x857596, 0, inVehicle, freezeData, 1)
-GAME_BLOCK(frozenEntAddr, 0x857597, 0x8576B3, frozenEnt, freezeData, 4)
-GAME_BLOCK(frozenPosAddr, 0x85759B, 0x8576B7, frozenPos, freezeData, 12)
+GAME_BLOCK(freezeFlagAddr, 0x8575F4, 0x857714, freezeFlag, switchByte, 1)
+GAME_BLOCK(inVehicleAddr, 0x8575F5, 0, inVehicle, freezeData, 1)
+GAME_BLOCK(frozenEntAddr, 0x8575F6, 0x857715, frozenEnt, freezeData, 4)
+GAME_BLOCK(frozenPosAddr, 0x8575FA, 0x857719, frozenPos, freezeData, 12)
 // The hook routines and the health switch.
 GAME_BLOCK(healthFlagAddr, 0x8E2F2C, 0x85772D, healthFlag, switchByte, 1)
 GAME_BLOCK(healthCaveAddr, 0x8E2F2F, 0x857730, healthCave, routine, assembled)

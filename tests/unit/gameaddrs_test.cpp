@@ -140,10 +140,10 @@ const std::vector<Golden> kGolden = {
     {MEMBER(hudVarAddr[22]), 0x8575E8, 0x857708, 0},
     {MEMBER(hudVarAddr[23]), 0x8575EC, 0x85770C, 0},
     {MEMBER(hudVarAddr[24]), 0x8575F0, 0x857710, 0},
-    {MEMBER(freezeFlagAddr), 0x857595, 0x8576B2, 0},
-    {MEMBER(frozenEntAddr), 0x857597, 0x8576B3, 0},
-    {MEMBER(frozenPosAddr), 0x85759B, 0x8576B7, 0},
-    {MEMBER(inVehicleAddr), 0x857596, 0, 0},  // no such byte in 1.01
+    {MEMBER(freezeFlagAddr), 0x8575F4, 0x857714, 0},
+    {MEMBER(frozenEntAddr), 0x8575F6, 0x857715, 0},
+    {MEMBER(frozenPosAddr), 0x8575FA, 0x857719, 0},
+    {MEMBER(inVehicleAddr), 0x8575F5, 0, 0},  // no such byte in 1.01
     {MEMBER(explodeCaveAddr), 0x857561, 0x857691, 0},
     {MEMBER(oneHitCaveAddr), 0x8E2F6E, 0x8576D0, 0},
     {MEMBER(camAlignValueAddrA), 0x8E2F60, 0x8E5400, 0},

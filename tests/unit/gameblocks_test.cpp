@@ -61,7 +61,7 @@ TEST(GameBlocks, LengthsAndKindsOfTheFixedBlocks) {
     BlockKind kind;
   };
   const Case cases[] = {
-      {"cave", 309, 277, BlockKind::cave},
+      {"cave", 304, 275, BlockKind::cave},
       {"flyFlag", 1, 1, BlockKind::switchByte},
       {"freezeFlag", 1, 1, BlockKind::switchByte},
       {"frozenPos", 12, 12, BlockKind::freezeData},
@@ -78,7 +78,7 @@ TEST(GameBlocks, LengthsAndKindsOfTheFixedBlocks) {
     EXPECT_EQ(findGameBlock(true, c.name)->length, c.length101);
     EXPECT_EQ(findGameBlock(true, c.name)->kind, c.kind);
   }
-  EXPECT_EQ(findGameBlock(false, "inVehicle")->start, 0x857596u);
+  EXPECT_EQ(findGameBlock(false, "inVehicle")->start, 0x8575F5u);
   EXPECT_EQ(findGameBlock(true, "inVehicle"), nullptr);
   EXPECT_EQ(findGameBlock(false, "nothing"), nullptr);
 }
@@ -103,11 +103,11 @@ TEST(GameBlocks, EveryBlockOfBothVersionsInItsOrder) {
       {"rcFuelFlag", 0x85745C, 0x857599, 1, 1, K::switchByte},
       {"noeFlag", 0x85745D, 0x85759A, 1, 1, K::switchByte},
       {"flyFlag", 0x85745E, 0x85759B, 1, 1, K::switchByte},
-      {"cave", 0x857460, 0x85759D, 309, 277, K::cave},
-      {"freezeFlag", 0x857595, 0x8576B2, 1, 1, K::switchByte},
-      {"inVehicle", 0x857596, 0, 1, 0, K::freezeData},
-      {"frozenEnt", 0x857597, 0x8576B3, 4, 4, K::freezeData},
-      {"frozenPos", 0x85759B, 0x8576B7, 12, 12, K::freezeData},
+      {"cave", 0x857460, 0x85759D, 304, 275, K::cave},
+      {"freezeFlag", 0x8575F4, 0x857714, 1, 1, K::switchByte},
+      {"inVehicle", 0x8575F5, 0, 1, 0, K::freezeData},
+      {"frozenEnt", 0x8575F6, 0x857715, 4, 4, K::freezeData},
+      {"frozenPos", 0x8575FA, 0x857719, 12, 12, K::freezeData},
       {"healthFlag", 0x8E2F2C, 0x85772D, 1, 1, K::switchByte},
       {"healthCave", 0x8E2F2F, 0x857730, 30, 30, K::routine},
       {"explodeCave", 0x857561, 0x857691, 17, 17, K::routine},
@@ -206,10 +206,6 @@ TEST(GameBlocks, EveryOverlapOfVersion10) {
       {"cave", "camDistCaveA"},
       {"cave", "camDistCaveB"},
       {"cave", "handling"},
-      {"freezeFlag", "targetCave"},
-      {"inVehicle", "targetCave"},
-      {"frozenEnt", "targetCave"},
-      {"frozenPos", "targetCave"},
       {"explodeCave", "camDistCaveB"},  // 0x857565..71
       {"oneHitCave", "punchFactor"},    // 0x8E2F70..73 inside the one-hit routine
   };
@@ -221,12 +217,8 @@ TEST(GameBlocks, EveryOverlapOfVersion101) {
       {"cave", "explodeCave"},  // 0x857691..A1 over the cave's end
       {"cave", "camDistVeh"},
       {"cave", "camDistFoot"},
-      {"cave", "camDistCaveA"},  // 0x8576AB..BA over the cave's end and the freeze data
+      {"cave", "camDistCaveA"},  // 0x8576AB..BA over the cave's end
       {"cave", "handling"},
-      {"freezeFlag", "camDistCaveA"},
-      {"frozenEnt", "camDistCaveA"},
-      {"frozenPos", "camDistCaveA"},
-      {"frozenPos", "camDistCaveB"},       // 0x8576C1..C2
       {"explodeCave", "camDistVeh"},       // 0x8576A1, the routine's last byte
       {"oneHitCave", "camDistCaveB"},      // 0x8576D0, the camera block's last byte
       {"camDistCaveA", "handling"},        // 0x8576AB..AC

@@ -335,5 +335,45 @@ TEST(FreezeData, AreBlocksOfTheCave) {
     }
 }
 
+// The HUD's 25 variables (1.0: 0x857590.., 1.01: 0x8576B0..) are written whenever the HUD is
+// moved: the cave and what the freeze holds share none of their bytes, and the freeze data
+// share no byte with any other block (a routine written over the frozen entity's pointer
+// would make the cave write through it).
+TEST(FreezeData, ShareNoByteWithTheHudOrAnyOtherBlock) {
+  struct Expected {
+    Addr hudStart;
+    Addr freezeStart, freezeEnd;  // the freeze data together, one past the last byte
+  };
+  const Expected versions[2] = {{0x857590, 0x8575F4, 0x857606}, {0x8576B0, 0x857714, 0x857725}};
+  for (const bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    const Expected& e = versions[v101 ? 1 : 0];
+    const GameAddrs a = addrsForVersion(v101);
+    ASSERT_EQ(a.hudVarAddr[0], e.hudStart);
+    const GameBlock hud{"hud", e.hudStart, 25 * 4, BlockKind::value};
+    EXPECT_EQ(a.hudVarAddr[24] + 4, hud.end());
+    Addr lowest = ~Addr{0}, highest = 0;
+    for (const char* name : {"cave", "freezeFlag", "inVehicle", "frozenEnt", "frozenPos"}) {
+      SCOPED_TRACE(name);
+      const GameBlock* block = findGameBlock(v101, name);
+      if (!block && std::string_view(name) == "inVehicle" && v101) continue;
+      ASSERT_NE(block, nullptr);
+      EXPECT_FALSE(blocksOverlap(*block, hud));
+      if (std::string_view(name) == "cave") {
+        EXPECT_EQ(block->end(), hud.start);  // the cave ends where the HUD begins
+        continue;
+      }
+      lowest = std::min(lowest, block->start);
+      highest = std::max(highest, block->end());
+    }
+    EXPECT_EQ(lowest, e.freezeStart);
+    EXPECT_EQ(highest, e.freezeEnd);
+    for (const BlockOverlap& o : overlappingBlocks(v101))
+      for (const std::string_view side : {o.first, o.second})
+        for (const char* name : {"freezeFlag", "inVehicle", "frozenEnt", "frozenPos"})
+          EXPECT_NE(side, name) << o.first << " over " << o.second;
+  }
+}
+
 }  // namespace
 }  // namespace quarnel::test

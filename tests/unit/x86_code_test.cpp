@@ -196,21 +196,21 @@ const std::vector<CaveFacts> kCaves = {
     {"1.0", false, x86::caveCode10, x86::caveHook10, x86::caveCode10At, x86::caveHook10At,
      {0xE9, 0x96, 0x44, 0x31, 0x00, 0xD9, 0x44, 0x24, 0x0C, 0xD8, 0x46, 0x38, 0xD9, 0x5E, 0x38,
       0x5E, 0x83, 0xC4, 0x3C, 0xC3},
-     309, 0x85749F, 0x542FD1, 0x542FCA},
+     304, 0x85749F, 0x542FD1, 0x542FCA},
     {"1.01", true, x86::caveCode101, x86::caveHook101, x86::caveCode101At, x86::caveHook101At,
      {0xE9, 0x33, 0x41, 0x31, 0x00, 0x8B, 0x76, 0x14, 0xD9, 0x44, 0x24, 0x0C, 0xD8, 0x46, 0x38,
       0xD9, 0x5E, 0x38, 0x5E, 0x83, 0xC4, 0x3C, 0xC3},
-     277, 0x8575DC, 0x543474, 0x54346A},
+     275, 0x8575DC, 0x543474, 0x54346A},
 };
 
-TEST(X86Code, CaveLiesWhereTheAddressSetSaysAndEndsAtTheFreezeSwitch) {
+TEST(X86Code, CaveLiesWhereTheAddressSetSaysAndEndsWhereTheHudsVariablesBegin) {
   for (const CaveFacts& c : kCaves) {
     SCOPED_TRACE(c.version);
     const GameAddrs a = addrsForVersion(c.v101);
     EXPECT_EQ(c.caveAt, a.caveAddr);
     EXPECT_EQ(c.hookAt, a.caveHookAddr);
     EXPECT_EQ(c.cave.size(), c.length);
-    EXPECT_EQ(c.caveAt + c.cave.size(), a.freezeFlagAddr);
+    EXPECT_EQ(c.caveAt + c.cave.size(), a.hudVarAddr[0]);
     // Installed is told by a first dword that is not 0.
     EXPECT_NE(c.cave[0] | c.cave[1] | c.cave[2] | c.cave[3], 0);
   }
