@@ -111,6 +111,31 @@ TEST_F(FlyRows, SwitchingTheJetPackOnWhileTheKeyIsHeldMovesFromTheNextTick) {
   EXPECT_EQ(sim_->openHandles(), 0u);
 }
 
+// The game goes while the key is held: the kept handle is closed at once, and a new game is
+// opened afresh by the next tick, not written through the old handle.
+TEST_F(FlyRows, TheGameGoneWhileHeldClosesTheKeptHandle) {
+  jetPack(true);
+  bind(169, makeHotkey(F6, F6));
+  down({F6});
+  wait(30);
+  ASSERT_EQ(sim_->openHandles(), 1u);
+  sim_->stopGame();
+  wait(15);
+  EXPECT_EQ(sim_->openHandles(), 0u);
+  startGame(false);
+  jetPack(true);
+  poke(gameAddrs.flyZAddr, 50.0f);
+  log();
+  wait(15);
+  EXPECT_EQ(height(), 52.0f);
+  up({F6});
+  wait(30);
+  const Log lines = log();
+  EXPECT_EQ(std::ranges::count(lines, openLine()), 1);
+  EXPECT_EQ(std::ranges::count(lines, closeLine()), 1);
+  EXPECT_EQ(sim_->openHandles(), 0u);
+}
+
 TEST_F(FlyRows, SpeedRowsStepWithTheirMessagesAndStayQuietAtTheEnds) {
   struct Case {
     int slot;
