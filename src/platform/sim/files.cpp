@@ -1,0 +1,327 @@
+#include "platform/sim/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace sim {
+
+SimFiles::SimFiles(EventLog& events, std::string programDir)
+    : events_(events), programDir_(std::move(programDir)) {
+  if (!programDir_.empty() && programDir_.back() != '/') programDir_ += '/';
+}
+
+// --- Files ------------------------------------------------------------------------------------
+
+namespace {
+
+// A path as Windows resolves it: relative paths start in the program's current folder
+// (C:\Quarnel), "." and empty parts go, and ".." takes the part before it away but stops at
+// the root of the drive. `climbed` tells that a ".." met the root.
+struct WindowsPath {
+  std::vector<std::string> parts;
+  bool climbed = false;
+};
+
+WindowsPath windowsPath(const std::string& path) {
+  std::string p = path;
+  std::replace(p.begin(), p.end(), '\\', '/');
+  bool absolute = false;
+  if (p.size() >= 2 && p[1] == ':') p = p.substr(2), absolute = true;
+  if (!p.empty() && p[0] == '/') absolute = true;
+  WindowsPath out;
+  if (!absolute) out.parts.push_back("Quarnel");
+  std::size_t start = 0;
+  while (start <= p.size()) {
+    std::size_t slash = p.find('/', start);
+    if (slash == std::string::npos) slash = p.size();
+    std::string part = p.substr(start, slash - start);
+    start = slash + 1;
+    if (part.empty() || part == ".") continue;
+    if (part != "..")
+      out.parts.push_back(std::move(part));
+    else if (out.parts.empty())
+      out.climbed = true;
+    else
+      out.parts.pop_back();
+  }
+  return out;
+}
+
+bool equalsAscii(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+// The key of a host path in the sets of read-only and held files.
+std::string hostKey(const std::string& host) {
+  std::string key = fs::path(host).lexically_normal().string();
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  return key;
+}
+
+std::string parentOf(const std::string& host) { return fs::path(hostKey(host)).parent_path(); }
+
+enum class Entry { Missing, File, Other };
+
+// What lies at a host path; a folder (or anything but a plain file) where a file is expected
+// does not open as one, as on Windows.
+Entry entryAt(const std::string& host) {
+  std::error_code ec;
+  fs::file_status st = fs::status(host, ec);
+  if (ec || !fs::exists(st)) return Entry::Missing;
+  return fs::is_regular_file(st) ? Entry::File : Entry::Other;
+}
+
+std::uint64_t sizeAt(const std::string& host) {
+  std::error_code ec;
+  std::uint64_t size = fs::file_size(host, ec);
+  return ec ? 0 : size;
+}
+
+// Every byte of `data` at `offset`, or false: a short write is a failure (a full disk).
+bool writeAllAt(int fd, std::string_view data, off_t offset) {
+  while (!data.empty()) {
+    ssize_t n = ::pwrite(fd, data.data(), data.size(), offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The program sees its folder as C:\Quarnel; every other path of a drive lives under
+// ".drive" in the host folder, so a scenario never touches the host outside its folder.
+std::string SimFiles::hostPath(const std::string& path) const {
+  std::vector<std::string> parts = windowsPath(path).parts;
+  std::string host = programDir_;
+  std::size_t first = 0;
+  if (!parts.empty() && equalsAscii(parts[0], "quarnel"))
+    first = 1;
+  else
+    host += ".drive";
+  for (std::size_t i = first; i < parts.size(); ++i) {
+    if (!host.empty() && host.back() != '/') host += '/';
+    host += parts[i];
+  }
+  return host;
+}
+
+bool SimFiles::insideFolder(const std::string& host) const {
+  std::error_code ec;
+  fs::path root = fs::weakly_canonical(fs::path(hostKey(programDir_)), ec);
+  if (ec) return false;
+  fs::path real = fs::weakly_canonical(fs::path(host), ec);
+  if (ec) return false;
+  auto [r, p] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  return r == root.end();
+}
+
+bool SimFiles::leavesFolder(const std::string& path) const {
+  return windowsPath(path).climbed || !insideFolder(hostPath(path));
+}
+
+std::optional<std::string> SimFiles::hostFile(const std::string& path) const {
+  std::string host = hostPath(path);
+  if (!insideFolder(host)) return std::nullopt;  // a link that leads out of the folder
+  return host;
+}
+
+std::string SimFiles::relativeName(const std::string& host) const {
+  std::string drive = programDir_ + ".drive/";
+  std::string out;
+  if (host.rfind(drive, 0) == 0)
+    out = "C:\\" + host.substr(drive.size());
+  else if (host.rfind(programDir_, 0) == 0)
+    return host.substr(programDir_.size());
+  else
+    out = host;
+  std::replace(out.begin(), out.end(), '/', '\\');
+  return out;
+}
+
+bool SimFiles::hostReadOnly(const std::string& host) const {
+  return readOnly_.count(hostKey(host)) != 0;
+}
+
+void SimFiles::setReadOnly(const std::string& path, bool readOnly) {
+  std::string key = hostKey(hostPath(path));
+  if (readOnly)
+    readOnly_.insert(key);
+  else
+    readOnly_.erase(key);
+}
+
+void SimFiles::holdFile(const std::string& path, bool shared) {
+  held_[hostKey(hostPath(path))] = shared;
+}
+
+void SimFiles::releaseFile(const std::string& path) { held_.erase(hostKey(hostPath(path))); }
+
+SimFiles::Holder SimFiles::holderOf(const std::string& host) const {
+  auto it = held_.find(hostKey(host));
+  if (it == held_.end()) return Holder::None;
+  return it->second ? Holder::Sharing : Holder::Exclusive;
+}
+
+bool SimFiles::fileExists(const std::string& path) {
+  auto host = hostFile(path);
+  return host && entryAt(*host) == Entry::File;
+}
+
+bool SimFiles::directoryExists(const std::string& path) {
+  auto host = hostFile(path);
+  std::error_code ec;
+  if (!path.empty() && host && *host == programDir_ + ".drive") return true;  // the drive's root
+  return !path.empty() && host && fs::is_directory(*host, ec);
+}
+
+bool SimFiles::createDirectory(const std::string& path) {
+  auto host = hostFile(path);
+  if (!host || hostReadOnly(parentOf(*host))) return false;
+  std::error_code ec;
+  if (host->rfind(programDir_ + ".drive", 0) == 0) fs::create_directory(programDir_ + ".drive", ec);
+  return fs::create_directory(*host, ec);
+}
+
+bool SimFiles::deleteFile(const std::string& path) {
+  auto host = hostFile(path);
+  // DeleteFile takes no folder, and none that another program has open.
+  if (!host || entryAt(*host) != Entry::File || hostReadOnly(*host) ||
+      holderOf(*host) != Holder::None)
+    return false;
+  const std::uint64_t size = sizeAt(*host);
+  std::error_code ec;
+  if (!fs::remove(*host, ec)) return false;
+  if (diskFree_) *diskFree_ += size;
+  events_.emit("file-delete " + relativeName(*host));
+  return true;
+}
+
+std::optional<std::uint64_t> SimFiles::fileSize(const std::string& path) {
+  auto host = hostFile(path);
+  if (!host || entryAt(*host) != Entry::File) return std::nullopt;
+  return sizeAt(*host);
+}
+
+std::optional<std::string> SimFiles::readHostFile(const std::string& path, bool exclusive) {
+  auto host = hostFile(path);
+  if (!host || entryAt(*host) != Entry::File) return std::nullopt;
+  Holder holder = holderOf(*host);
+  if (holder == Holder::Exclusive || (exclusive && holder != Holder::None)) return std::nullopt;
+  std::ifstream in(*host, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return s.str();
+}
+
+std::optional<std::string> SimFiles::readFile(const std::string& path) {
+  return readHostFile(path, false);
+}
+
+std::optional<std::string> SimFiles::readFileExclusive(const std::string& path) {
+  return readHostFile(path, true);
+}
+
+bool SimFiles::writeFile(const std::string& path, std::string_view data) {
+  auto found = hostFile(path);
+  if (!found) return false;
+  const std::string host = *found;
+  const Entry entry = entryAt(host);
+  // Replacing a file needs the right to delete it, which another program's open denies.
+  if (entry == Entry::Other || hostReadOnly(host) || hostReadOnly(parentOf(host)) ||
+      holderOf(host) != Holder::None)
+    return false;
+  const std::string temp = host + ".tmp~";
+  if (entryAt(temp) == Entry::Other) return false;
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  // The old file stays until the new one is whole, so the disk needs room for both.
+  const std::size_t room =
+      diskFree_ ? std::min<std::uint64_t>(data.size(), *diskFree_) : data.size();
+  bool whole = writeAllAt(fd, data.substr(0, room), 0) && room == data.size();
+  whole = ::close(fd) == 0 && whole;
+  std::error_code ec;
+  if (!whole) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  const std::uint64_t oldSize = entry == Entry::File ? sizeAt(host) : 0;
+  fs::rename(temp, host, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  if (diskFree_) *diskFree_ = *diskFree_ - data.size() + oldSize;
+  events_.emit("file-write " + relativeName(host) + " " + std::to_string(data.size()));
+  return true;
+}
+
+bool SimFiles::overwriteFile(const std::string& path, std::string_view data) {
+  auto found = hostFile(path);
+  if (!found) return false;
+  const std::string host = *found;
+  const Entry entry = entryAt(host);
+  const bool exists = entry == Entry::File;
+  if (entry == Entry::Other || hostReadOnly(host) || (!exists && hostReadOnly(parentOf(host))) ||
+      holderOf(host) != Holder::None)
+    return false;
+  const std::uint64_t oldSize = exists ? sizeAt(host) : 0;
+  const std::uint64_t growth = data.size() > oldSize ? data.size() - oldSize : 0;
+  if (diskFree_ && growth > *diskFree_) return false;  // no room: nothing is touched
+  int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  // The room the file grows by is taken first, so a full host disk fails before the old
+  // content is overwritten; what lies beyond the new data is kept.
+  bool ok = growth == 0 ||
+            ::posix_fallocate(fd, static_cast<off_t>(oldSize), static_cast<off_t>(growth)) == 0;
+  if (!ok && exists) {
+    // Whatever part of the room was taken goes back; the content itself is untouched.
+    [[maybe_unused]] const int shrunk = ::ftruncate(fd, static_cast<off_t>(oldSize));
+  }
+  ok = ok && writeAllAt(fd, data, 0);
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    std::error_code ec;
+    if (!exists) fs::remove(host, ec);
+    return false;
+  }
+  if (diskFree_) *diskFree_ -= growth;
+  events_.emit("file-write " + relativeName(host) + " " +
+               std::to_string(std::max<std::uint64_t>(oldSize, data.size())));
+  return true;
+}
+
+bool SimFiles::isReadOnly(const std::string& path) { return hostReadOnly(hostPath(path)); }
+
+bool SimFiles::setNormalAttributes(const std::string& path) {
+  auto host = hostFile(path);
+  if (!host || entryAt(*host) == Entry::Missing) return false;
+  readOnly_.erase(hostKey(*host));
+  return true;
+}
+
+std::string SimFiles::currentDirectory() { return "C:\\Quarnel"; }
+
+std::string SimFiles::programDirectory() { return "C:\\Quarnel\\"; }
+
+std::string SimFiles::programPath() { return programDirectory() + "Quarnel.exe"; }
+
+}  // namespace sim

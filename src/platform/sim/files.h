@@ -1,0 +1,74 @@
+// Simulated files: a real host folder that the program sees as C:\Quarnel, every other path
+// of the drive under its hidden subfolder ".drive", with what Windows adds that the tests
+// need: read-only files, files another program holds open, and a full disk.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "platform/sim/events.h"
+
+namespace sim {
+
+class SimFiles : public plat::Files {
+ public:
+  // `programDir`: the program's own folder on the host, also its current folder.
+  SimFiles(EventLog& events, std::string programDir);
+
+  // --- Scenario controls ---------------------------------------------------------------
+  void setReadOnly(const std::string& path, bool readOnly);
+  // Another program holds the file open. `shared`: it lets others read and write the file
+  // meanwhile, so only an open without sharing fails; otherwise nothing else opens it. Either
+  // way the file can be neither deleted nor replaced until it is released.
+  void holdFile(const std::string& path, bool shared);
+  void releaseFile(const std::string& path);
+  // The simulated disk is full but for `bytes`: a write that needs more room fails (the
+  // program's own writes only; files a scenario puts are not counted). Nothing: no limit.
+  void setDiskFree(std::optional<std::uint64_t> bytes) { diskFree_ = bytes; }
+  std::optional<std::uint64_t> diskFree() const { return diskFree_; }
+
+  // --- plat::Files --------------------------------------------------------------------------
+  bool fileExists(const std::string& path) override;
+  bool directoryExists(const std::string& path) override;
+  bool createDirectory(const std::string& path) override;
+  bool deleteFile(const std::string& path) override;
+  std::optional<std::uint64_t> fileSize(const std::string& path) override;
+  std::optional<std::string> readFile(const std::string& path) override;
+  std::optional<std::string> readFileExclusive(const std::string& path) override;
+  bool writeFile(const std::string& path, std::string_view data) override;
+  bool overwriteFile(const std::string& path, std::string_view data) override;
+  bool isReadOnly(const std::string& path) override;
+  bool setNormalAttributes(const std::string& path) override;
+  std::string currentDirectory() override;
+  std::string programDirectory() override;
+  std::string programPath() override;
+  // A program path ("C:\...", relative, or with backslashes) as a host path; "." and ".."
+  // resolve as Windows resolves them, a ".." at the drive's root staying there.
+  std::string hostPath(const std::string& path) const;
+  // A path of a scenario that would reach outside the folder: a ".." above the drive's root,
+  // or a link inside the folder that leads out of it.
+  bool leavesFolder(const std::string& path) const;
+
+ private:
+  std::string relativeName(const std::string& hostPath) const;
+  bool insideFolder(const std::string& host) const;
+  // The host path of a program path, or nothing when a link leads it out of the folder.
+  std::optional<std::string> hostFile(const std::string& path) const;
+  bool hostReadOnly(const std::string& host) const;
+  enum class Holder { None, Sharing, Exclusive };  // another program's open of a file
+  Holder holderOf(const std::string& host) const;
+  std::optional<std::string> readHostFile(const std::string& path, bool exclusive);
+
+  EventLog& events_;
+  std::string programDir_;
+  std::set<std::string> readOnly_;
+  std::map<std::string, bool> held_;  // host key -> the holder shares reading and writing
+  std::optional<std::uint64_t> diskFree_;
+};
+
+}  // namespace sim
