@@ -499,8 +499,9 @@ void Runner::cmdFile(const Line& line) {
 
 std::string Runner::hostPathOf(const Line& line, std::size_t index) {
   const std::string& path = line.words[index].text;
-  if (sim_.leavesFolder(path)) fail(line.number, "path leads out of the folder: " + path);
-  return sim_.hostPath(path);
+  const auto host = sim_.leavesFolder(path) ? std::nullopt : sim_.realHostPath(path);
+  if (!host) fail(line.number, "path leads out of the folder: " + path);
+  return *host;
 }
 
 void Runner::cmdLock(const Line& line) {

@@ -56,7 +56,8 @@ class Runner {
   void cmdLock(const Line& line);
   void cmdClipboardText(const Line& line);
   void secondInstance(const Line& line, const std::vector<std::string>& args);
-  // The host path of a path on a scenario line; one that leads out of the folder fails.
+  // Where a path on a scenario line really lies on the host; one that leads out of the folder
+  // (a ".." above the root, a link) fails.
   std::string hostPathOf(const Line& line, std::size_t index);
 
   std::string folder_;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -30,9 +32,12 @@ class RunnerTest : public ::testing::Test {
   }
 
   // Runs `line` after the program's start; the error it ends with, or "" when it ran.
-  std::string run(const std::string& line) {
+  // `arrange` prepares the folder first.
+  std::string run(const std::string& line,
+                  const std::function<void(const fs::path&)>& arrange = nullptr) {
     fs::remove_all(box_);
     fs::create_directories(box_ / "Quarnel");
+    if (arrange) arrange(box_ / "Quarnel");
     std::string error;
     out_.str("");
     try {
@@ -160,6 +165,45 @@ TEST_F(RunnerTest, PathsThatLeadOutOfTheFolderAreRefused) {
   }
   // Inside the drive ".." is the Windows one: C:\Quarnel\..\x is C:\x.
   EXPECT_EQ(run("file ..\\x.txt \"x\"\ndump-file C:\\x.txt"), "");
+}
+
+// A link inside the folder that leads out of it, dangling or not, takes neither the
+// scenario's lines nor the program's own writes (at their temporary names too) outside.
+TEST_F(RunnerTest, LinksOutOfTheFolderLeadNothingOut) {
+  const fs::path secret = box_.string() + "-secret";
+  std::ofstream(secret) << "secret";
+  struct Case {
+    const char* lines;
+    const char* link;
+    fs::path target;
+    bool refused;  // the scenario ends at its line
+  };
+  const Case cases[] = {
+      {"file a.txt \"x\"", "a.txt", box_ / "outside.txt", true},
+      {"file sub\\a.txt \"x\"", "sub", box_ / "outside", true},
+      {"dir sub\\x", "sub", box_ / "outside", true},
+      {"dump-file a.txt", "a.txt", secret, true},
+      {"lock a.txt", "a.txt", secret, true},
+      {"readonly a.txt", "a.txt", secret, true},
+      {"call SaveLoadCoords 1 0", "Quarnel_Coords.gtf.tmp~", box_ / "coords", false},
+      {"call SaveLoadCoords 1 0", "Quarnel_Coords.gtf", box_ / "coords", false},
+      {"stop", "Quarnel_Settings.ini.tmp~", box_ / "settings", false},
+      {"stop", "Quarnel_Settings.ini", secret, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lines) + " through " + c.link);
+    const std::string error =
+        run(c.lines, [&c](const fs::path& folder) { fs::create_symlink(c.target, folder / c.link); });
+    if (c.refused) {
+      expectEndsAtTheLine(c.lines, error);
+      EXPECT_NE(error.find("leads out of the folder"), std::string::npos) << error;
+    } else {
+      EXPECT_EQ(error, "");
+    }
+    std::ifstream in(secret);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "secret");
+  }
+  fs::remove(secret);
 }
 
 // Every command with every hostile value in each of its places.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "sim_fixture.h"
 
@@ -152,6 +153,69 @@ TEST_F(SimFilesTest, LinkOutOfTheFolderIsNotFollowed) {
   EXPECT_TRUE(fs::is_empty(outside));
   fs::create_directory_symlink(dir_ / ".drive", dir_ / "in");  // a link that stays inside
   EXPECT_FALSE(sim_->leavesFolder("in\\a.ini"));
+  fs::remove_all(outside);
+}
+
+// A link at any name the simulation opens, the temporary name of a whole-file write too, is
+// followed only as far as it stays inside the folder; one that leads out (dangling or not,
+// absolute or relative) opens nothing, and nothing outside is created, read or changed.
+TEST_F(SimFilesTest, EveryOpenKeepsInsideTheFolderAgainstLinks) {
+  const fs::path outside = dir_.string() + "-outside";
+  const std::string away = "../" + outside.filename().string();
+  struct Case {
+    const char* what;
+    const char* link;
+    std::string target;  // relative targets are read from the link's folder
+    bool leaves;         // "a.ini" leads out of the folder
+    bool write, overwrite;
+    const char* after;   // what "a.ini" then reads, "<none>": it does not open
+  };
+  const Case cases[] = {
+      {"dangling at the name, out", "a.ini", (outside / "a.ini").string(), true, false, false,
+       "<none>"},
+      {"dangling at the name, out, relative", "a.ini", away + "/a.ini", true, false, false,
+       "<none>"},
+      {"at the name, to a file outside", "a.ini", (outside / "secret").string(), true, false,
+       false, "<none>"},
+      {"dangling at the temporary name, out", "a.ini.tmp~", (outside / "t").string(), false,
+       false, true, "NEW"},
+      {"dangling at the temporary name, relative", "a.ini.tmp~", away + "/t", false, false,
+       true, "NEW"},
+      {"at the folder, out", "sub", outside.string(), true, false, false, "<none>"},
+      {"dangling at the name, inside", "a.ini", "b.ini", false, true, true, "NEW"},
+      {"at the temporary name, inside", "a.ini.tmp~", "t.ini", false, true, true, "NEW"},
+      {"a loop", "a.ini", "a.ini", true, false, false, "<none>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::remove_all(outside);
+    fs::create_directories(dir_);
+    fs::create_directories(outside);
+    std::ofstream(outside / "secret") << "secret";
+    const bool folder = std::string(c.link) == "sub";
+    const std::string name = folder ? "sub\\a.ini" : "a.ini";
+    fs::create_symlink(c.target, dir_ / c.link);
+    if (std::string(c.link) == "a.ini.tmp~") put("a.ini", "old");
+
+    EXPECT_EQ(sim_->leavesFolder(name), c.leaves);
+    EXPECT_EQ(files().writeFile(name, "new"), c.write);
+    EXPECT_EQ(files().overwriteFile(name, "NEW"), c.overwrite);
+    const auto read = files().readFile(name);
+    EXPECT_EQ(read.value_or("<none>"), c.after);
+    EXPECT_EQ(files().readFileExclusive(name).has_value(), read.has_value());
+    EXPECT_EQ(files().fileExists(name), read.has_value());
+    EXPECT_EQ(files().fileSize(name).has_value(), read.has_value());
+    EXPECT_FALSE(files().createDirectory(folder ? "sub\\new" : "a.ini\\new"));
+    EXPECT_EQ(files().deleteFile(name), read.has_value());
+
+    std::vector<std::string> there;
+    for (const auto& entry : fs::directory_iterator(outside))
+      there.push_back(entry.path().filename().string());
+    EXPECT_EQ(there, std::vector<std::string>{"secret"});
+    std::ifstream secret(outside / "secret");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(secret), {}), "secret");
+  }
   fs::remove_all(outside);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 namespace sim {
 
 SimFiles::SimFiles(EventLog& events, std::string programDir)
-    : events_(events), programDir_(std::move(programDir)) {
+    : events_(events), programDir_(fs::absolute(programDir).string()) {
   if (!programDir_.empty() && programDir_.back() != '/') programDir_ += '/';
 }
 
@@ -103,6 +104,44 @@ bool writeAllAt(int fd, std::string_view data, off_t offset) {
   return true;
 }
 
+// The real place a host path reaches, as the system's own open would find it: every link on
+// the way followed, a dangling one too (to where it points, where an open that creates the
+// file would create it), and missing parts taken as they stand. Nothing when links loop.
+std::optional<fs::path> realPath(const fs::path& host) {
+  std::deque<std::string> parts;
+  for (const fs::path& part : fs::absolute(host).relative_path()) parts.push_back(part.string());
+  fs::path real = "/";
+  int links = 0;
+  while (!parts.empty()) {
+    std::string part = std::move(parts.front());
+    parts.pop_front();
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      real = real.parent_path();
+      continue;
+    }
+    fs::path next = real / part;
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+      real = std::move(next);
+      continue;
+    }
+    const fs::path target = fs::read_symlink(next, ec);
+    if (ec || ++links > 40) return std::nullopt;
+    const fs::path rest = target.relative_path();
+    std::vector<std::string> targetParts;
+    for (const fs::path& t : rest) targetParts.push_back(t.string());
+    parts.insert(parts.begin(), targetParts.begin(), targetParts.end());
+    if (target.is_absolute()) real = "/";
+  }
+  return real;
+}
+
+bool within(const fs::path& root, const fs::path& real) {
+  auto [r, p] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  return r == root.end();
+}
+
 }  // namespace
 
 // The program sees its folder as C:\Quarnel; every other path of a drive lives under
@@ -122,33 +161,33 @@ std::string SimFiles::hostPath(const std::string& path) const {
   return host;
 }
 
-bool SimFiles::insideFolder(const std::string& host) const {
-  std::error_code ec;
-  fs::path root = fs::weakly_canonical(fs::path(hostKey(programDir_)), ec);
-  if (ec) return false;
-  fs::path real = fs::weakly_canonical(fs::path(host), ec);
-  if (ec) return false;
-  auto [r, p] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
-  return r == root.end();
+std::string SimFiles::rootFolder() const {
+  auto root = realPath(programDir_);
+  return root ? root->string() : programDir_;
+}
+
+std::optional<std::string> SimFiles::insideHost(const std::string& host) const {
+  auto real = realPath(host);
+  if (!real || !within(rootFolder(), *real)) return std::nullopt;
+  return real->string();
+}
+
+std::optional<std::string> SimFiles::realHostPath(const std::string& path) const {
+  return insideHost(hostPath(path));
 }
 
 bool SimFiles::leavesFolder(const std::string& path) const {
-  return windowsPath(path).climbed || !insideFolder(hostPath(path));
-}
-
-std::optional<std::string> SimFiles::hostFile(const std::string& path) const {
-  std::string host = hostPath(path);
-  if (!insideFolder(host)) return std::nullopt;  // a link that leads out of the folder
-  return host;
+  return windowsPath(path).climbed || !realHostPath(path);
 }
 
 std::string SimFiles::relativeName(const std::string& host) const {
-  std::string drive = programDir_ + ".drive/";
+  const std::string root = rootFolder() + "/";
+  const std::string drive = root + ".drive/";
   std::string out;
   if (host.rfind(drive, 0) == 0)
     out = "C:\\" + host.substr(drive.size());
-  else if (host.rfind(programDir_, 0) == 0)
-    return host.substr(programDir_.size());
+  else if (host.rfind(root, 0) == 0)
+    return host.substr(root.size());
   else
     out = host;
   std::replace(out.begin(), out.end(), '/', '\\');
@@ -159,8 +198,13 @@ bool SimFiles::hostReadOnly(const std::string& host) const {
   return readOnly_.count(hostKey(host)) != 0;
 }
 
+// A file's key in the sets of read-only and held files: where it really lies.
+std::string SimFiles::keyOf(const std::string& path) const {
+  return hostKey(realHostPath(path).value_or(hostPath(path)));
+}
+
 void SimFiles::setReadOnly(const std::string& path, bool readOnly) {
-  std::string key = hostKey(hostPath(path));
+  std::string key = keyOf(path);
   if (readOnly)
     readOnly_.insert(key);
   else
@@ -168,10 +212,10 @@ void SimFiles::setReadOnly(const std::string& path, bool readOnly) {
 }
 
 void SimFiles::holdFile(const std::string& path, bool shared) {
-  held_[hostKey(hostPath(path))] = shared;
+  held_[keyOf(path)] = shared;
 }
 
-void SimFiles::releaseFile(const std::string& path) { held_.erase(hostKey(hostPath(path))); }
+void SimFiles::releaseFile(const std::string& path) { held_.erase(keyOf(path)); }
 
 SimFiles::Holder SimFiles::holderOf(const std::string& host) const {
   auto it = held_.find(hostKey(host));
@@ -180,27 +224,28 @@ SimFiles::Holder SimFiles::holderOf(const std::string& host) const {
 }
 
 bool SimFiles::fileExists(const std::string& path) {
-  auto host = hostFile(path);
+  auto host = realHostPath(path);
   return host && entryAt(*host) == Entry::File;
 }
 
 bool SimFiles::directoryExists(const std::string& path) {
-  auto host = hostFile(path);
+  auto host = realHostPath(path);
   std::error_code ec;
-  if (!path.empty() && host && *host == programDir_ + ".drive") return true;  // the drive's root
+  if (!path.empty() && host && *host == rootFolder() + "/.drive") return true;  // the drive's root
   return !path.empty() && host && fs::is_directory(*host, ec);
 }
 
 bool SimFiles::createDirectory(const std::string& path) {
-  auto host = hostFile(path);
+  auto host = realHostPath(path);
   if (!host || hostReadOnly(parentOf(*host))) return false;
   std::error_code ec;
-  if (host->rfind(programDir_ + ".drive", 0) == 0) fs::create_directory(programDir_ + ".drive", ec);
+  const std::string drive = rootFolder() + "/.drive";
+  if (host->rfind(drive, 0) == 0) fs::create_directory(drive, ec);
   return fs::create_directory(*host, ec);
 }
 
 bool SimFiles::deleteFile(const std::string& path) {
-  auto host = hostFile(path);
+  auto host = realHostPath(path);
   // DeleteFile takes no folder, and none that another program has open.
   if (!host || entryAt(*host) != Entry::File || hostReadOnly(*host) ||
       holderOf(*host) != Holder::None)
@@ -214,13 +259,13 @@ bool SimFiles::deleteFile(const std::string& path) {
 }
 
 std::optional<std::uint64_t> SimFiles::fileSize(const std::string& path) {
-  auto host = hostFile(path);
+  auto host = realHostPath(path);
   if (!host || entryAt(*host) != Entry::File) return std::nullopt;
   return sizeAt(*host);
 }
 
 std::optional<std::string> SimFiles::readHostFile(const std::string& path, bool exclusive) {
-  auto host = hostFile(path);
+  auto host = realHostPath(path);
   if (!host || entryAt(*host) != Entry::File) return std::nullopt;
   Holder holder = holderOf(*host);
   if (holder == Holder::Exclusive || (exclusive && holder != Holder::None)) return std::nullopt;
@@ -241,7 +286,7 @@ std::optional<std::string> SimFiles::readFileExclusive(const std::string& path) 
 }
 
 bool SimFiles::writeFile(const std::string& path, std::string_view data) {
-  auto found = hostFile(path);
+  auto found = realHostPath(path);
   if (!found) return false;
   const std::string host = *found;
   const Entry entry = entryAt(host);
@@ -249,9 +294,11 @@ bool SimFiles::writeFile(const std::string& path, std::string_view data) {
   if (entry == Entry::Other || hostReadOnly(host) || hostReadOnly(parentOf(host)) ||
       holderOf(host) != Holder::None)
     return false;
-  const std::string temp = host + ".tmp~";
-  if (entryAt(temp) == Entry::Other) return false;
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // The temporary file is a path of its own: a link at its name must not lead the write out.
+  const auto tempFound = insideHost(host + ".tmp~");
+  if (!tempFound || entryAt(*tempFound) == Entry::Other) return false;
+  const std::string temp = *tempFound;
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return false;
   // The old file stays until the new one is whole, so the disk needs room for both.
   const std::size_t room =
@@ -275,7 +322,7 @@ bool SimFiles::writeFile(const std::string& path, std::string_view data) {
 }
 
 bool SimFiles::overwriteFile(const std::string& path, std::string_view data) {
-  auto found = hostFile(path);
+  auto found = realHostPath(path);
   if (!found) return false;
   const std::string host = *found;
   const Entry entry = entryAt(host);
@@ -286,7 +333,7 @@ bool SimFiles::overwriteFile(const std::string& path, std::string_view data) {
   const std::uint64_t oldSize = exists ? sizeAt(host) : 0;
   const std::uint64_t growth = data.size() > oldSize ? data.size() - oldSize : 0;
   if (diskFree_ && growth > *diskFree_) return false;  // no room: nothing is touched
-  int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return false;
   // The room the file grows by is taken first, so a full host disk fails before the old
   // content is overwritten; what lies beyond the new data is kept.
@@ -309,10 +356,10 @@ bool SimFiles::overwriteFile(const std::string& path, std::string_view data) {
   return true;
 }
 
-bool SimFiles::isReadOnly(const std::string& path) { return hostReadOnly(hostPath(path)); }
+bool SimFiles::isReadOnly(const std::string& path) { return readOnly_.count(keyOf(path)) != 0; }
 
 bool SimFiles::setNormalAttributes(const std::string& path) {
-  auto host = hostFile(path);
+  auto host = realHostPath(path);
   if (!host || entryAt(*host) == Entry::Missing) return false;
   readOnly_.erase(hostKey(*host));
   return true;

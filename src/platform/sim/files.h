@@ -50,15 +50,19 @@ class SimFiles : public plat::Files {
   // A program path ("C:\...", relative, or with backslashes) as a host path; "." and ".."
   // resolve as Windows resolves them, a ".." at the drive's root staying there.
   std::string hostPath(const std::string& path) const;
+  // Where a program path really lies on the host, links inside the folder followed (a
+  // dangling one to where it points); nothing when a link leads it out of the folder. Every
+  // file the simulation opens, a temporary one too, is opened at this path.
+  std::optional<std::string> realHostPath(const std::string& path) const;
   // A path of a scenario that would reach outside the folder: a ".." above the drive's root,
   // or a link inside the folder that leads out of it.
   bool leavesFolder(const std::string& path) const;
 
  private:
+  std::string rootFolder() const;  // the real path of the folder
+  std::optional<std::string> insideHost(const std::string& host) const;
   std::string relativeName(const std::string& hostPath) const;
-  bool insideFolder(const std::string& host) const;
-  // The host path of a program path, or nothing when a link leads it out of the folder.
-  std::optional<std::string> hostFile(const std::string& path) const;
+  std::string keyOf(const std::string& path) const;
   bool hostReadOnly(const std::string& host) const;
   enum class Holder { None, Sharing, Exclusive };  // another program's open of a file
   Holder holderOf(const std::string& host) const;
