@@ -210,7 +210,13 @@ bool SimDesktop::writeMemory(plat::ProcessHandle process, GameAddr address, cons
                              std::size_t size, std::size_t* transferred) {
   if (transferred) *transferred = 0;
   Process* p = processOf(process);
-  if (!p || !p->memory || !p->memory->write(address, data, size)) return false;
+  if (!p || !p->memory) return false;
+  if (!p->memory->write(address, data, size)) {
+    // Memory the game has not mapped: shown, so that a write through a pointer the game has
+    // not set yet (to page 0) is seen.
+    events_.emit("write-failed " + hex8(address) + " " + std::to_string(size));
+    return false;
+  }
   if (transferred) *transferred = size;
   events_.emit("write " + hex8(address) + " " + hexBytes(data, size));
   return true;

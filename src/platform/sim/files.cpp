@@ -1,11 +1,13 @@
 #include "platform/sim/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -17,8 +19,8 @@ namespace fs = std::filesystem;
 
 namespace sim {
 
-SimFiles::SimFiles(EventLog& events, std::string programDir)
-    : events_(events), programDir_(fs::absolute(programDir).string()) {
+SimFiles::SimFiles(EventLog& events, std::string programDir, std::function<plat::LocalTime()> now)
+    : events_(events), programDir_(fs::absolute(programDir).string()), now_(std::move(now)) {
   if (!programDir_.empty() && programDir_.back() != '/') programDir_ += '/';
 }
 
@@ -142,6 +144,19 @@ bool within(const fs::path& root, const fs::path& real) {
   return r == root.end();
 }
 
+// A local time kept in a host file's modification time as if it were UTC.
+bool setHostTime(const std::string& host, const plat::LocalTime& t) {
+  std::tm tm{};
+  tm.tm_year = t.year - 1900;
+  tm.tm_mon = t.month - 1;
+  tm.tm_mday = t.day;
+  tm.tm_hour = t.hour;
+  tm.tm_min = t.minute;
+  tm.tm_sec = t.second;
+  const timespec times[2] = {{0, UTIME_OMIT}, {::timegm(&tm), t.millisecond * 1000000L}};
+  return ::utimensat(AT_FDCWD, host.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 }  // namespace
 
 // The program sees its folder as C:\Quarnel; every other path of a drive lives under
@@ -216,6 +231,30 @@ void SimFiles::holdFile(const std::string& path, bool shared) {
 }
 
 void SimFiles::releaseFile(const std::string& path) { held_.erase(keyOf(path)); }
+
+bool SimFiles::isHeld(const std::string& path) const { return held_.count(keyOf(path)) != 0; }
+
+bool SimFiles::setFileTime(const std::string& path, const plat::LocalTime& time) {
+  auto host = realHostPath(path);
+  return host && entryAt(*host) == Entry::File && setHostTime(*host, time);
+}
+
+std::optional<plat::LocalTime> SimFiles::fileTime(const std::string& path) {
+  auto host = realHostPath(path);
+  struct stat st {};
+  if (!host || entryAt(*host) != Entry::File || ::stat(host->c_str(), &st) != 0)
+    return std::nullopt;
+  std::tm tm{};
+  if (!::gmtime_r(&st.st_mtim.tv_sec, &tm)) return std::nullopt;
+  return plat::LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                         tm.tm_sec, static_cast<int>(st.st_mtim.tv_nsec / 1000000)};
+}
+
+// A file the program wrote bears the simulated clock's time, so that what a scenario shows of
+// it is the same on every run.
+void SimFiles::stampWrite(const std::string& host) {
+  if (now_) setHostTime(host, now_());
+}
 
 SimFiles::Holder SimFiles::holderOf(const std::string& host) const {
   auto it = held_.find(hostKey(host));
@@ -317,6 +356,7 @@ bool SimFiles::writeFile(const std::string& path, std::string_view data) {
     return false;
   }
   if (diskFree_) *diskFree_ = *diskFree_ - data.size() + oldSize;
+  stampWrite(host);
   events_.emit("file-write " + relativeName(host) + " " + std::to_string(data.size()));
   return true;
 }
@@ -351,6 +391,7 @@ bool SimFiles::overwriteFile(const std::string& path, std::string_view data) {
     return false;
   }
   if (diskFree_) *diskFree_ -= growth;
+  stampWrite(host);
   events_.emit("file-write " + relativeName(host) + " " +
                std::to_string(std::max<std::uint64_t>(oldSize, data.size())));
   return true;

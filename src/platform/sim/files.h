@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,8 +18,10 @@ namespace sim {
 
 class SimFiles : public plat::Files {
  public:
-  // `programDir`: the program's own folder on the host, also its current folder.
-  SimFiles(EventLog& events, std::string programDir);
+  // `programDir`: the program's own folder on the host, also its current folder; `now`: the
+  // system's local time, which the program's writes stamp on their files.
+  SimFiles(EventLog& events, std::string programDir,
+           std::function<plat::LocalTime()> now = nullptr);
 
   // --- Scenario controls ---------------------------------------------------------------
   void setReadOnly(const std::string& path, bool readOnly);
@@ -27,6 +30,9 @@ class SimFiles : public plat::Files {
   // way the file can be neither deleted nor replaced until it is released.
   void holdFile(const std::string& path, bool shared);
   void releaseFile(const std::string& path);
+  bool isHeld(const std::string& path) const;
+  // Sets a file's last-write time (another program's touch); false for no file.
+  bool setFileTime(const std::string& path, const plat::LocalTime& time);
   // The simulated disk is full but for `bytes`: a write that needs more room fails (the
   // program's own writes only; files a scenario puts are not counted). Nothing: no limit.
   void setDiskFree(std::optional<std::uint64_t> bytes) { diskFree_ = bytes; }
@@ -44,6 +50,9 @@ class SimFiles : public plat::Files {
   bool overwriteFile(const std::string& path, std::string_view data) override;
   bool isReadOnly(const std::string& path) override;
   bool setNormalAttributes(const std::string& path) override;
+  // The time the file's last write stamped (the host keeps it as if it were UTC, so it reads
+  // back the same under every zone of the host).
+  std::optional<plat::LocalTime> fileTime(const std::string& path) override;
   std::string currentDirectory() override;
   std::string programDirectory() override;
   std::string programPath() override;
@@ -67,9 +76,11 @@ class SimFiles : public plat::Files {
   enum class Holder { None, Sharing, Exclusive };  // another program's open of a file
   Holder holderOf(const std::string& host) const;
   std::optional<std::string> readHostFile(const std::string& path, bool exclusive);
+  void stampWrite(const std::string& host);
 
   EventLog& events_;
   std::string programDir_;
+  std::function<plat::LocalTime()> now_;
   std::set<std::string> readOnly_;
   std::map<std::string, bool> held_;  // host key -> the holder shares reading and writing
   std::optional<std::uint64_t> diskFree_;

@@ -5,7 +5,7 @@ namespace sim {
 SimPlatform::SimPlatform(std::string programDir)
     : SimDesktop(events()),
       SimInput(events()),
-      SimFiles(events(), std::move(programDir)),
+      SimFiles(events(), std::move(programDir), [this] { return localTime(); }),
       SimDialogs(events()),
       SimSystem(events()) {}
 
