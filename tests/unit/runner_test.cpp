@@ -59,8 +59,10 @@ class RunnerTest : public ::testing::Test {
     EXPECT_EQ(beside.size(), 1u) << line << ": a file outside the folder";
     return error;
   }
-  void expectEndsAtTheLine(const std::string& line, const std::string& error) {
-    EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << line << " -> " << error;
+  // The scenario ended at the last of `lines`.
+  void expectEndsAtTheLine(const std::string& lines, const std::string& error) {
+    const auto last = 3 + std::count(lines.begin(), lines.end(), '\n');
+    EXPECT_EQ(error.rfind("line " + std::to_string(last) + ": ", 0), 0u) << lines << " -> " << error;
   }
 
   fs::path box_;
@@ -279,10 +281,7 @@ TEST_F(RunnerTest, DeleteRemovesWhatAnotherProgramCanDelete) {
       EXPECT_FALSE(fs::exists(folder / "Places"));
       EXPECT_FALSE(fs::exists(folder / ".drive" / "Games" / "a.txt"));
     } else {
-      EXPECT_NE(error, "");
-      const int at =
-          3 + static_cast<int>(std::count(c.lines, c.lines + std::strlen(c.lines), '\n'));
-      EXPECT_EQ(error.rfind("line " + std::to_string(at) + ": ", 0), 0u) << error;
+      expectEndsAtTheLine(c.lines, error);
     }
     EXPECT_TRUE(fs::is_directory(folder));
   }
@@ -352,11 +351,7 @@ TEST_F(RunnerTest, FileTimeSetsTheTimeTheProgramReads) {
       "file a.rep \"x\"\nfile-time a.rep 29.02.2024",
       "file-time ..\\..\\a.rep \"29.02.2024 23:59:59\"",
   };
-  for (const char* lines : refused) {
-    const std::string error = run(lines);
-    const int at = 3 + static_cast<int>(std::count(lines, lines + std::strlen(lines), '\n'));
-    EXPECT_EQ(error.rfind("line " + std::to_string(at) + ": ", 0), 0u) << lines << " -> " << error;
-  }
+  for (const char* lines : refused) expectEndsAtTheLine(lines, run(lines));
 }
 
 // A write of the program into memory the game has not mapped (through its ped pointer while
@@ -471,7 +466,8 @@ TEST_F(RunnerTest, GrammarFuzzNeverCrashes) {
       "type @ \"1\"", "type infofrm.gspeedEd @", "type infofrm.Label1 \"x\"",
       "set-var wpItems1[@] 1", "set-var wpItems1[1] @", "var wpModels3[@]",
       "answer @ @", "locale-decimal @", "clipboard-text @ @", "timer @ @", "timer mainfrm.Timer5 @",
-      "call WeaponName @", "call PatchWeaponSet @", "@"};
+      "call WeaponName @", "call PatchWeaponSet @", "delete @", "file a.txt \"x\"\ndelete @",
+      "file-time @ \"01.01.2024 00:00:00\"", "file a.txt \"x\"\nfile-time a.txt @", "@"};
   for (const std::string& t : templates) {
     for (const std::string& v : values) {
       std::string line = t;
