@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,32 @@ TEST_F(SimFilesTest, ShortWriteOnTheHostKeepsTheOriginal) {
   EXPECT_EQ(bytesOf("b.gtk"), std::string(20, 'o'));  // not half overwritten
   EXPECT_FALSE(created);
   EXPECT_FALSE(fs::exists(dir_ / "c.gtk"));
+}
+
+// A file the program writes bears the simulated clock's local time, which the file interface
+// reads back; another program's time stands until the next write. Folders and missing files
+// have none.
+TEST_F(SimFilesTest, WritesBearTheClocksTime) {
+  auto fields = [](const std::optional<plat::LocalTime>& t) {
+    return t ? std::vector<int>{t->day, t->month, t->year, t->hour, t->minute, t->second}
+             : std::vector<int>{};
+  };
+  ASSERT_TRUE(files().writeFile("a.ini", "x"));
+  EXPECT_EQ(fields(files().fileTime("a.ini")), (std::vector<int>{14, 12, 2026, 12, 0, 0}));
+  EXPECT_TRUE(sim_->setFileTime("C:\\Quarnel\\a.ini", {1999, 12, 31, 23, 59, 59, 0}));
+  EXPECT_EQ(fields(files().fileTime("a.ini")), (std::vector<int>{31, 12, 1999, 23, 59, 59}));
+  sim_->advance(3 * 3600000 + 61000);
+  ASSERT_TRUE(files().overwriteFile("a.ini", "y"));
+  EXPECT_EQ(fields(files().fileTime("a.ini")), (std::vector<int>{14, 12, 2026, 15, 1, 1}));
+  ASSERT_TRUE(files().writeFile("a.ini", "z"));
+  EXPECT_EQ(fields(files().fileTime("C:\\Quarnel\\A.INI\\..\\a.ini")),
+            (std::vector<int>{14, 12, 2026, 15, 1, 1}));
+
+  ASSERT_TRUE(files().createDirectory("Places"));
+  EXPECT_EQ(fields(files().fileTime("Places")), std::vector<int>{});
+  EXPECT_EQ(fields(files().fileTime("b.ini")), std::vector<int>{});
+  EXPECT_FALSE(sim_->setFileTime("b.ini", {1999, 12, 31, 23, 59, 59, 0}));
+  EXPECT_FALSE(fs::exists(dir_ / "b.ini"));
 }
 
 TEST_F(SimFilesTest, PathsResolveAsWindowsResolvesThem) {

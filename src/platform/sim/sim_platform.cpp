@@ -2,12 +2,14 @@
 
 namespace sim {
 
+// The parts are built with the log, the first base, which stands by then.
 SimPlatform::SimPlatform(std::string programDir)
-    : SimDesktop(events()),
-      SimInput(events()),
-      SimFiles(events(), std::move(programDir), [this] { return localTime(); }),
-      SimDialogs(events()),
-      SimSystem(events()) {}
+    : SimDesktop(static_cast<EventLog&>(*this)),
+      SimInput(static_cast<EventLog&>(*this)),
+      SimFiles(static_cast<EventLog&>(*this), std::move(programDir),
+               [this] { return localTime(); }),
+      SimDialogs(static_cast<EventLog&>(*this)),
+      SimSystem(static_cast<EventLog&>(*this)) {}
 
 plat::Platform SimPlatform::platform() {
   return plat::Platform{this, this, this, this, this, this};

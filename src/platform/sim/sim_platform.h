@@ -31,9 +31,6 @@ class SimPlatform : public EventLog,
   // `programDir`: the program's own folder, also its current folder.
   explicit SimPlatform(std::string programDir);
   plat::Platform platform();
-
- private:
-  EventLog& events() { return *this; }
 };
 
 }  // namespace sim
