@@ -2,18 +2,18 @@
 #include <array>
 
 #include "dispatcher/chain.h"
-#include "dispatcher/rows/cheatcoderows.h"
-#include "dispatcher/rows/playerrows.h"
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "tools/teleporter/teleporter.h"
 
 namespace quarnel {
 
-namespace {
+// Each theme's table, defined in its file by QUARNEL_ROW_TABLE.
+#define QUARNEL_ROW_THEME(theme) std::span<const RowActionEntry> rowThemeTable_##theme();
+#include "dispatcher/rowthemes.inc"
+#undef QUARNEL_ROW_THEME
 
-// The teleporter's two rows: the camera's point (Check363) and the player's (Check215).
-constexpr std::uint16_t kTeleporterCameraSlot = 364;
+namespace {
 
 constexpr ChainRow rowOf(int slot, RowKind kind, int pause = 0) {
   return ChainRow{static_cast<std::uint16_t>(slot), kind, static_cast<std::uint16_t>(pause)};
@@ -403,8 +403,11 @@ constexpr std::array<ChainRow, kChainLength> kChain{{
 std::span<const ChainRow> chainRows() { return kChain; }
 
 std::span<const std::span<const RowActionEntry>> rowActionTables() {
-  static const std::array<std::span<const RowActionEntry>, 2> tables{cheatCodeRowActions(),
-                                                                     playerRowActions()};
+  static const std::span<const RowActionEntry> tables[] = {
+#define QUARNEL_ROW_THEME(theme) rowThemeTable_##theme(),
+#include "dispatcher/rowthemes.inc"
+#undef QUARNEL_ROW_THEME
+  };
   return tables;
 }
 

@@ -9,6 +9,7 @@
 #include "info/cheatrows.h"
 #include "info/definebtn.h"
 #include "info/info.h"
+#include "info/panelparts.h"
 #include "info/settings.h"
 #include "info/weapon.h"
 #include "main/main.h"
@@ -22,6 +23,7 @@
 #include "tools/teleporter/teleporter.h"
 #include "tools/trains/trains.h"
 #include "ui/controls.h"
+#include "ui/formdesc.h"
 
 namespace quarnel {
 
@@ -156,13 +158,13 @@ void fillLists(Tinfofrm& form, Lang lang) {
 // Step 4: texts take their new sizes, the places of the language follow, then everything
 // that stands behind a text moves with it.
 void placeListControls(Tinfofrm& form, Lang lang) {
-  form.FitListTexts();
+  FitListTexts(form);
   applyTexts(&form, panelPlaces(), lang);
   std::vector<std::string_view> placed;
   for (const LangText& row : panelPlaces())
     if (row.target == TextTarget::left && row.value(lang) != kPlacedByRow)
       forEachName(row.names, [&](std::string_view name) { placed.push_back(name); });
-  form.PlaceListControls([&](std::string_view name) {
+  PlaceListControls(form, [&](std::string_view name) {
     return std::find(placed.begin(), placed.end(), name) != placed.end();
   });
 }
@@ -180,7 +182,7 @@ void switchLanguage(Tinfofrm& form, Lang lang) {
   setRowTexts(form, lang);
   fillLists(form, lang);
   placeListControls(form, lang);
-  form.SetListHints(std::string(kToggleHint.of(lang)), std::string(kKeyHint.of(lang)));
+  SetListHints(form, std::string(kToggleHint.of(lang)), std::string(kKeyHint.of(lang)));
   // The shared texts first: the labels below and the windows show them.
   applyTexts(nullptr, messageTexts(), lang);
   applyTexts(&form, panelTexts(), lang);
@@ -290,32 +292,126 @@ std::vector<std::string> unbuiltLanguageTargets() {
   return out;
 }
 
+// --- Descriptions and texts ------------------------------------------------------------------
+
+namespace {
+
+std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// The disagreements of one text row with the description of its component `d`.
+void compare(const ui::ControlDesc& d, std::span<const ui::ControlDesc> controls, const LangText& row,
+             std::vector<std::string>& out) {
+  auto differ = [&](std::string_view what, std::string_view described, std::string_view text) {
+    out.push_back(std::string(d.name) + ": " + std::string(what) + " " + quoted(described) +
+                  " described, " + quoted(text) + " in the texts");
+  };
+  auto differN = [&](std::string_view what, int described, int text) {
+    out.push_back(std::string(d.name) + ": " + std::string(what) + " " + std::to_string(described) +
+                  " described, " + std::to_string(text) + " in the texts");
+  };
+  switch (row.target) {
+    case TextTarget::caption:
+      if (!d.caption.empty() && d.caption != row.text.en) differ("caption", d.caption, row.text.en);
+      return;
+    case TextTarget::hint:
+      if (!d.hint.empty() && d.hint != row.text.en) differ("hint", d.hint, row.text.en);
+      return;
+    case TextTarget::column: {
+      const auto& columns = d.props.columns;
+      if (row.index < 0 || static_cast<std::size_t>(row.index) >= columns.size())
+        out.push_back(std::string(d.name) + ": no column " + std::to_string(row.index) + " described");
+      else if (columns[static_cast<std::size_t>(row.index)].caption != row.text.en)
+        differ("column", columns[static_cast<std::size_t>(row.index)].caption, row.text.en);
+      return;
+    }
+    case TextTarget::hintOf:
+      if (!ui::findDesc(controls, row.source))
+        out.push_back(std::string(row.source) + ": not in the description");
+      return;
+    case TextTarget::left:
+      if (row.en != kPlacedByRow && d.bounds.left != row.en) differN("left", d.bounds.left, row.en);
+      return;
+    case TextTarget::width:
+      if (row.en != kPlacedByRow && d.bounds.width != row.en) differN("width", d.bounds.width, row.en);
+      return;
+    case TextTarget::marker:
+    case TextTarget::captionOf:
+    case TextTarget::variable:
+      return;
+  }
+}
+
+void againstDescription(std::string_view formCaption, std::span<const ui::ControlDesc> controls,
+                        std::span<const LangText> texts, bool withForm, std::vector<std::string>& out) {
+  for (const LangText& row : texts) {
+    if (row.target == TextTarget::variable) continue;
+    forEachName(row.names, [&](std::string_view name) {
+      if (name.empty()) {
+        if (withForm && row.target == TextTarget::caption && !formCaption.empty() &&
+            formCaption != row.text.en)
+          out.push_back("the form: caption " + quoted(formCaption) + " described, " +
+                        quoted(row.text.en) + " in the texts");
+        return;
+      }
+      const ui::ControlDesc* d = ui::findDesc(controls, name);
+      if (!d) {
+        out.push_back(std::string(name) + ": not in the description");
+        return;
+      }
+      compare(*d, controls, row, out);
+    });
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> textsAgainstDescription(const ui::FormDesc& form,
+                                                 std::span<const LangText> texts) {
+  std::vector<std::string> out;
+  againstDescription(form.caption, form.controls, texts, true, out);
+  return out;
+}
+
+std::vector<std::string> textsAgainstDescription(std::span<const ui::ControlDesc> controls,
+                                                 std::span<const LangText> texts) {
+  std::vector<std::string> out;
+  againstDescription({}, controls, texts, false, out);
+  return out;
+}
+
 // --- The routines --------------------------------------------------------------------------
 
-void Tinfofrm::ChangeLang(const std::string& lang) {
-  if (lang == "English") switchLanguage(*this, Lang::English);
-  if (lang == "Russian") ChangeLangRus();
+namespace {
+
+void ChangeLangRus(Tinfofrm& panel) { switchLanguage(panel, Lang::Russian); }
+
+}  // namespace
+
+PanelLanguage* panelLanguage() { return infofrm; }
+
+void PanelLanguage::ChangeLang(const std::string& lang) {
+  auto& panel = static_cast<Tinfofrm&>(*this);  // the panel is the only one of its kind
+  if (lang == "English") switchLanguage(panel, Lang::English);
+  if (lang == "Russian") ChangeLangRus(panel);
   // Every hotkey label, the other windows' too: an unassigned one shows the new empty word.
   UpdateAllKeysLabels();
 }
 
-void Tinfofrm::ChangeLangRus() { switchLanguage(*this, Lang::Russian); }
-
-void Tinfofrm::StartLanguage() {
+void StartLanguage(Tinfofrm& panel) {
   const bool russian = curLang == "Russian";
-  if (auto* box = find<ui::ComboBox>(kLangBox)) box->setItemIndex(russian ? 1 : 0);
-  ChangeLang(russian ? "Russian" : "English");
+  if (auto* box = panel.find<ui::ComboBox>(kLangBox)) box->setItemIndex(russian ? 1 : 0);
+  panel.ChangeLang(russian ? "Russian" : "English");
 }
 
-void Tinfofrm::ChangeTeleporterLang(const std::string& lang) {
+void PanelLanguage::ChangeTeleporterLang(const std::string& lang) {
   if (auto l = langByName(lang)) applyTexts(telfrm, teleporterTexts(), *l);
 }
 
-void Tinfofrm::ChangeGarageLang(const std::string& lang) {
+void PanelLanguage::ChangeGarageLang(const std::string& lang) {
   if (auto l = langByName(lang)) applyTexts(garfrm, garageTexts(), *l);
 }
 
-void Tinfofrm::ChangeStatsLang(const std::string& lang) {
+void PanelLanguage::ChangeStatsLang(const std::string& lang) {
   auto l = langByName(lang);
   if (!l) return;
   ui::ComboBox* box = statsfrm ? statsfrm->find<ui::ComboBox>(kStatsCombo) : nullptr;
@@ -323,12 +419,12 @@ void Tinfofrm::ChangeStatsLang(const std::string& lang) {
   if (box) refill(*box, listItems(StatsCategories, *l));
 }
 
-void Tinfofrm::ChangePlayLang(const std::string& lang) {
+void PanelLanguage::ChangePlayLang(const std::string& lang) {
   if (auto l = langByName(lang)) applyTexts(playfrm, playlistTexts(), *l);
 }
 
 // The boxes lose their selection: the dialog selects the set's weapons each time it opens.
-void Tinfofrm::ChangeWeaponLang(const std::string& lang) {
+void PanelLanguage::ChangeWeaponLang(const std::string& lang) {
   auto l = langByName(lang);
   if (!l) return;
   applyTexts(wpfrm, weaponTexts(), *l);
@@ -337,7 +433,7 @@ void Tinfofrm::ChangeWeaponLang(const std::string& lang) {
       box->setItems(listItems(WeaponItems, *l));
 }
 
-void Tinfofrm::ChangeTrainLang(const std::string& lang) {
+void PanelLanguage::ChangeTrainLang(const std::string& lang) {
   if (auto l = langByName(lang)) applyTexts(trainfrm, trainTexts(), *l);
 }
 

@@ -27,10 +27,16 @@ struct ToggleRowMessages {
   OtherResults others = OtherResults::asOff;
   std::string_view cannotApply, lastCarOff, lastCarOn;  // trCannotApply, trLastCarOff, trLastCarOn
   bool lookAgain = false;  // looks the game window up again first; none: nothing at all
+  bool only10 = false;     // acts on the game only with version 1.0; with 1.01 nothing at all
 
   constexpr ToggleRowMessages lookingAgain() const {
     ToggleRowMessages r = *this;
     r.lookAgain = true;
+    return r;
+  }
+  constexpr ToggleRowMessages onlyIn10() const {
+    ToggleRowMessages r = *this;
+    r.only10 = true;
     return r;
   }
 };
@@ -50,8 +56,5 @@ std::string_view toggleMessage(const ToggleRowMessages& row, TToggleResult resul
 
 // The code the weapon-set rows type right after writing their set into the game.
 inline constexpr std::string_view kWeaponSetCode = "LXGIWYL";
-
-// The actions of these rows, by slot.
-std::span<const RowActionEntry> cheatCodeRowActions();
 
 }  // namespace quarnel

@@ -53,7 +53,7 @@ bool SimSystem::registryDelete(const std::string& key, const std::string& name) 
   return had;
 }
 
-bool SimSystem::setClipboardText(const std::string& text) {
+bool SimSystem::setClipboardText(plat::WindowId, const std::string& text) {
   clipboard = text;
   events_.emit("clipboard " + std::to_string(text.size()));
   return true;
