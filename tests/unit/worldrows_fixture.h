@@ -17,6 +17,13 @@
 namespace quarnel::test {
 
 class WorldRowsTest : public DispatcherTest {
+ public:
+  // The player's ped of the seeded game, the car parked beside him, and another human.
+  static constexpr Addr kPlayer = plat::kSeedPed;
+  static constexpr Addr kCar = plat::kSeedVehicle;
+  static constexpr Addr kHuman = 0x01384000;
+  using DispatcherTest::W;
+
  protected:
   struct Outcome {
     Log writes;           // the game's memory written, in order, without the help box
@@ -49,11 +56,6 @@ class WorldRowsTest : public DispatcherTest {
     }
     return o;
   }
-
-  // The player's ped of the seeded game, the car parked beside him, and another human.
-  static constexpr Addr kPlayer = plat::kSeedPed;
-  static constexpr Addr kCar = plat::kSeedVehicle;
-  static constexpr Addr kHuman = 0x01384000;
 
   void onMission(bool on) { poke(gameAddrs.at(fixed::onMissionAddr), std::uint32_t{on ? 1u : 0u}); }
   // The player in a vehicle of that model; 0: on foot.
