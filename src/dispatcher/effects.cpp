@@ -332,6 +332,8 @@ bool present(const GameMemory& game, Addr entity, Addr signature) {
   return entity && signature && game.read(entity + entity::matrix) == signature;
 }
 
+void restartEffectTicks(Tmainfrm& main) { main.Timer5.setTag(0); }
+
 void ContinuousEffectsTick(Tmainfrm& main) {
   if (!findGameWindow(ByTitle::No)) {
     gameMissing(main);

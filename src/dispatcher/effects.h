@@ -35,6 +35,7 @@ class Tmainfrm;
   X(var, std::int32_t, returnInterior, 0)                                                   \
   X(var, bool, inTuningGarage, false)  /* the player was seen inside */                     \
   X(var, bool, stabilityOn, false)     /* the player proof against all damage */            \
+  X(hidden, std::uint8_t, stabilityKept, 0) /* his proof bits of 0xFC before it */           \
   X(var, bool, swimApplied, false)     /* the swim key wrote its speed */                   \
   X(var, bool, nitroBoosting, false)   /* the nitro key is held */                          \
   X(var, bool, nitroKeyOn, false)      /* the nitro key fitted the nitro itself */          \
@@ -51,6 +52,9 @@ QUARNEL_EFFECTS_STATE(QUARNEL_EFFECTS_NAME)
 
 // One tick of Timer5.
 void ContinuousEffectsTick(Tmainfrm& main);
+// Timer5 counts its ticks in its Tag for the effects that end by themselves (the firefighter's
+// level, the wait for the tuning garage); the rows that start one count from 0 again.
+void restartEffectTicks(Tmainfrm& main);
 
 // A kept entity is present: address and signature set, and its matrix pointer unchanged.
 bool present(const GameMemory& game, Addr entity, Addr signature);

@@ -236,6 +236,71 @@ inline constexpr std::array<VersionedAddr, 10> wpItemSites{{
 // 1 (32 bits) while a mission runs.
 inline constexpr VersionedAddr onMissionAddr{0xA49FC4, VerOfs::ofs0};
 
+// The missions' and side jobs' variables the mission rows write (32 bits unless said), among
+// them game statistics. The Freight level and the value beside it; the truck level and the
+// statistic "Number of Truck missions passed"; the quarry level; the boxes of "Robbing Uncle
+// Sam", which are the RC Goblins of "New Model Army" too; the Ammu-Nation points; the boxes
+// of "Catalyst" and the value beside them; the scare of "Fender Ketchup".
+inline constexpr VersionedAddr freightLevelAddr{0xA49BEC, VerOfs::ofs0};
+inline constexpr VersionedAddr freightValueAddr{0xA48B68, VerOfs::ofs0};
+inline constexpr VersionedAddr truckLevelAddr{0xA518DC, VerOfs::ofs0};
+inline constexpr VersionedAddr truckPassedStatAddr{0xB790A4, VerOfs::ofs0};
+inline constexpr VersionedAddr quarryLevelAddr{0xA5190C, VerOfs::ofs0};
+inline constexpr VersionedAddr missionCountAddr{0xA48B5C, VerOfs::ofs0};
+inline constexpr VersionedAddr ammuPointsAddr{0xA51858, VerOfs::ofs0};
+inline constexpr VersionedAddr catalystBoxesAddr{0xA48AA8, VerOfs::ofs0};
+inline constexpr VersionedAddr catalystValueAddr{0xA504C0, VerOfs::ofs0};
+inline constexpr VersionedAddr scareAddr{0xA50F00, VerOfs::ofs0};
+// Valet parking: the pointer to the job's object with the level at its +0x84, a value, and
+// the statistic "Most cars parked on 'Valet Parking'".
+inline constexpr VersionedAddr valetObjectAddr{0xA8B42C, VerOfs::ofs0};
+inline constexpr std::uint32_t valetLevelField = 0x84;
+inline constexpr VersionedAddr valetValueAddr{0xA54434, VerOfs::ofs0};
+inline constexpr VersionedAddr valetParkedStatAddr{0xB790DC, VerOfs::ofs0};
+// Pimping: two levels and the statistic "Pimping level".
+inline constexpr VersionedAddr pimpLevelAddrA{0xA489E6, VerOfs::ofs0};
+inline constexpr VersionedAddr pimpLevelAddrB{0xA48A24, VerOfs::ofs0};
+inline constexpr VersionedAddr pimpLevelStatAddr{0xB79168, VerOfs::ofs0};
+// Taxi: two passenger counts, the statistic "Passengers dropped off", two values beside them.
+inline constexpr VersionedAddr taxiPassengersAddrA{0xA49C30, VerOfs::ofs0};
+inline constexpr VersionedAddr taxiPassengersAddrB{0xA51978, VerOfs::ofs0};
+inline constexpr VersionedAddr taxiPassengersStatAddr{0xB79078, VerOfs::ofs0};
+inline constexpr VersionedAddr taxiValueAddrA{0xA48B28, VerOfs::ofs0};
+inline constexpr VersionedAddr taxiValueAddrB{0xA48B2C, VerOfs::ofs0};
+// Vigilante: three values; paramedic: the level.
+inline constexpr VersionedAddr vigilanteAddrA{0xA48A2C, VerOfs::ofs0};
+inline constexpr VersionedAddr vigilanteLevelAddr{0xA519EC, VerOfs::ofs0};
+inline constexpr VersionedAddr vigilanteAddrC{0xA519DC, VerOfs::ofs0};
+inline constexpr VersionedAddr paramedicLevelAddr{0xA519AC, VerOfs::ofs0};
+// The races "8-Track" and "Dirt Track": the place and the laps left.
+inline constexpr VersionedAddr racePlaceAddr{0xA48DD0, VerOfs::ofs0};
+inline constexpr VersionedAddr raceLapsAddr{0xA48CF4, VerOfs::ofs0};
+// The schools: each test's score (32 bits), the medal words and bytes, the byte of tests done.
+inline constexpr std::array<VersionedAddr, 12> drivingSchoolScores{{
+    {0xA49B0C, VerOfs::ofs0}, {0xA49B04, VerOfs::ofs0}, {0xA49AE8, VerOfs::ofs0},
+    {0xA49AE0, VerOfs::ofs0}, {0xA49AD8, VerOfs::ofs0}, {0xA49AFC, VerOfs::ofs0},
+    {0xA49ACC, VerOfs::ofs0}, {0xA49AF4, VerOfs::ofs0}, {0xA49AD0, VerOfs::ofs0},
+    {0xA49AF8, VerOfs::ofs0}, {0xA49AF0, VerOfs::ofs0}, {0xA49AE4, VerOfs::ofs0}}};
+inline constexpr VersionedAddr drivingSchoolDoneAddr{0xA49A34, VerOfs::ofs0};
+inline constexpr VersionedAddr bikeSchoolScoresAddr{0xA4BB30, VerOfs::ofs0};  // 6, 4 apart
+inline constexpr VersionedAddr bikeSchoolMedalsAddr{0xA4BB48, VerOfs::ofs0};  // 19, 4 apart
+inline constexpr VersionedAddr bikeSchoolDoneAddr{0xA4BB28, VerOfs::ofs0};
+inline constexpr VersionedAddr flyingSchoolScoresAddr{0xA4B7B8, VerOfs::ofs0};  // 10, 4 apart
+inline constexpr VersionedAddr flyingSchoolDoneAddr{0xA4B7E0, VerOfs::ofs0};
+inline constexpr VersionedAddr boatSchoolDoneAddr{0xA4B808, VerOfs::ofs0};
+inline constexpr VersionedAddr boatSchoolTimesAddr{0xA4B80C, VerOfs::ofs0};  // 5 words
+inline constexpr VersionedAddr boatSchoolMedalsAddr{0xA4B828, VerOfs::ofs0};  // 15 bytes, 4 apart
+// The scores the add rows raise: dance points, the lowrider challenge, the burglar's items,
+// Kickstart, the basketball challenge, "Beefy Baron" (32 bits each).
+inline constexpr VersionedAddr danceScoreAddr{0xA4EC20, VerOfs::ofs0};
+inline constexpr VersionedAddr lowriderScoreAddr{0xA4A948, VerOfs::ofs0};
+inline constexpr VersionedAddr burglarItemsAddr{0xA48A20, VerOfs::ofs0};
+inline constexpr VersionedAddr kickstartScoreAddr{0xA51A78, VerOfs::ofs0};
+inline constexpr VersionedAddr basketScoreAddr{0xA4B770, VerOfs::ofs0};
+inline constexpr VersionedAddr baronScoreAddr{0x96A17C, VerOfs::ofs0};
+// The statistic "Total fires extinguished".
+inline constexpr VersionedAddr firesStatAddr{0xB79084, VerOfs::ofs0};
+
 // The game's options to steer and to fly with the mouse (a byte each, 1 = on).
 inline constexpr VersionedAddr steerWithMouseAddr{0xC1CC02, VerOfs::ofs2};
 inline constexpr VersionedAddr flyWithMouseAddr{0xC1CC03, VerOfs::ofs2};
@@ -275,6 +340,31 @@ inline constexpr VersionedAddr pedsAttackEachOtherAddr{0x96913E, VerOfs::ofs0};
 // places the game keeps it.
 inline constexpr VersionedAddr girlProgressAddr{0xA49EFC, VerOfs::ofs0};
 inline constexpr VersionedAddr girlProgressAddr2{0xB79210, VerOfs::ofs0};
+// The girlfriend's fun (Single) and excitement (32 bits; a place of 1.0 only), the gym's
+// status counters (16 bytes, in pages the game keeps read-only), the two unique-jump counters
+// (32 bits each).
+inline constexpr VersionedAddr girlFunAddr{0xA52D50, VerOfs::ofs0};
+inline constexpr VersionedAddr girlExcitementAddr{0xA4AC64, 0};
+inline constexpr VersionedAddr gymStatusAddr{0xA4ECE4, 0xA51364};
+inline constexpr std::array<VersionedAddr, 2> uniqueJumpsAddrs{
+    {{0xB79060, VerOfs::ofs0}, {0xB79064, VerOfs::ofs0}}};
+
+// The camera: its zoom mode in a vehicle and on foot (32 bits, 1..3), the milliseconds up to
+// the free camera (Single), night and thermal vision (a byte each, 1 = on), the moon's size
+// (32 bits).
+inline constexpr VersionedAddr zoomModeVehAddr{0xB6F0DC, VerOfs::ofs0};
+inline constexpr VersionedAddr zoomModeFootAddr{0xB6F0F0, VerOfs::ofs0};
+inline constexpr VersionedAddr freeCameraTimeAddr{0xB6FDC8, VerOfs::ofs0};
+inline constexpr VersionedAddr visionAddr{0xC402B8, VerOfs::ofs2};
+inline constexpr VersionedAddr moonSizeAddr{0x8D4B60, VerOfs::ofs8};
+
+// The three pedestrian models of the game's cheat "BLUESUEDESHOES": operands (32 bits) in its
+// code.
+inline constexpr std::array<VersionedAddr, 3> suedeShoesModelSites{
+    {{0x439209, VerOfs::ofs1}, {0x439211, VerOfs::ofs1}, {0x439219, VerOfs::ofs1}}};
+// A byte of the game's code that the walk rows make a short jump (0xEB) before they change
+// the player's walk style.
+inline constexpr VersionedAddr walkCodeAddr{0x609A4A, VerOfs::ofs4};
 
 // The pointer to the player's wanted record (wanted:: fields of gamelayout.h).
 inline constexpr VersionedAddr wantedRecordAddr{0xB7CD9C, VerOfs::ofs0};
@@ -285,6 +375,8 @@ inline constexpr VersionedAddr clockDayAddr{0xB7014E, VerOfs::ofs0};
 inline constexpr VersionedAddr clockMinuteAddr{0xB70152, VerOfs::ofs0};
 inline constexpr VersionedAddr clockHourAddr{0xB70153, VerOfs::ofs0};
 inline constexpr VersionedAddr clockSpeedAddr{0xB7015C, VerOfs::ofs0};
+// The statistic "Days passed in game" (32 bits).
+inline constexpr VersionedAddr daysPassedAddr{0xB79038, VerOfs::ofs0};
 
 // The weather: the id held while the clock is frozen (16 bits, 0xFFFF = none held) and the
 // two fields the game's weather is in (32 bits each; the first is the one shown).

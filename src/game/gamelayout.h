@@ -61,6 +61,27 @@ inline constexpr Field<std::uint8_t> bikeFlags{0x477};  // bit 0x08: glued to th
 // The weapon slots: 13 records of 0x1C bytes; the ammunition a slot's weapon has in all.
 inline constexpr std::uint32_t weaponSlotCount = 13;
 constexpr Field<std::int32_t> totalAmmo(std::uint32_t slot) { return {0x5A0 + 0x1C * slot + 12}; }
+// What the rows of the aimed human change, at the widths the game keeps them: the ammunition
+// in a slot's clip, the slot in hand, the accuracy, the weapon skill (0 poor, 1 gangster,
+// 2 hitman), the fighting style, the money carried, the bloody-traces counter, the walk style.
+constexpr Field<std::int32_t> clipAmmo(std::uint32_t slot) { return {0x5A0 + 0x1C * slot + 8}; }
+inline constexpr Field<std::uint8_t> currentWeaponSlot{0x718};
+inline constexpr Field<std::int32_t> accuracy{0x71A};  // 0..100
+inline constexpr Field<std::uint8_t> weaponSkill{0x72C};
+inline constexpr Field<std::uint8_t> fightStyle{0x72D};
+inline constexpr Field<std::uint32_t> money{0x756};
+inline constexpr Field<std::uint32_t> bloodTraces{0x750};  // 0xFFFFFF while traces are left
+inline constexpr Field<std::int32_t> walkStyle{0x4D4};
+// The proof bits (entity::physicalFlags3; 0xFC proof against all damage), mass and turn mass.
+inline constexpr Field<std::uint8_t> proofs{0x42};
+inline constexpr Field<float> mass{0x8C};      // 70.0 by default
+inline constexpr Field<float> turnMass{0x90};  // 100.0 by default
+// Two of the ped's flag bytes: +0x46E (0x04 bleeding, 0x20 Mega-Human) and +0x46F (0x10 leaves
+// bloody traces), and the dword the game keeps from +0x46F on (0x800 invisible, 0x10000000
+// cannot swim).
+inline constexpr Field<std::uint8_t> flags2{0x46E};
+inline constexpr Field<std::uint8_t> flags3{0x46F};
+inline constexpr Field<std::uint32_t> flags3Dword{0x46F};
 inline constexpr std::uint8_t stateInVehicle = 50;
 inline constexpr std::uint8_t stateDead = 55;
 }  // namespace ped
