@@ -123,6 +123,31 @@ TEST(GameBlocks, EveryBlockOfBothVersionsInItsOrder) {
       {"bikeJumpFactor", 0x5DF909, 0x67A87A, 4, 4, K::factor},
       {"punchFactor", 0x8E2F70, 0x8E5420, 4, 4, K::factor},
       {"handling", 0x857575, 0x8576A9, 4, 4, K::factor},
+      {"hudVar0", 0x8575AC, 0x8577A4, 4, 4, K::value},
+      {"hudVar1", 0x8575B0, 0x8577A8, 4, 4, K::value},
+      {"hudVar2", 0x8575B4, 0x8577AC, 4, 4, K::value},
+      {"hudVar3", 0x8575B8, 0x8577B0, 4, 4, K::value},
+      {"hudVar4", 0x8575BC, 0x8577B4, 4, 4, K::value},
+      {"hudVar5", 0x8575C0, 0x8577B8, 4, 4, K::value},
+      {"hudVar6", 0x8575C4, 0x8577BC, 4, 4, K::value},
+      {"hudVar7", 0x8575C8, 0x8577C0, 4, 4, K::value},
+      {"hudVar8", 0x8575CC, 0x8577C4, 4, 4, K::value},
+      {"hudVar9", 0x8575D0, 0x8577C8, 4, 4, K::value},
+      {"hudVar10", 0x8575D4, 0x8577CC, 4, 4, K::value},
+      {"hudVar11", 0x8575D8, 0x8577D0, 4, 4, K::value},
+      {"hudVar12", 0x8575DC, 0x8577D4, 4, 4, K::value},
+      {"hudVar13", 0x8575E0, 0x8577D8, 4, 4, K::value},
+      {"hudVar14", 0x8575E4, 0x8577DC, 4, 4, K::value},
+      {"hudVar15", 0x8575E8, 0x8577E0, 4, 4, K::value},
+      {"hudVar16", 0x8575EC, 0x8577E4, 4, 4, K::value},
+      {"hudVar17", 0x8575F0, 0x8577E8, 4, 4, K::value},
+      {"hudVar18", 0x8575F4, 0x8577EC, 4, 4, K::value},
+      {"hudVar19", 0x8575F8, 0x8577F0, 4, 4, K::value},
+      {"hudVar20", 0x8575FC, 0x8577F4, 4, 4, K::value},
+      {"hudVar21", 0x857600, 0x8577F8, 4, 4, K::value},
+      {"hudVar22", 0x857604, 0x8577FC, 4, 4, K::value},
+      {"hudVar23", 0x857608, 0x857800, 4, 4, K::value},
+      {"hudVar24", 0x85760C, 0x857804, 4, 4, K::value},
   };
   for (const bool v101 : {false, true}) {
     const auto blocks = gameBlocks(v101);
@@ -232,6 +257,29 @@ TEST(GameBlocks, EveryOverlapOfVersion101) {
       {"camDistCaveA", "handling"},        // 0x8576AB..AC
   };
   EXPECT_EQ(overlappingBlocks(true), expected);
+}
+
+// The HUD's variables lie where the redirected HUD code reads them (the address set's
+// hudVarAddr), 4 bytes each in their order, and share no byte with any other block: the cave,
+// its freeze data and the routines stay intact while a layout is loaded.
+TEST(GameBlocks, HudVariablesAreTheirOwnBytes) {
+  for (const bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    const GameAddrs a = addrsForVersion(v101);
+    for (std::size_t i = 0; i < a.hudVarAddr.size(); ++i) {
+      const GameBlock* b = findGameBlock(v101, "hudVar" + std::to_string(i));
+      ASSERT_NE(b, nullptr) << i;
+      EXPECT_EQ(b->start, a.hudVarAddr[i]);
+      EXPECT_EQ(b->length, 4u);
+      if (i > 0) {
+        EXPECT_EQ(b->start, a.hudVarAddr[i - 1] + 4);
+      }
+    }
+    for (const BlockOverlap& o : overlappingBlocks(v101)) {
+      EXPECT_FALSE(o.first.starts_with("hudVar")) << o.first << " / " << o.second;
+      EXPECT_FALSE(o.second.starts_with("hudVar")) << o.first << " / " << o.second;
+    }
+  }
 }
 
 TEST(GameBlocks, PunchFactorOf101SharesNoByteAndIsWhereItsPatchReadsIt) {
