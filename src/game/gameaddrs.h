@@ -397,6 +397,10 @@ inline constexpr VersionedAddr derailSpeedAddr{0x8D4944, 0x8D6D0C};
 inline constexpr VersionedAddr blackoutSwitchAddr{0xC402C4, VerOfs::ofs2};
 inline constexpr VersionedAddr blackoutPowerAddr{0x8D5204, VerOfs::ofs2};
 
+// The game's screen width in pixels (32 bits), from which the radio station's place on the
+// HUD is measured.
+inline constexpr VersionedAddr screenWidthAddr{0xC17044, VerOfs::ofs2};
+
 // The HUD shown (byte: 1 as in a new game, 0 hidden) and the strength of the motion blur
 // (byte: 0x24 as in a new game, 0 none).
 inline constexpr VersionedAddr hudShownAddr{0xA444A0, VerOfs::ofs0};

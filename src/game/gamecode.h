@@ -130,6 +130,23 @@ inline constexpr GameCode makeWay{"makeWay", {0x6B2BB9, 0x6B2BB9}, makeWayCode};
 // A byte of the game's data a toggle reads as off only when it is not 0.
 inline constexpr GameCode hotCoffee{"hotCoffee", {0xA4AC6C, VerOfs::ofs0}, hotCoffeeLocked};
 
+// The game's HUD colour table: an entry each (R, G, B, A in memory order) for the stars, the
+// health bar, the white texts, the money and vehicle name, the street name, as a new game
+// holds them. The panel's colour buttons and the HUD rows write over them.
+inline constexpr Code<4> starsColorValue = le32(0xFF106290);
+inline constexpr Code<4> healthBarColorValue = le32(0xFF1D19B4);
+inline constexpr Code<4> whiteTextColorValue = le32(0xFFE1E1E1);
+inline constexpr Code<4> moneyColorValue = le32(0xFF2C6836);
+inline constexpr Code<4> streetNameColorValue = le32(0xFFF1CBAC);
+inline constexpr GameCode starsColor{"starsColor", {0xBAB244, VerOfs::ofs0}, starsColorValue};
+inline constexpr GameCode healthBarColor{"healthBarColor", {0xBAB22C, VerOfs::ofs0},
+                                         healthBarColorValue};
+inline constexpr GameCode whiteTextColor{"whiteTextColor", {0xBAB23C, VerOfs::ofs0},
+                                         whiteTextColorValue};
+inline constexpr GameCode moneyColor{"moneyColor", {0xBAB230, VerOfs::ofs0}, moneyColorValue};
+inline constexpr GameCode streetNameColor{"streetNameColor", {0xBAB238, VerOfs::ofs0},
+                                          streetNameColorValue};
+
 // The sites of the hook toggles.
 inline constexpr GameCode healthHook{"healthHook", &GameAddrs::healthHookAddr, healthLoad};
 inline constexpr GameCode explodeHook{"explodeHook", &GameAddrs::explodeAddr, explodeJump};

@@ -11,6 +11,7 @@
 #include "info/panelparts.h"
 #include "info/trainerflags.h"
 #include "game/gameaccess.h"
+#include "game/gamecode.h"
 #include "resources/carcolors.h"
 #include "tools/garageed/garageed.h"
 
@@ -118,11 +119,11 @@ void styleCoordinates(const Tinfofrm& panel) {
 namespace {
 
 constexpr HudColor kHudColors[] = {
-    {3001, &Tinfofrm::starsShape, nullptr, {0xBAB244, VerOfs::ofs0}},            // stars
-    {3002, &Tinfofrm::healthShape, &Tinfofrm::alpSpin, {0xBAB22C, VerOfs::ofs0}},  // health bar
-    {3003, &Tinfofrm::wtextShape, &Tinfofrm::wtextSpin, {0xBAB23C, VerOfs::ofs0}},  // white text
-    {3004, &Tinfofrm::moneyShape, nullptr, {0xBAB230, VerOfs::ofs0}},    // money, vehicle name
-    {3005, &Tinfofrm::streetShape, nullptr, {0xBAB238, VerOfs::ofs0}},   // street names, menus
+    {3001, &Tinfofrm::starsShape, nullptr, origcode::starsColor.at},
+    {3002, &Tinfofrm::healthShape, &Tinfofrm::alpSpin, origcode::healthBarColor.at},
+    {3003, &Tinfofrm::wtextShape, &Tinfofrm::wtextSpin, origcode::whiteTextColor.at},
+    {3004, &Tinfofrm::moneyShape, nullptr, origcode::moneyColor.at},  // money, vehicle name
+    {3005, &Tinfofrm::streetShape, nullptr, origcode::streetNameColor.at},  // and menus
 };
 
 }  // namespace

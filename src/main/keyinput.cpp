@@ -37,7 +37,11 @@ void PollKeys() {
 void PollInput() {
   PollKeys();
   diResult = plat::input().readMouse(mouseState);
-  if (diResult != plat::kDiOk) diResult = plat::input().acquireMouse();
+  if (diResult != plat::kDiOk) {
+    // No movement was read: the last one must not move anything a second time.
+    mouseState.x = mouseState.y = mouseState.z = 0;
+    diResult = plat::input().acquireMouse();
+  }
   keyState[kcLMB] = mouseState.buttons[0];
   keyState[kcRMB] = mouseState.buttons[1];
   keyState[kcMMB] = mouseState.buttons[2];

@@ -41,7 +41,7 @@ bool InitDirectInput(plat::WindowId owner);
 // thread, which every timer of the program shares.)
 void PollKeys();
 // Full poll: the keyboard, then the mouse into mouseState and its first three buttons into
-// keyState entries kcLMB..kcMMB.
+// keyState entries kcLMB..kcMMB. A failed mouse read reports no movement.
 void PollInput();
 
 // Is key `dkey` down; kcShift, kcCtrl and kcAlt stand for either side.

@@ -7,6 +7,7 @@
 #include "dispatcher/dispatcher.h"
 #include "dispatcher/effects.h"
 #include "dispatcher/players.h"
+#include "dispatcher/hud/overlay.h"
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/settings.h"
@@ -213,6 +214,7 @@ Tmainfrm::Tmainfrm()
   Timer3.onTimer = [this](ui::Component&) { Timer3Timer(); };
   Timer4.onTimer = [this](ui::Component&) { Timer4Timer(); };
   Timer5.onTimer = [this](ui::Component&) { Timer5Timer(); };
+  Timer9.onTimer = [this](ui::Component&) { Timer9Timer(); };
   Timer12.onTimer = [this](ui::Component&) { Timer12Timer(); };
   Timer10.onTimer = [this](ui::Component&) { CarriedObjectTick(*this); };
   Timer11.onTimer = [this](ui::Component&) { FixedCameraTick(*this); };
@@ -462,6 +464,8 @@ void Tmainfrm::Timer3Timer() {
 }
 
 void Tmainfrm::Timer5Timer() { ContinuousEffectsTick(*this); }
+
+void Tmainfrm::Timer9Timer() { OverlayTick(*this); }
 
 void Tmainfrm::Timer12Timer() {
   if (!findGameWindow(ByTitle::No)) return;

@@ -66,6 +66,7 @@ class Tmainfrm : public ui::Form {
   void Timer3Timer();   // release wait
   void Timer4Timer();   // hides the in-game message
   void Timer5Timer();   // continuous effects
+  void Timer9Timer();   // the overlays
   void Timer12Timer();  // the trainer on/off hotkey
 
   // Routines other windows call.

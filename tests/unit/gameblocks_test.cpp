@@ -78,7 +78,7 @@ TEST(GameBlocks, LengthsAndKindsOfTheFixedBlocks) {
     EXPECT_EQ(findGameBlock(true, c.name)->length, c.length101);
     EXPECT_EQ(findGameBlock(true, c.name)->kind, c.kind);
   }
-  EXPECT_EQ(findGameBlock(false, "inVehicle")->start, 0x8575F5u);
+  EXPECT_EQ(findGameBlock(false, "inVehicle")->start, 0x857611u);
   EXPECT_EQ(findGameBlock(true, "inVehicle"), nullptr);
   EXPECT_EQ(findGameBlock(false, "nothing"), nullptr);
 }
@@ -104,10 +104,10 @@ TEST(GameBlocks, EveryBlockOfBothVersionsInItsOrder) {
       {"noeFlag", 0x85745D, 0x85759A, 1, 1, K::switchByte},
       {"flyFlag", 0x85745E, 0x85759B, 1, 1, K::switchByte},
       {"cave", 0x857460, 0x85759D, 304, 275, K::cave},
-      {"freezeFlag", 0x8575F4, 0x857714, 1, 1, K::switchByte},
-      {"inVehicle", 0x8575F5, 0, 1, 0, K::freezeData},
-      {"frozenEnt", 0x8575F6, 0x857715, 4, 4, K::freezeData},
-      {"frozenPos", 0x8575FA, 0x857719, 12, 12, K::freezeData},
+      {"freezeFlag", 0x857610, 0x857714, 1, 1, K::switchByte},
+      {"inVehicle", 0x857611, 0, 1, 0, K::freezeData},
+      {"frozenEnt", 0x857612, 0x857715, 4, 4, K::freezeData},
+      {"frozenPos", 0x857616, 0x857719, 12, 12, K::freezeData},
       {"healthFlag", 0x8E2F2C, 0x85772D, 1, 1, K::switchByte},
       {"healthCave", 0x8E2F2F, 0x857730, 30, 30, K::routine},
       {"explodeCave", 0x857561, 0x857691, 17, 17, K::routine},
@@ -123,6 +123,31 @@ TEST(GameBlocks, EveryBlockOfBothVersionsInItsOrder) {
       {"bikeJumpFactor", 0x5DF909, 0x67A87A, 4, 4, K::factor},
       {"punchFactor", 0x8E2F70, 0x8E5420, 4, 4, K::factor},
       {"handling", 0x857575, 0x8576A9, 4, 4, K::factor},
+      {"hudVar0", 0x8575AC, 0x8577A4, 4, 4, K::value},
+      {"hudVar1", 0x8575B0, 0x8577A8, 4, 4, K::value},
+      {"hudVar2", 0x8575B4, 0x8577AC, 4, 4, K::value},
+      {"hudVar3", 0x8575B8, 0x8577B0, 4, 4, K::value},
+      {"hudVar4", 0x8575BC, 0x8577B4, 4, 4, K::value},
+      {"hudVar5", 0x8575C0, 0x8577B8, 4, 4, K::value},
+      {"hudVar6", 0x8575C4, 0x8577BC, 4, 4, K::value},
+      {"hudVar7", 0x8575C8, 0x8577C0, 4, 4, K::value},
+      {"hudVar8", 0x8575CC, 0x8577C4, 4, 4, K::value},
+      {"hudVar9", 0x8575D0, 0x8577C8, 4, 4, K::value},
+      {"hudVar10", 0x8575D4, 0x8577CC, 4, 4, K::value},
+      {"hudVar11", 0x8575D8, 0x8577D0, 4, 4, K::value},
+      {"hudVar12", 0x8575DC, 0x8577D4, 4, 4, K::value},
+      {"hudVar13", 0x8575E0, 0x8577D8, 4, 4, K::value},
+      {"hudVar14", 0x8575E4, 0x8577DC, 4, 4, K::value},
+      {"hudVar15", 0x8575E8, 0x8577E0, 4, 4, K::value},
+      {"hudVar16", 0x8575EC, 0x8577E4, 4, 4, K::value},
+      {"hudVar17", 0x8575F0, 0x8577E8, 4, 4, K::value},
+      {"hudVar18", 0x8575F4, 0x8577EC, 4, 4, K::value},
+      {"hudVar19", 0x8575F8, 0x8577F0, 4, 4, K::value},
+      {"hudVar20", 0x8575FC, 0x8577F4, 4, 4, K::value},
+      {"hudVar21", 0x857600, 0x8577F8, 4, 4, K::value},
+      {"hudVar22", 0x857604, 0x8577FC, 4, 4, K::value},
+      {"hudVar23", 0x857608, 0x857800, 4, 4, K::value},
+      {"hudVar24", 0x85760C, 0x857804, 4, 4, K::value},
   };
   for (const bool v101 : {false, true}) {
     const auto blocks = gameBlocks(v101);
@@ -224,6 +249,29 @@ TEST(GameBlocks, EveryOverlapOfVersion101) {
       {"camDistCaveA", "handling"},        // 0x8576AB..AC
   };
   EXPECT_EQ(overlappingBlocks(true), expected);
+}
+
+// The HUD's variables lie where the redirected HUD code reads them (the address set's
+// hudVarAddr), 4 bytes each in their order, and share no byte with any other block: the cave,
+// its freeze data and the routines stay intact while a layout is loaded.
+TEST(GameBlocks, HudVariablesAreTheirOwnBytes) {
+  for (const bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    const GameAddrs a = addrsForVersion(v101);
+    for (std::size_t i = 0; i < a.hudVarAddr.size(); ++i) {
+      const GameBlock* b = findGameBlock(v101, "hudVar" + std::to_string(i));
+      ASSERT_NE(b, nullptr) << i;
+      EXPECT_EQ(b->start, a.hudVarAddr[i]);
+      EXPECT_EQ(b->length, 4u);
+      if (i > 0) {
+        EXPECT_EQ(b->start, a.hudVarAddr[i - 1] + 4);
+      }
+    }
+    for (const BlockOverlap& o : overlappingBlocks(v101)) {
+      EXPECT_FALSE(o.first.starts_with("hudVar")) << o.first << " / " << o.second;
+      EXPECT_FALSE(o.second.starts_with("hudVar")) << o.first << " / " << o.second;
+    }
+  }
 }
 
 TEST(GameBlocks, PunchFactorOf101SharesNoByteAndIsWhereItsPatchReadsIt) {

@@ -127,9 +127,9 @@ const std::vector<EditCase>& editCases() {
        {{"colorCombo2", "7"}, {"autocolorsCheck", "1"}}, {}, "colorCombo1", 5, {},
        {{"carColor1", "5"}, {"carColor2", "7"}, {"autoCarColors", "1"}}, true},
       {"FreezeCoordinatesReleaseTheFrozen",
-       {}, {kCave}, "frlastcarCheck", -1, {{0x8575F4, 0x857714, "00"}}},
+       {}, {kCave}, "frlastcarCheck", -1, {{0x857610, 0x857714, "00"}}},
       {"FreezeCoordinatesOfAPlayer",
-       {}, {kCave}, "frpedCheck", -1, {{0x8575F4, 0x857714, "00"}}},
+       {}, {kCave}, "frpedCheck", -1, {{0x857610, 0x857714, "00"}}},
       // Without the cave there is no freeze to end: its switch is left alone.
       {"FreezeCoordinatesNotWithoutTheCave",
        {}, {}, "frxcarCheck", -1, {}},

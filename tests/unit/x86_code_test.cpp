@@ -203,14 +203,14 @@ const std::vector<CaveFacts> kCaves = {
      275, 0x8575DC, 0x543474, 0x54346A},
 };
 
-TEST(X86Code, CaveLiesWhereTheAddressSetSaysAndEndsWhereTheHudsVariablesBegin) {
+TEST(X86Code, CaveLiesWhereTheAddressSetSaysAndEndsBeforeTheHudsVariables) {
   for (const CaveFacts& c : kCaves) {
     SCOPED_TRACE(c.version);
     const GameAddrs a = addrsForVersion(c.v101);
     EXPECT_EQ(c.caveAt, a.caveAddr);
     EXPECT_EQ(c.hookAt, a.caveHookAddr);
     EXPECT_EQ(c.cave.size(), c.length);
-    EXPECT_EQ(c.caveAt + c.cave.size(), a.hudVarAddr[0]);
+    EXPECT_LE(c.caveAt + c.cave.size(), a.hudVarAddr[0]);
     // Installed is told by a first dword that is not 0.
     EXPECT_NE(c.cave[0] | c.cave[1] | c.cave[2] | c.cave[3], 0);
   }

@@ -302,7 +302,7 @@ TEST(Cave10, FrozenHumanInAVehicleHoldsHisVehicle) {
   g.game.put<std::uint32_t>(human.self + 0x530, 50);  // in a vehicle
   g.game.put<Addr>(human.self + 0x58C, g.vehicle.self);
   g.freeze(human);
-  g.game.put<std::uint8_t>(0x8575F5, 1);
+  g.game.put<std::uint8_t>(0x857611, 1);
   const auto u = g.update(g.other);
   g.expectNormalReturn(u, g.other);
   g.expectLevelAndStill(g.vehicle);
@@ -315,7 +315,7 @@ TEST(Cave10, FrozenHumanOnFootOnlyHasHisPositionSet) {
   const Entity human = g.entity();
   g.game.put<std::uint32_t>(human.self + 0x530, 1);
   g.freeze(human);
-  g.game.put<std::uint8_t>(0x8575F5, 1);
+  g.game.put<std::uint8_t>(0x857611, 1);
   const auto u = g.update(g.other);
   g.expectNormalReturn(u, g.other);
   g.expectAtFrozenPosition(human);

@@ -28,6 +28,7 @@ void seedMatrix(GameImageWriter& image, GameAddr matrixAddr, float x, float y, f
 }
 
 constexpr float kGravity = 0.008f;
+constexpr std::int32_t kSeedScreenWidth = 800;  // the game's first resolution, 800 x 600
 
 }  // namespace
 
@@ -59,6 +60,7 @@ void seedGameImage(GameImageWriter& image, bool v101) {
   put(image, a.at(quarnel::fixed::hudShownAddr), std::uint8_t{1});
   put(image, a.at(quarnel::fixed::motionBlurAddr), std::uint8_t{0x24});
 
+  put(image, a.at(quarnel::fixed::screenWidthAddr), kSeedScreenWidth);
   put(image, a.at(quarnel::fixed::moneyAddr), std::uint32_t{250});
   put(image, a.at(quarnel::fixed::moneyAddr + 4), std::uint32_t{250});
 

@@ -1,0 +1,396 @@
+#include "dispatcher/hud/hudlayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "info/hud.h"
+#include "tools/teleporter/teleporter.h"
+#include "main/main.h"
+#include "ui/convert.h"
+#include "ui/inifile.h"
+
+namespace quarnel {
+
+namespace {
+
+// The HUD code's operands move by verOfs6 in 1.01, the radio station's by verOfs9.
+constexpr VersionedAddr hud(Addr at) { return {at, VerOfs::ofs6}; }
+constexpr VersionedAddr radio(Addr at) { return {at, VerOfs::ofs9}; }
+
+constexpr VersionedAddr kRadarX[] = {hud(0x5834D4), hud(0x58A79B), hud(0x58A836),
+                                     hud(0x58A8E9), hud(0x58A98A), hud(0x58A469)};
+constexpr VersionedAddr kRadarY[] = {hud(0x583500), hud(0x58A7C7), hud(0x58A868),
+                                     hud(0x58A913), hud(0x58A9C7), hud(0x58A499)};
+constexpr VersionedAddr kHealthBarX[] = {hud(0x58EE87)};
+constexpr VersionedAddr kHealthBarY[] = {hud(0x58EE68)};
+constexpr VersionedAddr kArmorBarX[] = {hud(0x58EF59)};
+constexpr VersionedAddr kArmorBarY[] = {hud(0x58EF3A)};
+constexpr VersionedAddr kClockX[] = {hud(0x58EC16)};
+constexpr VersionedAddr kClockY[] = {hud(0x58EC04)};
+constexpr VersionedAddr kWeaponIconX[] = {hud(0x58F927), hud(0x58FA02)};
+constexpr VersionedAddr kWeaponIconY[] = {hud(0x58F913)};
+constexpr VersionedAddr kWeaponIconPlusYSites[] = {hud(0x58F9E6)};
+constexpr VersionedAddr kStarsX[] = {hud(0x58DD0F)};
+constexpr VersionedAddr kStarsY[] = {hud(0x58DFB3), hud(0x58DDFC)};
+constexpr VersionedAddr kMoneyX[] = {hud(0x58F5FC)};
+constexpr VersionedAddr kMoneyY[] = {hud(0x58F5DC)};
+constexpr VersionedAddr kHeightX[] = {hud(0x58A5E2), hud(0x58A6E6)};
+constexpr VersionedAddr kHeightY[] = {hud(0x58A60E), hud(0x58A71E)};
+constexpr VersionedAddr kStreetNameY[] = {hud(0x58AE2E)};
+constexpr VersionedAddr kVehicleNameX[] = {hud(0x58B149)};
+constexpr VersionedAddr kVehicleNameY[] = {hud(0x58B135)};
+constexpr VersionedAddr kMessageY[] = {hud(0x58BBCB)};
+constexpr VersionedAddr kOxygenBarX[] = {hud(0x58F11F)};
+constexpr VersionedAddr kOxygenBarY[] = {hud(0x58F100)};
+constexpr VersionedAddr kRadioX[] = {radio(0x4E9FC6)};
+constexpr VersionedAddr kRadioY[] = {radio(0x4E9FD8)};
+
+constexpr int kWeaponIconPlusYVar = 22;
+constexpr float kWeaponIconPlusY = 23;  // the second Y below the first
+
+// key, variable, operands, default, range, zero = unset, mouse direction.
+constexpr HudElement kElements[] = {
+    {"radar", 318,
+     {"RadarX", 0, kRadarX, 40, 6, 539, true, +1},
+     {"RadarY", 1, kRadarY, 104, 83, 442, true, -1}},
+    {"health bar", 320,
+     {"HealthBarX", 2, kHealthBarX, 141, 111, 639, true, -1},
+     {"HealthBarY", 3, kHealthBarY, 77, 1, 439, true, +1}},
+    {"armour bar", 321,
+     {"ArmorBarX", 4, kArmorBarX, 94, 63, 640, true, -1},
+     {"ArmorBarY", 5, kArmorBarY, 48, 1, 439, true, +1}},
+    {"clock", 322,
+     {"ClockX", 6, kClockX, 32, 1, 576, true, -1},
+     {"ClockY", 7, kClockY, 22, 4, 426, true, +1}},
+    {"weapon icon", 323,
+     {"WeaponIconX", 8, kWeaponIconX, 32, -65, 530, false, -1},
+     {"WeaponIconY", 9, kWeaponIconY, 20, 1, 393, true, +1},
+     false, kWeaponIconPlusYVar, kWeaponIconPlusYSites, kWeaponIconPlusY},
+    {"stars", 324,
+     {"StarsX", 10, kStarsX, 29, 1, 525, true, -1},
+     {"StarsY", 11, kStarsY, 114, 3, 425, true, +1}},
+    {"money", 325,
+     {"MoneyX", 12, kMoneyX, 32, 1, 516, true, -1},
+     {"MoneyY", 13, kMoneyY, 89, 3, 426, true, +1}},
+    {"height indicator", 326,
+     {"HeightIndicatorX", 14, kHeightX, 40, 27, 641, true, +1},
+     {"HeightIndicatorY", 15, kHeightY, 104, 79, 446, true, -1}},
+    {"street name", 327,
+     {},
+     {"StreetNameY", 16, kStreetNameY, 104, 82, 487, true, -1}},
+    {"vehicle name", 328,
+     {"VehicleNameX", 17, kVehicleNameX, 40, 1, 375, true, -1},
+     {"VehicleNameY", 18, kVehicleNameY, 104, 28, 444, true, -1}},
+    {"message", 329,
+     {},
+     {"MessageY", 19, kMessageY, 28, 1, 424, true, +1}},
+    {"oxygen bar", 330,
+     {"OxigenBarX", 20, kOxygenBarX, 94, 63, 640, true, -1},
+     {"OxigenBarY", 21, kOxygenBarY, 62, 1, 439, true, +1}},
+    {"radio station", 347,
+     {"RadiostationX", 23, kRadioX, 0, 0, 0, true, +1},
+     {"RadiostationY", 24, kRadioY, kRadioStartY, 1, 432, true, +1},
+     true},
+};
+static_assert(std::size(kElements) == kHudElementCount);
+
+}  // namespace
+
+// --- The tables ---------------------------------------------------------------------------------
+
+std::span<const HudElement> hudElements() { return kElements; }
+
+const HudElement* hudElementOfSlot(std::uint16_t slot) {
+  const auto it = std::ranges::find(kElements, slot, &HudElement::slot);
+  return it == std::end(kElements) ? nullptr : &*it;
+}
+
+namespace {
+
+constexpr HudColorKey kColors[] = {
+    {"StarsColor", &origcode::starsColor, 3001},
+    {"HealthBarColor", &origcode::healthBarColor, 3002},
+    {"AllWhiteTextColor", &origcode::whiteTextColor, 3003},
+    {"MoneyAndCarNameColor", &origcode::moneyColor, 3004},
+    {"StreetNameColor", &origcode::streetNameColor, 3005},
+};
+
+}  // namespace
+
+std::uint32_t HudColorKey::gameDefault() const {
+  const auto b = entry->code.v10;  // the same bytes in both versions
+  return b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+}
+
+std::span<const HudColorKey> hudColorKeys() { return kColors; }
+
+// --- The rules ----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+// With a low bound below the high one the order of the two tests cannot matter.
+float within(float value, const HudAxis& axis) {
+  if (value < axis.low) return axis.low;
+  if (value > axis.high) return axis.high;
+  return value;
+}
+
+// The radio station's X: the upper bound 2W - 442 first, so that a screen narrower than 442
+// pixels keeps it at 2W - 442.
+std::int64_t radioWithin(std::int64_t value, std::int32_t screenWidth) {
+  const std::int64_t high = 2 * std::int64_t{screenWidth} - kRadioMargin;
+  if (value > high) value = high;
+  else if (value < kRadioMargin) value = kRadioMargin;
+  return std::clamp(value, kInt32Min, kInt32Max);
+}
+
+}  // namespace
+
+HudPosition hudDefaults(const HudElement& e, std::int32_t screenWidth) {
+  HudPosition p;
+  if (e.xOnScreenWidth)
+    p.xInt = screenWidth;
+  else if (e.x.exists())
+    p.x = e.x.start;
+  if (e.y.exists()) p.y = e.y.start;
+  return p;
+}
+
+HudPosition zeroRule(const HudElement& e, HudPosition p, std::int32_t screenWidth) {
+  const HudPosition start = hudDefaults(e, screenWidth);
+  if (e.x.exists() && e.x.zeroUnset) {
+    if (e.xOnScreenWidth && p.xInt == 0) p.xInt = start.xInt;
+    if (!e.xOnScreenWidth && p.x == 0) p.x = start.x;
+  }
+  if (e.y.exists() && e.y.zeroUnset && p.y == 0) p.y = start.y;
+  return p;
+}
+
+HudPosition rangeRule(const HudElement& e, HudPosition p, std::int32_t screenWidth) {
+  if (e.xOnScreenWidth)
+    p.xInt = static_cast<std::int32_t>(radioWithin(p.xInt, screenWidth));
+  else if (e.x.exists())
+    p.x = within(p.x, e.x);
+  if (e.y.exists()) p.y = within(p.y, e.y);
+  return p;
+}
+
+HudPosition mouseMoved(const HudElement& e, HudPosition p, std::int32_t lX, std::int32_t lY) {
+  const std::int32_t dx = lX / 2, dy = lY / 2;  // toward zero: a count of 1 moves nothing
+  if (e.xOnScreenWidth)
+    p.xInt += e.x.mouse * std::int64_t{lX};
+  else if (e.x.exists())
+    p.x += static_cast<float>(e.x.mouse * dx);
+  if (e.y.exists()) p.y += static_cast<float>(e.y.mouse * dy);
+  return p;
+}
+
+// --- The game -----------------------------------------------------------------------------------
+
+namespace {
+
+Addr varAddr(int var) { return gameAddrs.hudVarAddr.at(static_cast<std::size_t>(var)); }
+
+void redirectAxis(const GameMemory& game, std::span<const VersionedAddr> sites, int var) {
+  for (const VersionedAddr& site : sites) game.write(gameAddrs.at(site), varAddr(var));
+}
+
+// Two neighbouring variables read or written at once.
+struct VarPair {
+  std::uint32_t first, second;
+};
+
+template <class T>
+std::uint32_t bitsOf(T value) {
+  static_assert(sizeof(T) == 4);
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, 4);
+  return bits;
+}
+template <class T>
+T fromBits(std::uint32_t bits) {
+  T value;
+  std::memcpy(&value, &bits, 4);
+  return value;
+}
+
+}  // namespace
+
+std::int32_t screenWidth(const GameMemory& game) {
+  return game.read<std::int32_t>(gameAddrs.at(fixed::screenWidthAddr), 0);
+}
+
+void redirect(const GameMemory& game, const HudElement& e) {
+  if (e.x.exists()) redirectAxis(game, e.x.sites, e.x.var);
+  redirectAxis(game, e.y.sites, e.y.var);
+  if (e.extraYVar != kNoHudVar) redirectAxis(game, e.extraYSites, e.extraYVar);
+}
+
+bool isMoved(const GameMemory& game, const HudElement& e) {
+  const HudAxis& first = e.first();
+  Addr operand = 0;
+  return game.readInto(gameAddrs.at(first.sites.front()), operand) && operand == varAddr(first.var);
+}
+
+std::optional<HudPosition> readPosition(const GameMemory& game, const HudElement& e) {
+  HudPosition p;
+  if (!e.both()) {
+    if (!game.readInto(varAddr(e.y.var), p.y)) return std::nullopt;
+    return p;
+  }
+  VarPair pair{};
+  if (!game.readInto(varAddr(e.x.var), pair)) return std::nullopt;
+  if (e.xOnScreenWidth)
+    p.xInt = fromBits<std::int32_t>(pair.first);
+  else
+    p.x = fromBits<float>(pair.first);
+  p.y = fromBits<float>(pair.second);
+  return p;
+}
+
+void writePosition(const GameMemory& game, const HudElement& e, const HudPosition& p) {
+  if (e.xOnScreenWidth) {
+    game.write(varAddr(e.x.var), static_cast<std::int32_t>(p.xInt));
+    game.write(varAddr(e.y.var), p.y);
+  } else if (e.both()) {
+    game.write(varAddr(e.x.var), VarPair{bitsOf(p.x), bitsOf(p.y)});
+  } else {
+    game.write(varAddr(e.y.var), p.y);
+  }
+  if (e.extraYVar != kNoHudVar) game.write(varAddr(e.extraYVar), p.y + e.extraYOffset);
+}
+
+// --- The layout file ----------------------------------------------------------------------------
+
+std::string hudFileName() { return plat::files().programDirectory() + kHudFileName; }
+
+std::optional<float> hudNumber(std::string_view text) {
+  const std::optional<double> value =
+      ui::TryStrToFloat(Ttelfrm::GetNumber(std::string(text)), plat::system().decimalSeparator());
+  if (!value || !(std::fabs(*value) <= std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(*value);
+}
+
+namespace {
+
+using Ini = ui::IniFile;
+
+void saveElement(const GameMemory& game, Ini& ini, const std::string& section,
+                 const HudElement& e) {
+  if (!isMoved(game, e)) return;
+  const std::optional<HudPosition> p = readPosition(game, e);
+  if (!p) return;
+  if (e.xOnScreenWidth)
+    ini.writeInteger(section, std::string(e.x.key), static_cast<std::int32_t>(p->xInt));
+  else if (e.x.exists())
+    ini.writeFloat(section, std::string(e.x.key), p->x);
+  ini.writeFloat(section, std::string(e.y.key), p->y);
+}
+
+void saveLayout(const GameMemory& game, Ini& ini, const std::string& section) {
+  ini.eraseSection(section);
+  for (const HudElement& e : kElements) saveElement(game, ini, section, e);
+  for (const HudColorKey& c : kColors) {
+    std::uint32_t value = 0;
+    if (!game.readInto(gameAddrs.at(c.entry->at), value) || value == c.gameDefault()) continue;
+    ini.writeInteger(section, std::string(c.key), static_cast<std::int32_t>(value));
+  }
+}
+
+float readCoordinate(const Ini& ini, const std::string& section, const HudAxis& axis,
+                     float start) {
+  return hudNumber(ini.readString(section, std::string(axis.key), "")).value_or(start);
+}
+
+void loadElement(const GameMemory& game, const Ini& ini, const std::string& section,
+                 const HudElement& e) {
+  if (!ini.valueExists(section, std::string(e.first().key))) return;
+  const std::int32_t width = e.xOnScreenWidth ? screenWidth(game) : 0;
+  const HudPosition start = hudDefaults(e, width);
+  HudPosition p;
+  if (e.xOnScreenWidth)
+    p.xInt = ini.readInteger(section, std::string(e.x.key), width);
+  else if (e.x.exists())
+    p.x = readCoordinate(ini, section, e.x, start.x);
+  p.y = readCoordinate(ini, section, e.y, start.y);
+  p = rangeRule(e, zeroRule(e, p, width), width);
+  redirect(game, e);
+  writePosition(game, e, p);
+}
+
+void loadLayout(const GameMemory& game, const Ini& ini, const std::string& section) {
+  for (const HudElement& e : kElements) loadElement(game, ini, section, e);
+  for (const HudColorKey& c : kColors) {
+    const std::string key(c.key);
+    if (!ini.valueExists(section, key)) continue;
+    const auto value = static_cast<std::uint32_t>(
+        ini.readInteger(section, key, static_cast<std::int32_t>(c.gameDefault())));
+    game.write(gameAddrs.at(c.entry->at), value);
+  }
+}
+
+}  // namespace
+
+void SaveLoadHud(Tmainfrm& main, bool load, std::uint8_t slot) {
+  EnableDebugPrivilege(true);
+  Ini ini(hudFileName());
+  const std::string section = std::to_string(slot);
+  GameHandle game = openGame();
+  if (load && !ini.sectionExists(section)) {
+    game.close();
+    main.ShowText("No Saved");
+    return;
+  }
+  if (load) {
+    loadLayout(game, ini, section);
+  } else {
+    saveLayout(game, ini, section);
+    ini.updateFile();  // a refused write reports itself, not the message
+  }
+  main.ShowText(load ? "Load a Position and Color of All Elements"
+                     : "Save a Position and Color of All Elements");
+}
+
+// --- The rows -----------------------------------------------------------------------------------
+
+void moveHudElement(const GameMemory& game, const HudElement& e, std::int32_t lX,
+                    std::int32_t lY) {
+  redirect(game, e);
+  // A variable that cannot be read counts as not set: the element starts at its default.
+  HudPosition p = readPosition(game, e).value_or(HudPosition{});
+  const std::int32_t width = e.xOnScreenWidth ? screenWidth(game) : 0;
+  p = zeroRule(e, p, width);
+  p = mouseMoved(e, p, lX, lY);
+  writePosition(game, e, rangeRule(e, p, width));
+}
+
+void defaultHudPositions(const GameMemory& game) {
+  for (const HudElement& e : kElements) {
+    redirect(game, e);
+    writePosition(game, e, hudDefaults(e, e.xOnScreenWidth ? screenWidth(game) : 0));
+  }
+}
+
+void defaultHudColors(const GameMemory& game) {
+  for (const HudColorKey& c : kColors) game.writeBytes(gameAddrs.at(c.entry->at), c.entry->code.v10);
+}
+
+// Red, green and blue from the panel's swatch, then the alpha byte on its own: 255, or the
+// opacity spin of the health bar or of the white texts.
+void applyPanelHudColors(const GameMemory& game, const Tinfofrm& panel) {
+  for (const HudColorKey& c : kColors) {
+    const HudColor* color = hudColorOfTag(c.panelTag);
+    if (!color) continue;
+    const std::array<std::uint8_t, 4> bytes = hudColorBytes(*color, panel);
+    const Addr entry = gameAddrs.at(c.entry->at);
+    game.writeBytes(entry, bytes.data(), 3);
+    game.write(entry + 3, bytes[3]);
+  }
+}
+
+}  // namespace quarnel
