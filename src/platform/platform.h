@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/image.h"
+
 namespace plat {
 
 using WindowId = std::uint64_t;       // 0 = no window
@@ -34,6 +36,10 @@ constexpr std::uint32_t kWmKeyDown = 0x100;
 constexpr std::uint32_t kWmKeyUp = 0x101;
 constexpr std::uint32_t kWmChar = 0x102;
 constexpr std::uint32_t kKeyEventKeyUp = 0x0002;
+
+struct LocalTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+};
 
 struct ProcessEntry {
   Pid pid = 0;
@@ -133,6 +139,15 @@ class Files {
   virtual std::string currentDirectory() = 0;  // no trailing backslash except at a root
   virtual std::string programDirectory() = 0;  // with its trailing backslash
   virtual std::string programPath() = 0;       // the program's executable file, in full
+  // CopyFileW: the copy takes the source's last-write time. It appears under its name only
+  // once whole, so a failure (a full disk, a file in use) leaves no part of it; with
+  // `failIfExists` an existing target is never replaced.
+  virtual bool copyFile(const std::string& from, const std::string& to, bool failIfExists) = 0;
+  // The names (without folder) of the files directly in `dir` that match `mask` ("*.rep":
+  // * and ?, case-insensitive), hidden and system files included, folders not.
+  virtual std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) = 0;
+  // A file's last-write time as a local date and time; nothing for a missing file.
+  virtual std::optional<LocalTime> fileTime(const std::string& path) = 0;
 };
 
 // Message boxes and the common dialogs.
@@ -161,10 +176,6 @@ class Dialogs {
                                                    std::array<std::uint32_t, 16>& custom) = 0;
 };
 
-struct LocalTime {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
-};
-
 // The rest of the system.
 class System {
  public:
@@ -180,6 +191,9 @@ class System {
   virtual std::uint64_t tickCount() = 0;
   virtual LocalTime localTime() = 0;
   virtual char decimalSeparator() = 0;
+  virtual char timeSeparator() = 0;
+  // The user's locale order of two texts, ignoring case: <0, 0 or >0 (AnsiCompareText).
+  virtual int compareText(const std::string& a, const std::string& b) = 0;
   virtual unsigned ansiCodePage() = 0;  // the user's 8-bit code page, e.g. 1252 or 1251
   virtual int screenWidth() = 0;
   virtual int screenHeight() = 0;
@@ -189,8 +203,9 @@ class System {
                              const std::string& value) = 0;
   virtual bool registryDelete(const std::string& key, const std::string& name) = 0;
   virtual bool setClipboardText(const std::string& text) = 0;
-  // The whole primary screen as 24-bit BGR rows, top row first.
-  virtual bool captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) = 0;
+  // The whole primary screen at its physical size (also on a display scaled above 100 %),
+  // with the screen's own bits per pixel. False when it cannot be taken.
+  virtual bool captureScreen(Image& image) = 0;
   // Ends the program's message loop (the application's Terminate).
   virtual void terminateApplication() = 0;
 };

@@ -54,6 +54,9 @@ class MemoryFiles : public plat::Files, public plat::System {
   std::string currentDirectory() override { return "C:\\Quarnel"; }
   std::string programDirectory() override { return "C:\\Quarnel\\"; }
   std::string programPath() override { return "C:\\Quarnel\\Quarnel.exe"; }
+  bool copyFile(const std::string&, const std::string&, bool) override { return false; }
+  std::vector<std::string> listFiles(const std::string&, const std::string&) override { return {}; }
+  std::optional<plat::LocalTime> fileTime(const std::string&) override { return std::nullopt; }
 
   bool mutexExists(const std::string&) override { return false; }
   bool createMutex(const std::string&) override { return true; }
@@ -63,6 +66,8 @@ class MemoryFiles : public plat::Files, public plat::System {
   std::uint64_t tickCount() override { return 0; }
   plat::LocalTime localTime() override { return {}; }
   char decimalSeparator() override { return decimal; }
+  char timeSeparator() override { return ':'; }
+  int compareText(const std::string& a, const std::string& b) override { return a.compare(b); }
   unsigned ansiCodePage() override { return codePage; }
   int screenWidth() override { return 1024; }
   int screenHeight() override { return 768; }
@@ -71,7 +76,7 @@ class MemoryFiles : public plat::Files, public plat::System {
   bool registryWrite(const std::string&, const std::string&, const std::string&) override { return false; }
   bool registryDelete(const std::string&, const std::string&) override { return false; }
   bool setClipboardText(const std::string&) override { return false; }
-  bool captureScreen(int&, int&, std::vector<std::uint8_t>&) override { return false; }
+  bool captureScreen(plat::Image&) override { return false; }
   void terminateApplication() override {}
 };
 

@@ -619,6 +619,7 @@ bool SimPlatform::deleteFile(const std::string& path) {
   std::error_code ec;
   if (!fs::remove(*host, ec)) return false;
   if (diskFree_) *diskFree_ += size;
+  fileTimes_.erase(hostKey(*host));
   emit("file-delete " + relativeName(*host));
   return true;
 }
@@ -679,6 +680,7 @@ bool SimPlatform::writeFile(const std::string& path, std::string_view data) {
     return false;
   }
   if (diskFree_) *diskFree_ = *diskFree_ - data.size() + oldSize;
+  fileTimes_[hostKey(host)] = clock_;
   emit("file-write " + relativeName(host) + " " + std::to_string(data.size()));
   return true;
 }
@@ -713,6 +715,7 @@ bool SimPlatform::overwriteFile(const std::string& path, std::string_view data) 
     return false;
   }
   if (diskFree_) *diskFree_ -= growth;
+  fileTimes_[hostKey(host)] = clock_;
   emit("file-write " + relativeName(host) + " " + std::to_string(std::max<std::uint64_t>(oldSize, data.size())));
   return true;
 }
@@ -724,6 +727,68 @@ bool SimPlatform::setNormalAttributes(const std::string& path) {
   if (!host || entryAt(*host) == Entry::Missing) return false;
   readOnly_.erase(hostKey(*host));
   return true;
+}
+
+bool SimPlatform::copyFile(const std::string& from, const std::string& to, bool failIfExists) {
+  auto source = hostFile(from);
+  auto target = hostFile(to);
+  if (!source || !target || hostKey(*source) == hostKey(*target)) return false;
+  if (failIfExists && entryAt(*target) != Entry::Missing) return false;
+  std::optional<std::string> data = readHostFile(from, false);
+  // Written as a whole file is, so a failed copy leaves the target as it was.
+  if (!data || !writeFile(to, *data)) return false;
+  auto time = fileTimes_.find(hostKey(*source));
+  if (time != fileTimes_.end())
+    fileTimes_[hostKey(*target)] = time->second;
+  else
+    fileTimes_.erase(hostKey(*target));
+  return true;
+}
+
+namespace {
+// FindFirstFile's mask: * any run of characters, ? one character, letters in either case.
+bool matchesMask(std::string_view name, std::string_view mask) {
+  std::size_t n = 0, m = 0, starAt = std::string_view::npos, resumeAt = 0;
+  auto same = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  };
+  while (n < name.size()) {
+    if (m < mask.size() && (mask[m] == '?' || (mask[m] != '*' && same(mask[m], name[n])))) {
+      ++n, ++m;
+    } else if (m < mask.size() && mask[m] == '*') {
+      starAt = m++;
+      resumeAt = n;
+    } else if (starAt != std::string_view::npos) {
+      m = starAt + 1;
+      n = ++resumeAt;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == '*') ++m;
+  return m == mask.size();
+}
+}  // namespace
+
+std::vector<std::string> SimPlatform::listFiles(const std::string& dir, const std::string& mask) {
+  std::vector<std::string> names;
+  auto host = hostFile(dir);
+  std::error_code ec;
+  if (!host || !fs::is_directory(*host, ec)) return names;
+  for (const auto& entry : fs::directory_iterator(*host, ec)) {
+    std::string name = entry.path().filename().string();
+    if (entryAt(entry.path().string()) == Entry::File && matchesMask(name, mask))
+      names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());  // the host's order is no order
+  return names;
+}
+
+std::optional<plat::LocalTime> SimPlatform::fileTime(const std::string& path) {
+  auto host = hostFile(path);
+  if (!host || entryAt(*host) != Entry::File) return std::nullopt;
+  auto time = fileTimes_.find(hostKey(*host));
+  return timeAt(time == fileTimes_.end() ? 0 : time->second);
 }
 
 std::string SimPlatform::currentDirectory() { return "C:\\Quarnel"; }
@@ -837,9 +902,10 @@ void SimPlatform::sleep(unsigned milliseconds) {
   clock_ += milliseconds;
 }
 
-plat::LocalTime SimPlatform::localTime() {
+plat::LocalTime SimPlatform::localTime() { return timeAt(clock_); }
+
+plat::LocalTime SimPlatform::timeAt(std::uint64_t ms) {
   // A fixed date, moved on by the virtual clock.
-  std::uint64_t ms = clock_;
   plat::LocalTime t{2026, 12, 14, 12, 0, 0, 0};
   t.millisecond = static_cast<int>(ms % 1000);
   std::uint64_t s = ms / 1000;
@@ -877,18 +943,24 @@ bool SimPlatform::setClipboardText(const std::string& text) {
   return true;
 }
 
-bool SimPlatform::captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) {
-  width = screenW_;
-  height = screenH_;
-  bgr.assign(static_cast<std::size_t>(width) * height * 3, 0);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      auto* px = &bgr[(static_cast<std::size_t>(y) * width + x) * 3];
-      px[0] = static_cast<std::uint8_t>(x);
-      px[1] = static_cast<std::uint8_t>(y);
-      px[2] = 0x80;
-    }
+bool SimPlatform::captureScreen(plat::Image& image) {
+  image.resize(screenW_, screenH_);
+  image.deviceBits = 32;
+  for (int y = 0; y < screenH_; ++y)
+    for (int x = 0; x < screenW_; ++x)
+      image.pixels[static_cast<std::size_t>(y) * screenW_ + x] =
+          plat::rgbPixel(0x80, static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x));
   return true;
+}
+
+int SimPlatform::compareText(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    int x = std::tolower(static_cast<unsigned char>(a[i]));
+    int y = std::tolower(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 void SimPlatform::terminateApplication() {

@@ -183,6 +183,11 @@ class SimPlatform : public plat::Desktop,
   std::string currentDirectory() override;
   std::string programDirectory() override;
   std::string programPath() override;
+  bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
+  std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) override;
+  // The virtual time of the program's last write of the file; a file the program never
+  // wrote carries the start of the virtual clock.
+  std::optional<plat::LocalTime> fileTime(const std::string& path) override;
   // A program path ("C:\...", relative, or with backslashes) as a host path; "." and ".."
   // resolve as Windows resolves them, a ".." at the drive's root staying there.
   std::string hostPath(const std::string& path) const;
@@ -216,6 +221,8 @@ class SimPlatform : public plat::Desktop,
   std::uint64_t tickCount() override { return clock_; }
   plat::LocalTime localTime() override;
   char decimalSeparator() override { return decimal_; }
+  char timeSeparator() override { return ':'; }
+  int compareText(const std::string& a, const std::string& b) override;
   unsigned ansiCodePage() override { return codePage_; }
   void setAnsiCodePage(unsigned codePage) { codePage_ = codePage; }
   int screenWidth() override { return screenW_; }
@@ -226,7 +233,10 @@ class SimPlatform : public plat::Desktop,
                      const std::string& value) override;
   bool registryDelete(const std::string& key, const std::string& name) override;
   bool setClipboardText(const std::string& text) override;
-  bool captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) override;
+  // A picture made from the pixel's place, the screen's size as `setScreen` gave it.
+  bool captureScreen(plat::Image& image) override;
+  // The local time the virtual clock shows at `ms`.
+  static plat::LocalTime timeAt(std::uint64_t ms);
   void terminateApplication() override;
 
   std::string clipboard;
@@ -269,6 +279,7 @@ class SimPlatform : public plat::Desktop,
   std::set<std::string> readOnly_;
   std::map<std::string, bool> held_;  // host key -> the holder shares reading and writing
   std::optional<std::uint64_t> diskFree_;
+  std::map<std::string, std::uint64_t> fileTimes_;  // host key -> virtual time of the last write
   std::set<std::string> mutexes_;
   std::vector<std::string> args_;
   std::string documents_;
