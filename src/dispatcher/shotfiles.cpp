@@ -5,8 +5,22 @@
 
 namespace quarnel {
 
+ShotsUnit shotsUnit;
+
 Clock systemClock() {
   return [] { return plat::system().localTime(); };
+}
+
+std::string GetMyDocuments() {
+  std::string path = plat::system().documentsFolder();
+  if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
+  return path;
+}
+
+std::string gameReplayPath() {
+  // Without a documents folder the name would be relative, or lead to the root of a drive.
+  const std::string documents = GetMyDocuments();
+  return documents.empty() ? std::string() : documents + kGameReplay;
 }
 
 std::string shotStamp(const plat::LocalTime& t) {

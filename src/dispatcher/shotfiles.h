@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/unitstate.h"
 #include "platform/platform.h"
 
 namespace quarnel {
@@ -18,6 +19,23 @@ namespace quarnel {
 // Where the screenshot row takes the time of its file name from; tests fix it.
 using Clock = std::function<plat::LocalTime()>;
 Clock systemClock();  // the platform's local time
+
+// Unit-level state of the screenshot and replay rows.
+#define QUARNEL_SHOTS_STATE(X)                                                                \
+  X(var, std::string, replayFile) /* the copy rows 357 and 358 chose, without its folder */ \
+  X(hidden, int, replayNo, 0)     /* the number the last replay copy tried */               \
+  X(hidden, Clock, shotClock, systemClock())
+QUARNEL_UNIT_STATE(ShotsUnit, QUARNEL_SHOTS_STATE);
+extern ShotsUnit shotsUnit;
+#define QUARNEL_SHOTS_NAME(access, type, name, ...) inline auto& name = shotsUnit.name;
+QUARNEL_SHOTS_STATE(QUARNEL_SHOTS_NAME)
+#undef QUARNEL_SHOTS_NAME
+
+// The user's documents folder with its trailing separator, as the shell names it; empty
+// when the shell cannot name it.
+std::string GetMyDocuments();
+// The game's replay file; empty when the documents folder has no name.
+std::string gameReplayPath();
 
 // FormatDateTime("d.m.yyyy h-nn-ss-z"): day, month, hour and milliseconds without leading
 // zeros, minutes and seconds with two digits, the year with four.

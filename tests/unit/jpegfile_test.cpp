@@ -3,16 +3,11 @@
 // libjpeg's errors coming back as a message instead of ending the process.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <csetjmp>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <string>
-#include <vector>
-
-#include <jpeglib.h>
 
 #include "dispatcher/image/jpegfile.h"
+#include "jpeg_decode.h"
 #include "platform/image.h"
 
 namespace {
@@ -29,54 +24,6 @@ plat::Image gradient(int width, int height) {
   return image;
 }
 
-struct Decoded {
-  bool ok = false;
-  int width = 0, height = 0, components = 0;
-  bool progressive = true;
-  std::vector<std::uint8_t> rgb;
-  std::vector<std::uint16_t> luma, chroma;  // quantisation tables, natural order
-};
-
-struct DecodeError {
-  jpeg_error_mgr mgr;
-  std::jmp_buf jump;
-};
-
-Decoded decode(const std::string& file) {
-  Decoded out;
-  jpeg_decompress_struct info{};
-  DecodeError err{};
-  info.err = jpeg_std_error(&err.mgr);
-  err.mgr.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<DecodeError*>(c->err)->jump, 1); };
-  if (setjmp(err.jump)) {
-    jpeg_destroy_decompress(&info);
-    return Decoded{};
-  }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.data()),
-               static_cast<unsigned long>(file.size()));
-  jpeg_read_header(&info, TRUE);
-  out.progressive = info.progressive_mode;
-  for (int i = 0; i < 64; ++i) {
-    out.luma.push_back(info.quant_tbl_ptrs[0]->quantval[i]);
-    out.chroma.push_back(info.quant_tbl_ptrs[1]->quantval[i]);
-  }
-  info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
-  out.width = static_cast<int>(info.output_width);
-  out.height = static_cast<int>(info.output_height);
-  out.components = info.output_components;
-  out.rgb.resize(static_cast<std::size_t>(out.width) * out.height * 3);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = out.rgb.data() + static_cast<std::size_t>(info.output_scanline) * out.width * 3;
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  out.ok = true;
-  return out;
-}
-
 TEST(JpegFile, DecodesToThePictureWithASmallErrorAtQuality90) {
   const plat::Image picture = gradient(321, 203);  // sizes that are no multiple of a block
   const quarnel::JpegFile jpeg = quarnel::encodeJpeg(picture, 90);
@@ -85,22 +32,13 @@ TEST(JpegFile, DecodesToThePictureWithASmallErrorAtQuality90) {
   EXPECT_EQ(jpeg.bytes.substr(0, 4), "\xFF\xD8\xFF\xE0");  // SOI, then the JFIF header
   EXPECT_EQ(jpeg.bytes.substr(jpeg.bytes.size() - 2), "\xFF\xD9");
   EXPECT_NE(jpeg.bytes.find("\xFF\xC0"), std::string::npos);  // a baseline frame
-  const Decoded d = decode(jpeg.bytes);
+  const test::DecodedJpeg d = test::decodeJpeg(jpeg.bytes);
   ASSERT_TRUE(d.ok);
   EXPECT_FALSE(d.progressive);
   EXPECT_EQ(d.width, 321);
   EXPECT_EQ(d.height, 203);
   EXPECT_EQ(d.components, 3);
-  double error = 0;
-  for (int y = 0; y < d.height; ++y)
-    for (int x = 0; x < d.width; ++x) {
-      const std::uint32_t p = picture.at(x, y);
-      const std::uint8_t* q = &d.rgb[(static_cast<std::size_t>(y) * d.width + x) * 3];
-      error += std::abs(q[0] - plat::redOf(p)) + std::abs(q[1] - plat::greenOf(p)) +
-               std::abs(q[2] - plat::blueOf(p));
-    }
-  error /= 3.0 * d.width * d.height;
-  EXPECT_LT(error, 1.0);
+  EXPECT_LT(test::meanError(d, picture), 1.0);
 }
 
 TEST(JpegFile, ALowQualityIsSmallerAndCoarser) {
@@ -143,7 +81,7 @@ TEST(JpegFile, QuantisationTablesAreTheStandardOnesScaledByTheQuality) {
     EXPECT_EQ(quarnel::jpegQuality(c.stored), c.quality);
     const quarnel::JpegFile jpeg = quarnel::encodeJpeg(picture, c.stored);
     ASSERT_EQ(jpeg.error, "");
-    const Decoded d = decode(jpeg.bytes);
+    const test::DecodedJpeg d = test::decodeJpeg(jpeg.bytes);
     ASSERT_TRUE(d.ok);
     for (int i = 0; i < 64; ++i) {
       ASSERT_EQ(d.luma[i], scaled(kLuma[i], c.quality)) << "luminance " << i;
