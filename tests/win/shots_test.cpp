@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -82,10 +83,21 @@ TEST(WinShots, NamesCompareIgnoringCase) {
   EXPECT_TRUE(sep == ':' || sep == '.');
 }
 
+double nowMs() {
+  LARGE_INTEGER t, f;
+  QueryPerformanceCounter(&t);
+  QueryPerformanceFrequency(&f);
+  return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
 TEST(WinShots, JpegOfTheScreen) {
   plat::Image screen;
+  const double start = nowMs();
   ASSERT_TRUE(plat::system().captureScreen(screen));
+  const double captured = nowMs();
   const quarnel::JpegFile jpeg = quarnel::encodeJpeg(screen, 90);
+  const double encoded = nowMs();
+  std::cout << "capture " << captured - start << " ms, JPEG " << encoded - captured << " ms\n";
   EXPECT_EQ(jpeg.error, "");
   EXPECT_EQ(jpeg.bytes.substr(0, 2), "\xFF\xD8");
   // libjpeg's error comes back here too instead of ending the process.
