@@ -232,7 +232,7 @@ class SimPlatform : public plat::Desktop,
   bool registryWrite(const std::string& key, const std::string& name,
                      const std::string& value) override;
   bool registryDelete(const std::string& key, const std::string& name) override;
-  bool setClipboardText(const std::string& text) override;
+  bool setClipboardText(plat::WindowId owner, const std::string& text) override;
   // A picture made from the pixel's place, the screen's size as `setScreen` gave it.
   bool captureScreen(plat::Image& image) override;
   // The local time the virtual clock shows at `ms`.
