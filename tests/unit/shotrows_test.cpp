@@ -207,6 +207,23 @@ TEST_F(ShotRowsTest, FileThatCannotBeWrittenShowsTheErrorBoxAndLeavesNothing) {
   }
 }
 
+// libjpeg itself refuses the picture (wider than a JPEG may be): its own message in the error
+// box (which ends it with a full stop) instead of the end of the program, no file, no message,
+// and F11 works again.
+TEST_F(ShotRowsTest, JpegTheLibraryRefusesShowsItsMessageAndLeavesNothing) {
+  shotFormat = 1;
+  shotQuality = 90;
+  sim_->setScreen(65501, 1);
+  pressSlot(kScreenshotSlot);
+  EXPECT_EQ(log(), (Log{"msgbox \"Quarnel\" " +
+                        sim::quoted("Maximum supported image dimension is 65500 pixels.") + " -> ok"}));
+  EXPECT_TRUE(namesIn("C:\\Shots").empty());
+  EXPECT_TRUE(mainfrm->Timer1.enabled());
+  sim_->setScreen(40, 6);
+  pressSlot(kScreenshotSlot);
+  EXPECT_EQ(namesIn("C:\\Shots"), (std::vector<std::string>{"Screenshot 5.3.2026 7-04-09-37.jpg"}));
+}
+
 TEST_F(ShotRowsTest, AnotherFormatSavesNothing) {
   shotFormat = 2;
   pressSlot(kScreenshotSlot);
