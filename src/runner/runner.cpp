@@ -393,6 +393,13 @@ void Runner::execute(const Line& line) {
     sim_.setReadOnly(line.words[1].text, true);
     return;
   }
+  if (cmd == "delete") {
+    needWords(line, 2, "delete PATH");
+    std::error_code ec;
+    if (!fs::is_regular_file(hostPathOf(line, 1), ec) || !fs::remove(hostPathOf(line, 1), ec))
+      fail(line.number, "no file to delete: " + line.words[1].text);
+    return;
+  }
   if (cmd == "lock") return cmdLock(line);
   if (cmd == "unlock") {
     needWords(line, 2, "unlock PATH");

@@ -152,6 +152,7 @@ TEST_F(RunnerTest, PathsThatLeadOutOfTheFolderAreRefused) {
       "readonly C:\\..\\..\\outside",
       "lock ..\\..\\outside.txt",
       "unlock /../x",
+      "delete ..\\..\\outside.txt",
   };
   for (const char* line : lines) {
     std::string error = run(line);
@@ -179,7 +180,7 @@ TEST_F(RunnerTest, GrammarFuzzNeverCrashes) {
       "type @ \"1\"", "type infofrm.gspeedEd @", "type infofrm.Label1 \"x\"",
       "set-var wpItems1[@] 1", "set-var wpItems1[1] @", "var wpModels3[@]",
       "answer @ @", "locale-decimal @", "clipboard-text @ @", "timer @ @", "timer mainfrm.Timer5 @",
-      "call WeaponName @", "call PatchWeaponSet @", "@"};
+      "call WeaponName @", "call PatchWeaponSet @", "delete @", "call GetMyDocuments @", "@"};
   for (const std::string& t : templates) {
     for (const std::string& v : values) {
       std::string line = t;
