@@ -37,10 +37,6 @@ constexpr std::uint32_t kWmKeyUp = 0x101;
 constexpr std::uint32_t kWmChar = 0x102;
 constexpr std::uint32_t kKeyEventKeyUp = 0x0002;
 
-struct LocalTime {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
-};
-
 struct ProcessEntry {
   Pid pid = 0;
   std::string exeName;  // as the process snapshot gives it: a bare name or a path
@@ -112,6 +108,10 @@ class Keys {
   virtual bool isKeyDown(int vk) = 0;
 };
 
+struct LocalTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
 // Files and folders. Paths are UTF-8; Windows separators are accepted everywhere.
 class Files {
  public:
@@ -139,6 +139,9 @@ class Files {
   virtual bool overwriteFile(const std::string& path, std::string_view data) = 0;
   virtual bool isReadOnly(const std::string& path) = 0;
   virtual bool setNormalAttributes(const std::string& path) = 0;  // clears read-only
+  // A file's last-write time as a local date and time (the file's age); nothing for a
+  // missing file or a folder. A file system that keeps no times (a test's own) has none.
+  virtual std::optional<LocalTime> fileTime(const std::string&) { return std::nullopt; }
   virtual std::string currentDirectory() = 0;  // no trailing backslash except at a root
   virtual std::string programDirectory() = 0;  // with its trailing backslash
   virtual std::string programPath() = 0;       // the program's executable file, in full
@@ -149,8 +152,6 @@ class Files {
   // The names (without folder) of the files directly in `dir` that match `mask` ("*.rep":
   // * and ?, case-insensitive), hidden and system files included, folders not.
   virtual std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) = 0;
-  // A file's last-write time as a local date and time; nothing for a missing file.
-  virtual std::optional<LocalTime> fileTime(const std::string& path) = 0;
 };
 
 // Message boxes and the common dialogs.

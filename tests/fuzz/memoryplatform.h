@@ -51,7 +51,6 @@ class MemoryPlatform : public plat::Files, public plat::System {
   std::string programPath() override { return "C:\\Quarnel\\Quarnel.exe"; }
   bool copyFile(const std::string&, const std::string&, bool) override { return false; }
   std::vector<std::string> listFiles(const std::string&, const std::string&) override { return {}; }
-  std::optional<plat::LocalTime> fileTime(const std::string&) override { return std::nullopt; }
 
   bool mutexExists(const std::string&) override { return false; }
   bool createMutex(const std::string&) override { return true; }

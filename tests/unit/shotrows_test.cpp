@@ -38,6 +38,7 @@ class ShotRowsTest : public DispatcherTest {
     fs::create_directories(host(path).parent_path());
     std::ofstream(host(path), std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    sim_->setFileTime(path, sim_->localTime());  // written now, by the virtual clock
   }
   std::string bytesOf(const std::string& path) {
     std::ifstream in(host(path), std::ios::binary);
@@ -331,7 +332,7 @@ TEST_F(ShotRowsTest, NextAndPreviousStepThroughTheCopiesAndWrap) {
 // A copy keeps the time the game wrote its replay, and the next row shows that time.
 TEST_F(ShotRowsTest, NextShowsTheTimeTheGameRecordedTheReplay) {
   wait(3'723'000);  // an hour, two minutes and three seconds on
-  const std::uint64_t recordedAt = sim_->now();
+  const plat::LocalTime t = sim_->localTime();
   fs::create_directories(host(kDocs + "GTA San Andreas User Files"));
   ASSERT_TRUE(plat::files().writeFile(kGameReplay, "game replay"));  // as the game saves it
   wait(60'000);
@@ -339,7 +340,6 @@ TEST_F(ShotRowsTest, NextShowsTheTimeTheGameRecordedTheReplay) {
   wait(60'000);
   log();
   pressSlot(kNextReplay);
-  const plat::LocalTime t = sim::SimPlatform::timeAt(recordedAt);
   EXPECT_EQ(t.hour, 13);
   EXPECT_EQ(log(), shown("replay1.rep - " + replayTimeText(t, ':')));
 }

@@ -108,14 +108,8 @@ TEST_F(SimShotsTest, ListTakesTheFilesThatMatchTheMask) {
   EXPECT_TRUE(files().listFiles("C:\\Nowhere\\", "*.rep").empty());
 }
 
-TEST_F(SimShotsTest, FileTimeIsTheVirtualTimeOfTheLastWriteAndCopiesKeepIt) {
-  put(drive("Docs/old.rep"), "r");  // a file the program never wrote: the clock's start
-  const plat::LocalTime start = *files().fileTime("C:\\Docs\\old.rep");
-  EXPECT_EQ(start.year, 2026);
-  EXPECT_EQ(start.hour, 12);
-  EXPECT_EQ(start.minute, 0);
-  EXPECT_EQ(start.second, 0);
-
+TEST_F(SimShotsTest, CopiesKeepTheTimeOfTheirSource) {
+  fs::create_directories(drive("Docs"));
   sim_->advance(65'000);
   ASSERT_TRUE(files().writeFile("C:\\Docs\\replay.rep", "game"));
   sim_->advance(3'600'000);

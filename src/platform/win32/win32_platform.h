@@ -84,12 +84,12 @@ class Win32Files : public Files {
   bool overwriteFile(const std::string& path, std::string_view data) override;
   bool isReadOnly(const std::string& path) override;
   bool setNormalAttributes(const std::string& path) override;
+  std::optional<LocalTime> fileTime(const std::string& path) override;
   std::string currentDirectory() override;
   std::string programDirectory() override;
   std::string programPath() override;
   bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
   std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) override;
-  std::optional<LocalTime> fileTime(const std::string& path) override;
 };
 
 class Win32Dialogs : public Dialogs {
