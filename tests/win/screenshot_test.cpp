@@ -78,7 +78,7 @@ class WinScreenshot : public testing::Test {
     ui::app().createForm(quarnel::telfrm);
     ui::app().createForm(quarnel::infofrm);
     quarnel::showMessages = true;
-    quarnel::saveDir = folder + "shots\\";
+    quarnel::saveDir = folder + "screenshots\\";
   }
   void TearDown() override {
     ui::app().reset();

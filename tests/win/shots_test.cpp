@@ -22,7 +22,7 @@ std::string scratch(const std::string& name) { return narrow(wintest::scratchFol
 
 TEST(WinShots, CopyKeepsOrReplacesTheTargetAndItsTime) {
   auto& files = plat::files();
-  const std::string dir = scratch("replays");
+  const std::string dir = scratch("replay_copies");
   ASSERT_TRUE(files.createDirectory(dir));
   const std::string game = dir + "\\replay.rep", copy = dir + "\\replay1.rep";
   ASSERT_TRUE(files.writeFile(game, "game replay"));
