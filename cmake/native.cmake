@@ -1,6 +1,11 @@
 # Native (Linux) build: the simulated platform, the headless runner, the unit and scenario
 # tests and the benchmarks.
 
+# libjpeg from Debian's libjpeg-turbo development package (with its SIMD code), for the
+# screenshots' JPEG files.
+find_package(JPEG REQUIRED)
+target_link_libraries(quarnel_dispatcher PRIVATE JPEG::JPEG)
+
 # The simulated platform: a desktop, input devices and a game process in memory.
 quarnel_layer(quarnel_sim HEADERS platform/sim/*.h SOURCES platform/sim/*.cpp
               EXCLUDE "^platform/sim/gameimage\\.")
@@ -17,7 +22,8 @@ enable_testing()
 find_package(GTest REQUIRED)
 file(GLOB_RECURSE QUARNEL_UNIT_TESTS CONFIGURE_DEPENDS tests/unit/*.cpp)
 add_executable(unit_tests ${QUARNEL_UNIT_TESTS})
-target_link_libraries(unit_tests PRIVATE quarnel_runner GTest::gtest GTest::gtest_main)
+target_link_libraries(unit_tests PRIVATE quarnel_runner GTest::gtest GTest::gtest_main
+                                         JPEG::JPEG)
 target_include_directories(unit_tests PRIVATE tests)
 target_compile_definitions(unit_tests PRIVATE QUARNEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 include(GoogleTest)

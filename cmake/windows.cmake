@@ -20,6 +20,7 @@ add_library(jpeg_win STATIC IMPORTED)
 set_target_properties(jpeg_win PROPERTIES
   IMPORTED_LOCATION ${QUARNEL_LIBJPEG_PREFIX}/lib/libjpeg.a
   INTERFACE_INCLUDE_DIRECTORIES ${QUARNEL_LIBJPEG_PREFIX}/include)
+target_link_libraries(quarnel_dispatcher PRIVATE jpeg_win)  # the screenshots' JPEG files
 
 # --- GoogleTest, built from Debian's googletest source for mingw into the build folder --------
 set(QUARNEL_GTEST_PREFIX ${CMAKE_BINARY_DIR}/googletest-win)

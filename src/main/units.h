@@ -12,6 +12,7 @@
 #include "dispatcher/carry.h"
 #include "dispatcher/effects.h"
 #include "dispatcher/players.h"
+#include "dispatcher/shotfiles.h"
 #include "info/definebtn.h"
 #include "info/hotkeys.h"
 #include "info/hud.h"
@@ -31,7 +32,7 @@ namespace quarnel {
 inline auto allUnits() {
   return std::tie(mainUnit, keyInputUnit, gameAccessUnit, versionUnit, textsUnit, settingsUnit,
                   hotkeysUnit, teleporterUnit, keyDialogUnit, panelValuesUnit, trainerFlagsUnit,
-                  hudUnit, effectsUnit, carryUnit, attachUnit, playersUnit);
+                  hudUnit, effectsUnit, carryUnit, attachUnit, playersUnit, shotsUnit);
 }
 
 // visit(name, member) for the `var` members of every unit.

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/image.h"
+
 namespace plat {
 
 using WindowId = std::uint64_t;       // 0 = no window
@@ -143,6 +145,13 @@ class Files {
   virtual std::string currentDirectory() = 0;  // no trailing backslash except at a root
   virtual std::string programDirectory() = 0;  // with its trailing backslash
   virtual std::string programPath() = 0;       // the program's executable file, in full
+  // CopyFileW: the copy takes the source's last-write time. It appears under its name only
+  // once whole, so a failure (a full disk, a file in use) leaves no part of it; with
+  // `failIfExists` an existing target is never replaced.
+  virtual bool copyFile(const std::string& from, const std::string& to, bool failIfExists) = 0;
+  // The names (without folder) of the files directly in `dir` that match `mask` ("*.rep":
+  // * and ?, case-insensitive), hidden and system files included, folders not.
+  virtual std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) = 0;
 };
 
 // Message boxes and the common dialogs.
@@ -186,6 +195,9 @@ class System {
   virtual std::uint64_t tickCount() = 0;
   virtual LocalTime localTime() = 0;
   virtual char decimalSeparator() = 0;
+  virtual char timeSeparator() = 0;
+  // The user's locale order of two texts, ignoring case: <0, 0 or >0 (AnsiCompareText).
+  virtual int compareText(const std::string& a, const std::string& b) = 0;
   virtual unsigned ansiCodePage() = 0;  // the user's 8-bit code page, e.g. 1252 or 1251
   virtual int screenWidth() = 0;
   virtual int screenHeight() = 0;
@@ -197,8 +209,9 @@ class System {
   // Opened for `owner`, which owns the clipboard once its contents are set (0: no window; the
   // system may then refuse the contents).
   virtual bool setClipboardText(WindowId owner, const std::string& text) = 0;
-  // The whole primary screen as 24-bit BGR rows, top row first.
-  virtual bool captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) = 0;
+  // The whole primary screen at its physical size (also on a display scaled above 100 %),
+  // with the screen's own bits per pixel. False when it cannot be taken.
+  virtual bool captureScreen(Image& image) = 0;
   // Ends the program's message loop (the application's Terminate).
   virtual void terminateApplication() = 0;
 };

@@ -320,6 +320,7 @@ const std::map<std::string, Routine>& routines() {
        }},
       {"MyCreateDir",
        [](const Args& a, int l) { return std::string(MyCreateDir(arg(a, 0, l).text) ? "1" : "0"); }},
+      {"GetMyDocuments", [](const Args&, int) { return sim::quoted(GetMyDocuments()); }},
       {"GetKS",
        [](const Args& a, int l) {
          return std::string(GetKS(static_cast<std::uint8_t>(numberIn(arg(a, 0, l), 0, 255, "key code", l))) ? "1" : "0");

@@ -49,6 +49,8 @@ class MemoryPlatform : public plat::Files, public plat::System {
   std::string currentDirectory() override { return "C:\\Quarnel"; }
   std::string programDirectory() override { return "C:\\Quarnel\\"; }
   std::string programPath() override { return "C:\\Quarnel\\Quarnel.exe"; }
+  bool copyFile(const std::string&, const std::string&, bool) override { return false; }
+  std::vector<std::string> listFiles(const std::string&, const std::string&) override { return {}; }
 
   bool mutexExists(const std::string&) override { return false; }
   bool createMutex(const std::string&) override { return true; }
@@ -58,6 +60,8 @@ class MemoryPlatform : public plat::Files, public plat::System {
   std::uint64_t tickCount() override { return 0; }
   plat::LocalTime localTime() override { return {}; }
   char decimalSeparator() override { return decimal; }
+  char timeSeparator() override { return ':'; }
+  int compareText(const std::string& a, const std::string& b) override { return a.compare(b); }
   unsigned ansiCodePage() override { return codePage; }
   int screenWidth() override { return 1024; }
   int screenHeight() override { return 768; }
@@ -66,7 +70,7 @@ class MemoryPlatform : public plat::Files, public plat::System {
   bool registryWrite(const std::string&, const std::string&, const std::string&) override { return false; }
   bool registryDelete(const std::string&, const std::string&) override { return false; }
   bool setClipboardText(plat::WindowId, const std::string&) override { return false; }
-  bool captureScreen(int&, int&, std::vector<std::uint8_t>&) override { return false; }
+  bool captureScreen(plat::Image&) override { return false; }
   void terminateApplication() override {}
 
   // The one instance, installed as the platform's files and system at its first use.

@@ -466,7 +466,8 @@ TEST_F(RunnerTest, GrammarFuzzNeverCrashes) {
       "type @ \"1\"", "type infofrm.gspeedEd @", "type infofrm.Label1 \"x\"",
       "set-var wpItems1[@] 1", "set-var wpItems1[1] @", "var wpModels3[@]",
       "answer @ @", "locale-decimal @", "clipboard-text @ @", "timer @ @", "timer mainfrm.Timer5 @",
-      "call WeaponName @", "call PatchWeaponSet @", "delete @", "file a.txt \"x\"\ndelete @",
+      "call WeaponName @", "call PatchWeaponSet @", "call GetMyDocuments @", "delete @",
+      "file a.txt \"x\"\ndelete @",
       "file-time @ \"01.01.2024 00:00:00\"", "file a.txt \"x\"\nfile-time a.txt @", "@"};
   for (const std::string& t : templates) {
     for (const std::string& v : values) {

@@ -221,14 +221,15 @@ TEST(WinSystem, ClipboardIsOwnedByTheWindowThatSetsIt) {
   DestroyWindow(owner);
 }
 
-TEST(WinSystem, ScreenCaptureIsTheWholeScreenInBgr) {
+TEST(WinSystem, ScreenCaptureIsTheWholeScreenInThirtyTwoBits) {
   auto& sys = plat::system();
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> bgr;
-  ASSERT_TRUE(sys.captureScreen(width, height, bgr));
-  EXPECT_EQ(width, sys.screenWidth());
-  EXPECT_EQ(height, sys.screenHeight());
-  EXPECT_EQ(bgr.size(), static_cast<std::size_t>(width) * height * 3);
+  plat::Image image;
+  ASSERT_TRUE(sys.captureScreen(image));
+  EXPECT_EQ(image.width, sys.screenWidth());
+  EXPECT_EQ(image.height, sys.screenHeight());
+  EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * image.height);
+  EXPECT_EQ(image.deviceBits, 32);  // Wine shows the 24-bit X screen as 32 bits a pixel
+  for (std::uint32_t p : image.pixels) ASSERT_EQ(p >> 24, 0u);
 }
 
 TEST(WinSystem, LocaleTimeAndCodePage) {

@@ -438,4 +438,60 @@ std::string SimFiles::programDirectory() { return "C:\\Quarnel\\"; }
 
 std::string SimFiles::programPath() { return programDirectory() + "Quarnel.exe"; }
 
+bool SimFiles::copyFile(const std::string& from, const std::string& to, bool failIfExists) {
+  auto source = realHostPath(from);
+  auto target = realHostPath(to);
+  if (!source || !target || hostKey(*source) == hostKey(*target)) return false;
+  if (entryAt(*source) != Entry::File) return false;
+  if (failIfExists && entryAt(*target) != Entry::Missing) return false;
+  const std::optional<plat::LocalTime> time = fileTime(from);
+  std::optional<std::string> data = readHostFile(from, false);
+  // Written as a whole file is, so a failed copy leaves the target as it was.
+  if (!data || !writeFile(to, *data)) return false;
+  if (time) setHostTime(*target, *time);
+  return true;
+}
+
+namespace {
+
+// FindFirstFile's mask: * any run of characters, ? one character, letters in either case.
+bool matchesMask(std::string_view name, std::string_view mask) {
+  std::size_t n = 0, m = 0, starAt = std::string_view::npos, resumeAt = 0;
+  auto same = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  };
+  while (n < name.size()) {
+    if (m < mask.size() && (mask[m] == '?' || (mask[m] != '*' && same(mask[m], name[n])))) {
+      ++n, ++m;
+    } else if (m < mask.size() && mask[m] == '*') {
+      starAt = m++;
+      resumeAt = n;
+    } else if (starAt != std::string_view::npos) {
+      m = starAt + 1;
+      n = ++resumeAt;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == '*') ++m;
+  return m == mask.size();
+}
+
+}  // namespace
+
+std::vector<std::string> SimFiles::listFiles(const std::string& dir, const std::string& mask) {
+  std::vector<std::string> names;
+  auto host = realHostPath(dir);
+  std::error_code ec;
+  if (!host || !fs::is_directory(*host, ec)) return names;
+  for (const auto& entry : fs::directory_iterator(*host, ec)) {
+    std::string name = entry.path().filename().string();
+    if (entryAt(entry.path().string()) == Entry::File && matchesMask(name, mask))
+      names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());  // the host's order is no order
+  return names;
+}
+
 }  // namespace sim

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/sim/events.h"
@@ -56,6 +57,9 @@ class SimFiles : public plat::Files {
   std::string currentDirectory() override;
   std::string programDirectory() override;
   std::string programPath() override;
+  // The copy takes the source's time, as CopyFileW's copies do.
+  bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
+  std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) override;
   // A program path ("C:\...", relative, or with backslashes) as a host path; "." and ".."
   // resolve as Windows resolves them, a ".." at the drive's root staying there.
   std::string hostPath(const std::string& path) const;

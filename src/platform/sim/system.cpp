@@ -1,5 +1,8 @@
 #include "platform/sim/system.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace sim {
 
 // --- System -----------------------------------------------------------------------------------
@@ -59,18 +62,25 @@ bool SimSystem::setClipboardText(plat::WindowId, const std::string& text) {
   return true;
 }
 
-bool SimSystem::captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) {
-  width = screenW_;
-  height = screenH_;
-  bgr.assign(static_cast<std::size_t>(width) * height * 3, 0);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      auto* px = &bgr[(static_cast<std::size_t>(y) * width + x) * 3];
-      px[0] = static_cast<std::uint8_t>(x);
-      px[1] = static_cast<std::uint8_t>(y);
-      px[2] = 0x80;
-    }
+bool SimSystem::captureScreen(plat::Image& image) {
+  image.resize(screenW_, screenH_);
+  image.deviceBits = 32;
+  for (int y = 0; y < screenH_; ++y)
+    for (int x = 0; x < screenW_; ++x)
+      image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(screenW_) +
+                   static_cast<std::size_t>(x)] =
+          plat::rgbPixel(0x80, static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x));
   return true;
+}
+
+int SimSystem::compareText(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int x = std::tolower(static_cast<unsigned char>(a[i]));
+    const int y = std::tolower(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 void SimSystem::terminateApplication() {

@@ -43,6 +43,9 @@ class SimSystem : public plat::System {
   // A fixed date (14.12.2026 12:00:00), moved on by the virtual clock.
   plat::LocalTime localTime() override;
   char decimalSeparator() override { return decimal_; }
+  char timeSeparator() override { return ':'; }
+  // The letters of the texts compared one by one, ignoring the case of ASCII letters.
+  int compareText(const std::string& a, const std::string& b) override;
   unsigned ansiCodePage() override { return codePage_; }
   int screenWidth() override { return screenW_; }
   int screenHeight() override { return screenH_; }
@@ -52,7 +55,8 @@ class SimSystem : public plat::System {
                      const std::string& value) override;
   bool registryDelete(const std::string& key, const std::string& name) override;
   bool setClipboardText(plat::WindowId owner, const std::string& text) override;
-  bool captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) override;
+  // A picture made from the pixel's place, the screen's size as `setScreen` gave it.
+  bool captureScreen(plat::Image& image) override;
   void terminateApplication() override;
 
   std::string clipboard;

@@ -208,4 +208,40 @@ std::string Win32Files::programDirectory() {
 
 std::string Win32Files::programPath() { return narrow(modulePath()); }
 
+bool Win32Files::copyFile(const std::string& from, const std::string& to, bool failIfExists) {
+  // Copied beside the target and moved onto its name, so that a failure midway (a full
+  // disk) leaves no part of a copy under that name.
+  std::wstring source = widen(from), target = widen(to);
+  if (failIfExists ? GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES
+                   : readOnlyFile(target))
+    return false;
+  std::wstring temp = target + L".tmp~";
+  if (!CopyFileW(source.c_str(), temp.c_str(), FALSE)) {
+    DeleteFileW(temp.c_str());
+    return false;
+  }
+  SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);  // a read-only source's copy too
+  const DWORD replace = failIfExists ? 0 : MOVEFILE_REPLACE_EXISTING;
+  if (!MoveFileExW(temp.c_str(), target.c_str(), replace | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileW(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> Win32Files::listFiles(const std::string& dir, const std::string& mask) {
+  std::vector<std::string> names;
+  std::wstring pattern = widen(dir);
+  if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
+  pattern += widen(mask);
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(narrow(found.cFileName));
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
+}
+
 }  // namespace plat::win32

@@ -67,6 +67,19 @@ char Win32System::decimalSeparator() {
   return static_cast<char>(sep[0]);
 }
 
+char Win32System::timeSeparator() {
+  wchar_t sep[8] = {};
+  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STIME, sep, 8) < 2 || sep[0] > 0x7F) return ':';
+  return static_cast<char>(sep[0]);
+}
+
+int Win32System::compareText(const std::string& a, const std::string& b) {
+  std::wstring x = widen(a), y = widen(b);
+  int r = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, x.c_str(), static_cast<int>(x.size()),
+                         y.c_str(), static_cast<int>(y.size()));
+  return r == 0 ? x.compare(y) : r - CSTR_EQUAL;
+}
+
 unsigned Win32System::ansiCodePage() { return GetACP(); }
 
 int Win32System::screenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
@@ -141,36 +154,66 @@ bool Win32System::setClipboardText(plat::WindowId owner, const std::string& text
   return placed;
 }
 
-bool Win32System::captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) {
-  int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+namespace {
+
+// The calling thread aware of the screen's real pixels for its life, where the system
+// offers it (Windows 10 1607 on): on a display scaled above 100 % an unaware program would
+// get the scaled-down size and a stretched copy of the screen.
+class PhysicalPixels {
+ public:
+  PhysicalPixels() {
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    if (!user32) return;
+    set_ = reinterpret_cast<SetContext>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "SetThreadDpiAwarenessContext")));
+    if (set_) previous_ = set_(kPerMonitorAwareV2);
+    if (set_ && !previous_) previous_ = set_(kPerMonitorAware);  // before the Creators Update
+  }
+  PhysicalPixels(const PhysicalPixels&) = delete;
+  PhysicalPixels& operator=(const PhysicalPixels&) = delete;
+  ~PhysicalPixels() {
+    if (set_ && previous_) set_(previous_);
+  }
+
+ private:
+  using Context = HANDLE;  // DPI_AWARENESS_CONTEXT
+  using SetContext = Context(WINAPI*)(Context);
+  static inline const Context kPerMonitorAware = reinterpret_cast<Context>(-3);
+  static inline const Context kPerMonitorAwareV2 = reinterpret_cast<Context>(-4);
+  SetContext set_ = nullptr;
+  Context previous_ = nullptr;
+};
+
+}  // namespace
+
+bool Win32System::captureScreen(Image& image) {
+  PhysicalPixels physical;
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
   if (w <= 0 || h <= 0) return false;
   ScreenDC screen;
   if (!screen.get()) return false;
   MemoryDC memory(screen.get());
-  GdiObject bitmap(CreateCompatibleBitmap(screen.get(), w, h));
-  if (!memory.get() || !bitmap.get()) return false;
-  {
-    SelectObjectScope select(memory.get(), bitmap.get());
-    if (!BitBlt(memory.get(), 0, 0, w, h, screen.get(), 0, 0, SRCCOPY)) return false;
-  }
+  if (!memory.get()) return false;
+  // A top-down 32-bit section: the screen is copied straight into pixels of our own form.
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;  // top row first
+  info.bmiHeader.biHeight = -h;
   info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  const std::size_t stride = (static_cast<std::size_t>(w) * 3 + 3) & ~std::size_t{3};
-  std::vector<std::uint8_t> rows(stride * h);
-  if (GetDIBits(memory.get(), static_cast<HBITMAP>(bitmap.get()), 0, h, rows.data(), &info,
-                DIB_RGB_COLORS) != h)
-    return false;
-  const std::size_t rowBytes = static_cast<std::size_t>(w) * 3;
-  bgr.resize(rowBytes * h);
-  for (int y = 0; y < h; ++y)
-    std::memcpy(&bgr[rowBytes * y], &rows[stride * y], rowBytes);
-  width = w;
-  height = h;
+  void* bits = nullptr;
+  GdiObject section(CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!section.get() || !bits) return false;
+  {
+    SelectObjectScope select(memory.get(), section.get());
+    if (!BitBlt(memory.get(), 0, 0, w, h, screen.get(), 0, 0, SRCCOPY)) return false;
+  }
+  GdiFlush();
+  image.resize(w, h);
+  std::memcpy(image.pixels.data(), bits, image.pixels.size() * sizeof(std::uint32_t));
+  for (std::uint32_t& p : image.pixels) p &= 0x00FFFFFF;  // the fourth byte means nothing
+  image.deviceBits = GetDeviceCaps(screen.get(), BITSPIXEL) * GetDeviceCaps(screen.get(), PLANES);
   return true;
 }
 

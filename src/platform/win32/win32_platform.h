@@ -88,6 +88,8 @@ class Win32Files : public Files {
   std::string currentDirectory() override;
   std::string programDirectory() override;
   std::string programPath() override;
+  bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
+  std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) override;
 };
 
 class Win32Dialogs : public Dialogs {
@@ -117,6 +119,8 @@ class Win32System : public System {
   std::uint64_t tickCount() override;
   LocalTime localTime() override;
   char decimalSeparator() override;
+  char timeSeparator() override;
+  int compareText(const std::string& a, const std::string& b) override;
   unsigned ansiCodePage() override;
   int screenWidth() override;
   int screenHeight() override;
@@ -126,7 +130,7 @@ class Win32System : public System {
                      const std::string& value) override;
   bool registryDelete(const std::string& key, const std::string& name) override;
   bool setClipboardText(plat::WindowId owner, const std::string& text) override;
-  bool captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) override;
+  bool captureScreen(Image& image) override;
   void terminateApplication() override;
 
  private:
