@@ -13,6 +13,12 @@ function(quarnel_build_once marker script what)
   endif()
 endfunction()
 
+# Release, the build a player gets: -O2 (GCC's -O3 warns of overlaps that cannot happen in
+# the library's string code) with debug information, which the Quarnel target moves out of
+# the image into a file of its own.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -g -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g -DNDEBUG")
+
 # --- libjpeg, built from Debian's libjpeg-turbo source package into the build folder -------
 set(QUARNEL_LIBJPEG_PREFIX ${CMAKE_BINARY_DIR}/libjpeg-win)
 quarnel_build_once(${QUARNEL_LIBJPEG_PREFIX}/lib/libjpeg.a build-libjpeg-win libjpeg)
@@ -50,6 +56,15 @@ add_executable(Quarnel WIN32 ${QUARNEL_PROGRAM_SOURCES} src/main/win32/quarnel.r
                              ${QUARNEL_VIEW_RESOURCES})
 target_link_options(Quarnel PRIVATE -municode)
 target_link_libraries(Quarnel PRIVATE quarnel_view quarnel_win32 quarnel_windows)
+# A player's Quarnel.exe carries no debug information: it goes into Quarnel.debug beside it,
+# which the image names by a debug link, so a crash can still be read with it.
+find_program(QUARNEL_MINGW_OBJCOPY NAMES ${MINGW_TRIPLE}-objcopy REQUIRED)
+add_custom_command(TARGET Quarnel POST_BUILD
+  COMMAND ${QUARNEL_MINGW_OBJCOPY} --only-keep-debug $<TARGET_FILE:Quarnel> Quarnel.debug
+  COMMAND ${QUARNEL_MINGW_OBJCOPY} --strip-debug --strip-unneeded
+          --add-gnu-debuglink=Quarnel.debug $<TARGET_FILE:Quarnel>
+  WORKING_DIRECTORY $<TARGET_FILE_DIR:Quarnel>
+  COMMENT "Quarnel.exe: debug information into Quarnel.debug")
 set_source_files_properties(src/main/win32/quarnel.rc PROPERTIES OBJECT_DEPENDS
   "${CMAKE_SOURCE_DIR}/src/main/win32/quarnel.manifest")
 set_source_files_properties(${QUARNEL_VIEW_RESOURCES} PROPERTIES OBJECT_DEPENDS
@@ -99,3 +114,15 @@ if(QUARNEL_WIN_TESTS)
                                           quarnel_gameimage GTest::gtest GTest::gtest_main)
   add_dependencies(win_tests gta_standin Quarnel)
 endif()
+
+# --- The side-by-side measurement under Wine (scripts/bench-wine): two reference programs and
+# the launcher that times them and Quarnel. Built only on demand.
+add_executable(bench_ref_window WIN32 EXCLUDE_FROM_ALL bench/wine/refwindow.cpp)
+target_link_options(bench_ref_window PRIVATE -municode)
+target_link_libraries(bench_ref_window PRIVATE user32 gdi32)
+add_executable(bench_ref_dinput WIN32 EXCLUDE_FROM_ALL bench/wine/refdinput.cpp)
+target_link_options(bench_ref_dinput PRIVATE -municode)
+target_link_libraries(bench_ref_dinput PRIVATE user32 gdi32 ole32 comctl32 dinput8 dxguid)
+add_executable(bench_launch EXCLUDE_FROM_ALL bench/wine/launch.cpp)
+target_link_options(bench_launch PRIVATE -municode)
+target_link_libraries(bench_launch PRIVATE user32 kernel32)

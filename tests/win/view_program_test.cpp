@@ -386,4 +386,34 @@ TEST(WinProgramFile, HoldsItsIconOnce) {
   EXPECT_EQ(groups, std::vector<std::wstring>{L"MAINICON"});
 }
 
+// The player's program carries no debug information; it lies in Quarnel.debug beside it,
+// which the program names by its debug link.
+TEST(WinProgramFile, KeepsItsDebugInformationInAFileBesideIt) {
+  wchar_t self[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring folder(self);
+  folder = folder.substr(0, folder.find_last_of(L"\\/") + 1);
+  auto contents = [](const std::wstring& path) {
+    std::string bytes;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return bytes;
+    LARGE_INTEGER size{};
+    GetFileSizeEx(file, &size);
+    bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    DWORD read = 0;
+    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    CloseHandle(file);
+    bytes.resize(read);
+    return bytes;
+  };
+  const std::string exe = contents(folder + L"Quarnel.exe");
+  const std::string debug = contents(folder + L"Quarnel.debug");
+  ASSERT_FALSE(exe.empty());
+  ASSERT_FALSE(debug.empty()) << "no Quarnel.debug beside Quarnel.exe";
+  EXPECT_NE(exe.find(std::string("Quarnel.debug\0", 14)), std::string::npos) << "no debug link";
+  EXPECT_EQ(exe.find(".debug_info"), std::string::npos);
+  EXPECT_NE(debug.find(".debug_info"), std::string::npos);
+}
+
 }  // namespace

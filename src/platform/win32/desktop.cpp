@@ -21,11 +21,17 @@ constexpr DWORD kPrivilegeDisabled = SE_PRIVILEGE_USED_FOR_ACCESS;  // 0x8000000
 
 }  // namespace
 
+const wchar_t* Win32Desktop::Widened::of(std::string_view from) {
+  if (from != text) {
+    text.assign(from);
+    wide = widen(from);
+  }
+  return wide.c_str();
+}
+
 WindowId Win32Desktop::findWindow(std::string_view windowClass, const std::string* title) {
-  std::wstring cls = widen(windowClass);
-  if (!title) return toWindowId(FindWindowW(cls.c_str(), nullptr));
-  std::wstring text = widen(*title);
-  return toWindowId(FindWindowW(cls.c_str(), text.c_str()));
+  const wchar_t* cls = class_.of(windowClass);
+  return toWindowId(FindWindowW(cls, title ? title_.of(*title) : nullptr));
 }
 
 Pid Win32Desktop::windowProcessId(WindowId window) {

@@ -41,6 +41,16 @@ class Win32Desktop : public Desktop {
   bool terminateProcess(ProcessHandle process, std::uint32_t exitCode) override;
   std::vector<ProcessEntry> listProcesses() override;
   bool setDebugPrivilege(bool enable) override;
+
+ private:
+  // The game's window is looked up on every timer tick by the same class (and now and then
+  // title): their wide forms are kept rather than made anew each time.
+  struct Widened {
+    std::string text;
+    std::wstring wide;
+    const wchar_t* of(std::string_view from);
+  };
+  Widened class_, title_;
 };
 
 class Win32Input : public Input {

@@ -316,8 +316,8 @@ bool Win32View::keys(MSG& msg, Native& n) {
 
 // --- Focus -------------------------------------------------------------------------------
 
-void Win32View::syncFocus() {
-  HWND focus = GetFocus();
+void Win32View::syncFocus(bool askFocus) {
+  HWND focus = askFocus ? GetFocus() : lastFocus_;
   if (focus != lastFocus_) {
     lastFocus_ = focus;
     Native* n = owning(focus);

@@ -24,7 +24,7 @@ void handle(Win32View& view, MSG& msg) {
       DispatchMessageW(&msg);
     }
   });
-  runGuarded([&] { view.messageDone(); });
+  runGuarded([&] { view.messageDone(msg.message != WM_TIMER); });
 }
 
 // Takes and handles one message; false on WM_QUIT.

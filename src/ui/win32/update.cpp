@@ -41,9 +41,9 @@ void Win32View::messageTaken() {
   takenAt_ = Clock::now();
 }
 
-void Win32View::messageDone() {
+void Win32View::messageDone(bool askFocus) {
   if (handling_ > 0) --handling_;
-  syncFocus();
+  syncFocus(askFocus);
   if (timedForm_) endShowTiming();
 }
 

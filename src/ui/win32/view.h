@@ -135,9 +135,12 @@ class Win32View : public View {
   // Routes a message taken from the queue into the model; true when it is used up.
   bool preTranslate(MSG& msg);
   // After each handled message: the focus of the window system and of the model agree, and
-  // the timing of a form's first showing ends once everything is painted.
-  void messageDone();
-  void syncFocus();
+  // the timing of a form's first showing ends once everything is painted. The window system's
+  // focus is asked for after any message but a timer's (asking costs a trip to the Wine server,
+  // and the idle program takes a timer message every few milliseconds): the player moves it
+  // by input, and a window that code brings up comes with a paint of its own.
+  void messageDone(bool askFocus = true);
+  void syncFocus(bool askFocus = true);
   HWND messageWindow() const { return messageWnd_; }
   HWND windowOf(const Form& form) const;
   // A control's own window: nullptr for graphic controls and windows not made yet.

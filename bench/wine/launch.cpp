@@ -1,0 +1,209 @@
+// bench_launch: starts a program, times it from the launch to its first visible window
+// mapped and to that window fully painted, and hands the settled process to the measuring
+// script through marker files in the current folder.
+//   bench_launch start EXE          mapped_ms, painted_ms; for Quarnel also panel_ms, the
+//                                   cheat panel from a click on "Info" to fully painted
+//   bench_launch idle EXE SECONDS [--game=GAME]
+//                                   the settled program left alone for SECONDS (with the
+//                                   program GAME started after it, in front, till the end)
+// Markers: "settled" when the program is settled (the script then measures it and answers
+// with "measured"), "begin" and "end" around an idle span; the idle span is also marked in
+// the Wine server's trace by the atoms "quarnel-bench-begin" and "quarnel-bench-end".
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+template <class Pred>
+bool waitFor(Pred pred, DWORD ms) {
+  auto until = Clock::now() + std::chrono::milliseconds(ms);
+  while (!pred()) {
+    if (Clock::now() > until) return false;
+    Sleep(1);
+  }
+  return true;
+}
+
+struct Search {
+  DWORD pid;
+  const wchar_t* cls;
+  HWND found;
+};
+
+// The first visible top-level window of `pid` (of class `cls`, when given).
+HWND visibleWindowOf(DWORD pid, const wchar_t* cls = nullptr) {
+  Search search{pid, cls, nullptr};
+  EnumWindows(
+      [](HWND hwnd, LPARAM param) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(param);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(hwnd, &owner);
+        if (owner != s.pid || !IsWindowVisible(hwnd)) return TRUE;
+        if (s.cls) {
+          wchar_t name[64] = {};
+          GetClassNameW(hwnd, name, 64);
+          if (std::wcscmp(name, s.cls) != 0) return TRUE;
+        }
+        s.found = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// A window is fully painted when neither it nor any visible window inside it waits for a paint.
+bool painted(HWND top) {
+  if (GetUpdateRect(top, nullptr, FALSE)) return false;
+  bool clean = true;
+  EnumChildWindows(
+      top,
+      [](HWND child, LPARAM param) -> BOOL {
+        if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) {
+          *reinterpret_cast<bool*>(param) = false;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&clean));
+  return clean;
+}
+
+void marker(const wchar_t* name) {
+  HANDLE file = CreateFileW(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+}
+
+bool exists(const wchar_t* name) { return GetFileAttributesW(name) != INVALID_FILE_ATTRIBUTES; }
+
+// Lets the script measure the settled process: "settled", then its "measured" (5 s at most).
+void handOver() {
+  DeleteFileW(L"measured");
+  marker(L"settled");
+  waitFor([] { return exists(L"measured"); }, 5000);
+}
+
+std::wstring threadsOf(DWORD pid) {
+  std::wstring list;
+  HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snap == INVALID_HANDLE_VALUE) return list;
+  THREADENTRY32 entry{sizeof entry};
+  for (BOOL more = Thread32First(snap, &entry); more; more = Thread32Next(snap, &entry)) {
+    if (entry.th32OwnerProcessID != pid) continue;
+    wchar_t id[16];
+    std::swprintf(id, 16, L"%04x", static_cast<unsigned>(entry.th32ThreadID));
+    list += (list.empty() ? L"" : L",") + std::wstring(id);
+  }
+  CloseHandle(snap);
+  return list;
+}
+
+// The cheat panel from a click on the main window's "Info" label to fully painted.
+void timePanel(DWORD pid, HWND main) {
+  auto start = Clock::now();
+  PostMessageW(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(63, 36));
+  PostMessageW(main, WM_LBUTTONUP, 0, MAKELPARAM(63, 36));
+  HWND panel = nullptr;
+  if (!waitFor([&] { return (panel = visibleWindowOf(pid, L"Tinfofrm")) != nullptr; }, 20000) ||
+      !waitFor([&] { return painted(panel); }, 20000)) {
+    std::printf("panel_ms=fail\n");
+    return;
+  }
+  std::printf("panel_ms=%.1f\n", msSince(start));
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: bench_launch start|idle EXE [SECONDS [--game=GAME]]\n");
+    return 2;
+  }
+  std::wstring mode = argv[1];
+  std::wstring command = L"\"" + std::wstring(argv[2]) + L"\"";
+  DeleteFileW(L"settled");
+  DeleteFileW(L"begin");
+  DeleteFileW(L"end");
+
+  STARTUPINFOW si{sizeof si};
+  PROCESS_INFORMATION pi{};
+  PROCESS_INFORMATION game{};  // the game of an idle span, when one is asked for
+  auto start = Clock::now();
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                      &pi)) {
+    std::fprintf(stderr, "bench_launch: cannot start the program (%lu)\n", GetLastError());
+    return 1;
+  }
+  CloseHandle(pi.hThread);
+  HWND main = nullptr;
+  bool up = waitFor([&] { return (main = visibleWindowOf(pi.dwProcessId)) != nullptr; }, 30000);
+  double mapped = msSince(start);
+  up = up && waitFor([&] { return painted(main); }, 30000);
+  double paintedMs = msSince(start);
+  if (!up) {
+    std::fprintf(stderr, "bench_launch: no window came up\n");
+    TerminateProcess(pi.hProcess, 1);
+    return 1;
+  }
+
+  wchar_t cls[64] = {};
+  GetClassNameW(main, cls, 64);
+  bool quarnel = std::wcscmp(cls, L"Tmainfrm") == 0;
+  if (mode == L"start") {
+    std::printf("mapped_ms=%.1f\npainted_ms=%.1f\n", mapped, paintedMs);
+    Sleep(1000);  // the program idles after its start (Quarnel makes its hidden forms then)
+    handOver();
+    if (quarnel) {
+      Sleep(1000);
+      timePanel(pi.dwProcessId, main);
+    }
+  } else {
+    int seconds = argc > 3 ? _wtoi(argv[3]) : 30;
+    if (argc > 4 && std::wcsncmp(argv[4], L"--game=", 7) == 0) {
+      // Started after the program, the game comes up in front of it, as when a player starts
+      // the trainer first.
+      std::wstring gameCommand = L"\"" + std::wstring(argv[4] + 7) + L"\"";
+      STARTUPINFOW gsi{sizeof gsi};
+      if (CreateProcessW(nullptr, gameCommand.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                         nullptr, &gsi, &game)) {
+        CloseHandle(game.hThread);
+        HWND window = nullptr;
+        waitFor([&] { return (window = visibleWindowOf(game.dwProcessId)) != nullptr; }, 30000);
+        Sleep(3000);
+        std::printf("front=%s\n", window && GetForegroundWindow() == window ? "yes" : "no");
+      }
+    } else {
+      Sleep(3000);
+    }
+    std::printf("threads=%ls\n", threadsOf(pi.dwProcessId).c_str());
+    std::fflush(stdout);
+    GlobalDeleteAtom(GlobalAddAtomW(L"quarnel-bench-begin"));
+    marker(L"begin");
+    Sleep(static_cast<DWORD>(seconds) * 1000);
+    marker(L"end");
+    GlobalDeleteAtom(GlobalAddAtomW(L"quarnel-bench-end"));
+    handOver();
+  }
+  std::fflush(stdout);
+
+  if (game.hProcess) {
+    TerminateProcess(game.hProcess, 0);
+    WaitForSingleObject(game.hProcess, 5000);
+    CloseHandle(game.hProcess);
+  }
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+  CloseHandle(pi.hProcess);
+  return 0;
+}
