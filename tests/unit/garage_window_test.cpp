@@ -114,6 +114,10 @@ TEST_F(GarageTest, StartsWithTheFirstGarageAndAnAdmiralInBothCars) {
   EXPECT_FALSE(g().N2.enabled());
   EXPECT_FALSE(g().N4.enabled());
   EXPECT_FALSE(g().Timer1.enabled());
+  // The editor's creation set the hints of every window.
+  EXPECT_EQ(ui::app().hintPause, 200);
+  EXPECT_EQ(ui::app().hintHidePause, 4000);
+  EXPECT_EQ(ui::app().hintColor, 0xE8E2DDu);
 }
 
 // --- The enabled states ----------------------------------------------------------------------
@@ -458,6 +462,38 @@ TEST_F(GarageTest, ASavannaKitShowsItsHydraulics) {
   g().ShowStoredCar(rec, 1, ShowForm::garageRead);
   EXPECT_TRUE(c(1).hydraulics->checked());
   EXPECT_EQ(c(1).name->text(), "savanna");
+}
+
+// A car read from a garage shows whether it carries its kit: written back unchanged, it keeps
+// it or stays without it (its hydraulics alone are no kit).
+TEST_F(GarageTest, AGarageReadShowsWhetherTheCarCarriesItsKit) {
+  TStoredCar withKit = kInitialCar, without = kInitialCar, hydOnly = kInitialCar;
+  withKit.model = without.model = hydOnly.model = 567;  // savanna
+  withKit.upgrades[6] = 1132;
+  hydOnly.upgrades[1] = 1087;
+  putSlot(2, 0, withKit);
+  putSlot(2, 1, without);
+  c(1).tuning->setChecked(true);
+  g().garageButton(2).userClick();
+  EXPECT_TRUE(c(0).tuning->checked());
+  EXPECT_TRUE(c(0).paint->enabled());
+  EXPECT_FALSE(c(1).tuning->checked());
+  g().applybtn.userClick();
+  EXPECT_EQ(slot(2, 0).upgrades[4], 1188);  // the whole kit
+  EXPECT_EQ(slot(2, 1).upgrades[4], N);
+  putSlot(2, 1, hydOnly);
+  g().refbtn.userClick();
+  EXPECT_FALSE(c(1).tuning->checked());
+  EXPECT_TRUE(c(1).hydraulics->checked());
+  // Another model's kit leaves the box as it was: it is disabled for such a car anyway.
+  TStoredCar bus = kInitialCar;
+  bus.model = 431;
+  bus.upgrades[4] = 1188;
+  putSlot(2, 1, bus);
+  c(1).tuning->setChecked(true);
+  g().refbtn.userClick();
+  EXPECT_TRUE(c(1).tuning->checked());
+  EXPECT_FALSE(c(1).tuning->enabled());
 }
 
 // --- Refresh and Apply -------------------------------------------------------------------------

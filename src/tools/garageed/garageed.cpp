@@ -835,6 +835,10 @@ void Tgarfrm::FormCreate(ui::Component&) {
   const int screenW = plat::system().screenWidth(), screenH = plat::system().screenHeight();
   setLeft(screenW / 2 - width() / 2);
   setTop(screenH / 2 - height() / 2);
+  // The hints of the whole program from now on.
+  ui::app().hintPause = 200;
+  ui::app().hintHidePause = 4000;
+  ui::app().hintColor = 0xE8E2DD;
   if (PanelLanguage* panel = panelLanguage()) panel->ChangeGarageLang(curLang);
   readQuickSlotFile();
   {
