@@ -38,6 +38,11 @@ namespace quarnel {
   X(var, std::string, notAdmissibleText, "Not admissible") /* a field holding no number */  \
   X(var, std::string, saveChangesMsg, "Save changes")      /* "?" appended */               \
   X(var, std::string, unknownCarMsg, "Unknown car:")                                        \
+  /* The garage editor's failures: the game's slots, a file of no garages, the game gone. */ \
+  X(var, std::string, garageReadFailedMsg, "The garage could not be read from the game!")   \
+  X(var, std::string, garageWriteFailedMsg, "The garage could not be written into the game!") \
+  X(var, std::string, garageFileRefusedMsg, "The file holds no garages:")                   \
+  X(var, std::string, gameClosedMsg, "GTA: San Andreas was closed, the garages are not done!") \
   X(var, std::string, totalText, "Total: ")     /* playlist status prefixes */              \
   X(var, std::string, selectedText, "Selected: ")                                           \
   X(var, std::string, warningCaption, "Warning") /* playlist warnings */                    \

@@ -24,6 +24,7 @@
 #include "main/keyinput.h"
 #include "main/main.h"
 #include "main/texts.h"
+#include "tools/garageed/garageed.h"
 #include "tools/teleporter/teleporter.h"
 
 namespace quarnel {
@@ -32,7 +33,8 @@ namespace quarnel {
 inline auto allUnits() {
   return std::tie(mainUnit, keyInputUnit, gameAccessUnit, versionUnit, textsUnit, settingsUnit,
                   hotkeysUnit, teleporterUnit, keyDialogUnit, panelValuesUnit, trainerFlagsUnit,
-                  hudUnit, effectsUnit, carryUnit, attachUnit, playersUnit, shotsUnit);
+                  hudUnit, effectsUnit, carryUnit, attachUnit, playersUnit, shotsUnit,
+                  garageUnit);
 }
 
 // visit(name, member) for the `var` members of every unit.

@@ -56,6 +56,10 @@ constexpr LangText kGarage[] = {
     caption("savebtn", "Save", "Сохранить"),
     caption("loadbtn", "Load", "Загрузить"),
     variable("unknownCarMsg", "Unknown car:", "Неизвестная машина:"),
+    variable("garageReadFailedMsg", "The garage could not be read from the game!", "Не удалось прочитать гараж из игры!"),
+    variable("garageWriteFailedMsg", "The garage could not be written into the game!", "Не удалось записать гараж в игру!"),
+    variable("garageFileRefusedMsg", "The file holds no garages:", "В файле нет гаражей:"),
+    variable("gameClosedMsg", "GTA: San Andreas was closed, the garages are not done!", "GTA: San Andreas закрыта, гаражи не обработаны!"),
 };
 // clang-format on
 

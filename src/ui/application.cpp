@@ -114,6 +114,9 @@ void Application::reset() {
     if (forget) forget();
   terminated_ = false;
   showMainForm = true;
+  hintPause = 500;
+  hintHidePause = 0;
+  hintColor = clInfoBk;
   title_ = "Quarnel";
 }
 

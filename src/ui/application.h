@@ -61,6 +61,12 @@ class Application {
   const std::vector<Form*>& forms() const { return order_; }
   Form* findForm(std::string_view name) const;  // by variable name, case-insensitive
 
+  // The hints of every window: the pause before one shows and how long it stays, in ms
+  // (hintHidePause 0: by the length of its text), and its colour (clInfoBk: the system's).
+  int hintPause = 500;
+  int hintHidePause = 0;
+  TColor hintColor = clInfoBk;
+
   // The start of the message loop: shows the main form unless showMainForm is off.
   bool showMainForm = true;
   void run();

@@ -540,7 +540,7 @@ TEST_F(LangTest, TeleporterMarkersChangeOnlyWhileTheyShowTheOtherLanguagesMarker
 TEST_F(LangTest, GarageHotkeyLabelsShowTheHintOfTheFirstDeliveryBox) {
   start();
   auto* garage = ui::app().findForm("garfrm");
-  auto& lCheck1 = garage->add<ui::CheckBox>("lCheck1");
+  auto& lCheck1 = garage->get<ui::CheckBox>("lCheck1");
   infofrm->ChangeGarageLang("Russian");
   const std::string hint = "Поставить сохраненную машину в ближайший гараж\r\nПравый клик для меню";
   EXPECT_EQ(lCheck1.hint(), hint);
@@ -641,7 +641,7 @@ TEST(TextTables, CountsOfThePanelsAndTheToolWindowsTexts) {
   EXPECT_EQ(teleporterTexts().size() + garageTexts().size() + statsTexts().size() +
                 StatsCategories.size() + playlistTexts().size() + weaponTexts().size() +
                 WeaponItems.size() + trainTexts().size(),
-            187u);
+            191u);
   EXPECT_EQ(RecruitWeapons.size(), 43u);
   EXPECT_EQ(WeekDays.size(), 7u);
   EXPECT_EQ(WeatherNames.size(), 46u);
@@ -725,12 +725,10 @@ TEST(TextTables, EveryVariableRowNamesAMessageVariable) {
     }
 }
 
-// The quick slots' hotkey labels have their hint in both languages before the garage editor
-// has its delivery boxes, and keep it with them.
-TEST_F(LangTest, GarageHotkeyLabelsHaveTheirHintWithoutTheDeliveryBoxes) {
+// The quick slots' hotkey labels have their hint in both languages, set anew by each switch.
+TEST_F(LangTest, GarageHotkeyLabelsHaveTheirHintInBothLanguages) {
   start();
   auto* garage = ui::app().findForm("garfrm");
-  ASSERT_EQ(garage->find<ui::CheckBox>("lCheck1"), nullptr);
   const struct {
     const char* lang;
     std::string hint;

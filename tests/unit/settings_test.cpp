@@ -364,7 +364,7 @@ TEST_F(SettingsTest, StayOnTopCoversTheWindowsCreatedBeforeThePanelAndItself) {
   EXPECT_TRUE(infofrm->stayOnTop());
   EXPECT_TRUE(telfrm->stayOnTop());
   EXPECT_TRUE(aboutfrm->stayOnTop());
-  EXPECT_FALSE(garfrm->stayOnTop());
+  EXPECT_TRUE(garfrm->stayOnTop());  // the garage editor, created after, applies it itself
 }
 
 // --- A refused write at the end -----------------------------------------------------------------

@@ -1,34 +1,400 @@
 #include "tools/garageed/garageed.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "game/gameaccess.h"
+#include "game/gamelayout.h"
 #include "info/hotkeys.h"
 #include "info/info.h"
+#include "info/lang.h"
 #include "info/settings.h"
+#include "main/carnames.h"
+#include "main/keyinput.h"
 #include "main/keynames.h"
+#include "main/main.h"
+#include "main/texts.h"
+#include "resources/carcolors.h"
+#include "tools/garageed/cartables.h"
+#include "tools/teleporter/teleporter.h"
+#include "ui/application.h"
+#include "ui/formdesc.h"
+#include "ui/inifile.h"
 
 namespace quarnel {
 
 Tgarfrm* garfrm = nullptr;
+GarageUnit garageUnit;
 
-Tgarfrm::Tgarfrm() : ui::Form("garfrm"),
-      Label17(add<ui::Label>("Label17")),
-      Label18(add<ui::Label>("Label18")) {
-  setBorderStyle(ui::BorderStyle::Single);
-  setBorderIcons(ui::biSystemMenu | ui::biMinimize);
-  setCaption("Garage Editor");
-  setClientSize(560, 420);
-  // The panel, created before this window, holds its language routine and the hotkey
-  // labels' double-click handler.
-  onCreate = [this](ui::Component&) {
-    if (infofrm) infofrm->ChangeGarageLang(curLang);
-    for (ui::Label* label : {&Label17, &Label18})
-      label->onDblClick = [](ui::Component& s) {
-        if (infofrm) infofrm->Label1000DblClick(s);
-      };
-    CaptionKeyLabels();
+namespace {
+
+using enum ui::Kind;
+
+constexpr char kSection[] = "GarageEditor";
+constexpr char kGarageFilter[] = "Quarnel Garage Files (*.ggf)|*.ggf";
+
+// --- Items of the lists ----------------------------------------------------------------------
+
+std::vector<std::string> carItems() {
+  std::vector<std::string> items = vehicleItems();
+  items.emplace_back("none");
+  return items;
+}
+std::vector<std::string> colorItems() { return std::vector<std::string>(kCarColorCount); }
+template <const auto& Table>
+std::vector<std::string> textsOf() {
+  std::vector<std::string> items;
+  for (const auto& row : Table) {
+    if constexpr (requires { row.text; }) items.emplace_back(row.text);
+    else items.emplace_back(row);
+  }
+  return items;
+}
+
+// --- Description -------------------------------------------------------------------------------
+
+constexpr ui::ControlProps kNameCombo{.itemSource = carItems, .dropDownCount = 10};
+constexpr ui::ControlProps kColorCombo{.itemSource = colorItems,
+                                       .index = 0,
+                                       .comboStyle = ui::ComboStyle::OwnerDrawFixed,
+                                       .dropDownCount = 10};
+constexpr ui::ControlProps kWheelCombo{.itemSource = textsOf<WheelUpgrades>,
+                                       .index = 0,
+                                       .comboStyle = ui::ComboStyle::DropDownList};
+constexpr ui::ControlProps kNitroCombo{.itemSource = textsOf<NitroItems>,
+                                       .index = 0,
+                                       .comboStyle = ui::ComboStyle::DropDownList};
+constexpr ui::ControlProps kPaintCombo{.itemSource = textsOf<PaintItems>,
+                                       .index = 0,
+                                       .comboStyle = ui::ComboStyle::DropDownList};
+constexpr ui::ControlProps kExtraSpin{.range = ui::Range{0, 99}, .value = 0, .maxLength = 2};
+constexpr ui::ControlProps kRadio{.color = ui::clWhite};
+constexpr ui::ControlProps kColumnCaption{.color = ui::clWhite, .fontStyle = ui::fsBold};
+constexpr ui::ControlProps kButton{.fontStyle = ui::fsBold};
+constexpr ui::ControlProps kKeyLabel1{.popupMenu = "PopupMenu1"};
+constexpr ui::ControlProps kKeyLabel2{.popupMenu = "PopupMenu2"};
+constexpr ui::ControlProps kDelivery1{.showHint = true, .popupMenu = "PopupMenu1"};
+constexpr ui::ControlProps kDelivery2{.showHint = true, .popupMenu = "PopupMenu2"};
+constexpr ui::ControlProps kTimer{.disabled = true, .interval = 15};
+constexpr ui::ControlProps kLoadItem{.disabled = true};
+
+constexpr char kDeliveryHint[] =
+    "To put the saved car in the nearest garage\r\nRight click for menu";
+
+// clang-format off
+constexpr ui::ControlDesc kControls[] = {
+    // name          kind         parent       left top width height  caption  hint
+    {"GroupBox1",    groupBox,    "",          {4, 0, 496, 162},      "",      "", {.color = ui::clWhite}},
+    {"Label4",       label,       "GroupBox1", {10, 12, 0, 13},       "Los Santos", "", kColumnCaption},
+    {"Label5",       label,       "GroupBox1", {176, 12, 0, 13},      "San Fierro", "", kColumnCaption},
+    {"Label6",       label,       "GroupBox1", {336, 12, 0, 13},      "Las Venturas", "", kColumnCaption},
+    {"Garage1",      radioButton, "GroupBox1", {10, 30, 160, 17},     "Johnson House", "", {.color = ui::clWhite, .checked = true}},
+    {"Garage2",      radioButton, "GroupBox1", {10, 48, 160, 17},     "El Corona", "", kRadio},
+    {"Garage3",      radioButton, "GroupBox1", {10, 66, 160, 17},     "Santa Maria Beach", "", kRadio},
+    {"Garage4",      radioButton, "GroupBox1", {10, 84, 160, 17},     "Mulholland", "", kRadio},
+    {"Garage5",      radioButton, "GroupBox1", {10, 102, 160, 17},    "Palomino Creek", "", kRadio},
+    {"Garage6",      radioButton, "GroupBox1", {10, 120, 160, 17},    "Dillimore", "", kRadio},
+    {"Garage7",      radioButton, "GroupBox1", {176, 30, 150, 17},    "Doherty", "", kRadio},
+    {"Garage8",      radioButton, "GroupBox1", {176, 48, 150, 17},    "Hashbury", "", kRadio},
+    {"Garage9",      radioButton, "GroupBox1", {176, 66, 150, 17},    "Calton Heights", "", kRadio},
+    {"Garage10",     radioButton, "GroupBox1", {176, 84, 150, 17},    "Paradiso", "", kRadio},
+    {"Garage11",     radioButton, "GroupBox1", {336, 30, 156, 17},    "Fort Carson", "", kRadio},
+    {"Garage12",     radioButton, "GroupBox1", {336, 48, 156, 17},    "Verdant Meadows (Garage)", "", kRadio},
+    {"Garage13",     radioButton, "GroupBox1", {336, 66, 156, 17},    "Verdant Meadows (Hangar)", "", kRadio},
+    {"Garage14",     radioButton, "GroupBox1", {336, 84, 156, 17},    "Whitewood Estates", "", kRadio},
+    {"Garage15",     radioButton, "GroupBox1", {336, 102, 156, 17},   "Prickle Pine", "", kRadio},
+    {"Garage16",     radioButton, "GroupBox1", {336, 120, 156, 17},   "Rockshore West", "", kRadio},
+    {"Garage17",     radioButton, "GroupBox1", {336, 138, 156, 17},   "Redsands West", "", kRadio},
+    {"Label14",      label,       "GroupBox1", {10, 142, 316, 13},    "Garage must be closed!", "",
+     {.color = ui::clWhite, .fontColor = ui::clGreen, .alignment = ui::Alignment::RightJustify, .autoSize = false}},
+    {"Panel1",       panel,       "",          {4, 164, 496, 190},    ""},
+    // Car 1.
+    {"GroupBox2",    groupBox,    "Panel1",    {0, 0, 246, 190},      ""},
+    {"Label1",       label,       "GroupBox2", {8, 18, 0, 13},        "Car"},
+    {"CarCombo1",    comboBox,    "GroupBox2", {52, 14, 92, 21},     "",      "", kNameCombo},
+    {"lCheck1",      checkBox,    "GroupBox2", {150, 16, 15, 17},     "", kDeliveryHint, kDelivery1},
+    {"Label17",      label,       "GroupBox2", {168, 18, 0, 13},      "", kDeliveryHint, kKeyLabel1},
+    {"Label2",       label,       "GroupBox2", {8, 40, 0, 13},        "Body Color"},
+    {"ColorCombo1",  comboBox,    "GroupBox2", {8, 54, 112, 22},      "", "", kColorCombo},
+    {"Label3",       label,       "GroupBox2", {126, 40, 0, 13},      "Stripe Color"},
+    {"ColorCombo2",  comboBox,    "GroupBox2", {126, 54, 112, 22},    "", "", kColorCombo},
+    {"ProofCheck1",  checkBox,    "GroupBox2", {8, 82, 42, 17},       "BP", "Bullet Proof"},
+    {"ProofCheck2",  checkBox,    "GroupBox2", {54, 82, 42, 17},      "FP", "Fire Proof"},
+    {"ProofCheck3",  checkBox,    "GroupBox2", {100, 82, 42, 17},     "EP", "Explosion Proof"},
+    {"ProofCheck4",  checkBox,    "GroupBox2", {146, 82, 42, 17},     "DP", "Dent Proof"},
+    {"ProofCheck5",  checkBox,    "GroupBox2", {192, 82, 42, 17},     "KP", "Kick Proof"},
+    {"Label8",       label,       "GroupBox2", {8, 104, 0, 13},       "Wheels"},
+    {"WheelCombo1",  comboBox,    "GroupBox2", {8, 118, 104, 21},     "", "", kWheelCombo},
+    {"Label7",       label,       "GroupBox2", {118, 104, 0, 13},     "Nitro"},
+    {"NitroCombo1",  comboBox,    "GroupBox2", {118, 118, 62, 21},    "", "", kNitroCombo},
+    {"Label19",      label,       "GroupBox2", {186, 104, 0, 13},     "Экстра"},
+    {"extraSpin1",   spinEdit,    "GroupBox2", {186, 118, 52, 22},    "", "", kExtraSpin},
+    {"HydCheck1",    checkBox,    "GroupBox2", {8, 146, 84, 17},      "Hydraulics"},
+    {"StereoCheck1", checkBox,    "GroupBox2", {96, 146, 66, 17},     "Stereo"},
+    {"TunCheck1",    checkBox,    "GroupBox2", {166, 146, 74, 17},    "Tuning"},
+    {"Label15",      label,       "GroupBox2", {8, 168, 0, 13},       "Paint Job"},
+    {"PaintCombo1",  comboBox,    "GroupBox2", {90, 164, 90, 21},     "", "", kPaintCombo},
+    // Car 2.
+    {"GroupBox3",    groupBox,    "Panel1",    {250, 0, 246, 190},    ""},
+    {"Label9",       label,       "GroupBox3", {8, 18, 0, 13},        "Car"},
+    {"CarCombo2",    comboBox,    "GroupBox3", {52, 14, 92, 21},     "",      "", kNameCombo},
+    {"lCheck2",      checkBox,    "GroupBox3", {150, 16, 15, 17},     "", kDeliveryHint, kDelivery2},
+    {"Label18",      label,       "GroupBox3", {168, 18, 0, 13},      "", kDeliveryHint, kKeyLabel2},
+    {"Label10",      label,       "GroupBox3", {8, 40, 0, 13},        "Body Color"},
+    {"ColorCombo3",  comboBox,    "GroupBox3", {8, 54, 112, 22},      "", "", kColorCombo},
+    {"Label11",      label,       "GroupBox3", {126, 40, 0, 13},      "Stripe Color"},
+    {"ColorCombo4",  comboBox,    "GroupBox3", {126, 54, 112, 22},    "", "", kColorCombo},
+    {"ProofCheck6",  checkBox,    "GroupBox3", {8, 82, 42, 17},       "BP", "Bullet Proof"},
+    {"ProofCheck7",  checkBox,    "GroupBox3", {54, 82, 42, 17},      "FP", "Fire Proof"},
+    {"ProofCheck8",  checkBox,    "GroupBox3", {100, 82, 42, 17},     "EP", "Explosion Proof"},
+    {"ProofCheck9",  checkBox,    "GroupBox3", {146, 82, 42, 17},     "DP", "Dent Proof"},
+    {"ProofCheck10", checkBox,    "GroupBox3", {192, 82, 42, 17},     "KP", "Kick Proof"},
+    {"Label12",      label,       "GroupBox3", {8, 104, 0, 13},       "Wheels"},
+    {"WheelCombo2",  comboBox,    "GroupBox3", {8, 118, 104, 21},     "", "", kWheelCombo},
+    {"Label13",      label,       "GroupBox3", {118, 104, 0, 13},     "Nitro"},
+    {"NitroCombo2",  comboBox,    "GroupBox3", {118, 118, 62, 21},    "", "", kNitroCombo},
+    {"Label20",      label,       "GroupBox3", {186, 104, 0, 13},     "Экстра"},
+    {"extraSpin2",   spinEdit,    "GroupBox3", {186, 118, 52, 22},    "", "", kExtraSpin},
+    {"HydCheck2",    checkBox,    "GroupBox3", {8, 146, 84, 17},      "Hydraulics"},
+    {"StereoCheck2", checkBox,    "GroupBox3", {96, 146, 66, 17},     "Stereo"},
+    {"TunCheck2",    checkBox,    "GroupBox3", {166, 146, 74, 17},    "Tuning"},
+    {"Label16",      label,       "GroupBox3", {8, 168, 0, 13},       "Paint Job"},
+    {"PaintCombo2",  comboBox,    "GroupBox3", {90, 164, 90, 21},     "", "", kPaintCombo},
+    // Buttons and menus.
+    {"applybtn",     button,      "",          {8, 358, 80, 25},      "Apply", "", kButton},
+    {"refbtn",       button,      "",          {94, 358, 80, 25},     "Refresh", "", kButton},
+    {"savebtn",      button,      "",          {326, 358, 80, 25},    "Save", "", kButton},
+    {"loadbtn",      button,      "",          {412, 358, 80, 25},    "Load", "", kButton},
+    {"PopupMenu1",   popupMenu,   "",          {},                    ""},
+    {"N1",           menuItem,    "PopupMenu1", {},                   "Save"},
+    {"N2",           menuItem,    "PopupMenu1", {},                   "Load", "", kLoadItem},
+    {"PopupMenu2",   popupMenu,   "",          {},                    ""},
+    {"N3",           menuItem,    "PopupMenu2", {},                   "Save"},
+    {"N4",           menuItem,    "PopupMenu2", {},                   "Load", "", kLoadItem},
+    {"Timer1",       timer,       "",          {},                    "", "", kTimer},
+    {"Timer2",       timer,       "",          {},                    "", "", kTimer},
+};
+// clang-format on
+
+// The four colour boxes paint their items with the vehicle colours; no text.
+void ColorCombo1DrawItem(ui::Control&, ui::Canvas& canvas, int index, const ui::Rect& rect,
+                         unsigned) {
+  if (index < 0 || index >= kCarColorCount) return;
+  Tgarfrm::ComboColor(canvas, index, rect, CarColors[static_cast<std::size_t>(index)]);
+}
+
+void CarCombo1Change(Tgarfrm& form, ui::Component&) { form.UpdateCarControls(); }
+
+// The paint job goes with the tuning: its box follows the tuning box.
+void followTuning(const CarControls& car) {
+  const bool on = car.tuning->checked();
+  car.paint->setEnabled(on);
+  car.paintCaption->setEnabled(on);
+}
+void TunCheck1Click(Tgarfrm& form, ui::Component&) { followTuning(form.car(0)); }
+void TunCheck2Click(Tgarfrm& form, ui::Component&) { followTuning(form.car(1)); }
+
+// A paint job shows only over the first colour.
+void followPaint(const CarControls& car) {
+  if (car.paint->itemIndex() == 0) return;
+  car.body->setItemIndex(1);
+  car.stripe->setItemIndex(1);
+}
+void PaintCombo1Change(Tgarfrm& form, ui::Component&) { followPaint(form.car(0)); }
+void PaintCombo2Change(Tgarfrm& form, ui::Component&) { followPaint(form.car(1)); }
+
+// The key dialog for the label's binding, as the panel's hotkey labels open it.
+void keyLabelDblClick(ui::Component& sender) {
+  if (infofrm) infofrm->Label1000DblClick(sender);
+}
+
+const ui::EventRow<Tgarfrm> kEvents[] = {
+    {"Garage1", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage2", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage3", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage4", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage5", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage6", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage7", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage8", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage9", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage10", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage11", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage12", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage13", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage14", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage15", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage16", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"Garage17", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"refbtn", ui::Event::click, &Tgarfrm::refbtnClick},
+    {"applybtn", ui::Event::click, &Tgarfrm::applybtnClick},
+    {"savebtn", ui::Event::click, &Tgarfrm::savebtnClick},
+    {"loadbtn", ui::Event::click, &Tgarfrm::loadbtnClick},
+    {"CarCombo1", ui::Event::change, CarCombo1Change},
+    {"CarCombo2", ui::Event::change, CarCombo1Change},
+    {"TunCheck1", ui::Event::click, TunCheck1Click},
+    {"TunCheck2", ui::Event::click, TunCheck2Click},
+    {"PaintCombo1", ui::Event::change, PaintCombo1Change},
+    {"PaintCombo2", ui::Event::change, PaintCombo2Change},
+    {"ColorCombo1", ui::Event::drawItem, ColorCombo1DrawItem},
+    {"ColorCombo2", ui::Event::drawItem, ColorCombo1DrawItem},
+    {"ColorCombo3", ui::Event::drawItem, ColorCombo1DrawItem},
+    {"ColorCombo4", ui::Event::drawItem, ColorCombo1DrawItem},
+    {"Label17", ui::Event::dblClick, keyLabelDblClick},
+    {"Label18", ui::Event::dblClick, keyLabelDblClick},
+    {"N1", ui::Event::click, &Tgarfrm::N1Click},
+    {"N2", ui::Event::click, &Tgarfrm::N2Click},
+    {"N3", ui::Event::click, &Tgarfrm::N3Click},
+    {"N4", ui::Event::click, &Tgarfrm::N4Click},
+    {"lCheck1", ui::Event::click, &Tgarfrm::lCheck1Click},
+    {"lCheck2", ui::Event::click, &Tgarfrm::lCheck2Click},
+    {"Timer1", ui::Event::timer, &Tgarfrm::Timer1Timer},
+    {"Timer2", ui::Event::timer, &Tgarfrm::Timer2Timer},
+    {"", ui::Event::create, &Tgarfrm::FormCreate},
+    {"", ui::Event::show, &Tgarfrm::FormShow},
+    {"", ui::Event::destroy, &Tgarfrm::FormDestroy},
+};
+
+// --- Helpers ---------------------------------------------------------------------------------
+
+std::string asciiLower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+  return text;
+}
+
+// "Infernus is Delivered in Garage": the model's name with a capital first letter.
+std::string deliveredText(std::uint16_t model) {
+  std::string name = IntToCar(model);
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return name + " is Delivered in Garage";
+}
+
+// The game's slot of the chosen version; nothing outside the table of garage slots, so a
+// stray address can never reach other game memory.
+std::optional<Addr> gameSlot(std::uint32_t oneZeroAddress) {
+  if (oneZeroAddress < kGarageSlotTable ||
+      oneZeroAddress + kStoredCarSize > kGarageSlotTableEnd)
+    return std::nullopt;
+  return gameAddrs.at(VersionedAddr{oneZeroAddress, VerOfs::ofs0});
+}
+
+bool writeSlot(const GameMemory& game, std::uint32_t oneZeroAddress, const TStoredCar& rec) {
+  const auto at = gameSlot(oneZeroAddress);
+  return at && game.writeBytes(*at, &rec, kStoredCarSize);
+}
+
+bool readSlot(const GameMemory& game, std::uint32_t oneZeroAddress, TStoredCar& rec) {
+  const auto at = gameSlot(oneZeroAddress);
+  return at && game.readBytes(*at, &rec, kStoredCarSize);
+}
+
+// The game-not-running question, owned by the teleporter; Yes starts the game.
+void askToStartGame() {
+  const plat::MsgResult answer =
+      plat::dialogs().messageBox(telfrm ? telfrm->handle() : 0, notRunningMsg, runningCaption,
+                                 plat::MsgIcon::Question, plat::MsgButtons::YesNo);
+  if (answer == plat::MsgResult::Yes && mainfrm) mainfrm->runlblClick();
+}
+
+bool gameRunning() { return findGameWindow(ByTitle::Yes) != 0; }
+
+std::string folderOf(const std::string& path) {
+  const std::size_t cut = path.find_last_of("\\/");
+  return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
+// Any id of the model's kit but the hydraulics in any upgrade word.
+bool carriesKit(const TStoredCar& rec, const BodyKit& kit) {
+  for (std::uint16_t id : rec.upgrades)
+    if (id != kNoUpgrade && id != kHydraulicsId &&
+        std::find(kit.ids.begin(), kit.ids.end(), id) != kit.ids.end())
+      return true;
+  return false;
+}
+
+std::string quickSlotPath() { return plat::files().programDirectory() + kQuickSlotFile; }
+
+}  // namespace
+
+const ui::FormDesc& garageForm() {
+  static constexpr ui::FormDesc kForm{.name = "garfrm",
+                                      .caption = "Garage Editor",
+                                      .border = ui::BorderStyle::Single,
+                                      .icons = ui::biSystemMenu,
+                                      .clientWidth = 504,
+                                      .clientHeight = 387,
+                                      .color = 0xEEEEEE,
+                                      .controls = kControls};
+  return kForm;
+}
+
+Tgarfrm::Tgarfrm()
+    : ui::Form(garageForm()),
+      Label17(get<ui::Label>("Label17")),
+      Label18(get<ui::Label>("Label18")),
+      lCheck1(get<ui::CheckBox>("lCheck1")),
+      lCheck2(get<ui::CheckBox>("lCheck2")),
+      applybtn(get<ui::Button>("applybtn")),
+      refbtn(get<ui::Button>("refbtn")),
+      savebtn(get<ui::Button>("savebtn")),
+      loadbtn(get<ui::Button>("loadbtn")),
+      N1(get<ui::MenuItem>("N1")),
+      N2(get<ui::MenuItem>("N2")),
+      N3(get<ui::MenuItem>("N3")),
+      N4(get<ui::MenuItem>("N4")),
+      Timer1(get<ui::Timer>("Timer1")),
+      Timer2(get<ui::Timer>("Timer2")) {
+  for (int g = 1; g <= kGarageCount; ++g)
+    garages_[static_cast<std::size_t>(g - 1)] =
+        &get<ui::RadioButton>("Garage" + std::to_string(g));
+  // Car 2's controls carry the numbers after car 1's.
+  struct Names {
+    const char *name, *body, *stripe;
+    int firstProof;
+    const char *wheels, *nitro, *paint, *hyd, *stereo, *tuning, *extra;
+    const char *bodyCaption, *stripeCaption, *wheelsCaption, *nitroCaption, *paintCaption;
   };
-  onShow = [this](ui::Component&) { CaptionKeyLabels(); };
+  static constexpr Names kNames[2] = {
+      {"CarCombo1", "ColorCombo1", "ColorCombo2", 1, "WheelCombo1", "NitroCombo1",
+       "PaintCombo1", "HydCheck1", "StereoCheck1", "TunCheck1", "extraSpin1", "Label2",
+       "Label3", "Label8", "Label7", "Label15"},
+      {"CarCombo2", "ColorCombo3", "ColorCombo4", 6, "WheelCombo2", "NitroCombo2",
+       "PaintCombo2", "HydCheck2", "StereoCheck2", "TunCheck2", "extraSpin2", "Label10",
+       "Label11", "Label12", "Label13", "Label16"},
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Names& n = kNames[i];
+    CarControls& c = cars_[i];
+    c.name = &get<ui::ComboBox>(n.name);
+    c.body = &get<ui::ComboBox>(n.body);
+    c.stripe = &get<ui::ComboBox>(n.stripe);
+    for (int p = 0; p < 5; ++p)
+      c.proofs[static_cast<std::size_t>(p)] =
+          &get<ui::CheckBox>("ProofCheck" + std::to_string(n.firstProof + p));
+    c.wheels = &get<ui::ComboBox>(n.wheels);
+    c.nitro = &get<ui::ComboBox>(n.nitro);
+    c.paint = &get<ui::ComboBox>(n.paint);
+    c.hydraulics = &get<ui::CheckBox>(n.hyd);
+    c.stereo = &get<ui::CheckBox>(n.stereo);
+    c.tuning = &get<ui::CheckBox>(n.tuning);
+    c.extra = &get<ui::SpinEdit>(n.extra);
+    c.bodyCaption = &get<ui::Label>(n.bodyCaption);
+    c.stripeCaption = &get<ui::Label>(n.stripeCaption);
+    c.wheelsCaption = &get<ui::Label>(n.wheelsCaption);
+    c.nitroCaption = &get<ui::Label>(n.nitroCaption);
+    c.paintCaption = &get<ui::Label>(n.paintCaption);
+    c.name->setText("admiral");  // a text of its own, not an item of the list
+  }
   makeHotkeyLabel(Label17, 111);
   makeHotkeyLabel(Label18, 112);
+  ui::joinEvents(*this, kEvents);
+}
+
+int Tgarfrm::checkedGarage() const {
+  for (int g = 1; g <= kGarageCount; ++g)
+    if (garageButton(g).checked()) return g;
+  return 0;
 }
 
 void Tgarfrm::CaptionKeyLabels() {
@@ -39,6 +405,474 @@ void Tgarfrm::CaptionKeyLabels() {
 void Tgarfrm::ComboColor(ui::Canvas& canvas, int, const ui::Rect& rect, ui::TColor color) {
   canvas.brushColor = color;
   canvas.fillRect(rect);
+}
+
+// --- Records and controls --------------------------------------------------------------------
+
+void Tgarfrm::MakeCarRec(int garage, int carNo, bool toSlot) {
+  const CarControls& c = car(carNo);
+  TStoredCar& rec = carRec;
+  rec.model = CarToInt(c.name->text());
+  rec.color1 = static_cast<std::uint8_t>(c.body->itemIndex());
+  rec.color2 = static_cast<std::uint8_t>(c.stripe->itemIndex());
+  const int extra = c.extra->value();
+  rec.extra1 = extra > 0 ? static_cast<std::uint8_t>(extra - 1) : kNoByte;
+  rec.extra2 = kNoByte;
+  rec.proof = 0;
+  for (std::size_t i = 0; i < c.proofs.size(); ++i)
+    if (c.proofs[i]->checked()) rec.proof = static_cast<std::uint8_t>(rec.proof | (1u << i));
+
+  // Each list stands for its upgrade only while its model can have it; an item outside the
+  // list (a garage file's stray number) stands for none.
+  const int nitro = c.nitro->itemIndex();
+  if (c.nitro->enabled() && nitro >= 0 && nitro < static_cast<int>(NitroItems.size())) {
+    rec.upgrades[kNitroWord] = NitroItems[static_cast<std::size_t>(nitro)].id;
+    rec.nitroCount = NitroItems[static_cast<std::size_t>(nitro)].charges;
+  } else {
+    rec.upgrades[kNitroWord] = kNoUpgrade;
+    rec.nitroCount = 0;
+  }
+  rec.upgrades[kHydraulicsWord] =
+      c.hydraulics->enabled() && c.hydraulics->checked() ? kHydraulicsId : kNoUpgrade;
+  rec.upgrades[kStereoWord] =
+      c.stereo->enabled() && c.stereo->checked() ? kStereoId : kNoUpgrade;
+  const int wheels = c.wheels->itemIndex();
+  rec.upgrades[kWheelsWord] =
+      c.wheels->enabled() && wheels >= 0 && wheels < static_cast<int>(WheelUpgrades.size())
+          ? WheelUpgrades[static_cast<std::size_t>(wheels)].id
+          : kNoUpgrade;
+
+  for (int w = kFirstKitWord; w < 15; ++w) rec.upgrades[w] = kNoUpgrade;
+  rec.paintJob = kNoByte;
+  if (c.tuning->enabled() && c.tuning->checked()) {
+    const int paint = c.paint->itemIndex();
+    if (paint >= 0 && paint < static_cast<int>(PaintItems.size()))
+      rec.paintJob = paintByteOfItem(paint);
+    if (const BodyKit* kit = bodyKitOf(c.name->text()))
+      for (int i = 0; i < kKitWords; ++i)
+        rec.upgrades[kFirstKitWord + i] = kit->ids[static_cast<std::size_t>(i)];
+  }
+
+  // The NRG-500 comes with one of its extra parts on each side.
+  if (rec.model == 522) {
+    rec.extra1 = static_cast<std::uint8_t>(randomGen() % 3);
+    rec.extra2 = static_cast<std::uint8_t>(3 + randomGen() % 2);
+  }
+
+  const int slot = carNo == 0 ? 0 : 1;
+  if (placeInSlot(rec, garage, slot)) slotAddr = garageSlotAddress(garage, slot);
+  if (toSlot) (carNo == 0 ? slotRec1 : slotRec2) = rec;
+}
+
+void Tgarfrm::ShowUpgrade(std::uint16_t id, int carNo) {
+  const CarControls& c = car(carNo);
+  if (const auto item = nitroItemOf(id)) {
+    c.nitro->setItemIndex(*item);
+    hasNitro = true;
+  } else if (id == kHydraulicsId) {
+    c.hydraulics->setChecked(true);
+    hasHydraulic = true;
+  } else if (id == kStereoId) {
+    c.stereo->setChecked(true);
+    hasStereo = true;
+  } else if (const auto wheel = wheelItemOf(id)) {
+    c.wheels->setItemIndex(*wheel);
+    hasWheels = true;
+  }
+}
+
+void Tgarfrm::ShowStoredCar(const TStoredCar& rec, int carNo, ShowForm form,
+                            std::uint8_t tuningFlag) {
+  const CarControls& c = car(carNo);
+  if (form == ShowForm::garageRead) c.extra->setValue(rec.extra1 == kNoByte ? 0 : rec.extra1 + 1);
+  hasNitro = hasHydraulic = hasWheels = hasStereo = false;
+  for (std::uint16_t id : rec.upgrades) ShowUpgrade(id, carNo);
+  if (!hasNitro) c.nitro->setItemIndex(0);
+  if (!hasHydraulic) c.hydraulics->setChecked(false);
+  if (!hasWheels) c.wheels->setItemIndex(0);
+  if (!hasStereo) c.stereo->setChecked(false);
+  const std::string name = IntToCar(rec.model);
+  c.name->setText(name);
+  c.body->setItemIndex(rec.color1);
+  c.stripe->setItemIndex(rec.color2);
+  if (form == ShowForm::garageRead && carNo == 1) UpdateCarControls();
+  for (std::size_t i = 0; i < c.proofs.size(); ++i) c.proofs[i]->setChecked(rec.proof >> i & 1);
+  if (const BodyKit* kit = bodyKitOf(name)) {
+    if (const auto item = paintItemOfByte(rec.paintJob)) c.paint->setItemIndex(*item);
+    // A car read from a garage shows whether it carries its kit, so that writing it back
+    // unchanged gives the same car (the hydraulics of a kit count as hydraulics alone).
+    if (form == ShowForm::garageRead) c.tuning->setChecked(carriesKit(rec, *kit));
+  }
+  if (form == ShowForm::quickSlot) {
+    if (tuningFlag == 1) c.tuning->setChecked(true);
+    UpdateCarControls();
+  }
+}
+
+void Tgarfrm::UpdateCarControls() {
+  for (const CarControls& c : cars_) {
+    const std::string name = asciiLower(c.name->text());
+    const bool known = CarToInt(name) != kUnknownCar;
+    for (ui::Control* control :
+         std::initializer_list<ui::Control*>{c.bodyCaption, c.stripeCaption, c.body, c.stripe,
+                                             c.wheelsCaption, c.nitroCaption, c.wheels, c.nitro,
+                                             c.hydraulics, c.stereo, c.tuning})
+      control->setEnabled(known);
+    for (ui::CheckBox* proof : c.proofs) proof->setEnabled(known);
+    if (!known) {
+      c.paint->setEnabled(false);
+      c.paintCaption->setEnabled(false);
+      continue;
+    }
+    const CarControlsUse use = controlsOf(name);
+    c.wheels->setEnabled(use.wheels);
+    c.wheelsCaption->setEnabled(use.wheelsCaption);
+    c.nitro->setEnabled(use.nitro);
+    c.nitroCaption->setEnabled(use.nitroCaption);
+    c.hydraulics->setEnabled(use.hydraulics);
+    c.stereo->setEnabled(use.stereo);
+    c.tuning->setEnabled(use.tuning);
+    const bool paint = use.tuning && c.tuning->checked();
+    c.paint->setEnabled(paint);
+    c.paintCaption->setEnabled(paint);
+  }
+}
+
+bool Tgarfrm::WriteGarage(int garage) {
+  if (!findGameWindow(ByTitle::No)) return false;
+  GameHandle game = openGame();
+  MakeCarRec(garage, 0, false);
+  bool written = writeSlot(game, slotAddr, carRec);
+  MakeCarRec(garage, 1, false);
+  written = writeSlot(game, slotAddr, carRec) && written;
+  game.close();
+  if (!written)
+    plat::dialogs().messageBox(handle(), garageWriteFailedMsg, errorCaption,
+                               plat::MsgIcon::Warning, plat::MsgButtons::Ok);
+  return written;
+}
+
+bool Tgarfrm::ReadGarage(int garage, bool quiet) {
+  if (!findGameWindow(ByTitle::No)) return false;
+  const plat::GameAddr first = garageSlotAddress(garage, 0);
+  const plat::GameAddr second = garageSlotAddress(garage, 1);
+  if (!first) return false;
+  TStoredCar car1 = readRec, car2 = readRec;
+  bool read;
+  {
+    GameHandle game = openGame();
+    read = readSlot(game, first, car1) && readSlot(game, second, car2);
+  }
+  if (!read) {
+    if (!quiet)
+      plat::dialogs().messageBox(handle(), garageReadFailedMsg, errorCaption,
+                                 plat::MsgIcon::Warning, plat::MsgButtons::Ok);
+    return false;
+  }
+  slotAddr = second;
+  readRec = car1;
+  ShowStoredCar(readRec, 0, ShowForm::garageRead);
+  readRec = car2;
+  ShowStoredCar(readRec, 1, ShowForm::garageRead);
+  return true;
+}
+
+CarFields Tgarfrm::carFields(int carNo) const {
+  const CarControls& c = car(carNo);
+  CarFields f;
+  f.name = c.name->text();
+  f.bodyColor = c.body->itemIndex();
+  f.stripColor = c.stripe->itemIndex();
+  for (std::size_t i = 0; i < c.proofs.size(); ++i) f.proofs[i] = c.proofs[i]->checked();
+  f.wheels = c.wheels->itemIndex();
+  f.nitro = c.nitro->itemIndex();
+  f.paint = c.paint->itemIndex();
+  f.stereo = c.stereo->checked();
+  f.tuning = c.tuning->checked();
+  f.hydraulic = c.hydraulics->checked();
+  f.extra = c.extra->value();
+  return f;
+}
+
+void Tgarfrm::setCarFields(int carNo, const CarFields& f) {
+  const CarControls& c = car(carNo);
+  c.name->setText(f.name);
+  c.body->setItemIndex(f.bodyColor);
+  c.stripe->setItemIndex(f.stripColor);
+  for (std::size_t i = 0; i < c.proofs.size(); ++i) c.proofs[i]->setChecked(f.proofs[i]);
+  c.wheels->setItemIndex(f.wheels);
+  c.nitro->setItemIndex(f.nitro);
+  c.paint->setItemIndex(f.paint);
+  c.stereo->setChecked(f.stereo);
+  c.tuning->setChecked(f.tuning);
+  c.hydraulics->setChecked(f.hydraulic);
+  c.extra->setValue(f.extra);
+}
+
+// --- Delivery ----------------------------------------------------------------------------------
+
+std::uint8_t Tgarfrm::GetNearGarage() {
+  if (!findGameWindow(ByTitle::Yes)) return kNoGarage;
+  GameHandle game = openGame();
+  const Addr entity = game.read<Addr>(gameAddrs.posEntityAddr);
+  const Addr matrixAt = game.read(entity + entity::matrix);
+  const float x = game.read(matrixAt + matrix::posX);
+  const float y = game.read(matrixAt + matrix::posY);
+  return garageAt(x, y);
+}
+
+void Tgarfrm::PrepareDelivery(int garage, int slot) {
+  if (garage < 1 || garage > kGarageCount || slot < 0 || slot > 1) return;
+  slotAddr = garageSlotAddress(garage, slot);
+  placeInSlot(slot == 0 ? slotRec1 : slotRec2, garage, slot);
+}
+
+bool Tgarfrm::DeliverCar(int, const TStoredCar& rec) {
+  if (!findGameWindow(ByTitle::No)) return false;
+  GameHandle game = openGame();
+  return writeSlot(game, slotAddr, rec);
+}
+
+// --- Handlers --------------------------------------------------------------------------------
+
+void Tgarfrm::refbtnClick(ui::Component&) {
+  if (!gameRunning()) {
+    for (const CarControls& c : cars_) c.name->setText("none");
+    if (batch_) batchFailed_ = true;
+    else askToStartGame();
+    return;
+  }
+  if (!ReadGarage(checkedGarage(), batch_) && batch_) batchFailed_ = true;
+}
+
+bool Tgarfrm::applyGarage() {
+  for (const CarControls& c : cars_) {
+    if (CarToInt(c.name->text()) != kUnknownCar) continue;
+    plat::dialogs().messageBox(handle(), unknownCarMsg + "\r\n" + c.name->text(), errorCaption,
+                               plat::MsgIcon::Warning, plat::MsgButtons::Ok);
+    return false;
+  }
+  return WriteGarage(checkedGarage());
+}
+
+void Tgarfrm::applybtnClick(ui::Component&) {
+  if (!gameRunning()) return askToStartGame();
+  applyGarage();
+}
+
+void Tgarfrm::savebtnClick(ui::Component&) {
+  if (!gameRunning()) return askToStartGame();
+  const auto path = plat::dialogs().saveFileDialog(kGarageFilter, lastSaveDir, "*.ggf");
+  if (!path) return;
+  lastSaveDir = folderOf(*path);
+  const int remembered = checkedGarage();
+  // Every garage is read before the file is touched: a game that goes away part way leaves
+  // the old file as it was instead of one that would empty the garages.
+  std::array<std::array<CarFields, 2>, kGarageCount> places;
+  batch_ = true;
+  batchFailed_ = false;
+  for (int g = 1; g <= kGarageCount && !batchFailed_; ++g) {
+    garageButton(g).setChecked(true);
+    places[static_cast<std::size_t>(g - 1)] = {carFields(0), carFields(1)};
+  }
+  if (!batchFailed_) {
+    ui::IniFile ini(*path);
+    for (const std::string& section : ini.readSections()) ini.eraseSection(section);
+    for (int g = 1; g <= kGarageCount; ++g)
+      for (int place = 1; place <= 2; ++place)
+        writePlace(ini, g, place, places[static_cast<std::size_t>(g - 1)][place - 1]);
+    ini.updateFile();
+  } else {
+    plat::dialogs().messageBox(handle(), gameClosedMsg, errorCaption, plat::MsgIcon::Warning,
+                               plat::MsgButtons::Ok);
+  }
+  if (remembered) garageButton(remembered).setChecked(true);
+  batch_ = false;
+}
+
+void Tgarfrm::loadbtnClick(ui::Component&) {
+  if (!gameRunning()) return askToStartGame();
+  const auto path = plat::dialogs().openFileDialog(kGarageFilter, lastOpenDir);
+  if (!path) return;
+  lastOpenDir = folderOf(*path);
+  LoadGarageFile(*path);
+}
+
+void Tgarfrm::LoadGarageFile(const std::string& fileName) {
+  if (!gameRunning()) return;
+  const int remembered = checkedGarage();
+  const ui::IniFile ini(fileName);
+  // A file without any garage would empty every garage of the game.
+  if (!isGarageFile(ini)) {
+    plat::dialogs().messageBox(handle(), garageFileRefusedMsg + "\r\n" + fileName, errorCaption,
+                               plat::MsgIcon::Warning, plat::MsgButtons::Ok);
+    return;
+  }
+  batch_ = true;
+  batchFailed_ = false;
+  for (int g = 1; g <= kGarageCount && !batchFailed_; ++g) {
+    if (!placeExists(ini, g, 1)) continue;
+    garageButton(g).setChecked(true);
+    if (batchFailed_ || !gameRunning()) {
+      batchFailed_ = true;
+      break;
+    }
+    setCarFields(0, readPlace(ini, g, 1));
+    setCarFields(1, readPlace(ini, g, 2));
+    // The file's cars, not the ones the game held, decide what their controls stand for.
+    UpdateCarControls();
+    applyGarage();
+  }
+  if (batchFailed_)
+    plat::dialogs().messageBox(handle(), gameClosedMsg, errorCaption, plat::MsgIcon::Warning,
+                               plat::MsgButtons::Ok);
+  if (remembered) garageButton(remembered).setChecked(true);
+  batch_ = false;
+}
+
+void Tgarfrm::WMDropFiles(const std::string& fileName) { LoadGarageFile(fileName); }
+
+void Tgarfrm::saveQuickSlot(int slot) {
+  const CarControls& c = car(slot);
+  if (const std::uint16_t model = CarToInt(c.name->text()); !isStoredCarModel(model)) {
+    plat::dialogs().messageBox(handle(), unknownCarMsg + "\r\n" + c.name->text(), errorCaption,
+                               plat::MsgIcon::Warning, plat::MsgButtons::Ok);
+    return;
+  }
+  MakeCarRec(1, slot, true);
+  (slot == 0 ? N2 : N4).setEnabled(true);
+  const bool tuning = c.tuning->checked();
+  (slot == 0 ? slotTuning1 : slotTuning2) = tuning;
+  const std::string path = quickSlotPath();
+  plat::Files& files = plat::files();
+  std::string bytes;
+  if (files.fileExists(path)) {
+    // A file another program holds is left to it.
+    auto old = files.readFileExclusive(path);
+    if (!old) return;
+    bytes = std::move(*old);
+  }
+  const QuickSlot quick{slot == 0 ? slotRec1 : slotRec2, static_cast<std::uint8_t>(tuning)};
+  files.writeFile(path, withQuickSlot(std::move(bytes), slot, quick));
+}
+
+void Tgarfrm::loadQuickSlot(int slot) {
+  hasNitro = hasHydraulic = hasWheels = hasStereo = false;
+  TStoredCar& rec = slot == 0 ? slotRec1 : slotRec2;
+  bool& tuning = slot == 0 ? slotTuning1 : slotTuning2;
+  std::uint8_t flag = tuning ? 1 : 0;
+  if (const auto file = plat::files().readFileExclusive(quickSlotPath())) {
+    // A slot the file does not hold whole is an empty one.
+    const auto quick = readQuickSlot(*file, slot);
+    rec = quick ? quick->rec : kInitialCar;
+    flag = quick ? quick->tuning : 0;
+    tuning = flag == 1;
+  }
+  ShowStoredCar(rec, slot, ShowForm::quickSlot, flag);
+}
+
+void Tgarfrm::readQuickSlotFile() {
+  const auto file = plat::files().readFileExclusive(quickSlotPath());
+  if (!file) return;
+  for (int slot = 0; slot < 2; ++slot) {
+    const auto quick = readQuickSlot(*file, slot);
+    if (!quick) continue;
+    (slot == 0 ? slotRec1 : slotRec2) = quick->rec;
+    (slot == 0 ? slotTuning1 : slotTuning2) = quick->tuning == 1;
+    (slot == 0 ? N2 : N4).setEnabled(true);
+  }
+}
+
+void Tgarfrm::N1Click(ui::Component&) { saveQuickSlot(0); }
+void Tgarfrm::N3Click(ui::Component&) { saveQuickSlot(1); }
+void Tgarfrm::N2Click(ui::Component&) { loadQuickSlot(0); }
+void Tgarfrm::N4Click(ui::Component&) { loadQuickSlot(1); }
+
+void Tgarfrm::lCheck1Click(ui::Component&) {
+  if (lCheck1.checked()) Timer1.setEnabled(true);
+  else if (!lCheck2.checked()) Timer1.setEnabled(false);
+}
+
+void Tgarfrm::lCheck2Click(ui::Component&) {
+  if (lCheck2.checked()) Timer1.setEnabled(true);
+  else if (!lCheck1.checked()) Timer1.setEnabled(false);
+}
+
+void Tgarfrm::deliverQuickSlot(int slot) {
+  const std::uint16_t binding = slot == 0 ? 111 : 112;
+  const TStoredCar& rec = slot == 0 ? slotRec1 : slotRec2;
+  if (!(slot == 0 ? lCheck1 : lCheck2).checked()) return;
+  if (hotkeys[binding] == kUnassigned) return;
+  if (!GetKS(getbyte(binding, true)) || !GetKS(getbyte(binding, false))) return;
+  if (!isStoredCarModel(rec.model)) return;
+  const std::uint8_t g = GetNearGarage();
+  if (g == kNoGarage) {
+    mainfrm->ShowText("Beside there is no garage");
+  } else {
+    PrepareDelivery(g, slot);
+    if (DeliverCar(g, rec)) mainfrm->ShowText(deliveredText(rec.model));
+    else mainfrm->ShowText("The car is not delivered");
+  }
+  heldKey = getbyte(binding, false);
+  Timer1.setEnabled(false);
+  Timer2.setEnabled(true);
+}
+
+void Tgarfrm::Timer1Timer(ui::Component&) {
+  if (!trainerOn) return;
+  deliverQuickSlot(0);
+  deliverQuickSlot(1);
+}
+
+void Tgarfrm::Timer2Timer(ui::Component&) {
+  PollKeys();
+  if (GetKS(heldKey)) return;
+  Timer2.setEnabled(false);
+  Timer1.setEnabled(true);
+}
+
+void Tgarfrm::FormCreate(ui::Component&) {
+  const int screenW = plat::system().screenWidth(), screenH = plat::system().screenHeight();
+  setLeft(screenW / 2 - width() / 2);
+  setTop(screenH / 2 - height() / 2);
+  // The hints of the whole program from now on.
+  ui::app().hintPause = 200;
+  ui::app().hintHidePause = 4000;
+  ui::app().hintColor = 0xE8E2DD;
+  if (PanelLanguage* panel = panelLanguage()) panel->ChangeGarageLang(curLang);
+  readQuickSlotFile();
+  {
+    const ui::IniFile ini(settingsFile);
+    lCheck1.setChecked(ini.readBool(kSection, "DCar1", false));
+    lCheck2.setChecked(ini.readBool(kSection, "DCar2", false));
+    setLeft(ini.readInteger(kSection, "Left", left()));
+    setTop(ini.readInteger(kSection, "Top", top()));
+    lastOpenDir = ini.readString(kSection, "LastOpenDir", "");
+    lastSaveDir = ini.readString(kSection, "LastSaveDir", "");
+  }
+  if (lCheck1.checked() || lCheck2.checked()) Timer1.setEnabled(true);
+  CaptionKeyLabels();
+  if (quarnel::stayOnTop) setStayOnTop(true);
+}
+
+void Tgarfrm::FormShow(ui::Component&) {
+  if (!gameRunning()) {
+    for (const CarControls& c : cars_) c.name->setText("none");
+  } else {
+    ReadGarage(checkedGarage());
+  }
+  CaptionKeyLabels();
+}
+
+void Tgarfrm::FormDestroy(ui::Component&) {
+  ui::IniFile ini(settingsFile);
+  ini.writeBool(kSection, "DCar1", lCheck1.checked());
+  ini.writeBool(kSection, "DCar2", lCheck2.checked());
+  ini.writeInteger(kSection, "Left", left());
+  ini.writeInteger(kSection, "Top", top());
+  ini.writeString(kSection, "LastOpenDir", lastOpenDir);
+  ini.writeString(kSection, "LastSaveDir", lastSaveDir);
+  ini.updateFile();
 }
 
 }  // namespace quarnel

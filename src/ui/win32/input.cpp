@@ -9,6 +9,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/win32/wstr.h"
@@ -209,7 +210,7 @@ void Win32View::hover(Control* target, HWND hwnd) {
     if (Native* t = find(target); t && t->kind == Kind::SpeedButton) invalidate(*t);
     if (target->showHint() && !target->hint().empty()) {
       hintFor_ = target;
-      SetTimer(messageWnd_, kHintTimer, 500, nullptr);
+      SetTimer(messageWnd_, kHintTimer, static_cast<UINT>(std::max(app().hintPause, 1)), nullptr);
     }
   }
 }
@@ -234,9 +235,13 @@ void Win32View::showHint() {
   POINT pt;
   GetCursorPos(&pt);
   SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(pt.x, pt.y + 20));
+  if (app().hintColor != clInfoBk)
+    SendMessageW(tooltip_, TTM_SETTIPBKCOLOR, Gdi::rgb(app().hintColor), 0);
   SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
   hintShown_ = true;
-  SetTimer(messageWnd_, kHintHideTimer, 2500 + 60 * static_cast<UINT>(text.size()), nullptr);
+  const UINT hide = app().hintHidePause > 0 ? static_cast<UINT>(app().hintHidePause)
+                                            : 2500 + 60 * static_cast<UINT>(text.size());
+  SetTimer(messageWnd_, kHintHideTimer, hide, nullptr);
 }
 
 void Win32View::hideHint() {
