@@ -16,7 +16,7 @@ constexpr GameCode kSites[] = {
     o::gangDistance,  o::airRise,      o::rpg,          o::rocketLife,   o::runIndoors,
     o::grenadeLife,   o::cocktailLife, o::makeWay,      o::hotCoffee,    o::healthHook,
     o::explodeHook,   o::oneHitHook,   o::targetHook,   o::camDistTest,  o::camDistCodeBSite,
-    o::camAlignA,     o::camAlignB,    o::attach,
+    o::camAlignA,     o::camAlignB,    o::attach,       o::spawnHook,    o::spawnPlace,
 };
 
 }  // namespace

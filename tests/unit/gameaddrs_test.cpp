@@ -90,6 +90,10 @@ const std::vector<Golden> kGolden = {
     {MEMBER(caveHookAddr), 0x542FC5, 0x543465, 0},
     {MEMBER(caveByteAddr), 0x542F49, 0x5433E9, 0},
     {MEMBER(spawnHookAddr), 0x53BF9C, 0x53C43C, 0},
+    {MEMBER(spawnCreateAddr), 0x43A0B0, 0x43A130, 0},
+    {MEMBER(spawnHookDataAddr), 0xB7CB48, 0xB7F1C8, 0},
+    {MEMBER(spawnCaveAddr), 0x4ABB64, 0x4ABBE4, 0},
+    {MEMBER(spawnRequestAddr), 0x1301000, 0x1301000, 0},
     {MEMBER(carryCodeAddr), 0x5E7ED6, 0x5E86F6, 0},
     {MEMBER(attachCodeAddr), 0x60D869, 0x541962, 0},
     {MEMBER(jumpMulAddr), 0x679C52, 0x67A472, 0},
@@ -154,8 +158,8 @@ const std::vector<Golden> kGolden = {
 #undef MEMBER
 
 TEST(GameAddrsGolden, CoversEveryMember) {
-  // 1 version flag, 13 offsets, 102 addresses.
-  EXPECT_EQ(kGolden.size(), 1u + 13u + 102u);
+  // 1 version flag, 13 offsets, 106 addresses.
+  EXPECT_EQ(kGolden.size(), 1u + 13u + 106u);
 }
 
 TEST(GameAddrsGolden, BothColumnsMatchTheAddressTable) {
