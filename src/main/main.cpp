@@ -4,6 +4,7 @@
 
 #include "dispatcher/dispatcher.h"
 #include "dispatcher/effects.h"
+#include "dispatcher/vehicles/vehiclestate.h"
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/settings.h"
@@ -210,6 +211,9 @@ Tmainfrm::Tmainfrm()
   Timer3.onTimer = [this](ui::Component&) { Timer3Timer(); };
   Timer4.onTimer = [this](ui::Component&) { Timer4Timer(); };
   Timer5.onTimer = [this](ui::Component&) { Timer5Timer(); };
+  Timer6.onTimer = [this](ui::Component&) { Timer6Timer(); };
+  Timer7.onTimer = [this](ui::Component&) { Timer7Timer(); };
+  Timer8.onTimer = [this](ui::Component&) { Timer8Timer(); };
   Timer12.onTimer = [this](ui::Component&) { Timer12Timer(); };
 
   onCreate = [this](ui::Component&) { FormCreate(); };
@@ -456,6 +460,10 @@ void Tmainfrm::Timer3Timer() {
 }
 
 void Tmainfrm::Timer5Timer() { ContinuousEffectsTick(*this); }
+
+void Tmainfrm::Timer6Timer() { OpenCarDoorsTick(*this); }
+void Tmainfrm::Timer7Timer() { TurnPacerTick(Timer7, turnRightReady); }
+void Tmainfrm::Timer8Timer() { TurnPacerTick(Timer8, turnLeftReady); }
 
 void Tmainfrm::Timer12Timer() {
   if (!findGameWindow(ByTitle::No)) return;

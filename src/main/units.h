@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "dispatcher/effects.h"
+#include "dispatcher/vehicles/vehiclestate.h"
 #include "info/definebtn.h"
 #include "info/hotkeys.h"
 #include "info/hud.h"
@@ -29,7 +30,7 @@ namespace quarnel {
 inline auto allUnits() {
   return std::tie(mainUnit, keyInputUnit, gameAccessUnit, versionUnit, textsUnit, settingsUnit,
                   hotkeysUnit, teleporterUnit, keyDialogUnit, panelValuesUnit, trainerFlagsUnit,
-                  hudUnit, provisionalUnit, effectsUnit);
+                  hudUnit, provisionalUnit, effectsUnit, vehicleRowsUnit);
 }
 
 // visit(name, member) for the `var` members of every unit.
