@@ -26,6 +26,7 @@ inline constexpr Field<std::uint32_t> physicalFlags{0x40};
 inline constexpr Field<std::uint8_t> physicalFlags3{0x42};
 inline constexpr Field<Vec3> moveSpeed{0x44};        // a physical entity's move speed
 inline constexpr Field<float> moveSpeedZ{0x4C};       // vertical move speed
+inline constexpr Field<float> moveSpeedX{0x44}, moveSpeedY{0x48};  // its horizontal parts
 inline constexpr Field<Vec3> turnSpeed{0x50};         // and its turn speed
 inline constexpr Field<Addr> attachedTo{0xFC};        // entity it is attached to (0: none)
 inline constexpr Field<Vec3> attachOffset{0x100};     // its place relative to that entity
