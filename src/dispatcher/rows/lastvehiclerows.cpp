@@ -39,14 +39,18 @@ bool finite(std::initializer_list<double> values) {
 
 // --- Bring my last vehicle (232) -----------------------------------------------------------
 
-void freezeAt(const GameMemory& game, Addr car, const Vec3& at) {
-  if (installCave(game) != CaveInstall::present && !caveInstalled(game)) return;
+// Holds the car at `at` through the code cave, installing the cave first where it is missing;
+// false when the cave cannot go in (another toggle's live block lies where it goes).
+bool freezeAt(const GameMemory& game, Addr car, const Vec3& at) {
+  installCave(game);
+  if (!caveInstalled(game)) return false;
   game.write(gameAddrs.frozenPosAddr, at);
   game.write(gameAddrs.frozenEntAddr, car);
   if (gameAddrs.inVehicleAddr) game.write(gameAddrs.inVehicleAddr, std::uint8_t{0});
   game.write(gameAddrs.freezeFlagAddr, std::uint8_t{1});
   frozenEnt = car;
   freezeOn = true;
+  return true;
 }
 
 void bringLastVehicle(RowCall& call) {
@@ -80,8 +84,7 @@ void bringLastVehicle(RowCall& call) {
   game.write(carMatrix + matrix::forwardY, cx);
   game.writeBytes(carMatrix + 0x08, std::array<std::uint8_t, 8>{});
   game.writeBytes(carMatrix + 0x18, std::array<std::uint8_t, 8>{});
-  if (freeze) {
-    freezeAt(game, car, at);
+  if (freeze && freezeAt(game, car, at)) {
     call.main.ShowText("Bring My Last Car to Me and Freeze");
   } else {
     call.main.ShowText("Bring My Last Car to Me");
