@@ -137,6 +137,9 @@ TEST_F(RunnerTest, OutOfRangeLinesEndWithAnErrorAtTheirLine) {
       "set-var coordsDraw \"8F C2\"",  // a text-draw record is 68 bytes
       "set-var coordsDraw \"" + std::string(67 * 3, ' ') + "\"",
       "set-var coordsDraw \"" + std::string(68, 'G') + "\"",
+      "set trainfrm.Tree 256",  // 16 train types with 15 cars each: nodes 0 to 255
+      "set trainfrm.Tree -1",
+      "set trainfrm.Tree 3 ctrl",
   };
   for (const std::string& line : lines) {
     std::string error = run(line);
