@@ -32,7 +32,7 @@ constexpr ui::ControlDesc kControls[] = {
     {"Label1", label, "", {8, 299, 0, 13}, "Model:"},
     {"vehCombo", comboBox, "", {56, 295, 183, 21}, "", "",
      {.itemSource = modelItems, .comboStyle = ui::ComboStyle::DropDown}},
-    {"defbtn", button, "", {8, 330, 75, 25}, "Default"},
+    {"defbtn", button, "", {8, 330, 90, 25}, "Default"},  // room for the Russian text
     {"cancelbtn", button, "", {225, 330, 75, 25}, "Close"},
 };
 
