@@ -72,6 +72,10 @@ GAME_ADDR(targetHookAddr, 0x583DA4, 0x499495)
 GAME_ADDR(caveHookAddr, 0x542FC5, 0x543465)
 GAME_ADDR(caveByteAddr, 0x542F49, 0x5433E9)
 GAME_ADDR(spawnHookAddr, 0x53BF9C, 0x53C43C)
+// The spawn routine's game side: the game's vehicle creation routine (the model its one stack
+// argument) and the byte that the instruction under the spawn hook loads.
+GAME_ADDR(spawnCreateAddr, 0x43A0B0, 0x43A130)
+GAME_ADDR(spawnHookDataAddr, 0xB7CB48, 0xB7F1C8)
 GAME_ADDR(carryCodeAddr, 0x5E7ED6, 0x5E86F6)
 GAME_ADDR(attachCodeAddr, 0x60D869, 0x541962)
 // The operands the factor toggles redirect to a Single of ours: the mega jump's and the bike
@@ -103,6 +107,10 @@ GAME_BLOCK(healthCaveAddr, 0x8E2F2F, 0x857730, healthCave, routine, assembled)
 GAME_BLOCK(explodeCaveAddr, 0x857561, 0x857691, explodeCave, routine, assembled)
 GAME_BLOCK(oneHitCaveAddr, 0x8E2F6E, 0x8576D0, oneHitCave, routine, assembled)
 GAME_BLOCK(targetCaveAddr, 0x857580, 0x857777, targetCave, routine, assembled)
+// The spawn routine, written over a stretch of the game's own code, and its
+// request cell: the model the routine hands to the game's creation routine (0: none).
+GAME_BLOCK(spawnCaveAddr, 0x4ABB64, 0x4ABBE4, spawnCave, routine, assembled)
+GAME_BLOCK(spawnRequestAddr, 0x1301000, 0x1301000, spawnRequest, value, 4)
 // The camera: the two distances and their blocks, the two Singles the alignment stores into.
 GAME_BLOCK(camDistVehAddr, 0x857541, 0x8576A1, camDistVeh, value, 4)
 GAME_BLOCK(camDistFootAddr, 0x857545, 0x8576A5, camDistFoot, value, 4)

@@ -405,6 +405,17 @@ inline constexpr VersionedAddr screenWidthAddr{0xC17044, VerOfs::ofs2};
 // (byte: 0x24 as in a new game, 0 none).
 inline constexpr VersionedAddr hudShownAddr{0xA444A0, VerOfs::ofs0};
 inline constexpr VersionedAddr motionBlurAddr{0x8D5104, VerOfs::ofs8};
+
+// The game's 16 train types, by the trainer's type index (freight trains 1..6, passenger
+// trains 1..7, trams 1..3): records of 0x40 bytes whose first 15 dwords are the models of
+// the cars (0: none).
+inline constexpr std::array<VersionedAddr, 16> trainTypeAddrs{{
+    {0x8D44F8, VerOfs::ofs8}, {0x8D45B8, VerOfs::ofs8}, {0x8D4678, VerOfs::ofs8},
+    {0x8D4778, VerOfs::ofs8}, {0x8D47F8, VerOfs::ofs8}, {0x8D4838, VerOfs::ofs8},
+    {0x8D4538, VerOfs::ofs8}, {0x8D4578, VerOfs::ofs8}, {0x8D45F8, VerOfs::ofs8},
+    {0x8D4638, VerOfs::ofs8}, {0x8D46B8, VerOfs::ofs8}, {0x8D47B8, VerOfs::ofs8},
+    {0x8D48B8, VerOfs::ofs8}, {0x8D46F8, VerOfs::ofs8}, {0x8D4738, VerOfs::ofs8},
+    {0x8D4878, VerOfs::ofs8}}};
 }  // namespace fixed
 
 // The game's own code at the sites the camera cheats patch, the same in both versions.

@@ -25,7 +25,7 @@ enum class BlockKind : std::uint8_t {
   routine,      // a hook's routine
   factor,       // a Single that redirected game code multiplies by
   cameraBlock,  // a camera-distance block
-  value,        // a Single the trainer or redirected game code keeps there
+  value,        // a value (a Single, a request) the trainer or redirected game code keeps there
 };
 
 struct GameBlock {

@@ -17,7 +17,8 @@ constexpr GameCode kSites[] = {
     o::grenadeLife,   o::cocktailLife, o::makeWay,      o::hotCoffee,    o::healthHook,
     o::explodeHook,   o::oneHitHook,   o::targetHook,   o::camDistTest,  o::camDistCodeBSite,
     o::camAlignA,     o::camAlignB,    o::attach,       o::carry,        o::starsColor,
-    o::healthBarColor, o::whiteTextColor, o::moneyColor, o::streetNameColor,
+    o::healthBarColor, o::whiteTextColor, o::moneyColor, o::streetNameColor, o::spawnHook,
+    o::spawnPlace,
 };
 
 }  // namespace

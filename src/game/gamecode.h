@@ -78,6 +78,13 @@ inline constexpr Code<6> targetStore101{0x88, 0x82, 0x94, 0xAD, 0xBA, 0x00};
 // The jump the dispatcher's attach routine fills with six NOPs (jne, per version).
 inline constexpr Code<6> attachOrig10{0x0F, 0x85, 0x4D, 0x03, 0x00, 0x00};
 inline constexpr Code<6> attachOrig101{0x0F, 0x85, 0x14, 0x04, 0x00, 0x00};
+// The instruction the spawn hook replaces (mov al, [byte]), and the game's last instruction
+// bytes at the spawn routine's place, which the routine writes unchanged behind its end.
+inline constexpr Code<5> spawnHookLoad10{0xA0, 0x48, 0xCB, 0xB7, 0x00};
+inline constexpr Code<5> spawnHookLoad101{0xA0, 0xC8, 0xF1, 0xB7, 0x00};
+inline constexpr Code<7> spawnPlaceTail{0x8B, 0x81, 0xDC, 0x00, 0x00, 0x00, 0xC3};
+// Where in the routine's place that tail lies.
+inline constexpr std::uint32_t kSpawnPlaceTailOffset = 44;
 
 // The game clears a carried human's attachment here: mov dword ptr [esi+0xFC], 0.
 inline constexpr Code<10> carryClear{0xC7, 0x86, 0xFC, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
@@ -158,6 +165,13 @@ inline constexpr GameCode camDistCodeBSite{"camDistCodeB", &GameAddrs::camDistCo
                                            camDistCodeB};
 inline constexpr GameCode camAlignA{"camAlignA", &GameAddrs::camAlignAddrA, camAlignOrigA};
 inline constexpr GameCode camAlignB{"camAlignB", &GameAddrs::camAlignAddrB, camAlignOrigB};
+
+// The spawn hook's site and the end of the spawn routine's place.
+inline constexpr GameCode spawnHook{
+    "spawnHook", &GameAddrs::spawnHookAddr, {spawnHookLoad10, spawnHookLoad101}};
+inline constexpr GameCode spawnPlace{
+    "spawnPlace", VersionedAddr{&GameAddrs::spawnCaveAddr} + kSpawnPlaceTailOffset,
+    spawnPlaceTail};
 
 // The site of the dispatcher's attach routine.
 inline constexpr GameCode attach{"attach", &GameAddrs::attachCodeAddr, {attachOrig10, attachOrig101}};

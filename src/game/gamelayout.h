@@ -27,11 +27,16 @@ inline constexpr Field<std::uint32_t> physicalFlags{0x40};
 inline constexpr Field<std::uint8_t> physicalFlags3{0x42};
 inline constexpr Field<Vec3> moveSpeed{0x44};        // a physical entity's move speed
 inline constexpr Field<float> moveSpeedZ{0x4C};       // vertical move speed
+inline constexpr Field<float> moveSpeedX{0x44}, moveSpeedY{0x48};  // its horizontal parts
 inline constexpr Field<Vec3> turnSpeed{0x50};         // and its turn speed
 inline constexpr Field<Addr> attachedTo{0xFC};        // entity it is attached to (0: none)
 inline constexpr Field<Vec3> attachOffset{0x100};     // its place relative to that entity
 inline constexpr Field<Vec3> attachRotation{0x10C};   // and its turn (follows the offset)
 inline constexpr Field<Addr> ignoredCollision{0x128};  // cleared with the attachment
+// An entity the game records for a vehicle (the Packer a car stands on, among others).
+inline constexpr Field<Addr> contactEntity{0xBC};
+inline constexpr Field<std::uint8_t> entityFlags{0x1C};  // the first byte of its flags
+inline constexpr Field<std::uint8_t> status{0x36};
 }  // namespace entity
 
 namespace matrix {
@@ -40,10 +45,14 @@ inline constexpr Field<Vec3> forward{0x10};
 inline constexpr Field<Vec3> up{0x20};
 inline constexpr Field<Vec3> pos{0x30};
 inline constexpr Field<float> posX{0x30}, posY{0x34}, posZ{0x38};
+// Single components of the right and forward vectors.
+inline constexpr Field<float> rightX{0x00}, rightY{0x04};
+inline constexpr Field<float> forwardX{0x10}, forwardY{0x14}, forwardZ{0x18};
 }  // namespace matrix
 
 namespace ped {
 inline constexpr Field<std::uint8_t> pedFlags{0x46C};  // the first of the ped's flag bytes
+inline constexpr Field<std::uint8_t> pedFlags2{0x46D};
 inline constexpr Field<std::uint8_t> state{0x530};  // 50 in a vehicle, 55 dead
 inline constexpr Field<std::int32_t> stateWord{0x530};  // the same as the game's 32-bit value
 inline constexpr Field<std::int32_t> moveState{0x534};
@@ -57,6 +66,7 @@ inline constexpr Field<Addr> aimedPed{0x79C};   // pointer
 // and the turn after it.
 inline constexpr Field<Vec3> attachOffset{0x76C};
 inline constexpr Field<Vec3> attachRotation{0x778};
+inline constexpr Field<Addr> intentions{0x47C};  // pointer to its record below
 inline constexpr Field<std::uint8_t> bikeFlags{0x477};  // bit 0x08: glued to the bike
 // The weapon slots: 13 records of 0x1C bytes; the ammunition a slot's weapon has in all.
 inline constexpr std::uint32_t weaponSlotCount = 13;
@@ -86,6 +96,11 @@ inline constexpr std::uint8_t stateInVehicle = 50;
 inline constexpr std::uint8_t stateDead = 55;
 }  // namespace ped
 
+// A record of the ped's (ped::intentions).
+namespace intentions {
+inline constexpr Field<Addr> enterTarget{0xE0};  // the vehicle it is about to enter
+}  // namespace intentions
+
 namespace vehicle {
 // The proof bits (entity::physicalFlags3): 0xBC every proof of the health toggle, 0x10 the
 // bit of the heavy toggle.
@@ -101,6 +116,10 @@ inline constexpr Field<std::uint8_t> nitroCharges{0x48A};
 inline constexpr Field<std::uint8_t> bomb{0x4A8};
 inline constexpr Field<std::uint32_t> lights{0x4A8};
 inline constexpr Field<std::uint8_t> doorLock{0x4F8};  // 1 unlocked, 2 locked
+inline constexpr Field<std::int32_t> doorLockState{0x4F8};  // the same, read whole
+inline constexpr Field<float> wheelSize{0x458};
+inline constexpr Field<std::uint16_t> alarm{0x45C};  // 0 off
+inline constexpr Field<Addr> towedBy{0x4C4};         // (a trailer) the vehicle towing it
 // The wheel states of a four-wheeled and of a two-wheeled vehicle.
 inline constexpr std::array<Field<std::uint8_t>, 4> carWheels{{{0x5A5}, {0x5A6}, {0x5A7}, {0x5A8}}};
 inline constexpr std::array<Field<std::uint8_t>, 2> bikeWheels{{{0x65C}, {0x65D}}};
@@ -109,6 +128,9 @@ inline constexpr Field<std::uint8_t> color1{0x434};
 inline constexpr Field<std::uint8_t> color2{0x435};
 inline constexpr Field<float> health{0x4C0};
 inline constexpr Field<Addr> towed{0x4C8};  // the vehicle this one tows (0: none)
+inline constexpr Field<Addr> driver{0x460};
+inline constexpr std::array<Field<Addr>, 3> passengers{{{0x464}, {0x468}, {0x46C}}};
+inline constexpr Field<float> trackSpeed{0x5A4};  // a locomotive's, along its track, signed
 inline constexpr Field<Vec3> moveSpeed{0x44};
 // Five further copies of the position, at other places for two-wheelers.
 inline constexpr std::array<Field<Vec3>, 5> posCopies{

@@ -8,6 +8,7 @@
 #include "dispatcher/effects.h"
 #include "dispatcher/players.h"
 #include "dispatcher/hud/overlay.h"
+#include "dispatcher/vehicles/vehiclestate.h"
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/settings.h"
@@ -215,6 +216,9 @@ Tmainfrm::Tmainfrm()
   Timer4.onTimer = [this](ui::Component&) { Timer4Timer(); };
   Timer5.onTimer = [this](ui::Component&) { Timer5Timer(); };
   Timer9.onTimer = [this](ui::Component&) { Timer9Timer(); };
+  Timer6.onTimer = [this](ui::Component&) { Timer6Timer(); };
+  Timer7.onTimer = [this](ui::Component&) { Timer7Timer(); };
+  Timer8.onTimer = [this](ui::Component&) { Timer8Timer(); };
   Timer12.onTimer = [this](ui::Component&) { Timer12Timer(); };
   Timer10.onTimer = [this](ui::Component&) { CarriedObjectTick(*this); };
   Timer11.onTimer = [this](ui::Component&) { FixedCameraTick(*this); };
@@ -466,6 +470,9 @@ void Tmainfrm::Timer3Timer() {
 void Tmainfrm::Timer5Timer() { ContinuousEffectsTick(*this); }
 
 void Tmainfrm::Timer9Timer() { OverlayTick(*this); }
+void Tmainfrm::Timer6Timer() { OpenCarDoorsTick(*this); }
+void Tmainfrm::Timer7Timer() { TurnPacerTick(Timer7, turnRightReady); }
+void Tmainfrm::Timer8Timer() { TurnPacerTick(Timer8, turnLeftReady); }
 
 void Tmainfrm::Timer12Timer() {
   if (!findGameWindow(ByTitle::No)) return;

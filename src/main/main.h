@@ -66,6 +66,9 @@ class Tmainfrm : public ui::Form {
   void Timer3Timer();   // release wait
   void Timer4Timer();   // hides the in-game message
   void Timer5Timer();   // continuous effects
+  void Timer6Timer();   // "Open Car Doors": ten 100 ms ticks
+  void Timer7Timer();   // paces the right turn row
+  void Timer8Timer();   // paces the left turn row
   void Timer9Timer();   // the overlays
   void Timer12Timer();  // the trainer on/off hotkey
 

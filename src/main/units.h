@@ -13,6 +13,7 @@
 #include "dispatcher/effects.h"
 #include "dispatcher/players.h"
 #include "dispatcher/shotfiles.h"
+#include "dispatcher/vehicles/vehiclestate.h"
 #include "info/definebtn.h"
 #include "info/hotkeys.h"
 #include "info/hud.h"
@@ -34,7 +35,7 @@ inline auto allUnits() {
   return std::tie(mainUnit, keyInputUnit, gameAccessUnit, versionUnit, textsUnit, settingsUnit,
                   hotkeysUnit, teleporterUnit, keyDialogUnit, panelValuesUnit, trainerFlagsUnit,
                   hudUnit, effectsUnit, carryUnit, attachUnit, playersUnit, shotsUnit,
-                  garageUnit);
+                  garageUnit, vehicleRowsUnit);
 }
 
 // visit(name, member) for the `var` members of every unit.

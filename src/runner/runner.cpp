@@ -385,7 +385,7 @@ std::span<const Runner::Command> Runner::commands() {
       {"activate", "activate FORM key|click", &Runner::cmdActivate},
       {"click", "click FORM.CONTROL", &Runner::cmdClick},
       {"dblclick", "dblclick FORM.CONTROL", &Runner::cmdDblClick},
-      {"set", "set FORM.CONTROL VALUE", &Runner::cmdSet},
+      {"set", "set FORM.CONTROL VALUE [extend]", &Runner::cmdSet},
       {"type", "type FORM.CONTROL \"TEXT\"", &Runner::cmdType},
       {"get", "get FORM.CONTROL [all] | get FORM", &Runner::cmdGet},
       {"timer", "timer FORM.TIMER on|off", &Runner::cmdTimer},
@@ -738,6 +738,15 @@ void Runner::cmdSet(const Line& line) {
     memo->userSetText(value.text);
   } else if (auto* track = dynamic_cast<ui::TrackBar*>(c)) {
     track->userSetPosition(static_cast<int>(numberIn(line, 2, INT32_MIN, INT32_MAX, "position")));
+  } else if (auto* tree = dynamic_cast<ui::Tree*>(c)) {
+    // The user clicks the node numbered N in display order; "extend": with Ctrl held.
+    const bool extend = line.words.size() > 3 && line.words[3].text == "extend";
+    if (line.words.size() > 3 && !extend) badUsage(line);
+    const std::int64_t n = numberIn(line, 2, 0, std::max(tree->totalCount() - 1, 0), "node");
+    ui::TreeNode* node = tree->first();
+    for (std::int64_t i = 0; node && i < n; ++i) node = tree->next(node);
+    if (!node) fail(line.number, "no node " + value.text);
+    tree->userSelect(node, extend);
   } else {
     fail(line.number, "cannot set " + line.words[1].text);
   }

@@ -92,6 +92,10 @@ const std::vector<Golden> kGolden = {
     {MEMBER(spawnHookAddr), 0x53BF9C, 0x53C43C, 0},
     {MEMBER(playerTableAddr), 0xB7D0B8, 0, 0},  // the multiplayer client's: 1.0 only
     {MEMBER(vehiclePoolAddr), 0xB74494, 0, 0},
+    {MEMBER(spawnCreateAddr), 0x43A0B0, 0x43A130, 0},
+    {MEMBER(spawnHookDataAddr), 0xB7CB48, 0xB7F1C8, 0},
+    {MEMBER(spawnCaveAddr), 0x4ABB64, 0x4ABBE4, 0},
+    {MEMBER(spawnRequestAddr), 0x1301000, 0x1301000, 0},
     {MEMBER(carryCodeAddr), 0x5E7ED6, 0x5E86F6, 0},
     {MEMBER(attachCodeAddr), 0x60D869, 0x541962, 0},
     {MEMBER(jumpMulAddr), 0x679C52, 0x67A472, 0},
@@ -156,8 +160,8 @@ const std::vector<Golden> kGolden = {
 #undef MEMBER
 
 TEST(GameAddrsGolden, CoversEveryMember) {
-  // 1 version flag, 13 offsets, 104 addresses.
-  EXPECT_EQ(kGolden.size(), 1u + 13u + 104u);
+  // 1 version flag, 13 offsets, 108 addresses.
+  EXPECT_EQ(kGolden.size(), 1u + 13u + 108u);
 }
 
 TEST(GameAddrsGolden, BothColumnsMatchTheAddressTable) {

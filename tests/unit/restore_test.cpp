@@ -220,7 +220,8 @@ TEST_F(RestoreTest, WithoutTheGameOnlyTheKeysAreWritten) {
   sim_->takeLog();
   end();
   std::vector<std::string> log = sim_->takeLog();
-  EXPECT_EQ(log.size(), 3u);  // the garage editor's write, the panel's and the main window's
+  EXPECT_EQ(log.size(), 4u);  // the garage editor's write, the panel's, the main window's and
+                              // the train dialog's
   ui::IniFile ini(plat::files().programDirectory() + "Quarnel_Settings.ini");
   EXPECT_EQ(ini.readInteger("Main", "Jet Pack Speed", 0), 5);
 }

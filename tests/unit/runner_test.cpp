@@ -92,13 +92,13 @@ TEST_F(RunnerTest, SecondCopyEndsAtOnceAndLeavesTheFirstAlone) {
             "second-instance exit 0 windows 0\n"
             "second-instance exit 0 windows 0\n"
             "get mainfrm.TrayIcon hint=\"Quarnel\" visible=0\n"
-            "file-write Quarnel_Settings.ini 5383\n"
+            "file-write Quarnel_Settings.ini 8700\n"
             "open 1234 0x1F0FFF\n" +
                 weaponSet +
                 "write 0x013800FC 00 00 00 00\n"
             "write 0x00C81318 FF FF\n"
             "close 1234\n"
-            "file-write Quarnel_Settings.ini 5434\n"
+            "file-write Quarnel_Settings.ini 8751\n"
             "exit 0\n");
   EXPECT_EQ(run("stop\nsecond-instance"), "line 4: no first instance runs");
 }
@@ -137,6 +137,9 @@ TEST_F(RunnerTest, OutOfRangeLinesEndWithAnErrorAtTheirLine) {
       "set-var coordsDraw \"8F C2\"",  // a text-draw record is 68 bytes
       "set-var coordsDraw \"" + std::string(67 * 3, ' ') + "\"",
       "set-var coordsDraw \"" + std::string(68, 'G') + "\"",
+      "set trainfrm.Tree 256",  // 16 train types with 15 cars each: nodes 0 to 255
+      "set trainfrm.Tree -1",
+      "set trainfrm.Tree 3 ctrl",
   };
   for (const std::string& line : lines) {
     std::string error = run(line);

@@ -150,6 +150,24 @@ TEST(X86Code, CameraBlocksAndOperandsByteForByteAtTheirAddresses) {
   }
 }
 
+// The spawn routine and its hook jumps, transcribed by hand; 1.01 differs only in the
+// replaced instruction's operand (offsets 24..28) and the jump back (39..43).
+const std::vector<Golden> kSpawn = {
+    {"spawnCode10", x86::spawnCode10, x86::spawnCode10At, 0x4ABB64,
+     {0x50, 0xA1, 0x00, 0x10, 0x30, 0x01, 0x83, 0xF8, 0x00, 0x58, 0x74, 0x0C, 0xFF,
+      0x35, 0x00, 0x10, 0x30, 0x01, 0xE8, 0x35, 0xE5, 0xF8, 0xFF, 0x59, 0xA0, 0x48,
+      0xCB, 0xB7, 0x00, 0xC7, 0x05, 0x00, 0x10, 0x30, 0x01, 0x00, 0x00, 0x00, 0x00,
+      0xE9, 0x11, 0x04, 0x09, 0x00, 0x8B, 0x81, 0xDC, 0x00, 0x00, 0x00, 0xC3}},
+    {"spawnCode101", x86::spawnCode101, x86::spawnCode101At, 0x4ABBE4,
+     {0x50, 0xA1, 0x00, 0x10, 0x30, 0x01, 0x83, 0xF8, 0x00, 0x58, 0x74, 0x0C, 0xFF,
+      0x35, 0x00, 0x10, 0x30, 0x01, 0xE8, 0x35, 0xE5, 0xF8, 0xFF, 0x59, 0xA0, 0xC8,
+      0xF1, 0xB7, 0x00, 0xC7, 0x05, 0x00, 0x10, 0x30, 0x01, 0x00, 0x00, 0x00, 0x00,
+      0xE9, 0x31, 0x08, 0x09, 0x00, 0x8B, 0x81, 0xDC, 0x00, 0x00, 0x00, 0xC3}},
+    {"spawnJump10", x86::spawnJump10, x86::spawnJump10At, 0x53BF9C, {0xE9, 0xC3, 0xFB, 0xF6, 0xFF}},
+    {"spawnJump101", x86::spawnJump101, x86::spawnJump101At, 0x53C43C,
+     {0xE9, 0xA3, 0xF7, 0xF6, 0xFF}},
+};
+
 // The build links every block at the address of the table row its source names; the header
 // lists each block with that row, which the address set (and so the program) holds too.
 TEST(X86Code, EveryBlockLiesAtTheAddressOfItsRowInTheSet) {
@@ -164,7 +182,7 @@ TEST(X86Code, EveryBlockLiesAtTheAddressOfItsRowInTheSet) {
     EXPECT_FALSE(b.bytes.empty());
   }
   // Every golden block above is listed, with its own bytes.
-  for (const auto* table : {&kRoutines, &kCameraAndOperands})
+  for (const auto* table : {&kRoutines, &kCameraAndOperands, &kSpawn})
     for (const Golden& g : *table) {
       SCOPED_TRACE(g.name);
       const auto it = std::ranges::find(x86::blocks, std::string_view(g.name), &x86::Block::name);
@@ -179,6 +197,19 @@ std::uint32_t jumpTarget(std::uint32_t at, std::span<const std::uint8_t> code, s
   const std::uint32_t rel = code[i + 1] | code[i + 2] << 8 | code[i + 3] << 16 |
                             static_cast<std::uint32_t>(code[i + 4]) << 24;
   return at + static_cast<std::uint32_t>(i) + 5 + rel;
+}
+
+TEST(X86Code, SpawnRoutineAndItsHookJumpsByteForByteAtTheirAddresses) {
+  for (const Golden& g : kSpawn) {
+    SCOPED_TRACE(g.name);
+    EXPECT_EQ(bytes(g.assembled), g.expected);
+    EXPECT_EQ(g.assembledAt, g.writtenAt);
+  }
+  // The call keeps its bytes in both places: each reaches its version's creation routine.
+  EXPECT_EQ(jumpTarget(0x4ABB64, x86::spawnCode10, 18), 0x43A0B0u);
+  EXPECT_EQ(jumpTarget(0x4ABBE4, x86::spawnCode101, 18), 0x43A130u);
+  EXPECT_EQ(jumpTarget(0x4ABB64, x86::spawnCode10, 39), 0x53BFA1u);
+  EXPECT_EQ(jumpTarget(0x4ABBE4, x86::spawnCode101, 39), 0x53C441u);
 }
 
 struct CaveFacts {

@@ -508,5 +508,80 @@ TEST_P(HookRoutines, CameraBlocksStoreTheChosenDistancesAndJumpBack) {
 INSTANTIATE_TEST_SUITE_P(Versions, HookRoutines, testing::Values(kHooks10, kHooks101),
                          [](const auto& info) { return info.param.version; });
 
+// --- The spawn routine ---------------------------------------------------------------------
+
+struct SpawnVersion {
+  const char* version;
+  bool v101;
+  std::span<const std::uint8_t> code, jump;
+  Addr createAt, hookAt, dataAt;  // transcribed by hand
+};
+
+const SpawnVersion kSpawn10{"v10", false, x86::spawnCode10, x86::spawnJump10, 0x43A0B0, 0x53BF9C,
+                            0xB7CB48};
+const SpawnVersion kSpawn101{"v101", true, x86::spawnCode101, x86::spawnJump101, 0x43A130,
+                             0x53C43C, 0xB7F1C8};
+
+class SpawnRoutine : public testing::TestWithParam<SpawnVersion> {
+ protected:
+  static constexpr Addr kRequest = 0x01301000;
+
+  void SetUp() override {
+    const SpawnVersion& v = GetParam();
+    game.write(addrsForVersion(v.v101).spawnCaveAddr, v.code);
+    game.write(v.hookAt, v.jump);
+    game.put<std::uint8_t>(v.dataAt, 0x5A);
+    // The game's creation routine, standing in: stores its stack argument in a probe cell.
+    probe = game.alloc(4);
+    const std::array<std::uint8_t, 10> create{0x8B, 0x44, 0x24, 0x04,  // mov eax, [esp+4]
+                                              0xA3, static_cast<std::uint8_t>(probe),
+                                              static_cast<std::uint8_t>(probe >> 8),
+                                              static_cast<std::uint8_t>(probe >> 16),
+                                              static_cast<std::uint8_t>(probe >> 24),
+                                              0xC3};  // mov [probe], eax; ret
+    game.write(v.createAt, create);
+  }
+
+  // Runs the game's code from the hook until it is back behind it.
+  void passHook(std::uint32_t eax) {
+    game.setReg(UC_X86_REG_ESP, stack());
+    game.setReg(UC_X86_REG_EAX, eax);
+    EXPECT_EQ(game.run(GetParam().hookAt, {GetParam().hookAt + 5}), GetParam().hookAt + 5);
+    EXPECT_EQ(game.reg(UC_X86_REG_ESP), stack());
+    EXPECT_EQ(game.reg(UC_X86_REG_EAX) & 0xFF, 0x5Au);  // the replaced load done
+  }
+
+  Addr stack() const { return EmulatedGame::kStackBase + 0x8000; }
+  EmulatedGame game;
+  Addr probe = 0;
+};
+
+TEST_P(SpawnRoutine, RequestIsHandedToTheGamesCreationRoutineAndCleared) {
+  game.put<std::uint32_t>(kRequest, 411);
+  passHook(0x11223344);
+  EXPECT_EQ(game.stores(), (Stores{{kRequest, 4, 0}, {probe, 4, 411}}));
+  EXPECT_EQ(game.get<std::uint32_t>(kRequest), 0u);
+  // The cell is empty now: the next pass calls nothing.
+  passHook(0x11223344);
+  EXPECT_EQ(game.stores(), (Stores{{kRequest, 4, 0}}));
+}
+
+TEST_P(SpawnRoutine, EmptyCellCallsNothingAndKeepsTheRestOfEax) {
+  game.put<std::uint32_t>(kRequest, 0);
+  passHook(0x11223344);
+  EXPECT_EQ(game.stores(), (Stores{{kRequest, 4, 0}}));
+  EXPECT_EQ(game.reg(UC_X86_REG_EAX), 0x1122335Au);
+}
+
+TEST_P(SpawnRoutine, WholeCellIsTheModelAndIsClearedWhole) {
+  // The trainer writes the low half only; whatever stands in the high half goes with it once.
+  game.put<std::uint32_t>(kRequest, 0x0001'01A7);
+  passHook(0);
+  EXPECT_EQ(game.stores(), (Stores{{kRequest, 4, 0}, {probe, 4, 0x0001'01A7}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, SpawnRoutine, testing::Values(kSpawn10, kSpawn101),
+                         [](const auto& info) { return info.param.version; });
+
 }  // namespace
 }  // namespace quarnel

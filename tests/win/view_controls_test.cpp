@@ -285,6 +285,33 @@ TEST_F(WinView, TimersRunOnWindowsTimersAndStopWhenDisabled) {
   EXPECT_EQ(counts_.timer, stopped);
 }
 
+// A pacer that is enabled again, or given the interval it has, keeps its countdown: the
+// Windows timer is not set anew (SetTimer again would start the count from there).
+TEST_F(WinView, SameEnabledOrIntervalKeepsTheCountdownOfAWindowsTimer) {
+  auto& timer = form_->add<ui::Timer>("pacer");
+  timer.setEnabled(false);
+  timer.setInterval(600);
+  timer.onTimer = [this, &timer](ui::Component&) {
+    timer.setEnabled(false);
+    ++counts_.timer;
+  };
+  timer.setEnabled(true);
+  pump(400);
+  timer.setEnabled(true);
+  timer.setInterval(600);
+  EXPECT_EQ(counts_.timer, 0);
+  pump(350);  // due at 600 unless restarted at 400 (then at 1000)
+  EXPECT_EQ(counts_.timer, 1);
+  // A different interval does start it again.
+  timer.setEnabled(true);
+  pump(400);
+  timer.setInterval(601);
+  pump(350);
+  EXPECT_EQ(counts_.timer, 1);
+  pump(400);
+  EXPECT_EQ(counts_.timer, 2);
+}
+
 // One table finds what the view does for a control: the most specific kind it is of.
 struct Unknown : ui::Control {
   Unknown(ui::Form& f, std::string name) : ui::Control(f, std::move(name)) {}

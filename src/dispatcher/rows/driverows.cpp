@@ -1,0 +1,64 @@
+// The rows that drive a vehicle: speed up and slow down while held, turn right and left (once
+// per press, or while held at the pace of the repeat delay through the main window's Timer7
+// and Timer8), and the half turn.
+#include "dispatcher/chain.h"
+#include "dispatcher/dispatcher.h"
+#include "dispatcher/vehicles/drive.h"
+#include "dispatcher/vehicles/vehiclestate.h"
+#include "info/info.h"
+#include "main/main.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr std::uint16_t kSpeedUpSlot = 206, kSlowDownSlot = 207;
+constexpr std::uint16_t kTurnRightSlot = 205, kTurnLeftSlot = 204, kHalfTurnSlot = 151;
+
+int spinOf(std::uint16_t slot) { return infofrm->row(slot).spin().value(); }
+
+// The held rows: the dispatcher keeps the handle open and pauses after each act.
+void speedUp(RowCall&) {
+  EnableDebugPrivilege(true);
+  ChangeVehicleSpeed(heldGame(), spinOf(kSpeedUpSlot));
+}
+void slowDown(RowCall&) {
+  EnableDebugPrivilege(true);
+  ChangeVehicleSpeed(heldGame(), -spinOf(kSlowDownSlot));
+}
+
+// Without a repeat delay a press turns once; with one, the row turns when its pacer has run
+// out and starts the pacer again. A pacer already running keeps its countdown: enabling it
+// again or giving it the same interval does not restart it.
+void turn(ui::Timer& pacer, bool& ready, int deg) {
+  const int delay = infofrm->rdelaySpin->value();
+  EnableDebugPrivilege(true);
+  if (delay == 0) {
+    TurnVehicle(deg);
+    ready = false;
+    return;
+  }
+  if (ready) TurnVehicle(deg);
+  ready = false;
+  pacer.setInterval(static_cast<unsigned>(delay));
+  pacer.setEnabled(true);
+}
+
+void turnRight(RowCall& call) { turn(call.main.Timer7, turnRightReady, spinOf(kTurnRightSlot)); }
+void turnLeft(RowCall& call) { turn(call.main.Timer8, turnLeftReady, -spinOf(kTurnLeftSlot)); }
+
+void halfTurn(RowCall&) {
+  EnableDebugPrivilege(true);
+  TurnVehicle(180);
+}
+
+constexpr RowActionEntry kActions[] = {
+    {kSpeedUpSlot, speedUp},     {kSlowDownSlot, slowDown},   {kTurnRightSlot, turnRight},
+    {kTurnLeftSlot, turnLeft},   {kHalfTurnSlot, halfTurn},
+};
+
+}  // namespace
+
+QUARNEL_ROW_TABLE(driverows, kActions);
+
+}  // namespace quarnel
