@@ -83,7 +83,7 @@ TEST_F(LastVehicleRows, BringWithFreezeHoldsItThenReleasesThenBringsAgain) {
     EXPECT_TRUE(has(first, hook)) << "cave installed";
     EXPECT_TRUE(has(first, W(gameAddrs.frozenEntAddr, kCar)));
     EXPECT_TRUE(has(first, W(gameAddrs.freezeFlagAddr, std::uint8_t{1})));
-    EXPECT_EQ(has(first, W(Addr{0x857596}, std::uint8_t{0})), !v101);  // the kind byte: 1.0 only
+    EXPECT_EQ(has(first, W(Addr{0x857611}, std::uint8_t{0})), !v101);  // the kind byte: 1.0 only
     const Log message = shown("Bring My Last Car to Me and Freeze");
     EXPECT_TRUE(has(first, message[3]));
     EXPECT_TRUE(freezeOn);
