@@ -19,6 +19,7 @@
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
 #include "hidden_view.h"
+#include "program_forms.h"
 #include "standin_process.h"
 #include "tools/teleporter/teleporter.h"
 #include "ui/application.h"
@@ -26,53 +27,14 @@
 namespace {
 
 using quarnel::ByTitle;
-using wintest::HiddenWindowView;
 using wintest::primaryGame;
 
-void sendKey(WORD scan, bool extended, bool up) {
-  INPUT in{};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wScan = scan;
-  in.ki.dwFlags =
-      KEYEVENTF_SCANCODE | (extended ? KEYEVENTF_EXTENDEDKEY : 0) | (up ? KEYEVENTF_KEYUP : 0);
-  SendInput(1, &in, sizeof in);
-}
+using wintest::pumpMessages;
+using wintest::sendKey;
 
-void pumpMessages() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-}
-
-class WinDispatcher : public testing::Test {
+class WinDispatcher : public wintest::ProgramFormsTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(primaryGame().ready()) << "the stand-in game did not show its window";
-    quarnel::resetAllUnits();
-    quarnel::sampMode = false;
-    quarnel::ChangeVersion(false);
-    const std::string folder = plat::win32::narrow(wintest::scratchFolder());
-    quarnel::settingsFile = folder + "dispatcher_settings.ini";
-    quarnel::keysFile = folder + "dispatcher_keys.gtk";
-    ui::app().reset();
-    ui::app().setView(&view_);
-    ui::app().createForm(quarnel::mainfrm);
-    ui::app().createForm(quarnel::telfrm);
-    ui::app().createForm(quarnel::infofrm);
-    quarnel::showMessages = true;
-  }
-  void TearDown() override {
-    ui::app().reset();
-    ui::app().setView(nullptr);
-    quarnel::mainfrm = nullptr;
-    quarnel::infofrm = nullptr;
-    quarnel::telfrm = nullptr;
-    quarnel::resetAllUnits();
-  }
-
-  HiddenWindowView view_;
+  WinDispatcher() : ProgramFormsTest("dispatcher") {}
 };
 
 TEST_F(WinDispatcher, HotkeyHeldInTheGameAddsMoneyAndSaysSo) {

@@ -13,6 +13,7 @@
 #include "game/gameaccess.h"
 #include "game/gameaddrs.h"
 #include "hidden_view.h"
+#include "program_forms.h"
 #include "info/info.h"
 #include "info/settings.h"
 #include "main/main.h"
@@ -27,21 +28,9 @@ namespace {
 
 using wintest::primaryGame;
 
-void sendKey(WORD scan, bool up) {
-  INPUT in{};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wScan = scan;
-  in.ki.dwFlags = KEYEVENTF_SCANCODE | (up ? KEYEVENTF_KEYUP : 0);
-  SendInput(1, &in, sizeof in);
-}
+using wintest::pumpMessages;
 
-void pumpMessages() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-}
+void sendKey(WORD scan, bool up) { wintest::sendKey(scan, false, up); }
 
 double nowMs() {
   LARGE_INTEGER t, f;
@@ -63,33 +52,13 @@ bool jpegSize(const std::string& f, int& width, int& height) {
   return false;
 }
 
-class WinScreenshot : public testing::Test {
+class WinScreenshot : public wintest::ProgramFormsTest {
  protected:
+  WinScreenshot() : ProgramFormsTest("screenshot") {}
   void SetUp() override {
-    ASSERT_TRUE(primaryGame().ready()) << "the stand-in game did not show its window";
-    quarnel::resetAllUnits();
-    quarnel::ChangeVersion(false);
-    const std::string folder = plat::win32::narrow(wintest::scratchFolder());
-    quarnel::settingsFile = folder + "screenshot_settings.ini";
-    quarnel::keysFile = folder + "screenshot_keys.gtk";
-    ui::app().reset();
-    ui::app().setView(&view_);
-    ui::app().createForm(quarnel::mainfrm);
-    ui::app().createForm(quarnel::telfrm);
-    ui::app().createForm(quarnel::infofrm);
-    quarnel::showMessages = true;
-    quarnel::saveDir = folder + "screenshots\\";
+    ProgramFormsTest::SetUp();
+    quarnel::saveDir = plat::win32::narrow(wintest::scratchFolder()) + "screenshots\\";
   }
-  void TearDown() override {
-    ui::app().reset();
-    ui::app().setView(nullptr);
-    quarnel::mainfrm = nullptr;
-    quarnel::infofrm = nullptr;
-    quarnel::telfrm = nullptr;
-    quarnel::resetAllUnits();
-  }
-
-  wintest::HiddenWindowView view_;
 };
 
 TEST_F(WinScreenshot, F11WithTheGameInFrontWritesAJpegOfTheScreensSize) {

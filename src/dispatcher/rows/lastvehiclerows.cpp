@@ -37,6 +37,25 @@ bool finite(std::initializer_list<double> values) {
   return true;
 }
 
+// The player on foot with the vehicle he left last, and both their matrices; empty (all 0)
+// in a vehicle, with no last vehicle or when a read fails.
+struct OnFoot {
+  Addr ped = 0, car = 0, pedMatrix = 0, carMatrix = 0;
+  explicit operator bool() const { return pedMatrix && carMatrix; }
+};
+
+OnFoot onFootWithLastVehicle(const GameMemory& game) {
+  Addr current = 1;
+  if (!game.readInto(gameAddrs.playerVehAddr, current) || current) return {};
+  const Addr ped = game.read<Addr>(gameAddrs.playerPedAddr, 0);
+  const Addr car = ped ? game.read(ped + ped::vehicle) : 0;
+  if (!car) return {};
+  const Addr pedMatrix = game.read(ped + entity::matrix);
+  const Addr carMatrix = game.read(car + entity::matrix);
+  if (!pedMatrix || !carMatrix) return {};
+  return {ped, car, pedMatrix, carMatrix};
+}
+
 // --- Bring my last vehicle (232) -----------------------------------------------------------
 
 // Holds the car at `at` through the code cave, installing the cave first where it is missing;
@@ -62,15 +81,11 @@ void bringLastVehicle(RowCall& call) {
     call.main.ShowText("Unfreeze Car/Player");
     return;
   }
-  Addr current = 1;
-  if (!game.readInto(gameAddrs.playerVehAddr, current) || current) return;
-  const Addr ped = game.read<Addr>(gameAddrs.playerPedAddr, 0);
-  const Addr car = ped ? game.read(ped + ped::vehicle) : 0;
-  if (!car) return;
-  const Addr pedMatrix = game.read(ped + entity::matrix);
-  const Addr carMatrix = game.read(car + entity::matrix);
+  const OnFoot foot = onFootWithLastVehicle(game);
+  if (!foot) return;
+  const auto [ped, car, pedMatrix, carMatrix] = foot;
   const float heading = game.read(ped + ped::heading, NAN);
-  if (!pedMatrix || !carMatrix || !std::isfinite(heading)) return;
+  if (!std::isfinite(heading)) return;
   const auto h = static_cast<float>(heading + std::numbers::pi / 2);
   const auto cx = static_cast<float>(std::cos(h)), sy = static_cast<float>(std::sin(h));
   Vec3 at = game.read(pedMatrix + matrix::pos);
@@ -105,14 +120,9 @@ std::pair<double, double> leftOf(float rightX, float forwardX, double distance) 
 
 void takeMeToLastVehicle(RowCall& call) {
   GameHandle game = openGame();
-  Addr current = 1;
-  if (!game.readInto(gameAddrs.playerVehAddr, current) || current) return;
-  const Addr ped = game.read<Addr>(gameAddrs.playerPedAddr, 0);
-  const Addr car = ped ? game.read(ped + ped::vehicle) : 0;
-  if (!car) return;
-  const Addr carMatrix = game.read(car + entity::matrix);
-  const Addr pedMatrix = game.read(ped + entity::matrix);
-  if (!carMatrix || !pedMatrix) return;
+  const OnFoot foot = onFootWithLastVehicle(game);
+  if (!foot) return;
+  const Addr pedMatrix = foot.pedMatrix, carMatrix = foot.carMatrix;
   Vec3 at = game.read(carMatrix + matrix::pos);
   const auto [dx, dy] = leftOf(game.read(carMatrix + matrix::rightX),
                                game.read(carMatrix + matrix::forwardX), 3.0);
