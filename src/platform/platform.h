@@ -106,6 +106,13 @@ class Keys {
   virtual bool isKeyDown(int vk) = 0;
 };
 
+// An entry of a folder as a listing gives it.
+struct FolderEntry {
+  std::string name;
+  bool folder = false;
+  bool link = false;  // a symbolic link or a junction (a reparse point)
+};
+
 // Files and folders. Paths are UTF-8; Windows separators are accepted everywhere.
 class Files {
  public:
@@ -130,6 +137,12 @@ class Files {
   virtual bool overwriteFile(const std::string& path, std::string_view data) = 0;
   virtual bool isReadOnly(const std::string& path) = 0;
   virtual bool setNormalAttributes(const std::string& path) = 0;  // clears read-only
+  // Renames a file, replacing `to` when it is a file; false, with nothing changed, for a
+  // missing source, a read-only target, or a file another program holds open.
+  virtual bool moveFile(const std::string& from, const std::string& to) = 0;
+  // The entries of a folder without "." and "..", hidden and system ones too, in no
+  // particular order; nothing when it is no folder or cannot be read.
+  virtual std::optional<std::vector<FolderEntry>> listFolder(const std::string& path) = 0;
   virtual std::string currentDirectory() = 0;  // no trailing backslash except at a root
   virtual std::string programDirectory() = 0;  // with its trailing backslash
   virtual std::string programPath() = 0;       // the program's executable file, in full

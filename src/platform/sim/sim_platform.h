@@ -180,6 +180,8 @@ class SimPlatform : public plat::Desktop,
   bool overwriteFile(const std::string& path, std::string_view data) override;
   bool isReadOnly(const std::string& path) override;
   bool setNormalAttributes(const std::string& path) override;
+  bool moveFile(const std::string& from, const std::string& to) override;
+  std::optional<std::vector<plat::FolderEntry>> listFolder(const std::string& path) override;
   std::string currentDirectory() override;
   std::string programDirectory() override;
   std::string programPath() override;
