@@ -2,9 +2,11 @@
 // records that leave the list alone, and the pair saved and loaded on the simulated disk.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -283,6 +285,44 @@ TEST_F(UserTrackFilesOnDisk, TextInTheUsersCodePage) {
   EXPECT_EQ(read(kPaths), ui::utf8ToAnsi("C:\\Музыка\\\\Песня.mp3", 1251));
   EXPECT_EQ(read(kIndex), record(0, 20, 4));
   EXPECT_EQ(quarnel::loadUserTracks(kPaths), russian);
+}
+
+}  // namespace
+
+namespace {
+
+// Random pairs, most with lengths that fit and random text, some with any lengths at all:
+// the reading never fails in another way than giving nothing, gives one name per whole
+// record, and gives nothing exactly when the lengths do not fit the path file.
+TEST(UserTracks, RandomPairsReadWholeOrNotAtAll) {
+  std::mt19937 random(20260115);
+  auto byte = [&] { return static_cast<char>(random() & 0xFF); };
+  for (int round = 0; round < 3000; ++round) {
+    std::string paths(random() % 2048, '\0');
+    for (char& c : paths) c = (random() % 4 == 0) ? '\0' : byte();
+    std::string index;
+    const std::size_t records = random() % 20;
+    for (std::size_t i = 0; i < records; ++i) {
+      std::int32_t length = static_cast<std::int32_t>(random() % 700);
+      if (random() % 10 == 0) length = static_cast<std::int32_t>(random());  // any value
+      index += record(static_cast<std::int32_t>(random()), length, static_cast<std::int32_t>(random()));
+    }
+    index += std::string(random() % 12, 'x');  // a partial record at the end
+    bool fits = true;
+    std::int64_t at = 0;
+    for (std::size_t i = 0; i < records; ++i) {
+      std::int32_t length = 0;
+      std::memcpy(&length, index.data() + 12 * i + 4, 4);
+      if (length < 0 || at + length > static_cast<std::int64_t>(paths.size())) fits = false;
+      at += length;
+    }
+    const auto decoded = decodeUserTracks(paths, index, random() % 2 ? 1251 : 1252);
+    ASSERT_EQ(decoded.has_value(), fits) << "round " << round;
+    if (decoded) {
+      ASSERT_EQ(decoded->size(), records);
+      for (const std::string& name : *decoded) EXPECT_LE(ui::codePointCount(name), 512u);
+    }
+  }
 }
 
 }  // namespace
