@@ -21,6 +21,7 @@
 #include "main/main.h"
 #include "main/provisional.h"
 #include "main/texts.h"
+#include "tools/playlist/playlist.h"
 #include "tools/teleporter/teleporter.h"
 
 namespace quarnel {
@@ -29,7 +30,7 @@ namespace quarnel {
 inline auto allUnits() {
   return std::tie(mainUnit, keyInputUnit, gameAccessUnit, versionUnit, textsUnit, settingsUnit,
                   hotkeysUnit, teleporterUnit, keyDialogUnit, panelValuesUnit, trainerFlagsUnit,
-                  hudUnit, provisionalUnit, effectsUnit);
+                  hudUnit, provisionalUnit, effectsUnit, playlistUnit);
 }
 
 // visit(name, member) for the `var` members of every unit.

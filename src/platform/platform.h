@@ -170,6 +170,13 @@ class Dialogs {
                                                     const std::string& defaultExt) = 0;
   virtual std::optional<std::string> browseFolder(const std::string& title,
                                                   const std::string& initialDir) = 0;
+  // Several existing files at once: the chosen files' full names in the dialog's order, none
+  // when cancelled. Without a picker of its own, a platform offers one file.
+  virtual std::vector<std::string> openFilesDialog(const std::string& filter,
+                                                   const std::string& initialDir) {
+    std::optional<std::string> one = openFileDialog(filter, initialDir);
+    return one ? std::vector<std::string>{*one} : std::vector<std::string>{};
+  }
   // The colour dialog with `initial` chosen (0x00BBGGRR, red in the low byte) and the sixteen
   // custom colours, which the user may change; the chosen colour, or nothing when cancelled
   // (the custom colours are taken back only when the user confirms).

@@ -209,6 +209,13 @@ std::string describe(const std::string& path, ui::Component& c, bool all) {
     add("index", std::to_string(list->itemIndex()));
     add("items", std::to_string(list->items().size()));
   }
+  if (auto* view = dynamic_cast<ui::ListView*>(control)) {
+    add("index", std::to_string(view->itemIndex()));
+    add("items", std::to_string(view->itemCount()));
+  }
+  if (auto* bar = dynamic_cast<ui::StatusBar*>(control))
+    for (std::size_t i = 0; i < bar->panels().size(); ++i)
+      add("panel" + std::to_string(i), sim::quoted(bar->panels()[i]));
   if (auto* shape = dynamic_cast<ui::Shape*>(control)) add("brush", colorText(shape->brushColor()));
   if (auto* scroll = dynamic_cast<ui::ScrollBox*>(control))
     add("position", std::to_string(scroll->vertPosition()));
@@ -369,6 +376,9 @@ void Runner::execute(const Line& line) {
   if (cmd == "activate") return cmdActivate(line);
   if (cmd == "set") return cmdSet(line);
   if (cmd == "type") return cmdType(line);
+  if (cmd == "select") return cmdSelect(line);
+  if (cmd == "drop") return cmdDrop(line);
+  if (cmd == "items") return cmdItems(line);
   if (cmd == "get") return cmdGet(line);
   if (cmd == "timer") return cmdTimer(line);
   if (cmd == "answer") return cmdAnswer(line);
@@ -652,6 +662,9 @@ void Runner::cmdSet(const Line& line) {
       combo->userSelect(itemIndex(line, 2, combo->itemCount()));
   } else if (auto* list = dynamic_cast<ui::ListBox*>(c)) {
     list->userSelect(itemIndex(line, 2, list->itemCount()));
+  } else if (auto* view = dynamic_cast<ui::ListView*>(c)) {
+    // -1: a click into the list's empty space.
+    view->userSelect(static_cast<int>(numberIn(line, 2, -1, view->itemCount() - 1, "item index")));
   } else if (auto* edit = dynamic_cast<ui::Edit*>(c)) {
     edit->userSetText(value.text);  // a spin edit takes its number as typed text
   } else if (auto* memo = dynamic_cast<ui::Memo*>(c)) {
@@ -671,6 +684,56 @@ void Runner::cmdType(const Line& line) {
   if (!edit) fail(line.number, "cannot type into " + line.words[1].text);
   edit->userType(line.words[2].text);
   endProgramIfTerminated();
+}
+
+// A click on the first item, Ctrl+clicks on the others.
+void Runner::cmdSelect(const Line& line) {
+  needWords(line, 3, "select FORM.LIST N [N...]");
+  Target t = resolve(line, 1);
+  auto* box = dynamic_cast<ui::ListBox*>(t.component);
+  auto* view = dynamic_cast<ui::ListView*>(t.component);
+  if (!box && !view) fail(line.number, "not a list: " + line.words[1].text);
+  if (refusedByModal(line, *t.form)) return;
+  for (std::size_t w = 2; w < line.words.size(); ++w) {
+    const bool extend = w > 2;
+    if (box) box->userSelect(itemIndex(line, w, box->itemCount()), extend);
+    else view->userSelect(itemIndex(line, w, view->itemCount()), extend);
+  }
+  endProgramIfTerminated();
+}
+
+void Runner::cmdDrop(const Line& line) {
+  needWords(line, 3, "drop FORM \"PATH\" [\"PATH\"...]");
+  Target t = resolve(line, 1);
+  if (t.component) fail(line.number, "drop needs a FORM");
+  std::vector<std::string> files;
+  for (std::size_t w = 2; w < line.words.size(); ++w) files.push_back(line.words[w].text);
+  t.form->userDropFiles(files);
+  endProgramIfTerminated();
+}
+
+// The entries of a list box or list view, one line each, "*" before a selected one.
+void Runner::cmdItems(const Line& line) {
+  needWords(line, 2, "items FORM.LIST");
+  Target t = resolve(line, 1);
+  const std::string& path = line.words[1].text;
+  if (auto* box = dynamic_cast<ui::ListBox*>(t.component)) {
+    print("items " + path + " " + std::to_string(box->itemCount()));
+    for (int i = 0; i < box->itemCount(); ++i)
+      print(std::string(box->selected(i) ? "*" : " ") + std::to_string(i) + " " +
+            sim::quoted(box->items()[static_cast<std::size_t>(i)]));
+  } else if (auto* view = dynamic_cast<ui::ListView*>(t.component)) {
+    print("items " + path + " " + std::to_string(view->itemCount()));
+    for (int i = 0; i < view->itemCount(); ++i) {
+      const ui::ListItem& item = view->item(i);
+      std::string out = std::string(item.selected ? "*" : " ") + std::to_string(i) + " " +
+                        sim::quoted(item.caption);
+      for (const std::string& sub : item.subItems) out += " " + sim::quoted(sub);
+      print(out);
+    }
+  } else {
+    fail(line.number, "not a list: " + path);
+  }
 }
 
 void Runner::cmdGet(const Line& line) {

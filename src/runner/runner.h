@@ -46,6 +46,9 @@ class Runner {
   void cmdActivate(const Line& line);
   void cmdSet(const Line& line);
   void cmdType(const Line& line);
+  void cmdSelect(const Line& line);
+  void cmdDrop(const Line& line);
+  void cmdItems(const Line& line);
   void cmdGet(const Line& line);
   void cmdTimer(const Line& line);
   void cmdAnswer(const Line& line);

@@ -213,7 +213,8 @@ TEST_F(RestoreTest, WithoutTheGameOnlyTheKeysAreWritten) {
   sim_->takeLog();
   end();
   std::vector<std::string> log = sim_->takeLog();
-  EXPECT_EQ(log.size(), 2u);  // the panel's write and the main window's
+  // The panel's write, the main window's and the two editors' (their places and settings).
+  EXPECT_EQ(log.size(), 4u);
   ui::IniFile ini(plat::files().programDirectory() + "Quarnel_Settings.ini");
   EXPECT_EQ(ini.readInteger("Main", "Jet Pack Speed", 0), 5);
 }

@@ -101,6 +101,8 @@ class Win32Dialogs : public Dialogs {
   std::optional<std::string> saveFileDialog(const std::string& filter,
                                             const std::string& initialDir,
                                             const std::string& defaultExt) override;
+  std::vector<std::string> openFilesDialog(const std::string& filter,
+                                           const std::string& initialDir) override;
   std::optional<std::string> browseFolder(const std::string& title,
                                           const std::string& initialDir) override;
   std::optional<std::uint32_t> chooseColor(WindowId owner, std::uint32_t initial,
