@@ -113,6 +113,10 @@ struct FolderEntry {
   bool link = false;  // a symbolic link or a junction (a reparse point)
 };
 
+struct LocalTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
 // Files and folders. Paths are UTF-8; Windows separators are accepted everywhere.
 class Files {
  public:
@@ -146,6 +150,9 @@ class Files {
   // The entries of a folder without "." and "..", hidden and system ones too, in no
   // particular order; nothing when it is no folder or cannot be read.
   virtual std::optional<std::vector<FolderEntry>> listFolder(const std::string& path) = 0;
+  // A file's last-write time as a local date and time (the file's age); nothing for a
+  // missing file or a folder. A file system that keeps no times (a test's own) has none.
+  virtual std::optional<LocalTime> fileTime(const std::string&) { return std::nullopt; }
   virtual std::string currentDirectory() = 0;  // no trailing backslash except at a root
   virtual std::string programDirectory() = 0;  // with its trailing backslash
   virtual std::string programPath() = 0;       // the program's executable file, in full
@@ -182,10 +189,6 @@ class Dialogs {
   // (the custom colours are taken back only when the user confirms).
   virtual std::optional<std::uint32_t> chooseColor(WindowId owner, std::uint32_t initial,
                                                    std::array<std::uint32_t, 16>& custom) = 0;
-};
-
-struct LocalTime {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
 };
 
 // The rest of the system.

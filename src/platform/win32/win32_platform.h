@@ -86,6 +86,7 @@ class Win32Files : public Files {
   bool setNormalAttributes(const std::string& path) override;
   bool moveFile(const std::string& from, const std::string& to) override;
   std::optional<std::vector<FolderEntry>> listFolder(const std::string& path) override;
+  std::optional<LocalTime> fileTime(const std::string& path) override;
   std::string currentDirectory() override;
   std::string programDirectory() override;
   std::string programPath() override;
