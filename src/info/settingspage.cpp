@@ -185,6 +185,9 @@ void SpeedButton1Click(Tinfofrm& panel, ui::Component&) {
     panel.ChangePlayLang(chosen);
     panel.ChangeWeaponLang(chosen);
     panel.ChangeTrainLang(chosen);
+    // The two editors' lists show texts of the language too.
+    if (playfrm) playfrm->UpdateItems();
+    if (statsfrm) statsfrm->statsComboSelect(nullptr);
   }
   // 2. The game version.
   switch (panel.verCombo->itemIndex()) {

@@ -127,7 +127,7 @@ Tmainfrm::Tmainfrm()
       Timer11(makeTimer(*this, 10)),
       Timer12(makeTimer(*this, 11)),
       Timer13(makeTimer(*this, 12)) {
-  setCaption("Quarnel v2.41");
+  setCaption(kProgramTitle);
   setBorderStyle(ui::BorderStyle::Single);
   setBorderIcons(ui::biSystemMenu | ui::biMinimize);
   setClientSize(320, 307);

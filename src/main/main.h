@@ -16,6 +16,9 @@
 
 namespace quarnel {
 
+// The program's name with its version, as its windows title it.
+inline constexpr char kProgramTitle[] = "Quarnel v2.41";
+
 class Tmainfrm : public ui::Form {
  public:
   Tmainfrm();

@@ -26,6 +26,7 @@
 #include "main/main.h"
 #include "main/texts.h"
 #include "tools/garageed/garageed.h"
+#include "tools/playlist/playlist.h"
 #include "tools/teleporter/teleporter.h"
 
 namespace quarnel {
@@ -35,7 +36,7 @@ inline auto allUnits() {
   return std::tie(mainUnit, keyInputUnit, gameAccessUnit, versionUnit, textsUnit, settingsUnit,
                   hotkeysUnit, teleporterUnit, keyDialogUnit, panelValuesUnit, trainerFlagsUnit,
                   hudUnit, effectsUnit, carryUnit, attachUnit, playersUnit, shotsUnit,
-                  garageUnit, vehicleRowsUnit);
+                  garageUnit, vehicleRowsUnit, playlistUnit);
 }
 
 // visit(name, member) for the `var` members of every unit.

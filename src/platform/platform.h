@@ -108,6 +108,13 @@ class Keys {
   virtual bool isKeyDown(int vk) = 0;
 };
 
+// An entry of a folder as a listing gives it.
+struct FolderEntry {
+  std::string name;
+  bool folder = false;
+  bool link = false;  // a symbolic link or a junction (a reparse point)
+};
+
 struct LocalTime {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
 };
@@ -139,6 +146,12 @@ class Files {
   virtual bool overwriteFile(const std::string& path, std::string_view data) = 0;
   virtual bool isReadOnly(const std::string& path) = 0;
   virtual bool setNormalAttributes(const std::string& path) = 0;  // clears read-only
+  // Renames a file, replacing `to` when it is a file; false, with nothing changed, for a
+  // missing source, a read-only target, or a file another program holds open.
+  virtual bool moveFile(const std::string& from, const std::string& to) = 0;
+  // The entries of a folder without "." and "..", hidden and system ones too, in no
+  // particular order; nothing when it is no folder or cannot be read.
+  virtual std::optional<std::vector<FolderEntry>> listFolder(const std::string& path) = 0;
   // A file's last-write time as a local date and time (the file's age); nothing for a
   // missing file or a folder. A file system that keeps no times (a test's own) has none.
   virtual std::optional<LocalTime> fileTime(const std::string&) { return std::nullopt; }
@@ -173,6 +186,13 @@ class Dialogs {
                                                     const std::string& defaultExt) = 0;
   virtual std::optional<std::string> browseFolder(const std::string& title,
                                                   const std::string& initialDir) = 0;
+  // Several existing files at once: the chosen files' full names in the dialog's order, none
+  // when cancelled. Without a picker of its own, a platform offers one file.
+  virtual std::vector<std::string> openFilesDialog(const std::string& filter,
+                                                   const std::string& initialDir) {
+    std::optional<std::string> one = openFileDialog(filter, initialDir);
+    return one ? std::vector<std::string>{*one} : std::vector<std::string>{};
+  }
   // The colour dialog with `initial` chosen (0x00BBGGRR, red in the low byte) and the sixteen
   // custom colours, which the user may change; the chosen colour, or nothing when cancelled
   // (the custom colours are taken back only when the user confirms).

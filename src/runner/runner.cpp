@@ -224,6 +224,13 @@ std::string describe(const std::string& path, ui::Component& c, bool all) {
     add("index", std::to_string(list->itemIndex()));
     add("items", std::to_string(list->items().size()));
   }
+  if (auto* view = dynamic_cast<ui::ListView*>(control)) {
+    add("index", std::to_string(view->itemIndex()));
+    add("items", std::to_string(view->itemCount()));
+  }
+  if (auto* bar = dynamic_cast<ui::StatusBar*>(control))
+    for (std::size_t i = 0; i < bar->panels().size(); ++i)
+      add("panel" + std::to_string(i), sim::quoted(bar->panels()[i]));
   if (auto* shape = dynamic_cast<ui::Shape*>(control)) add("brush", colorText(shape->brushColor()));
   if (auto* scroll = dynamic_cast<ui::ScrollBox*>(control))
     add("position", std::to_string(scroll->vertPosition()));
@@ -386,6 +393,9 @@ std::span<const Runner::Command> Runner::commands() {
       {"click", "click FORM.CONTROL", &Runner::cmdClick},
       {"dblclick", "dblclick FORM.CONTROL", &Runner::cmdDblClick},
       {"set", "set FORM.CONTROL VALUE [extend]", &Runner::cmdSet},
+      {"select", "select FORM.LIST N [N...]", &Runner::cmdSelect},
+      {"drop", "drop FORM \"PATH\" [\"PATH\"...]", &Runner::cmdDrop},
+      {"items", "items FORM.LIST", &Runner::cmdItems},
       {"type", "type FORM.CONTROL \"TEXT\"", &Runner::cmdType},
       {"get", "get FORM.CONTROL [all] | get FORM", &Runner::cmdGet},
       {"timer", "timer FORM.TIMER on|off", &Runner::cmdTimer},
@@ -732,6 +742,9 @@ void Runner::cmdSet(const Line& line) {
       combo->userSelect(itemIndex(line, 2, combo->itemCount()));
   } else if (auto* list = dynamic_cast<ui::ListBox*>(c)) {
     list->userSelect(itemIndex(line, 2, list->itemCount()));
+  } else if (auto* view = dynamic_cast<ui::ListView*>(c)) {
+    // -1: a click into the list's empty space.
+    view->userSelect(static_cast<int>(numberIn(line, 2, -1, view->itemCount() - 1, "item index")));
   } else if (auto* edit = dynamic_cast<ui::Edit*>(c)) {
     edit->userSetText(value.text);  // a spin edit takes its number as typed text
   } else if (auto* memo = dynamic_cast<ui::Memo*>(c)) {
@@ -760,6 +773,56 @@ void Runner::cmdType(const Line& line) {
   if (!edit) fail(line.number, "cannot type into " + line.words[1].text);
   edit->userType(line.words[2].text);
   endProgramIfTerminated();
+}
+
+// A click on the first item, Ctrl+clicks on the others.
+void Runner::cmdSelect(const Line& line) {
+  needWords(line, 3);
+  Target t = resolve(line, 1);
+  auto* box = dynamic_cast<ui::ListBox*>(t.component);
+  auto* view = dynamic_cast<ui::ListView*>(t.component);
+  if (!box && !view) fail(line.number, "not a list: " + line.words[1].text);
+  if (refusedByModal(line, *t.form)) return;
+  for (std::size_t w = 2; w < line.words.size(); ++w) {
+    const bool extend = w > 2;
+    if (box) box->userSelect(itemIndex(line, w, box->itemCount()), extend);
+    else view->userSelect(itemIndex(line, w, view->itemCount()), extend);
+  }
+  endProgramIfTerminated();
+}
+
+void Runner::cmdDrop(const Line& line) {
+  needWords(line, 3);
+  Target t = resolve(line, 1);
+  if (t.component) fail(line.number, "drop needs a FORM");
+  std::vector<std::string> files;
+  for (std::size_t w = 2; w < line.words.size(); ++w) files.push_back(line.words[w].text);
+  t.form->userDropFiles(files);
+  endProgramIfTerminated();
+}
+
+// The entries of a list box or list view, one line each, "*" before a selected one.
+void Runner::cmdItems(const Line& line) {
+  needWords(line, 2);
+  Target t = resolve(line, 1);
+  const std::string& path = line.words[1].text;
+  if (auto* box = dynamic_cast<ui::ListBox*>(t.component)) {
+    print("items " + path + " " + std::to_string(box->itemCount()));
+    for (int i = 0; i < box->itemCount(); ++i)
+      print(std::string(box->selected(i) ? "*" : " ") + std::to_string(i) + " " +
+            sim::quoted(box->items()[static_cast<std::size_t>(i)]));
+  } else if (auto* view = dynamic_cast<ui::ListView*>(t.component)) {
+    print("items " + path + " " + std::to_string(view->itemCount()));
+    for (int i = 0; i < view->itemCount(); ++i) {
+      const ui::ListItem& item = view->item(i);
+      std::string out = std::string(item.selected ? "*" : " ") + std::to_string(i) + " " +
+                        sim::quoted(item.caption);
+      for (const std::string& sub : item.subItems) out += " " + sim::quoted(sub);
+      print(out);
+    }
+  } else {
+    fail(line.number, "not a list: " + path);
+  }
 }
 
 void Runner::cmdGet(const Line& line) {

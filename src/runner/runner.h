@@ -77,6 +77,9 @@ class Runner {
   void cmdDblClick(const Line& line);
   void cmdSet(const Line& line);
   void cmdType(const Line& line);
+  void cmdSelect(const Line& line);
+  void cmdDrop(const Line& line);
+  void cmdItems(const Line& line);
   void cmdGet(const Line& line);
   void cmdTimer(const Line& line);
   void cmdAnswer(const Line& line);

@@ -46,6 +46,10 @@ class MemoryPlatform : public plat::Files, public plat::System {
   bool overwriteFile(const std::string& p, std::string_view data) override { return writeFile(p, data); }
   bool isReadOnly(const std::string&) override { return false; }
   bool setNormalAttributes(const std::string&) override { return true; }
+  bool moveFile(const std::string&, const std::string&) override { return false; }
+  std::optional<std::vector<plat::FolderEntry>> listFolder(const std::string&) override {
+    return std::nullopt;
+  }
   std::string currentDirectory() override { return "C:\\Quarnel"; }
   std::string programDirectory() override { return "C:\\Quarnel\\"; }
   std::string programPath() override { return "C:\\Quarnel\\Quarnel.exe"; }

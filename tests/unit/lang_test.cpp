@@ -355,8 +355,8 @@ TEST_F(LangTest, ListsTakeTheLanguageAndKeepTheirSelections) {
 // The editors' lists: the routines fill whatever exists by then.
 TEST_F(LangTest, StatisticsCategoriesKeepTheirSelectionAndWeaponBoxesTheirItemsOnly) {
   start();
-  auto& stats = statsfrm->add<ui::ComboBox>("statsCombo");
-  stats.setItems(listItems(StatsCategories, Lang::English));
+  auto& stats = statsfrm->statsCombo;
+  EXPECT_EQ(stats.items(), listItems(StatsCategories, Lang::English));
   stats.setItemIndex(5);
   std::vector<ui::ComboBox*> weapons;
   for (int i = 1; i <= 10; ++i) {
@@ -550,13 +550,13 @@ TEST_F(LangTest, GarageHotkeyLabelsShowTheHintOfTheFirstDeliveryBox) {
 
 TEST_F(LangTest, ListColumnTitlesAndMenuItems) {
   start();
-  auto& list = statsfrm->add<ui::ListView>("List");
-  list.setColumns({{"Parameter", 200}, {"Value", 80}});
+  auto& list = statsfrm->List;
   infofrm->ChangeStatsLang("Russian");
   ASSERT_EQ(list.columns().size(), 2u);
   EXPECT_EQ(list.columns()[0].caption, "Параметр");
   EXPECT_EQ(list.columns()[1].caption, "Значение");
-  EXPECT_EQ(list.columns()[0].width, 200);
+  EXPECT_EQ(list.columns()[0].width, 280);
+  EXPECT_EQ(list.columns()[1].width, 110);
   EXPECT_EQ(statsfrm->caption(), "Редактор статистики");
 }
 

@@ -59,6 +59,19 @@ std::optional<std::string> SimDialogs::saveFileDialog(const std::string&, const 
   return pathAnswer(plat::MsgResult::Cancel, "save-dialog");
 }
 
+std::vector<std::string> SimDialogs::openFilesDialog(const std::string&, const std::string&) {
+  std::optional<std::string> chosen = pathAnswer(plat::MsgResult::Cancel, "open-dialog");
+  std::vector<std::string> files;
+  if (!chosen) return files;
+  for (std::size_t from = 0;;) {
+    const std::size_t bar = chosen->find('|', from);
+    files.push_back(chosen->substr(from, bar - from));
+    if (bar == std::string::npos) break;
+    from = bar + 1;
+  }
+  return files;
+}
+
 std::optional<std::string> SimDialogs::browseFolder(const std::string&, const std::string&) {
   return pathAnswer(plat::MsgResult::Cancel, "folder-dialog");
 }

@@ -32,6 +32,9 @@ class SimDialogs : public plat::Dialogs {
   std::optional<std::string> saveFileDialog(const std::string& filter,
                                             const std::string& initialDir,
                                             const std::string& defaultExt) override;
+  // The answer's path holds the chosen files separated by "|".
+  std::vector<std::string> openFilesDialog(const std::string& filter,
+                                           const std::string& initialDir) override;
   std::optional<std::string> browseFolder(const std::string& title,
                                           const std::string& initialDir) override;
   // Answered by the scenario's `answer ok 0xBBGGRR` (`answer ok` alone keeps the colour it

@@ -297,6 +297,64 @@ bool SimFiles::deleteFile(const std::string& path) {
   return true;
 }
 
+bool SimFiles::moveFile(const std::string& from, const std::string& to) {
+  auto source = realHostPath(from);
+  auto target = realHostPath(to);
+  if (!source || !target || entryAt(*source) != Entry::File) return false;
+  // A rename changes both folders; another program's open denies it, as a read-only target
+  // denies the replacement.
+  const Entry existing = entryAt(*target);
+  if (existing == Entry::Other || hostReadOnly(parentOf(*source)) ||
+      hostReadOnly(parentOf(*target)) || holderOf(*source) != Holder::None)
+    return false;
+  if (existing == Entry::File && (hostReadOnly(*target) || holderOf(*target) != Holder::None))
+    return false;
+  const std::uint64_t replaced = existing == Entry::File ? sizeAt(*target) : 0;
+  std::error_code ec;
+  fs::rename(*source, *target, ec);
+  if (ec) return false;
+  if (diskFree_) *diskFree_ += replaced;
+  // The attribute goes with the file.
+  if (readOnly_.erase(hostKey(*source))) readOnly_.insert(hostKey(*target));
+  events_.emit("file-move " + relativeName(*source) + " " + relativeName(*target));
+  return true;
+}
+
+std::optional<std::vector<plat::FolderEntry>> SimFiles::listFolder(const std::string& path) {
+  auto host = realHostPath(path);
+  std::error_code ec;
+  const std::string drive = rootFolder() + "/.drive";
+  if (!host) {
+    // The drive's root before anything was put on it.
+    if (hostPath(path) == programDir_ + ".drive" && !fs::exists(drive, ec))
+      return std::vector<plat::FolderEntry>{};
+    return std::nullopt;
+  }
+  if (!fs::is_directory(*host, ec)) return std::nullopt;
+  // The rest of the drive lives in the program's folder; it is no entry of it.
+  const bool programFolder = hostKey(*host) == hostKey(rootFolder());
+  std::vector<plat::FolderEntry> entries;
+  for (fs::directory_iterator it(*host, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (programFolder && name == ".drive") continue;
+    const fs::file_status own = it->symlink_status(ec);
+    if (ec) return std::nullopt;
+    plat::FolderEntry entry{std::move(name)};
+    entry.link = fs::is_symlink(own);
+    if (entry.link) {
+      std::error_code broken;  // a link to nothing lists as a file, as Windows lists it
+      entry.folder = fs::is_directory(it->status(broken));
+    } else if (fs::is_directory(own)) {
+      entry.folder = true;
+    } else if (!fs::is_regular_file(own)) {
+      continue;
+    }
+    entries.push_back(std::move(entry));
+  }
+  if (ec) return std::nullopt;
+  return entries;
+}
+
 std::optional<std::uint64_t> SimFiles::fileSize(const std::string& path) {
   auto host = realHostPath(path);
   if (!host || entryAt(*host) != Entry::File) return std::nullopt;

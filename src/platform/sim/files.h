@@ -54,6 +54,8 @@ class SimFiles : public plat::Files {
   // The time the file's last write stamped (the host keeps it as if it were UTC, so it reads
   // back the same under every zone of the host).
   std::optional<plat::LocalTime> fileTime(const std::string& path) override;
+  bool moveFile(const std::string& from, const std::string& to) override;
+  std::optional<std::vector<plat::FolderEntry>> listFolder(const std::string& path) override;
   std::string currentDirectory() override;
   std::string programDirectory() override;
   std::string programPath() override;

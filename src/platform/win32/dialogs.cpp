@@ -111,6 +111,34 @@ std::optional<std::string> Win32Dialogs::saveFileDialog(const std::string& filte
   return fileDialog(true, filter, initialDir, defaultExt);
 }
 
+// With several files chosen the buffer holds the folder, then each name, each ended by a
+// NUL, and a second NUL at the end; with one file, its full name.
+std::vector<std::string> Win32Dialogs::openFilesDialog(const std::string& filter,
+                                                       const std::string& initialDir) {
+  std::wstring file(65536, L'\0');
+  std::wstring filters = dialogFilter(filter);
+  std::wstring dir = widen(initialDir);
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = GetActiveWindow();
+  ofn.lpstrFilter = filter.empty() ? nullptr : filters.c_str();
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = file.data();
+  ofn.nMaxFile = static_cast<DWORD>(file.size());
+  ofn.lpstrInitialDir = dir.empty() ? nullptr : dir.c_str();
+  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_ALLOWMULTISELECT |
+              OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+  if (!GetOpenFileNameW(&ofn)) return {};
+  std::vector<std::wstring> parts;
+  for (const wchar_t* p = file.c_str(); *p; p += wcslen(p) + 1) parts.emplace_back(p);
+  if (parts.size() <= 1) return parts.empty() ? std::vector<std::string>{} : std::vector{narrow(parts[0])};
+  std::wstring folder = parts[0];
+  if (folder.back() != L'\\') folder += L'\\';
+  std::vector<std::string> out;
+  for (std::size_t i = 1; i < parts.size(); ++i) out.push_back(narrow(folder + parts[i]));
+  return out;
+}
+
 std::optional<std::string> Win32Dialogs::browseFolder(const std::string& title,
                                                       const std::string& initialDir) {
   // The new dialog style needs OLE on the thread; the call is balanced whatever it returns.

@@ -94,6 +94,8 @@ class Win32Files : public Files {
   bool overwriteFile(const std::string& path, std::string_view data) override;
   bool isReadOnly(const std::string& path) override;
   bool setNormalAttributes(const std::string& path) override;
+  bool moveFile(const std::string& from, const std::string& to) override;
+  std::optional<std::vector<FolderEntry>> listFolder(const std::string& path) override;
   std::optional<LocalTime> fileTime(const std::string& path) override;
   std::string currentDirectory() override;
   std::string programDirectory() override;
@@ -112,6 +114,8 @@ class Win32Dialogs : public Dialogs {
   std::optional<std::string> saveFileDialog(const std::string& filter,
                                             const std::string& initialDir,
                                             const std::string& defaultExt) override;
+  std::vector<std::string> openFilesDialog(const std::string& filter,
+                                           const std::string& initialDir) override;
   std::optional<std::string> browseFolder(const std::string& title,
                                           const std::string& initialDir) override;
   std::optional<std::uint32_t> chooseColor(WindowId owner, std::uint32_t initial,

@@ -34,6 +34,15 @@ void Form::registerComponent(Component* component) {
   components_.push_back(component);
 }
 
+bool Form::freeComponent(Component& component) {
+  auto it = std::find_if(owned_.begin(), owned_.end(),
+                         [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+  if (it == owned_.end()) return false;
+  std::unique_ptr<Component> gone = std::move(*it);
+  owned_.erase(it);
+  return true;  // `gone` is destroyed here, after it left the list
+}
+
 void Form::unregisterComponent(Component* component) {
   components_.erase(std::remove(components_.begin(), components_.end(), component),
                     components_.end());
@@ -90,6 +99,11 @@ void Form::userActivate(std::uintptr_t how) {
   if (!visible_) return;
   if (!active()) return bringToFront(how);
   if (onActivateMessage) runGuarded([&] { onActivateMessage(*this, how); });
+}
+
+void Form::userDropFiles(const std::vector<std::string>& files) {
+  if (!acceptFiles || !app().takesUserInput(*this)) return;
+  if (onDropFiles) runGuarded([&] { onDropFiles(*this, files); });
 }
 
 bool Form::active() const { return app().activeForm() == this; }

@@ -50,6 +50,9 @@ class Form : public Control {
     owned_.push_back(std::move(component));
     return ref;
   }
+  // Destroys a component the form owns (the library's Free): its window goes, its name is
+  // free again. False when the form does not own it.
+  bool freeComponent(Component& component);
   Component* findComponent(std::string_view name) const;
   template <class T>
   T* find(std::string_view name) const {
@@ -120,6 +123,18 @@ class Form : public Control {
 
   bool keyPreview = false;  // the form's OnKeyDown/OnKeyPress see keys first
 
+  // Files dropped from the shell (DragAcceptFiles): their full names, in the shell's order.
+  using DropFilesEvent =
+      std::function<void(Component& sender, const std::vector<std::string>& files)>;
+  bool acceptFiles = false;  // set before the window is made
+  DropFilesEvent onDropFiles;
+  void userDropFiles(const std::vector<std::string>& files);
+
+  // WindowState wsMaximized: the window fills the screen; its bounds stay those it has when
+  // it is restored. Set by the program before showing, or by the user.
+  bool maximized() const { return maximized_; }
+  void setMaximized(bool m) { maximized_ = m; }
+
   NotifyEvent onCreate, onDestroy, onShow, onHide, onActivate, onDeactivate, onPaint;
   // Runs before OnActivate whenever the window is activated.
   ActivateMessageEvent onActivateMessage;
@@ -143,6 +158,7 @@ class Form : public Control {
   void closeModal();
 
   std::vector<std::unique_ptr<Component>> owned_;
+  bool maximized_ = false;
   std::vector<Component*> components_;
   std::map<std::string, Component*, std::less<>> byName_;  // lower-case names
   Control* activeControl_ = nullptr;

@@ -154,13 +154,19 @@ int ListBox::selCount() const {
   return static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
 }
 
-void ListBox::userSelect(int index) {
+void ListBox::userSelect(int index, bool extend) {
   if (!acceptsInput() || index < 0 || index >= itemCount()) return;
   focusForUser();
+  mouse(onMouseDown, MouseButton::Left, extend ? ssLeft | ssCtrl : ssLeft);
   runGuarded([&] {
-    setItemIndex(index);
+    if (extend && multiSelect_) {
+      setSelected(index, !selected(index));
+    } else {
+      setItemIndex(index);
+    }
     click();
   });
+  mouse(onMouseUp, MouseButton::Left, extend ? ssCtrl : 0);
 }
 
 ListView::ListView(Form& owner, std::string name, Control* parent)

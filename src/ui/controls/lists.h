@@ -78,8 +78,10 @@ class ListBox : public Control {
   void setSelected(int index, bool selected);
   int selCount() const;
 
-  // The user clicks item `index`: it becomes the (only) selection, OnClick runs.
-  void userSelect(int index);
+  // The user clicks item `index`: it becomes the (only) selection, or with `extend` (Ctrl,
+  // multi-select only) it turns its own selection over; OnClick runs between the mouse
+  // button's down and up.
+  void userSelect(int index, bool extend = false);
 
  protected:
   bool takesFocus() const override { return true; }

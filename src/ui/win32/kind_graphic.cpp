@@ -122,7 +122,14 @@ void paintSpeedButton(Win32View& view, SpeedButton& b, HDC dc, RECT r) {
 
 void paintImage(Gdi& gdi, Image& image, HDC dc, RECT r) {
   HBITMAP bitmap = gdi.picture(image.picture());
-  if (bitmap) drawPicture(dc, bitmap, r, image.stretch(), image.transparent());
+  if (bitmap) {
+    drawPicture(dc, bitmap, r, image.stretch(), image.transparent());
+  } else if (HICON icon = image.picture().empty()
+                              ? nullptr
+                              : gdi.icon(image.picture(), r.right - r.left)) {
+    // An icon resource: drawn at the image's size, transparent where the icon is.
+    DrawIconEx(dc, r.left, r.top, icon, r.right - r.left, r.bottom - r.top, 0, nullptr, DI_NORMAL);
+  }
 }
 
 // Drawn by the container: a change of text, font or place repaints both its old and new

@@ -27,7 +27,9 @@ void Win32View::formShown(Form& form, bool shown) {
   }
   const Clock::time_point started = handling_ > 0 ? takenAt_ : Clock::now();
   Native& n = realize(form);
-  ShowWindow(n.hwnd, IsIconic(n.hwnd) ? SW_RESTORE : SW_SHOW);
+  ShowWindow(n.hwnd, IsIconic(n.hwnd)    ? SW_RESTORE
+                    : form.maximized() ? SW_SHOWMAXIMIZED
+                                       : SW_SHOW);
   if (!n.shownBefore) {
     n.shownBefore = true;
     UpdateWindow(n.hwnd);

@@ -3,6 +3,8 @@
 #include "ui/win32/kinds.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/win32/handles.h"
 #include "platform/win32/wstr.h"
@@ -109,6 +111,9 @@ LRESULT Win32View::formMessage(Native& n, HWND hwnd, UINT msg, WPARAM wp, LPARAM
       // The user moved or sized the window: the model keeps its place (the settings file
       // stores it), in its own frame measures.
       if (movingForm_ || IsIconic(hwnd) || !IsWindowVisible(hwnd)) break;
+      // Maximised, the model keeps the bounds the window comes back to.
+      form.setMaximized(IsZoomed(hwnd) != 0);
+      if (form.maximized()) break;
       RECT window, client;
       GetWindowRect(hwnd, &window);
       GetClientRect(hwnd, &client);
@@ -117,6 +122,19 @@ LRESULT Win32View::formMessage(Native& n, HWND hwnd, UINT msg, WPARAM wp, LPARAM
                      client.bottom + form.frameHeight());
       movingForm_ = false;
       break;
+    }
+    case WM_DROPFILES: {
+      auto drop = reinterpret_cast<HDROP>(wp);
+      std::vector<std::string> files;
+      const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+      for (UINT i = 0; i < count; ++i) {
+        std::wstring name(DragQueryFileW(drop, i, nullptr, 0), L'\0');
+        DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size() + 1));
+        files.push_back(plat::win32::narrow(name.c_str()));
+      }
+      DragFinish(drop);
+      form.userDropFiles(files);
+      return 0;
     }
     case WM_PAINT: {
       LRESULT painted = boxMessage(n, hwnd, msg, wp, lp);

@@ -1,0 +1,193 @@
+#include "tools/playlist/usertracks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "platform/platform.h"
+#include "ui/codepage.h"
+#include "ui/convert.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr std::string_view kIndexName = "sa-utrax.dat";
+
+// The index types by extension; any other file takes the type of the track before it.
+struct TrackTypeOf {
+  std::string_view extension;
+  std::int32_t type;
+};
+constexpr TrackTypeOf kTrackTypes[] = {{".mp3", 4}, {".wma", 3}, {".wav", 2}, {".ogg", 1}};
+
+std::size_t lastSeparator(std::string_view fileName) { return fileName.find_last_of("\\:"); }
+
+void appendIndex(std::string& out, const TTrackIndex& record) {
+  const std::int32_t fields[] = {record.start, record.length, record.type};
+  for (std::int32_t field : fields)
+    for (int shift = 0; shift < 32; shift += 8)
+      out += static_cast<char>((static_cast<std::uint32_t>(field) >> shift) & 0xFF);
+}
+
+std::int32_t int32At(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i)
+    value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  return static_cast<std::int32_t>(value);
+}
+
+// A 16-bit piece: UTF-16LE up to its first NUL; an odd last byte is the low half of a
+// character whose high half is zero, as the reading buffer starts zeroed.
+std::string decodeWide(std::string_view piece) {
+  std::string units;
+  for (std::size_t i = 0; i < piece.size(); i += 2) {
+    const char low = piece[i];
+    const char high = i + 1 < piece.size() ? piece[i + 1] : '\0';
+    if (low == '\0' && high == '\0') break;
+    units += low;
+    units += high;
+  }
+  return ui::utf16leToUtf8(units);
+}
+
+// An 8-bit piece: the editor's own text, whose last backslash it doubled.
+std::string decodeNarrow(std::string_view piece, unsigned codePage) {
+  std::string name = ui::ansiToUtf8(piece, codePage);
+  const std::size_t last = name.rfind('\\');
+  if (last != std::string::npos && last > 0 && name[last - 1] == '\\') name.erase(last, 1);
+  return name;
+}
+
+}  // namespace
+
+std::string fileExtension(std::string_view fileName) {
+  const std::size_t dot = fileName.rfind('.');
+  const std::size_t separator = lastSeparator(fileName);
+  if (dot == std::string_view::npos || (separator != std::string_view::npos && dot < separator))
+    return {};
+  std::string extension(fileName.substr(dot));
+  for (char& c : extension)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return extension;
+}
+
+std::string fileFolder(std::string_view fileName) {
+  const std::size_t separator = lastSeparator(fileName);
+  return separator == std::string_view::npos ? std::string()
+                                             : std::string(fileName.substr(0, separator + 1));
+}
+
+std::string trackIndexFile(std::string_view pathFile) {
+  return fileFolder(pathFile) + "\\" + std::string(kIndexName);
+}
+
+std::string trackText(std::string_view name) {
+  std::string text(name);
+  const std::size_t last = text.rfind('\\');
+  if (last != std::string::npos && (last == 0 || text[last - 1] != '\\')) text.insert(last, 1, '\\');
+  return text;
+}
+
+std::int32_t trackType(std::string_view name, std::int32_t previous) {
+  const std::string extension = fileExtension(name);
+  for (const TrackTypeOf& t : kTrackTypes)
+    if (extension == t.extension) return t.type;
+  return previous;
+}
+
+UserTrackFiles encodeUserTracks(const std::vector<std::string>& tracks, unsigned codePage) {
+  UserTrackFiles files;
+  files.index.reserve(tracks.size() * sizeof(TTrackIndex));
+  TTrackIndex record;
+  for (const std::string& name : tracks) {
+    const std::string text = trackText(name);
+    files.paths += ui::utf8ToAnsi(text, codePage);
+    record.start += record.length;
+    record.length = static_cast<std::int32_t>(ui::codePointCount(text));
+    record.type = trackType(name, record.type);
+    appendIndex(files.index, record);
+  }
+  return files;
+}
+
+std::optional<std::vector<std::string>> decodeUserTracks(std::string_view paths,
+                                                          std::string_view index,
+                                                          unsigned codePage) {
+  // The editor's 8-bit text holds no zero byte; the 16-bit text of any path does.
+  const bool wide = paths.find('\0') != std::string_view::npos;
+  const std::size_t count = index.size() / sizeof(TTrackIndex);
+  std::vector<std::string> tracks;
+  tracks.reserve(count);
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::int32_t length = int32At(index, i * sizeof(TTrackIndex) + 4);
+    if (length < 0 || static_cast<std::size_t>(length) > paths.size() - at) return std::nullopt;
+    const std::string_view piece =
+        paths.substr(at, std::min<std::size_t>(static_cast<std::size_t>(length), kMaxTrackBytes));
+    at += static_cast<std::size_t>(length);
+    tracks.push_back(wide ? decodeWide(piece) : decodeNarrow(piece, codePage));
+  }
+  return tracks;
+}
+
+namespace {
+
+// The new files go beside the old ones; the old ones stand aside until both new ones are in
+// place, and come back when either cannot be put there.
+constexpr std::string_view kNewSuffix = ".new~";
+constexpr std::string_view kOldSuffix = ".old~";
+
+[[noreturn]] void unableToWrite(const std::string& file) {
+  throw ui::LibraryError("Unable to write to " + file);
+}
+
+}  // namespace
+
+void saveUserTracks(const std::string& pathFile, const std::vector<std::string>& tracks) {
+  plat::Files& files = plat::files();
+  const UserTrackFiles data = encodeUserTracks(tracks, plat::system().ansiCodePage());
+  struct Target {
+    std::string name;
+    std::string_view data;
+    std::string fresh, old;
+    bool setAside = false, placed = false;
+  };
+  std::array<Target, 2> targets = {{{pathFile, data.paths}, {trackIndexFile(pathFile), data.index}}};
+  for (Target& t : targets) {
+    t.fresh = t.name + std::string(kNewSuffix);
+    t.old = t.name + std::string(kOldSuffix);
+  }
+  auto undo = [&](const std::string& failed) {
+    for (Target& t : targets) {
+      if (t.placed) files.deleteFile(t.name);
+      if (t.setAside) files.moveFile(t.old, t.name);
+      if (files.fileExists(t.fresh)) files.deleteFile(t.fresh);
+    }
+    unableToWrite(failed);
+  };
+  for (Target& t : targets)
+    if (files.isReadOnly(t.name) || !files.writeFile(t.fresh, t.data)) undo(t.name);
+  for (Target& t : targets) {
+    if (!files.fileExists(t.name)) continue;
+    if (!files.moveFile(t.name, t.old)) undo(t.name);
+    t.setAside = true;
+  }
+  for (Target& t : targets) {
+    if (!files.moveFile(t.fresh, t.name)) undo(t.name);
+    t.placed = true;
+  }
+  for (Target& t : targets)
+    if (t.setAside) files.deleteFile(t.old);
+}
+
+std::optional<std::vector<std::string>> loadUserTracks(const std::string& pathFile) {
+  const std::string indexFile = trackIndexFile(pathFile);
+  if (!plat::files().fileExists(indexFile)) return std::nullopt;
+  const std::optional<std::string> index = plat::files().readFileExclusive(indexFile);
+  const std::optional<std::string> paths = plat::files().readFileExclusive(pathFile);
+  if (!index || !paths) return std::nullopt;
+  return decodeUserTracks(*paths, *index, plat::system().ansiCodePage());
+}
+
+}  // namespace quarnel

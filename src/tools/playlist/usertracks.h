@@ -1,0 +1,64 @@
+// The game's user-track files: the path file ("sa-ufiles.dat", any name the user gives it)
+// holds the tracks' file names one after the other, with nothing between them; the index
+// "sa-utrax.dat" in the same folder holds one TTrackIndex per track that says where each
+// name lies in the path file.
+//
+// Two forms exist. The editor writes 8-bit text in the user's code page, with the last
+// backslash of each name doubled and lengths counted in characters. The game's own files
+// hold 16-bit text (UTF-16LE) with lengths counted in bytes, a name ending at its first NUL.
+// Reading recognises both: 8-bit text never holds a zero byte, 16-bit text of a path always
+// does. No name takes more than 512 bytes of its piece.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarnel {
+
+struct TTrackIndex {
+  std::int32_t start = 0;   // where the name begins in the path file (not read back)
+  std::int32_t length = 0;  // its length in characters (8-bit form) or bytes (16-bit form)
+  std::int32_t type = 0;    // 4 mp3, 3 wma, 2 wav, 1 ogg; other files the type before them
+};
+static_assert(sizeof(TTrackIndex) == 12);
+
+inline constexpr std::size_t kMaxTrackBytes = 512;  // what one name may take of its piece
+
+// The extension of a file name: from its last dot after its last backslash or colon, lower
+// case (".mp3"); empty without one.
+std::string fileExtension(std::string_view fileName);
+// The folder of a file name: up to and including its last backslash or colon.
+std::string fileFolder(std::string_view fileName);
+// The index file beside a path file: its folder + "\sa-utrax.dat".
+std::string trackIndexFile(std::string_view pathFile);
+
+// A track's name as the path file holds it: its last backslash doubled, unless the
+// character before it is a backslash already.
+std::string trackText(std::string_view name);
+// The index type of a track, `previous` for a file of another kind.
+std::int32_t trackType(std::string_view name, std::int32_t previous);
+
+// Both files of a list, in the editor's 8-bit form.
+struct UserTrackFiles {
+  std::string paths;  // the path file
+  std::string index;  // the index file: a TTrackIndex per track
+};
+UserTrackFiles encodeUserTracks(const std::vector<std::string>& tracks, unsigned codePage);
+// The list the two files hold, in either form; nothing when a record's length is negative
+// or reaches past the path file's end.
+std::optional<std::vector<std::string>> decodeUserTracks(std::string_view paths,
+                                                          std::string_view index,
+                                                          unsigned codePage);
+
+// The pair on disk. Saving writes both files beside the old ones and puts them in place
+// together once both are whole; on a failure it raises ui::LibraryError ("Unable to write
+// to ...") and both old files stay as they were.
+void saveUserTracks(const std::string& pathFile, const std::vector<std::string>& tracks);
+// Nothing when the index or the path file cannot be opened without sharing, or when the
+// pair does not read whole.
+std::optional<std::vector<std::string>> loadUserTracks(const std::string& pathFile);
+
+}  // namespace quarnel

@@ -1,0 +1,328 @@
+// The game's user-track files: the records the editor writes, both forms read back, the bad
+// records that leave the list alone, and the pair saved and loaded on the simulated disk.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "sim_fixture.h"
+#include "tools/playlist/usertracks.h"
+#include "ui/codepage.h"
+#include "ui/convert.h"
+
+namespace {
+
+using quarnel::decodeUserTracks;
+using quarnel::encodeUserTracks;
+using Tracks = std::vector<std::string>;
+
+std::string le32(std::int32_t v) {
+  std::string out;
+  for (int shift = 0; shift < 32; shift += 8)
+    out += static_cast<char>((static_cast<std::uint32_t>(v) >> shift) & 0xFF);
+  return out;
+}
+
+std::string record(std::int32_t start, std::int32_t length, std::int32_t type) {
+  return le32(start) + le32(length) + le32(type);
+}
+
+std::string wide(const std::string& utf8) { return ui::utf8ToUtf16le(utf8); }
+
+// A pair in the game's own 16-bit form: byte counts, the starts the running sum.
+quarnel::UserTrackFiles gameForm(const Tracks& tracks, bool withNul) {
+  quarnel::UserTrackFiles files;
+  std::int32_t start = 0;
+  for (const std::string& name : tracks) {
+    std::string text = wide(name) + (withNul ? std::string(2, '\0') : std::string());
+    files.index += record(start, static_cast<std::int32_t>(text.size()), 4);
+    start += static_cast<std::int32_t>(text.size());
+    files.paths += text;
+  }
+  return files;
+}
+
+TEST(UserTracks, ThreeTracksWriteTheirTextsAndRecords) {
+  const auto files = encodeUserTracks({"C:\\a.mp3", "D:\\Music\\b.WMA", "song.ogg"}, 1252);
+  EXPECT_EQ(files.paths, "C:\\\\a.mp3D:\\Music\\\\b.WMAsong.ogg");
+  EXPECT_EQ(files.index, record(0, 9, 4) + record(9, 15, 3) + record(24, 8, 1));
+}
+
+TEST(UserTracks, TypeByExtensionAndForOtherFilesTheTypeBefore) {
+  const struct {
+    Tracks tracks;
+    std::vector<std::int32_t> types;
+  } cases[] = {
+      {{"a.flac"}, {0}},
+      {{"a.wav", "b.flac"}, {2, 2}},
+      {{"a.OGG", "b.Mp3", "c.wAv", "d.wma", "e"}, {1, 4, 2, 3, 3}},
+      // The dot of a folder is no extension.
+      {{"x.ogg", "C:\\v1.mp3\\track"}, {1, 1}},
+      {{"C:\\dir.wav\\a.mp3"}, {4}},
+  };
+  for (const auto& c : cases) {
+    const auto files = encodeUserTracks(c.tracks, 1252);
+    ASSERT_EQ(files.index.size(), 12 * c.types.size());
+    for (std::size_t i = 0; i < c.types.size(); ++i)
+      EXPECT_EQ(files.index.substr(12 * i + 8, 4), le32(c.types[i])) << c.tracks[i];
+  }
+}
+
+TEST(UserTracks, LastBackslashDoubledUnlessItFollowsOne) {
+  const struct {
+    const char* name;
+    const char* text;
+  } cases[] = {
+      {"D:\\Music\\song.mp3", "D:\\Music\\\\song.mp3"},
+      {"C:\\song.mp3", "C:\\\\song.mp3"},
+      {"song.mp3", "song.mp3"},
+      {"C:\\Music\\\\song.mp3", "C:\\Music\\\\song.mp3"},
+      {"\\song.mp3", "\\\\song.mp3"},
+      {"\\\\server\\share\\a.mp3", "\\\\server\\share\\\\a.mp3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(quarnel::trackText(c.name), c.text) << c.name;
+}
+
+TEST(UserTracks, EmptyListIsTwoEmptyFilesAndReadsBackEmpty) {
+  const auto files = encodeUserTracks({}, 1252);
+  EXPECT_EQ(files.paths, "");
+  EXPECT_EQ(files.index, "");
+  EXPECT_EQ(decodeUserTracks("", "", 1252), Tracks{});
+}
+
+TEST(UserTracks, EditorsFormReadsBackToTheSameNames) {
+  const struct {
+    unsigned codePage;
+    Tracks tracks;
+  } cases[] = {
+      {1252, {"C:\\a.mp3", "D:\\Music\\b.WMA", "song.ogg", "\\\\server\\share\\c.wav"}},
+      {1252, {"C:\\Müsik\\Café.mp3"}},
+      {1251, {"C:\\Музыка\\Песня.mp3", "D:\\Звук\\x", "x"}},
+      {1252, {"C:\\a.mp3", "C:\\a.mp3"}},  // duplicates stay
+  };
+  for (const auto& c : cases) {
+    const auto files = encodeUserTracks(c.tracks, c.codePage);
+    EXPECT_EQ(files.paths.find('\0'), std::string::npos);
+    EXPECT_EQ(decodeUserTracks(files.paths, files.index, c.codePage), c.tracks);
+  }
+}
+
+TEST(UserTracks, GamesFormReadsByteCountsOfSixteenBitText) {
+  const Tracks tracks = {"C:\\Music\\a.mp3", "D:\\Песни\\б.ogg", "E:\\x.wav"};
+  for (bool withNul : {false, true}) {
+    const auto files = gameForm(tracks, withNul);
+    EXPECT_EQ(decodeUserTracks(files.paths, files.index, 1252), tracks);
+  }
+}
+
+TEST(UserTracks, SixteenBitRecordEndsAtItsFirstNulOrItsLength) {
+  const std::string text = wide("a.mp3");
+  // Twelve bytes: a.mp3 and a NUL; ten bytes: a.mp3 alone.
+  EXPECT_EQ(decodeUserTracks(text + std::string(2, '\0'), record(0, 12, 4), 1252), Tracks{"a.mp3"});
+  EXPECT_EQ(decodeUserTracks(text + wide("b"), record(0, 10, 4) + record(10, 2, 4), 1252),
+            (Tracks{"a.mp3", "b"}));
+  // A NUL inside the record ends the name; the rest of the record is skipped.
+  const std::string padded = text + std::string(2, '\0') + wide("zz");
+  EXPECT_EQ(decodeUserTracks(padded + wide("c"), record(0, 16, 4) + record(16, 2, 4), 1252),
+            (Tracks{"a.mp3", "c"}));
+}
+
+TEST(UserTracks, PartialLastIndexRecordIsIgnored) {
+  const auto files = gameForm({"C:\\a.mp3", "C:\\b.mp3", "C:\\c.mp3"}, false);
+  // 25 bytes: two records and one byte of a third.
+  EXPECT_EQ(decodeUserTracks(files.paths, files.index.substr(0, 25), 1252),
+            (Tracks{"C:\\a.mp3", "C:\\b.mp3"}));
+}
+
+TEST(UserTracks, LongRecordGivesItsFirst512BytesAndTheNextStaysInStep) {
+  const std::string longName = "C:\\" + std::string(400, 'n') + ".mp3";  // 407 characters
+  const std::string paths = wide(longName) + wide("C:\\b.mp3");
+  const auto decoded =
+      decodeUserTracks(paths, record(0, 814, 4) + record(814, 16, 4), 1252);
+  ASSERT_TRUE(decoded);
+  ASSERT_EQ(decoded->size(), 2u);
+  EXPECT_EQ((*decoded)[0], longName.substr(0, 256));
+  EXPECT_EQ((*decoded)[1], "C:\\b.mp3");
+
+  // The editor's form likewise: 600 characters give their first 512.
+  const std::string narrow = std::string(600, 'm');
+  EXPECT_EQ(decodeUserTracks(narrow + "x", record(0, 600, 0) + record(600, 1, 0), 1252),
+            (Tracks{std::string(512, 'm'), "x"}));
+}
+
+TEST(UserTracks, BadRecordsEndTheReadingWithNothing) {
+  const std::string paths = wide("C:\\a.mp3") + wide("C:\\b.mp3");  // 32 bytes
+  const struct {
+    const char* what;
+    std::string index;
+  } cases[] = {
+      {"negative length", record(0, 16, 4) + record(16, -2, 4)},
+      {"most negative length", record(0, std::numeric_limits<std::int32_t>::min(), 4)},
+      {"past the end", record(0, 16, 4) + record(16, 18, 4)},
+      {"huge", record(0, std::numeric_limits<std::int32_t>::max(), 4)},
+      {"one record too many", record(0, 16, 4) + record(16, 16, 4) + record(32, 2, 4)},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(decodeUserTracks(paths, c.index, 1252), std::nullopt) << c.what;
+  // The whole file is a good end; a zero length an empty name.
+  EXPECT_EQ(decodeUserTracks(paths, record(0, 16, 4) + record(16, 16, 4) + record(32, 0, 4), 1252),
+            (Tracks{"C:\\a.mp3", "C:\\b.mp3", ""}));
+}
+
+TEST(UserTracks, FoldersAndTheIndexBesideThePathFile) {
+  EXPECT_EQ(quarnel::trackIndexFile("C:\\Users\\me\\sa-ufiles.dat"), "C:\\Users\\me\\\\sa-utrax.dat");
+  EXPECT_EQ(quarnel::trackIndexFile("D:list.dat"), "D:\\sa-utrax.dat");
+  EXPECT_EQ(quarnel::trackIndexFile("list.dat"), "\\sa-utrax.dat");
+  EXPECT_EQ(quarnel::fileExtension("C:\\Music\\Song.MP3"), ".mp3");
+  EXPECT_EQ(quarnel::fileExtension("C:\\my.music\\song"), "");
+  EXPECT_EQ(quarnel::fileExtension("D:.hidden"), ".hidden");
+}
+
+// --- On the simulated disk ----------------------------------------------------------------------
+
+class UserTrackFilesOnDisk : public test::SimTest<> {
+ protected:
+  void SetUp() override {
+    SimTest::SetUp();
+    plat::files().createDirectory("C:\\User Files");
+  }
+  static std::string read(const std::string& path) { return plat::files().readFile(path).value_or("<none>"); }
+  static bool saved(const Tracks& tracks) {
+    try {
+      quarnel::saveUserTracks(kPaths, tracks);
+      return true;
+    } catch (const ui::LibraryError& e) {
+      lastError = e.message();
+      return false;
+    }
+  }
+  static inline const std::string kPaths = "C:\\User Files\\sa-ufiles.dat";
+  static inline const std::string kIndex = "C:\\User Files\\\\sa-utrax.dat";
+  static inline std::string lastError;
+  const Tracks kOld = {"C:\\old.mp3"};
+  const Tracks kNew = {"C:\\Music\\a.mp3", "C:\\Music\\b.ogg"};
+};
+
+TEST_F(UserTrackFilesOnDisk, SaveWritesBothFilesAndLoadReadsThemBack) {
+  ASSERT_TRUE(saved(kNew));
+  const auto files = encodeUserTracks(kNew, 1252);
+  EXPECT_EQ(read(kPaths), files.paths);
+  EXPECT_EQ(read(kIndex), files.index);
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), kNew);
+  // Nothing of the new and the old files stays beside them.
+  for (const char* left : {".new~", ".old~", ".tmp~"}) {
+    EXPECT_FALSE(plat::files().fileExists(kPaths + left));
+    EXPECT_FALSE(plat::files().fileExists(kIndex + left));
+  }
+  // Saved again over the pair.
+  ASSERT_TRUE(saved({}));
+  EXPECT_EQ(read(kPaths), "");
+  EXPECT_EQ(read(kIndex), "");
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), Tracks{});
+}
+
+TEST_F(UserTrackFilesOnDisk, FailedSaveKeepsBothOldFiles) {
+  ASSERT_TRUE(saved(kOld));
+  const std::string oldPaths = read(kPaths), oldIndex = read(kIndex);
+  const struct {
+    const char* what;
+    std::function<void()> fault, mend;
+    std::string file;
+  } cases[] = {
+      {"path file held by another program",
+       [&] { sim_->holdFile(kPaths, true); }, [&] { sim_->releaseFile(kPaths); }, kPaths},
+      {"index held by another program",
+       [&] { sim_->holdFile(kIndex, false); }, [&] { sim_->releaseFile(kIndex); }, kIndex},
+      {"read-only path file",
+       [&] { sim_->setReadOnly(kPaths, true); }, [&] { sim_->setReadOnly(kPaths, false); }, kPaths},
+      {"read-only index",
+       [&] { sim_->setReadOnly(kIndex, true); }, [&] { sim_->setReadOnly(kIndex, false); }, kIndex},
+      {"a full disk", [&] { sim_->setDiskFree(10); }, [&] { sim_->setDiskFree(std::nullopt); },
+       kPaths},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.fault();
+    EXPECT_FALSE(saved(kNew));
+    EXPECT_EQ(lastError, "Unable to write to " + c.file);
+    c.mend();
+    EXPECT_EQ(read(kPaths), oldPaths);
+    EXPECT_EQ(read(kIndex), oldIndex);
+    for (const char* left : {".new~", ".old~", ".tmp~"}) {
+      EXPECT_FALSE(plat::files().fileExists(kPaths + left)) << left;
+      EXPECT_FALSE(plat::files().fileExists(kIndex + left)) << left;
+    }
+  }
+  ASSERT_TRUE(saved(kNew));
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), kNew);
+}
+
+TEST_F(UserTrackFilesOnDisk, LoadWithoutAReadablePairGivesNothing) {
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), std::nullopt);  // neither file
+  plat::files().writeFile(kPaths, "C:\\\\a.mp3");
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), std::nullopt);  // no index
+  plat::files().writeFile(kIndex, record(0, 9, 4));
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), Tracks{"C:\\a.mp3"});
+  sim_->holdFile(kIndex, true);  // open, even sharing: not opened without sharing
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), std::nullopt);
+  sim_->releaseFile(kIndex);
+  sim_->holdFile(kPaths, true);
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), std::nullopt);
+  sim_->releaseFile(kPaths);
+  plat::files().writeFile(kIndex, record(0, 10, 4));  // one byte past the end
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), std::nullopt);
+}
+
+TEST_F(UserTrackFilesOnDisk, TextInTheUsersCodePage) {
+  sim_->setAnsiCodePage(1251);
+  const Tracks russian = {"C:\\Музыка\\Песня.mp3"};
+  ASSERT_TRUE(saved(russian));
+  EXPECT_EQ(read(kPaths), ui::utf8ToAnsi("C:\\Музыка\\\\Песня.mp3", 1251));
+  EXPECT_EQ(read(kIndex), record(0, 20, 4));
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), russian);
+}
+
+}  // namespace
+
+namespace {
+
+// Random pairs, most with lengths that fit and random text, some with any lengths at all:
+// the reading never fails in another way than giving nothing, gives one name per whole
+// record, and gives nothing exactly when the lengths do not fit the path file.
+TEST(UserTracks, RandomPairsReadWholeOrNotAtAll) {
+  std::mt19937 random(20260115);
+  auto byte = [&] { return static_cast<char>(random() & 0xFF); };
+  for (int round = 0; round < 3000; ++round) {
+    std::string paths(random() % 2048, '\0');
+    for (char& c : paths) c = (random() % 4 == 0) ? '\0' : byte();
+    std::string index;
+    const std::size_t records = random() % 20;
+    for (std::size_t i = 0; i < records; ++i) {
+      std::int32_t length = static_cast<std::int32_t>(random() % 700);
+      if (random() % 10 == 0) length = static_cast<std::int32_t>(random());  // any value
+      index += record(static_cast<std::int32_t>(random()), length, static_cast<std::int32_t>(random()));
+    }
+    index += std::string(random() % 12, 'x');  // a partial record at the end
+    bool fits = true;
+    std::int64_t at = 0;
+    for (std::size_t i = 0; i < records; ++i) {
+      std::int32_t length = 0;
+      std::memcpy(&length, index.data() + 12 * i + 4, 4);
+      if (length < 0 || at + length > static_cast<std::int64_t>(paths.size())) fits = false;
+      at += length;
+    }
+    const auto decoded = decodeUserTracks(paths, index, random() % 2 ? 1251 : 1252);
+    ASSERT_EQ(decoded.has_value(), fits) << "round " << round;
+    if (decoded) {
+      ASSERT_EQ(decoded->size(), records);
+      for (const std::string& name : *decoded) EXPECT_LE(ui::codePointCount(name), 512u);
+    }
+  }
+}
+
+}  // namespace
