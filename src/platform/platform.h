@@ -133,6 +133,9 @@ class Files {
   virtual std::string currentDirectory() = 0;  // no trailing backslash except at a root
   virtual std::string programDirectory() = 0;  // with its trailing backslash
   virtual std::string programPath() = 0;       // the program's executable file, in full
+  // The names (without folder) of the files, not folders, in `folder`, in no fixed order;
+  // none when the folder is missing.
+  virtual std::vector<std::string> listFiles(const std::string& folder);
 };
 
 // Message boxes and the common dialogs.
@@ -189,6 +192,12 @@ class System {
                              const std::string& value) = 0;
   virtual bool registryDelete(const std::string& key, const std::string& name) = 0;
   virtual bool setClipboardText(const std::string& text) = 0;
+  // The clipboard's text; nothing when it holds no text.
+  virtual std::optional<std::string> clipboardText();
+  // Two texts compared as the user's locale orders them, without regard to case
+  // (CompareStringW): < 0, 0 or > 0. The default folds Latin and Cyrillic letters and
+  // compares code points.
+  virtual int compareTextNoCase(std::string_view a, std::string_view b);
   // The whole primary screen as 24-bit BGR rows, top row first.
   virtual bool captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) = 0;
   // Ends the program's message loop (the application's Terminate).

@@ -594,6 +594,18 @@ bool SimPlatform::fileExists(const std::string& path) {
   return host && entryAt(*host) == Entry::File;
 }
 
+std::vector<std::string> SimPlatform::listFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  if (!directoryExists(folder)) return names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(*hostFile(folder), ec)) {
+    std::string host = entry.path().string();
+    if (insideFolder(host) && entryAt(host) == Entry::File)
+      names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
 bool SimPlatform::directoryExists(const std::string& path) {
   auto host = hostFile(path);
   std::error_code ec;
@@ -869,6 +881,11 @@ bool SimPlatform::registryDelete(const std::string& key, const std::string& name
   bool had = registry.erase(key + "\\" + name) != 0;
   if (had) emit("registry-delete " + quoted(key + "\\" + name));
   return had;
+}
+
+std::optional<std::string> SimPlatform::clipboardText() {
+  if (clipboard.empty()) return std::nullopt;
+  return clipboard;
 }
 
 bool SimPlatform::setClipboardText(const std::string& text) {

@@ -183,6 +183,7 @@ class SimPlatform : public plat::Desktop,
   std::string currentDirectory() override;
   std::string programDirectory() override;
   std::string programPath() override;
+  std::vector<std::string> listFiles(const std::string& folder) override;
   // A program path ("C:\...", relative, or with backslashes) as a host path; "." and ".."
   // resolve as Windows resolves them, a ".." at the drive's root staying there.
   std::string hostPath(const std::string& path) const;
@@ -226,6 +227,8 @@ class SimPlatform : public plat::Desktop,
                      const std::string& value) override;
   bool registryDelete(const std::string& key, const std::string& name) override;
   bool setClipboardText(const std::string& text) override;
+  // The clipboard holds text when `clipboard` is not empty.
+  std::optional<std::string> clipboardText() override;
   bool captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) override;
   void terminateApplication() override;
 

@@ -173,4 +173,18 @@ std::string Win32Files::programDirectory() {
 
 std::string Win32Files::programPath() { return narrow(modulePath()); }
 
+std::vector<std::string> Win32Files::listFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  std::string pattern = folder;
+  if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW(widen(pattern + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(narrow(found.cFileName));
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
+}
+
 }  // namespace plat::win32

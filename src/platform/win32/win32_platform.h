@@ -87,6 +87,7 @@ class Win32Files : public Files {
   std::string currentDirectory() override;
   std::string programDirectory() override;
   std::string programPath() override;
+  std::vector<std::string> listFiles(const std::string& folder) override;
 };
 
 class Win32Dialogs : public Dialogs {
@@ -125,6 +126,8 @@ class Win32System : public System {
                      const std::string& value) override;
   bool registryDelete(const std::string& key, const std::string& name) override;
   bool setClipboardText(const std::string& text) override;
+  std::optional<std::string> clipboardText() override;
+  int compareTextNoCase(std::string_view a, std::string_view b) override;
   bool captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) override;
   void terminateApplication() override;
 
