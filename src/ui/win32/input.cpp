@@ -336,7 +336,9 @@ void Win32View::syncFocus() {
   Native* n = find(active);
   if (!n) return;
   HWND target = n->kind == Kind::ScrollBox ? n->client : n->hwnd;
-  if (target && GetFocus() != target && IsWindowVisible(target) && IsWindowEnabled(target)) {
+  // A window inside the control (a tree's caption editor) holds the control's focus too.
+  if (target && GetFocus() != target && !IsChild(target, GetFocus()) && IsWindowVisible(target) &&
+      IsWindowEnabled(target)) {
     SetFocus(target);
     lastFocus_ = GetFocus();
   }

@@ -173,8 +173,7 @@ std::pair<TreeNode*, DropMode> dropPlace(HWND tree, POINT pt, HTREEITEM* under) 
   if (!item || !(hit.flags & (TVHT_ONITEM | TVHT_ONITEMINDENT | TVHT_ONITEMRIGHT | TVHT_ONITEMBUTTON)))
     return {nullptr, DropMode::Nowhere};
   RECT r{};
-  *reinterpret_cast<HTREEITEM*>(&r) = item;
-  SendMessageW(tree, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&r));
+  TreeView_GetItemRect(tree, item, &r, FALSE);
   const int h = std::max<int>(1, r.bottom - r.top);
   const int y = pt.y - r.top;
   DropMode mode = y < h / 4 ? DropMode::Above : y >= h - h / 4 ? DropMode::Below : DropMode::On;
@@ -244,6 +243,7 @@ class TreeKind : public KindView {
     if (tree.editable) style |= TVS_EDITLABELS;
     n.hwnd = view.createWindow(n, WS_EX_CLIENTEDGE, WC_TREEVIEWW, style, parent.client);
     if (!n.hwnd) return;
+    treeWindows()[n.hwnd] = TreeWindow{};  // a handle may come again after another window's end
     windowData(view, n);
     makeHeader(view, n);
     layout(n);
