@@ -1,8 +1,16 @@
 # Assembles the x86 sources into "x86/game_code.h" (run by x86code.cmake as a script).
-# Each block of a source is a section .x86.NAME, listed with its game address in the
-# section .x86.layout as "NAME ADDRESS" lines; the block is linked at that address and its
-# bytes become quarnel::x86::NAME (std::array) with its address as NAMEAt.
-# In: AS, LD, OBJCOPY, SOURCES (separated by |), INCLUDE_DIR, WORK_DIR, OUTPUT.
+#
+# The addresses come from the game's address table (src/game/addrtable.h): each row NAME
+# becomes the assembler's definitions NAME_10 and NAME_101 (an array's element ARRAY[I]
+# becomes ARRAYI_10 and ARRAYI_101; a version whose address is 0 gets none), written to
+# addrtable.inc, which every source includes through blocks.inc.
+#
+# Each block of a source is a section .x86.NAME, listed in the section .x86.layout as a
+# "NAME PLACE" line, PLACE being one of those definitions; the block is linked at that address
+# and its bytes become quarnel::x86::NAME (std::array) with its address as NAMEAt. The header
+# also lists every definition (x86::definitions) and every block with the table row it lies
+# at (x86::blocks), from which the layout table of blocks is built.
+# In: AS, LD, OBJCOPY, SOURCES (separated by |), TABLE, INCLUDE_DIR, WORK_DIR, OUTPUT.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -16,29 +24,105 @@ function(run)
   endif()
 endfunction()
 
+# --- The address table -------------------------------------------------------------------------
+
+set(id "[A-Za-z_][A-Za-z0-9_]*")
+set(hex "0x[0-9A-Fa-f]+|0")
+set(sp "[ \t]*")
+set(c "${sp},${sp}")
+set(addr_row "^GAME_ADDR\\(${sp}(${id})${c}(${hex})${c}(${hex})${sp}\\)$")
+set(addr_in_row "^GAME_ADDR_IN\\(${sp}(${id})${c}([0-9]+)${c}(${hex})${c}(${hex})${sp}\\)$")
+set(block_row "^GAME_BLOCK\\(${sp}(${id})${c}(${hex})${c}(${hex})${c}${id}${c}${id}${c}[0-9a-z]+${sp}\\)$")
+set(block_in_row
+    "^GAME_BLOCK_IN\\(${sp}(${id})${c}([0-9]+)${c}(${hex})${c}(${hex})${c}${id}${c}${id}${c}[0-9a-z]+${sp}\\)$")
+
+file(STRINGS ${TABLE} table_lines)
+set(inc "# Generated from src/game/addrtable.h at build time; do not edit.\n")
+set(definitions "")
+set(rows "")
+foreach(line IN LISTS table_lines)
+  string(STRIP "${line}" line)
+  if(line STREQUAL "" OR line MATCHES "^//")
+    continue()
+  endif()
+  # (One MATCHES an if: a second one in the same condition would clear CMAKE_MATCH_n.)
+  set(element "")
+  if(line MATCHES "${addr_row}")
+  elseif(line MATCHES "${block_row}")
+  elseif(line MATCHES "${addr_in_row}")
+    set(element yes)
+  elseif(line MATCHES "${block_in_row}")
+    set(element yes)
+  else()
+    message(FATAL_ERROR "x86 code: ${TABLE}: not a row of the table: '${line}'")
+  endif()
+  if(element)
+    set(row "${CMAKE_MATCH_1}[${CMAKE_MATCH_2}]")
+    set(symbol ${CMAKE_MATCH_1}${CMAKE_MATCH_2})
+    set(v10 ${CMAKE_MATCH_3})
+    set(v101 ${CMAKE_MATCH_4})
+  else()
+    set(row ${CMAKE_MATCH_1})
+    set(symbol ${CMAKE_MATCH_1})
+    set(v10 ${CMAKE_MATCH_2})
+    set(v101 ${CMAKE_MATCH_3})
+  endif()
+  if(row IN_LIST rows)
+    message(FATAL_ERROR "x86 code: ${TABLE}: ${row} has two rows")
+  endif()
+  list(APPEND rows "${row}")
+  foreach(version 10 101)
+    set(value ${v${version}})
+    if(value STREQUAL "0")
+      continue()
+    endif()
+    if(version STREQUAL "101")
+      set(flag true)
+    else()
+      set(flag false)
+    endif()
+    string(APPEND inc ".set ${symbol}_${version}, ${value}\n")
+    string(APPEND definitions "    {\"${symbol}_${version}\", \"${row}\", ${flag}, ${value}},\n")
+    set(place_${symbol}_${version} "\"${row}\", ${flag}")
+    set(at_${symbol}_${version} ${value})
+  endforeach()
+endforeach()
+
+# Written only when it changed, so that the assembler's inputs keep their times.
+set(inc_file ${WORK_DIR}/addrtable.inc)
+file(WRITE ${inc_file}.new "${inc}")
+file(COPY_FILE ${inc_file}.new ${inc_file} ONLY_IF_DIFFERENT)
+
+# --- The sources -------------------------------------------------------------------------------
+
 set(body "")
 set(names "")
+set(blocks "")
 foreach(source ${sources})
   get_filename_component(stem ${source} NAME_WE)
   set(object ${WORK_DIR}/${stem}.o)
-  run(${AS} --32 --fatal-warnings -I ${INCLUDE_DIR} -o ${object} ${source})
+  run(${AS} --32 --fatal-warnings -I ${INCLUDE_DIR} -I ${WORK_DIR} -o ${object} ${source})
   run(${OBJCOPY} --dump-section .x86.layout=${WORK_DIR}/${stem}.layout ${object})
   file(STRINGS ${WORK_DIR}/${stem}.layout layout)
 
   set(starts "")
-  set(blocks "")
+  set(source_blocks "")
   foreach(line ${layout})
-    if(NOT line MATCHES "^([A-Za-z_][A-Za-z0-9_]*) (0x[0-9A-Fa-f]+)$")
+    if(NOT line MATCHES "^([A-Za-z_][A-Za-z0-9_]*) ([A-Za-z_][A-Za-z0-9_]*)$")
       message(FATAL_ERROR "x86 code: ${source}: bad block line '${line}'")
     endif()
     set(name ${CMAKE_MATCH_1})
-    set(at ${CMAKE_MATCH_2})
+    set(place ${CMAKE_MATCH_2})
     if(name IN_LIST names)
       message(FATAL_ERROR "x86 code: block ${name} defined twice")
     endif()
+    if(NOT DEFINED at_${place})
+      message(FATAL_ERROR "x86 code: ${source}: block ${name} is placed at '${place}', which is "
+                          "no address of src/game/addrtable.h (NAME_10 or NAME_101)")
+    endif()
     list(APPEND names ${name})
-    list(APPEND blocks "${name}=${at}")
-    list(APPEND starts --section-start=.x86.${name}=${at})
+    list(APPEND source_blocks "${name}=${place}")
+    list(APPEND starts --section-start=.x86.${name}=${at_${place}})
   endforeach()
 
   # The blocks of one source may overlap in the game (versions, alternatives): no check.
@@ -47,17 +131,17 @@ foreach(source ${sources})
       ${starts} -o ${linked} ${object})
 
   string(APPEND body "\n// ${stem}.s\n")
-  foreach(block ${blocks})
+  foreach(block ${source_blocks})
     string(REGEX MATCH "^([^=]+)=(.+)$" _ "${block}")
     set(name ${CMAKE_MATCH_1})
-    set(at ${CMAKE_MATCH_2})
+    set(place ${CMAKE_MATCH_2})
     set(bin ${WORK_DIR}/${name}.bin)
     run(${OBJCOPY} --dump-section .x86.${name}=${bin} ${linked})
     file(READ ${bin} hex HEX)
     string(LENGTH "${hex}" digits)
     math(EXPR size "${digits} / 2")
     string(TOUPPER "${hex}" hex)
-    string(APPEND body "inline constexpr std::uint32_t ${name}At = ${at};\n"
+    string(APPEND body "inline constexpr std::uint32_t ${name}At = ${at_${place}};\n"
                        "inline constexpr std::array<std::uint8_t, ${size}> ${name}{")
     # Twelve bytes a line.
     set(offset 0)
@@ -69,18 +153,40 @@ foreach(source ${sources})
       math(EXPR offset "${offset} + 24")
     endwhile()
     string(REGEX REPLACE ",$" "};\n" body "${body}")
+    string(APPEND blocks "    {\"${name}\", ${place_${place}}, ${name}At, ${name}},\n")
   endforeach()
 endforeach()
 
-set(text "// Generated from src/game/x86 at build time; do not edit.
+set(text "// Generated from src/game/addrtable.h and src/game/x86 at build time; do not edit.
 // Each array holds x86 code for the game address NAMEAt; its jumps are right only there.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace quarnel::x86 {
 ${body}
+// The assembler's definitions made from the address table: symbol, row, version, value.
+struct Definition {
+  std::string_view symbol, row;
+  bool v101;
+  std::uint32_t value;
+};
+inline constexpr Definition definitions[] = {
+${definitions}};
+
+// Every block with the row of the address table it is placed at (and that row's version).
+struct Block {
+  std::string_view name, row;
+  bool v101;
+  std::uint32_t at;
+  std::span<const std::uint8_t> bytes;
+};
+inline constexpr Block blocks[] = {
+${blocks}};
+
 }  // namespace quarnel::x86
 ")
 file(WRITE ${OUTPUT} "${text}")

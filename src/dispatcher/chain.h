@@ -6,8 +6,16 @@
 //
 //   for (const ChainLink& link : dispatcherChain()) if (link.action) ...
 //
-// A group of rows adds its actions as a table of RowActionEntry and names that table once in
-// rowActionTables() (chaintable.cpp); its rows' kinds and pauses stand in the chain already.
+// The actions come in themes, one file each directly in src/dispatcher/rows/ (vehicles, HUD,
+// teleports...). A theme's file holds its table of RowActionEntry and names it once, with the
+// file's name (rows/vehiclerows.cpp):
+//
+//   QUARNEL_ROW_TABLE(vehiclerows, kActions);
+//
+// Adding the file is the whole edit: the build lists the files of rows/ (cmake/rowthemes.cmake)
+// and rowActionTables() joins every theme's table; a file that names no table fails to link.
+// Helpers that are no theme live outside rows/ or in a subfolder of it. The rows' kinds and
+// pauses stand in the chain already; a slot in two tables is a mistake a test catches.
 #pragma once
 
 #include <cstdint>
@@ -76,7 +84,12 @@ struct RowActionEntry {
   RowAction act = nullptr;
 };
 
-// Every group's table of actions.
+// Names the table of the theme in rows/<theme>.cpp (at namespace quarnel's scope).
+#define QUARNEL_ROW_TABLE(theme, table) \
+  std::span<const RowActionEntry> rowThemeTable_##theme() { return table; } \
+  static_assert(true)
+
+// Every theme's table of actions, in the order of the themes' file names.
 std::span<const std::span<const RowActionEntry>> rowActionTables();
 
 // The action of the row of `slot` (1..378); nullptr while it has none.

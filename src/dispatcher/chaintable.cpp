@@ -2,13 +2,16 @@
 #include <array>
 
 #include "dispatcher/chain.h"
-#include "dispatcher/rows/cheatcoderows.h"
-#include "dispatcher/rows/playerrows.h"
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "tools/teleporter/teleporter.h"
 
 namespace quarnel {
+
+// Each theme's table, defined in its file by QUARNEL_ROW_TABLE.
+#define QUARNEL_ROW_THEME(theme) std::span<const RowActionEntry> rowThemeTable_##theme();
+#include "dispatcher/rowthemes.inc"
+#undef QUARNEL_ROW_THEME
 
 namespace {
 
@@ -403,8 +406,11 @@ constexpr std::array<ChainRow, kChainLength> kChain{{
 std::span<const ChainRow> chainRows() { return kChain; }
 
 std::span<const std::span<const RowActionEntry>> rowActionTables() {
-  static const std::array<std::span<const RowActionEntry>, 2> tables{cheatCodeRowActions(),
-                                                                     playerRowActions()};
+  static const std::span<const RowActionEntry> tables[] = {
+#define QUARNEL_ROW_THEME(theme) rowThemeTable_##theme(),
+#include "dispatcher/rowthemes.inc"
+#undef QUARNEL_ROW_THEME
+  };
   return tables;
 }
 

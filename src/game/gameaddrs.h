@@ -33,31 +33,19 @@ struct GameAddrs {
                 verOfs6 = 0, verOfs7 = 0, verOfs8 = 0, verOfs9 = 0, verOfs10 = 0;
   std::uint32_t verOfs11 = 0, verOfs12 = 0;
 
-  // Player, camera and world data.
-  Addr playerPedAddr = 0, playerVehAddr = 0, posEntityAddr = 0, camHeadingAddr = 0,
-       camPitchAddr = 0, cheatCountAddr = 0, cheatUsedAddr = 0, radarBlipsAddr = 0,
-       gravityAddr = 0;
-
-  // Game code sites that cheats patch or hook.
-  Addr oneHitKillAddr = 0, megaPunchAddr = 0, infRunAddr = 0, clockCodeAddr = 0,
-       bulletproofAddrA = 0, bulletproofAddrB = 0, infNitroAddrA = 0, infNitroAddrB = 0,
-       explodeAddr = 0, taxiNitroAddr = 0, accuracyAddr = 0;
+  // The addresses, one member a row of the address table (game/addrtable.h), which holds
+  // both versions' values; the elements of the two arrays are rows of their own.
+#define GAME_ADDR(name, ...) Addr name = 0;
+#define GAME_BLOCK(name, ...) Addr name = 0;
+#define GAME_ADDR_IN(...)
+#define GAME_BLOCK_IN(...)
+#include "game/addrtable.h"
+#undef GAME_ADDR
+#undef GAME_BLOCK
+#undef GAME_ADDR_IN
+#undef GAME_BLOCK_IN
   std::array<Addr, 4> recruitAddrA{}, recruitAddrB{};  // [1..3] used, as the rows number them
-  Addr healthHookAddr = 0, camAlignAddrA = 0, camAlignAddrB = 0, camDistTestAddr = 0,
-       camDistCodeBAddr = 0, targetHookAddr = 0, caveHookAddr = 0, caveByteAddr = 0,
-       spawnHookAddr = 0, carryCodeAddr = 0, attachCodeAddr = 0;
-
-  // Free game memory the trainer uses for its own code blocks, switches and variables.
-  Addr healthCaveAddr = 0, healthFlagAddr = 0, caveAddr = 0, flyZAddr = 0, eatFlagAddr = 0,
-       spookFlagAddr = 0, pimpFlagAddr = 0, killAimFlagAddr = 0, rcFuelFlagAddr = 0,
-       noeFlagAddr = 0, flyFlagAddr = 0, camDistVehAddr = 0, camDistFootAddr = 0,
-       camDistCaveAAddr = 0, camDistCaveBAddr = 0, handlingAddr = 0, targetCaveAddr = 0;
   std::array<Addr, 25> hudVarAddr{};
-  Addr freezeFlagAddr = 0, frozenEntAddr = 0, frozenPosAddr = 0;
-
-  // Per-version code bytes written over game code by two camera cheats.
-  std::span<const std::uint8_t> camDistPatch1, camDistPatch2, camDistPatch3, camDistPatch4,
-      camAlignPatch1, camAlignPatch2;
 
   // The value of a version offset.
   constexpr std::uint32_t offset(VerOfs ofs) const;
@@ -172,7 +160,7 @@ QUARNEL_VERSION_STATE(QUARNEL_VERSION_NAME)
 
 // Another pointer of the game to the player's ped: the start value of playerPedAddr and
 // where the move-on-target row leaves it.
-inline constexpr VersionedAddr kPlayerPedAltAddr{0xB6F5F0, VerOfs::ofs0};
+inline constexpr VersionedAddr kPlayerPedAltAddr{&GameAddrs::playerPedAltAddr};
 
 // The complete set for one version, as ChangeVersion writes it.
 GameAddrs addrsForVersion(bool v101);
@@ -196,8 +184,7 @@ std::string versionCaption(bool v101, bool samp);
 
 // Every member by name, for the runner's `var` and the tests: the value as an unsigned
 // number, or false for an unknown name. Arrays are named "hudVarAddr[3]", "recruitAddrA[1]";
-// "gameVersion" reads and takes 0 or 1. The six patch pointers have no number and are not
-// found by name (false). Setting a value the member cannot hold (over 0xFFFF for the 16-bit
+// "gameVersion" reads and takes 0 or 1. Setting a value the member cannot hold (over 0xFFFF for the 16-bit
 // offsets, over 1 for gameVersion) returns false and leaves the set unchanged.
 bool addrMemberByName(const GameAddrs& set, std::string_view name, std::uint64_t& value);
 bool setAddrMemberByName(GameAddrs& set, std::string_view name, std::uint64_t value);
@@ -275,9 +262,9 @@ inline constexpr VersionedAddr camSwayAddr{0xB7CDDC, VerOfs::ofs0};
 
 // Factors (Singles) that the trainer's patches of the game's code multiply by: the mega jump,
 // the jump on a bike (spare places of the game's code) and the mega punch.
-inline constexpr VersionedAddr jumpFactorAddr{0x5DF905, 0x67A876};
-inline constexpr VersionedAddr bikeJumpFactorAddr{0x5DF909, 0x67A87A};
-inline constexpr VersionedAddr punchFactorAddr{0x8E2F70, 0x8E5420};
+inline constexpr VersionedAddr jumpFactorAddr{&GameAddrs::jumpFactorAddr};
+inline constexpr VersionedAddr bikeJumpFactorAddr{&GameAddrs::bikeJumpFactorAddr};
+inline constexpr VersionedAddr punchFactorAddr{&GameAddrs::punchFactorAddr};
 
 // Flags the peds' attack toggles switch: the peds attack the player; they attack each other
 // (the "With Weapon" choice while they attack the player).

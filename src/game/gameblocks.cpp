@@ -1,6 +1,7 @@
 #include "game/gameblocks.h"
 
 #include <algorithm>
+#include <array>
 
 #include "x86/game_code.h"
 
@@ -8,83 +9,68 @@ namespace quarnel {
 
 namespace {
 
-using K = BlockKind;
-
-template <std::size_t N>
-constexpr GameBlock code(std::string_view name, Addr at, const std::array<std::uint8_t, N>&,
-                         BlockKind kind) {
-  return {name, at, static_cast<std::uint32_t>(N), kind};
-}
-
-constexpr GameBlock single(std::string_view name, Addr at, BlockKind kind) {
-  return {name, at, 4, kind};
-}
-
-constexpr GameBlock switchByte(std::string_view name, Addr at) {
-  return {name, at, 1, K::switchByte};
-}
-
-constexpr GameBlock kBlocks10[] = {
-    single("flyZ", 0x857454, K::value),
-    switchByte("eatFlag", 0x857458),
-    switchByte("spookFlag", 0x857459),
-    switchByte("pimpFlag", 0x85745A),
-    switchByte("killAimFlag", 0x85745B),
-    switchByte("rcFuelFlag", 0x85745C),
-    switchByte("noeFlag", 0x85745D),
-    switchByte("flyFlag", 0x85745E),
-    code("cave", x86::caveCode10At, x86::caveCode10, K::cave),
-    switchByte("freezeFlag", 0x857595),
-    {"inVehicle", 0x857596, 1, K::freezeData},
-    single("frozenEnt", 0x857597, K::freezeData),
-    {"frozenPos", 0x85759B, 12, K::freezeData},
-    switchByte("healthFlag", 0x8E2F2C),
-    code("healthCave", x86::healthCodeAAt, x86::healthCodeA, K::routine),
-    code("explodeCave", x86::explodeCodeEAt, x86::explodeCodeE, K::routine),
-    code("oneHitCave", x86::oneHitCodeAAt, x86::oneHitCodeA, K::routine),
-    code("targetCave", x86::targetCodeAAt, x86::targetCodeA, K::routine),
-    single("camDistVeh", 0x857541, K::value),
-    single("camDistFoot", 0x857545, K::value),
-    code("camDistCaveA", x86::camDistCodeHAt, x86::camDistCodeH, K::cameraBlock),
-    code("camDistCaveB", x86::camDistCodeCAt, x86::camDistCodeC, K::cameraBlock),
-    single("camAlignA", 0x8E2F60, K::value),
-    single("camAlignB", 0x8E2F64, K::value),
-    single("jumpFactor", 0x5DF905, K::factor),
-    single("bikeJumpFactor", 0x5DF909, K::factor),
-    single("punchFactor", 0x8E2F70, K::factor),
-    single("handling", 0x857575, K::factor),
+// A row of the address table that is a block: its address row (as gameaddrs names it), its
+// addresses, its name and kind in this table, and its length (`assembled`: the size of the
+// block the x86 sources place at that row).
+struct BlockRow {
+  std::string_view row, name;
+  Addr v10, v101;
+  BlockKind kind;
+  std::uint32_t length;
 };
 
-constexpr GameBlock kBlocks101[] = {
-    single("flyZ", 0x857591, K::value),
-    switchByte("eatFlag", 0x857595),
-    switchByte("spookFlag", 0x857596),
-    switchByte("pimpFlag", 0x857597),
-    switchByte("killAimFlag", 0x857598),
-    switchByte("rcFuelFlag", 0x857599),
-    switchByte("noeFlag", 0x85759A),
-    switchByte("flyFlag", 0x85759B),
-    code("cave", x86::caveCode101At, x86::caveCode101, K::cave),
-    switchByte("freezeFlag", 0x8576B2),
-    single("frozenEnt", 0x8576B3, K::freezeData),
-    {"frozenPos", 0x8576B7, 12, K::freezeData},
-    switchByte("healthFlag", 0x85772D),
-    code("healthCave", x86::healthCodeBAt, x86::healthCodeB, K::routine),
-    code("explodeCave", x86::explodeCodeCAt, x86::explodeCodeC, K::routine),
-    code("oneHitCave", x86::oneHitCodeEAt, x86::oneHitCodeE, K::routine),
-    code("targetCave", x86::targetCodeDAt, x86::targetCodeD, K::routine),
-    single("camDistVeh", 0x8576A1, K::value),
-    single("camDistFoot", 0x8576A5, K::value),
-    code("camDistCaveA", x86::camDistCodeJAt, x86::camDistCodeJ, K::cameraBlock),
-    code("camDistCaveB", x86::camDistCodeEAt, x86::camDistCodeE, K::cameraBlock),
-    single("camAlignA", 0x8E5400, K::value),
-    single("camAlignB", 0x8E5404, K::value),
-    single("jumpFactor", 0x67A876, K::factor),
-    single("bikeJumpFactor", 0x67A87A, K::factor),
-    // Written and read here (megaPunchPatch101), in the free Singles beside camAlignA/B.
-    single("punchFactor", 0x8E5420, K::factor),
-    single("handling", 0x8576A9, K::factor),
+constexpr std::uint32_t assembled = 0;
+
+constexpr BlockRow kRows[] = {
+#define GAME_ADDR(...)
+#define GAME_ADDR_IN(...)
+#define GAME_BLOCK(member, v10, v101, block, kind, length) \
+  {#member, #block, v10, v101, BlockKind::kind, length},
+#define GAME_BLOCK_IN(array, index, v10, v101, block, kind, length) \
+  {#array "[" #index "]", #block, v10, v101, BlockKind::kind, length},
+#include "game/addrtable.h"
+#undef GAME_ADDR
+#undef GAME_ADDR_IN
+#undef GAME_BLOCK
+#undef GAME_BLOCK_IN
 };
+
+constexpr Addr addressIn(const BlockRow& row, bool v101) { return v101 ? row.v101 : row.v10; }
+
+// The length of a row's block in one version: given, or that of the one assembled block placed
+// at the row. A row that says `assembled` with no such block, or with two, does not compile.
+constexpr std::uint32_t lengthIn(const BlockRow& row, bool v101) {
+  if (row.length != assembled) return row.length;
+  const x86::Block* found = nullptr;
+  for (const x86::Block& block : x86::blocks) {
+    if (block.row != row.row || block.v101 != v101) continue;
+    if (found) throw "two assembled blocks at one row of the address table";
+    found = &block;
+  }
+  if (!found) throw "no assembled block at a row that says `assembled`";
+  return static_cast<std::uint32_t>(found->bytes.size());
+}
+
+constexpr std::size_t countIn(bool v101) {
+  std::size_t n = 0;
+  for (const BlockRow& row : kRows)
+    if (addressIn(row, v101) != 0) ++n;
+  return n;
+}
+
+// The blocks of one version in the order of the address table.
+template <bool V101>
+constexpr auto build() {
+  std::array<GameBlock, countIn(V101)> blocks{};
+  std::size_t i = 0;
+  for (const BlockRow& row : kRows)
+    if (addressIn(row, V101) != 0)
+      blocks[i++] = {row.name, addressIn(row, V101), lengthIn(row, V101), row.kind};
+  return blocks;
+}
+
+constexpr auto kBlocks10 = build<false>();
+constexpr auto kBlocks101 = build<true>();
 
 }  // namespace
 

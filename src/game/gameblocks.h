@@ -3,6 +3,10 @@
 // routines, the factors, the camera blocks and values), and the pairs of blocks that share
 // bytes. The addresses are the game's, fixed for each version; blocks that overlap must not
 // be live at the same time, which the toggles tell from this table.
+//
+// The table is made at compile time from the GAME_BLOCK rows of the address table
+// (game/addrtable.h), in their order: a data block's length is the row's, a code block's is
+// the size of the assembled block (src/game/x86) placed at that row's address.
 #pragma once
 
 #include <cstdint>

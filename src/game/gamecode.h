@@ -153,14 +153,4 @@ inline constexpr std::array<std::uint8_t, 10> origWpItems{1, 5, 18, 22, 25, 28, 
 // Every site above, for seeding a game and for the tests.
 std::span<const GameCode> gameCodeSites();
 
-// The camera-alignment cheat's code: the game's float stores go into spare Singles of its
-// memory (fstp dword ptr [address]); the address set points its patch members at these.
-constexpr Code<6> fstpDword(Addr address) { return concat(Code<2>{0xD9, 0x1D}, le32(address)); }
-namespace patchcode {
-inline constexpr Code<6> camAlignCodeA = fstpDword(0x8E2F60);  // 1.0, first site
-inline constexpr Code<6> camAlignCodeB = fstpDword(0x8E2F64);  // 1.0, second site
-inline constexpr Code<6> camAlignCodeC = fstpDword(0x8E5400);  // 1.01, first site
-inline constexpr Code<6> camAlignCodeD = fstpDword(0x8E5404);  // 1.01, second site
-}  // namespace patchcode
-
 }  // namespace quarnel

@@ -22,6 +22,7 @@
 #include "tools/teleporter/teleporter.h"
 #include "tools/trains/trains.h"
 #include "ui/controls.h"
+#include "ui/formdesc.h"
 
 namespace quarnel {
 
@@ -287,6 +288,93 @@ std::vector<std::string> unbuiltLanguageTargets() {
     for (std::string_view name : t.others)
       if (!t.form || !t.form->findComponent(name)) missing(t, name);
   }
+  return out;
+}
+
+// --- Descriptions and texts ------------------------------------------------------------------
+
+namespace {
+
+std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// The disagreements of one text row with the description of its component `d`.
+void compare(const ui::ControlDesc& d, std::span<const ui::ControlDesc> controls, const LangText& row,
+             std::vector<std::string>& out) {
+  auto differ = [&](std::string_view what, std::string_view described, std::string_view text) {
+    out.push_back(std::string(d.name) + ": " + std::string(what) + " " + quoted(described) +
+                  " described, " + quoted(text) + " in the texts");
+  };
+  auto differN = [&](std::string_view what, int described, int text) {
+    out.push_back(std::string(d.name) + ": " + std::string(what) + " " + std::to_string(described) +
+                  " described, " + std::to_string(text) + " in the texts");
+  };
+  switch (row.target) {
+    case TextTarget::caption:
+      if (!d.caption.empty() && d.caption != row.text.en) differ("caption", d.caption, row.text.en);
+      return;
+    case TextTarget::hint:
+      if (!d.hint.empty() && d.hint != row.text.en) differ("hint", d.hint, row.text.en);
+      return;
+    case TextTarget::column: {
+      const auto& columns = d.props.columns;
+      if (row.index < 0 || static_cast<std::size_t>(row.index) >= columns.size())
+        out.push_back(std::string(d.name) + ": no column " + std::to_string(row.index) + " described");
+      else if (columns[static_cast<std::size_t>(row.index)].caption != row.text.en)
+        differ("column", columns[static_cast<std::size_t>(row.index)].caption, row.text.en);
+      return;
+    }
+    case TextTarget::hintOf:
+      if (!ui::findDesc(controls, row.source))
+        out.push_back(std::string(row.source) + ": not in the description");
+      return;
+    case TextTarget::left:
+      if (row.en != kPlacedByRow && d.bounds.left != row.en) differN("left", d.bounds.left, row.en);
+      return;
+    case TextTarget::width:
+      if (row.en != kPlacedByRow && d.bounds.width != row.en) differN("width", d.bounds.width, row.en);
+      return;
+    case TextTarget::marker:
+    case TextTarget::captionOf:
+    case TextTarget::variable:
+      return;
+  }
+}
+
+void againstDescription(std::string_view formCaption, std::span<const ui::ControlDesc> controls,
+                        std::span<const LangText> texts, bool withForm, std::vector<std::string>& out) {
+  for (const LangText& row : texts) {
+    if (row.target == TextTarget::variable) continue;
+    forEachName(row.names, [&](std::string_view name) {
+      if (name.empty()) {
+        if (withForm && row.target == TextTarget::caption && !formCaption.empty() &&
+            formCaption != row.text.en)
+          out.push_back("the form: caption " + quoted(formCaption) + " described, " +
+                        quoted(row.text.en) + " in the texts");
+        return;
+      }
+      const ui::ControlDesc* d = ui::findDesc(controls, name);
+      if (!d) {
+        out.push_back(std::string(name) + ": not in the description");
+        return;
+      }
+      compare(*d, controls, row, out);
+    });
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> textsAgainstDescription(const ui::FormDesc& form,
+                                                 std::span<const LangText> texts) {
+  std::vector<std::string> out;
+  againstDescription(form.caption, form.controls, texts, true, out);
+  return out;
+}
+
+std::vector<std::string> textsAgainstDescription(std::span<const ui::ControlDesc> controls,
+                                                 std::span<const LangText> texts) {
+  std::vector<std::string> out;
+  againstDescription({}, controls, texts, false, out);
   return out;
 }
 

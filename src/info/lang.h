@@ -13,6 +13,8 @@
 
 namespace ui {
 class Form;
+struct ControlDesc;
+struct FormDesc;
 }
 
 namespace quarnel {
@@ -33,6 +35,16 @@ std::vector<std::string> listItems(std::span<const WeaponItem> list, Lang lang);
 
 // The English text of a component of the cheat panel's list: its caption in the row table.
 std::string_view englishRowText(std::string_view name);
+
+// Where a window's description and its language table disagree, one line each: a text whose
+// component the description lacks ("newbtn: not in the description"), or an English caption,
+// hint, column title, left edge or width other than the description's. A description that
+// leaves a caption or hint empty leaves it to the table. Rows of the form itself ("") are
+// checked against the form's caption.
+std::vector<std::string> textsAgainstDescription(const ui::FormDesc& form,
+                                                 std::span<const LangText> texts);
+std::vector<std::string> textsAgainstDescription(std::span<const ui::ControlDesc> controls,
+                                                 std::span<const LangText> texts);
 
 // What the language routines name but the windows do not have yet, as "form.component", in
 // the order the routines would set them.

@@ -153,10 +153,8 @@ constexpr Patch kOneHitJump = patch(o::oneHitHook, {x86::oneHitCodeB, x86::oneHi
 constexpr Patch kTargetJump = patch(o::targetHook, {x86::targetCodeB, x86::targetCodeE});
 constexpr Patch kCamDistJumpA = patch(o::camDistTest, {x86::camDistCodeF, x86::camDistCodeI});
 constexpr Patch kCamDistJumpB = patch(o::camDistCodeBSite, {x86::camDistCodeA, x86::camDistCodeD});
-constexpr Patch kCamAlignA =
-    patch(o::camAlignA, {patchcode::camAlignCodeA, patchcode::camAlignCodeC});
-constexpr Patch kCamAlignB =
-    patch(o::camAlignB, {patchcode::camAlignCodeB, patchcode::camAlignCodeD});
+constexpr Patch kCamAlignA = patch(o::camAlignA, {x86::camAlignCodeA, x86::camAlignCodeC});
+constexpr Patch kCamAlignB = patch(o::camAlignB, {x86::camAlignCodeB, x86::camAlignCodeD});
 
 // Operands redirected to a factor of ours. The game's own operands are not known, so these
 // sites are only ever written (never written back, never checked).
@@ -167,8 +165,8 @@ constexpr Patch kBikeJumpMul{{x86::bikeJumpMul10At, x86::bikeJumpMul101At},
                              {x86::bikeJumpMul10, x86::bikeJumpMul101}};
 constexpr Patch kPunchMul{
     &G::megaPunchAddr, kComputed, {x86::megaPunchPatch, x86::megaPunchPatch101}};
-constexpr Code<4> kHandling10 = le32(0x857575), kHandling101 = le32(0x8576A9);  // handlingAddr
-constexpr Patch kHandlingOperand{{0x6B286C, V::ofs4}, kComputed, {kHandling10, kHandling101}};
+constexpr Patch kHandlingOperand{
+    &G::handlingOperandAddr, kComputed, {x86::handlingOperand10, x86::handlingOperand101}};
 
 // The game's cheat bytes these toggles switch with their factors.
 constexpr VersionedAddr kMegaJumpByte{0x96916C, V::ofs0};

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "x86/game_code.h"
 
 namespace quarnel {
 namespace {
@@ -42,6 +46,7 @@ const std::vector<Golden> kGolden = {
     {MEMBER(verOfs12), 0, 0x6777D, 0},
 
     {MEMBER(playerPedAddr), 0xB7CD98, 0xB7F418, 0xB6F5F0},
+    {MEMBER(playerPedAltAddr), 0xB6F5F0, 0xB71C70, 0xB6F5F0},
     {MEMBER(playerVehAddr), 0xBA18FC, 0xBA3F7C, 0xBA18FC},
     {MEMBER(posEntityAddr), 0xB6F3B8, 0xB71A38, 0xB6F3B8},
     {MEMBER(camHeadingAddr), 0xB6F258, 0xB718D8, 0},
@@ -50,6 +55,14 @@ const std::vector<Golden> kGolden = {
     {MEMBER(cheatUsedAddr), 0x96918C, 0x96B80C, 0x96918C},
     {MEMBER(radarBlipsAddr), 0xBA8714, 0xBAAD94, 0},
     {MEMBER(gravityAddr), 0x863984, 0x8649AC, 0},
+    {MEMBER(noeHeightAddr), 0xA50E84, 0xA53504, 0},
+    {MEMBER(rcFuelAddr), 0xA48A4B, 0xA4B0CB, 0},
+    {MEMBER(pimpValueAddrA), 0xA48A40, 0xA4B0C0, 0},
+    {MEMBER(pimpValueAddrB), 0xA489E4, 0xA4B064, 0},
+    {MEMBER(pimpValueAddrC), 0xA48AB0, 0xA4B130, 0},
+    {MEMBER(spookAddrA), 0xA50A78, 0xA530F8, 0},
+    {MEMBER(spookAddrB), 0xA51344, 0xA539C4, 0},
+    {MEMBER(eatValueAddr), 0xA4A3E8, 0xA4CA68, 0},
 
     {MEMBER(oneHitKillAddr), 0x4B331F, 0x4B339F, 0},
     {MEMBER(megaPunchAddr), 0x4B3E23, 0x4B3EA3, 0},
@@ -79,6 +92,9 @@ const std::vector<Golden> kGolden = {
     {MEMBER(spawnHookAddr), 0x53BF9C, 0x53C43C, 0},
     {MEMBER(carryCodeAddr), 0x5E7ED6, 0x5E86F6, 0},
     {MEMBER(attachCodeAddr), 0x60D869, 0x541962, 0},
+    {MEMBER(jumpMulAddr), 0x679C52, 0x67A472, 0},
+    {MEMBER(bikeJumpMulAddr), 0x6C043F, 0x6C0C5F, 0},
+    {MEMBER(handlingOperandAddr), 0x6B286C, 0x6B308C, 0},
 
     {MEMBER(healthCaveAddr), 0x8E2F2F, 0x857730, 0x8E2F2F},
     {MEMBER(healthFlagAddr), 0x8E2F2C, 0x85772D, 0x8E2F2C},
@@ -125,50 +141,21 @@ const std::vector<Golden> kGolden = {
     {MEMBER(freezeFlagAddr), 0x857595, 0x8576B2, 0},
     {MEMBER(frozenEntAddr), 0x857597, 0x8576B3, 0},
     {MEMBER(frozenPosAddr), 0x85759B, 0x8576B7, 0},
+    {MEMBER(inVehicleAddr), 0x857596, 0, 0},  // no such byte in 1.01
+    {MEMBER(explodeCaveAddr), 0x857561, 0x857691, 0},
+    {MEMBER(oneHitCaveAddr), 0x8E2F6E, 0x8576D0, 0},
+    {MEMBER(camAlignValueAddrA), 0x8E2F60, 0x8E5400, 0},
+    {MEMBER(camAlignValueAddrB), 0x8E2F64, 0x8E5404, 0},
+    {MEMBER(jumpFactorAddr), 0x5DF905, 0x67A876, 0},
+    {MEMBER(bikeJumpFactorAddr), 0x5DF909, 0x67A87A, 0},
+    {MEMBER(punchFactorAddr), 0x8E2F70, 0x8E5420, 0},
 };
 
 #undef MEMBER
 
-using Bytes = std::vector<std::uint8_t>;
-using PatchGetter = std::span<const std::uint8_t> (*)(const GameAddrs&);
-
-struct GoldenPatch {
-  const char* name;
-  PatchGetter get;
-  Bytes v10, v101;
-};
-
-#define PATCH(m) #m, [](const GameAddrs& a) { return a.m; }
-
-const std::vector<GoldenPatch> kGoldenPatches = {
-    {PATCH(camDistPatch1),
-     {0x90, 0xE9, 0x0E, 0xEA, 0x32, 0x00},
-     {0xE9, 0xC9, 0xE6, 0x32, 0x00, 0x90}},
-    {PATCH(camDistPatch2),
-     {0xA1, 0x41, 0x75, 0x85, 0x00, 0x89, 0x86, 0xB8, 0x00, 0x00, 0x00, 0xE9, 0xE2, 0x15, 0xCD, 0xFF},
-     {0xA1, 0xA1, 0x76, 0x85, 0x00, 0x89, 0x86, 0xB8, 0x00, 0x00, 0x00, 0xE9, 0x28, 0x19, 0xCD, 0xFF}},
-    {PATCH(camDistPatch3),
-     {0xE9, 0x83, 0xE5, 0x32, 0x00, 0x90},
-     {0xE9, 0x3F, 0xE2, 0x32, 0x00, 0x90}},
-    {PATCH(camDistPatch4),
-     {0xA1, 0x45, 0x75, 0x85, 0x00, 0x89, 0x86, 0xCC, 0x00, 0x00, 0x00, 0xE9, 0x6E, 0x1A, 0xCD, 0xFF},
-     {0xA1, 0xA5, 0x76, 0x85, 0x00, 0x89, 0x86, 0xCC, 0x00, 0x00, 0x00, 0xE9, 0xB2, 0x1D, 0xCD, 0xFF}},
-    {PATCH(camAlignPatch1),
-     {0xD9, 0x1D, 0x60, 0x2F, 0x8E, 0x00},
-     {0xD9, 0x1D, 0x00, 0x54, 0x8E, 0x00}},
-    {PATCH(camAlignPatch2),
-     {0xD9, 0x1D, 0x64, 0x2F, 0x8E, 0x00},
-     {0xD9, 0x1D, 0x04, 0x54, 0x8E, 0x00}},
-};
-
-#undef PATCH
-
-Bytes bytesOf(std::span<const std::uint8_t> s) { return Bytes(s.begin(), s.end()); }
-
 TEST(GameAddrsGolden, CoversEveryMember) {
-  // 1 version flag, 13 offsets, 82 addresses; 6 patch pointers.
-  EXPECT_EQ(kGolden.size(), 1u + 13u + 82u);
-  EXPECT_EQ(kGoldenPatches.size(), 6u);
+  // 1 version flag, 13 offsets, 102 addresses.
+  EXPECT_EQ(kGolden.size(), 1u + 13u + 102u);
 }
 
 TEST(GameAddrsGolden, BothColumnsMatchTheAddressTable) {
@@ -177,16 +164,38 @@ TEST(GameAddrsGolden, BothColumnsMatchTheAddressTable) {
     for (const Golden& g : kGolden)
       EXPECT_EQ(g.get(set), v101 ? g.v101 : g.v10)
           << g.name << (v101 ? " (1.01)" : " (1.0)") << std::hex << " got 0x" << g.get(set);
-    for (const GoldenPatch& p : kGoldenPatches)
-      EXPECT_EQ(bytesOf(p.get(set)), v101 ? p.v101 : p.v10) << p.name << (v101 ? " (1.01)" : " (1.0)");
   }
+}
+
+// The build makes the assembler's definitions (NAME_10, NAME_101) from the text of the address
+// table; the generated header lists them. They are exactly the set's addresses: both versions
+// of every address member, none for a version without such a place, nothing else.
+TEST(GameAddrsGolden, AssemblerDefinitionsAreTheAddressesOfTheSet) {
+  std::map<std::string, std::uint64_t> expected;
+  for (const Golden& g : kGolden) {
+    std::string symbol = g.name;
+    if (symbol == "gameVersion" || symbol.starts_with("verOfs")) continue;
+    std::erase(symbol, '[');  // hudVarAddr[3] is hudVarAddr3_10
+    std::erase(symbol, ']');
+    if (g.v10 != 0) expected[symbol + "_10"] = g.v10;
+    if (g.v101 != 0) expected[symbol + "_101"] = g.v101;
+  }
+  std::map<std::string, std::uint64_t> generated;
+  for (const x86::Definition& d : x86::definitions) {
+    SCOPED_TRACE(std::string(d.symbol));
+    EXPECT_TRUE(generated.emplace(d.symbol, d.value).second) << "defined twice";
+    // Its row and version name the member that holds the same value.
+    std::uint64_t member = 0;
+    ASSERT_TRUE(addrMemberByName(addrsForVersion(d.v101), d.row, member));
+    EXPECT_EQ(member, d.value);
+  }
+  EXPECT_EQ(generated, expected);
 }
 
 TEST(GameAddrsGolden, StartValuesBeforeTheFirstVersionChange) {
   const GameAddrs set = initialAddrs();
   for (const Golden& g : kGolden)
     EXPECT_EQ(g.get(set), g.start) << g.name << std::hex << " got 0x" << g.get(set);
-  for (const GoldenPatch& p : kGoldenPatches) EXPECT_TRUE(p.get(set).empty()) << p.name;
 }
 
 TEST(GameAddrsGolden, GlobalSetHoldsStartValuesDuringStaticInitialisation) {
@@ -263,8 +272,6 @@ TEST_F(ChangeVersionTest, FillsTheWholeSetOfTheChosenColumn) {
     ChangeVersion(v101);
     for (const Golden& g : kGolden)
       EXPECT_EQ(g.get(gameAddrs), v101 ? g.v101 : g.v10) << g.name;
-    for (const GoldenPatch& p : kGoldenPatches)
-      EXPECT_EQ(bytesOf(p.get(gameAddrs)), v101 ? p.v101 : p.v10) << p.name;
   }
 }
 

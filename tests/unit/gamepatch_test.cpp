@@ -228,11 +228,10 @@ TEST_F(GameTypesTest, FieldsReadAndWriteTheirOwnType) {
 
 // --- Patches ---------------------------------------------------------------------------------
 
-// The camera-distance cheat's first jump, with the bytes of the address set of each version.
+// The camera-distance cheat's first jump, with the assembled bytes of each version.
 Patch camDistJump() {
-  static const GameAddrs v10 = addrsForVersion(false), v101 = addrsForVersion(true);
   return {&GameAddrs::camDistTestAddr, origcode::camDistCodeG,
-          {v10.camDistPatch1, v101.camDistPatch1}};
+          {x86::camDistCodeF, x86::camDistCodeI}};
 }
 
 TEST_F(GameTypesTest, PatchWritesEitherSideAndReadsItsState) {

@@ -1,12 +1,17 @@
 // The assembled game code blocks against the facts fixed for them: the routines of the hook
-// and factor toggles byte for byte, and the code cave's hook, size, kill store and returns.
+// and factor toggles and the camera blocks byte for byte, each block at its table row's
+// address, and the code cave's hook, size, kill store and returns.
 #include "x86/game_code.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <set>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/gameaddrs.h"
@@ -101,28 +106,72 @@ TEST(X86Code, RoutinesAndHooksOfTheHookTogglesByteForByteAtTheirAddresses) {
   }
 }
 
-TEST(X86Code, CameraBlocksAreTheBytesTheCameraPatchesWrite) {
-  const GameAddrs a10 = addrsForVersion(false), a101 = addrsForVersion(true);
-  struct Case {
-    const char* name;
-    std::span<const std::uint8_t> assembled, written;
-    std::uint32_t assembledAt, writtenAt;
-  };
-  const Case cases[] = {
-      {"camDistCodeF", x86::camDistCodeF, a10.camDistPatch1, x86::camDistCodeFAt, a10.camDistTestAddr},
-      {"camDistCodeH", x86::camDistCodeH, a10.camDistPatch2, x86::camDistCodeHAt, a10.camDistCaveAAddr},
-      {"camDistCodeA", x86::camDistCodeA, a10.camDistPatch3, x86::camDistCodeAAt, a10.camDistCodeBAddr},
-      {"camDistCodeC", x86::camDistCodeC, a10.camDistPatch4, x86::camDistCodeCAt, a10.camDistCaveBAddr},
-      {"camDistCodeI", x86::camDistCodeI, a101.camDistPatch1, x86::camDistCodeIAt, a101.camDistTestAddr},
-      {"camDistCodeJ", x86::camDistCodeJ, a101.camDistPatch2, x86::camDistCodeJAt, a101.camDistCaveAAddr},
-      {"camDistCodeD", x86::camDistCodeD, a101.camDistPatch3, x86::camDistCodeDAt, a101.camDistCodeBAddr},
-      {"camDistCodeE", x86::camDistCodeE, a101.camDistPatch4, x86::camDistCodeEAt, a101.camDistCaveBAddr},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(bytes(c.assembled), bytes(c.written));
-    EXPECT_EQ(c.assembledAt, c.writtenAt);
+// The camera cheats' jumps, blocks and stores, and the handling's operand; transcribed by hand.
+const std::vector<Golden> kCameraAndOperands = {
+    {"camDistCodeF", x86::camDistCodeF, x86::camDistCodeFAt, 0x528B3D,
+     {0x90, 0xE9, 0x0E, 0xEA, 0x32, 0x00}},
+    {"camDistCodeH", x86::camDistCodeH, x86::camDistCodeHAt, 0x857551,
+     {0xA1, 0x41, 0x75, 0x85, 0x00, 0x89, 0x86, 0xB8, 0x00, 0x00, 0x00, 0xE9, 0xE2, 0x15, 0xCD,
+      0xFF}},
+    {"camDistCodeA", x86::camDistCodeA, x86::camDistCodeAAt, 0x528FDD,
+     {0xE9, 0x83, 0xE5, 0x32, 0x00, 0x90}},
+    {"camDistCodeC", x86::camDistCodeC, x86::camDistCodeCAt, 0x857565,
+     {0xA1, 0x45, 0x75, 0x85, 0x00, 0x89, 0x86, 0xCC, 0x00, 0x00, 0x00, 0xE9, 0x6E, 0x1A, 0xCD,
+      0xFF}},
+    {"camDistCodeI", x86::camDistCodeI, x86::camDistCodeIAt, 0x528FDD,
+     {0xE9, 0xC9, 0xE6, 0x32, 0x00, 0x90}},
+    {"camDistCodeJ", x86::camDistCodeJ, x86::camDistCodeJAt, 0x8576AB,
+     {0xA1, 0xA1, 0x76, 0x85, 0x00, 0x89, 0x86, 0xB8, 0x00, 0x00, 0x00, 0xE9, 0x28, 0x19, 0xCD,
+      0xFF}},
+    {"camDistCodeD", x86::camDistCodeD, x86::camDistCodeDAt, 0x52947D,
+     {0xE9, 0x3F, 0xE2, 0x32, 0x00, 0x90}},
+    {"camDistCodeE", x86::camDistCodeE, x86::camDistCodeEAt, 0x8576C1,
+     {0xA1, 0xA5, 0x76, 0x85, 0x00, 0x89, 0x86, 0xCC, 0x00, 0x00, 0x00, 0xE9, 0xB2, 0x1D, 0xCD,
+      0xFF}},
+    {"camAlignCodeA", x86::camAlignCodeA, x86::camAlignCodeAAt, 0x5227C7,
+     {0xD9, 0x1D, 0x60, 0x2F, 0x8E, 0x00}},
+    {"camAlignCodeB", x86::camAlignCodeB, x86::camAlignCodeBAt, 0x5225DD,
+     {0xD9, 0x1D, 0x64, 0x2F, 0x8E, 0x00}},
+    {"camAlignCodeC", x86::camAlignCodeC, x86::camAlignCodeCAt, 0x522C67,
+     {0xD9, 0x1D, 0x00, 0x54, 0x8E, 0x00}},
+    {"camAlignCodeD", x86::camAlignCodeD, x86::camAlignCodeDAt, 0x522A7D,
+     {0xD9, 0x1D, 0x04, 0x54, 0x8E, 0x00}},
+    {"handlingOperand10", x86::handlingOperand10, x86::handlingOperand10At, 0x6B286C,
+     {0x75, 0x75, 0x85, 0x00}},
+    {"handlingOperand101", x86::handlingOperand101, x86::handlingOperand101At, 0x6B308C,
+     {0xA9, 0x76, 0x85, 0x00}},
+};
+
+TEST(X86Code, CameraBlocksAndOperandsByteForByteAtTheirAddresses) {
+  for (const Golden& g : kCameraAndOperands) {
+    SCOPED_TRACE(g.name);
+    EXPECT_EQ(bytes(g.assembled), g.expected);
+    EXPECT_EQ(g.assembledAt, g.writtenAt);
   }
+}
+
+// The build links every block at the address of the table row its source names; the header
+// lists each block with that row, which the address set (and so the program) holds too.
+TEST(X86Code, EveryBlockLiesAtTheAddressOfItsRowInTheSet) {
+  const GameAddrs sets[] = {addrsForVersion(false), addrsForVersion(true)};
+  std::set<std::string_view> names;
+  for (const x86::Block& b : x86::blocks) {
+    SCOPED_TRACE(std::string(b.name));
+    EXPECT_TRUE(names.insert(b.name).second) << "listed twice";
+    std::uint64_t row = 0;
+    ASSERT_TRUE(addrMemberByName(sets[b.v101], b.row, row)) << b.row;
+    EXPECT_EQ(b.at, row) << b.row;
+    EXPECT_FALSE(b.bytes.empty());
+  }
+  // Every golden block above is listed, with its own bytes.
+  for (const auto* table : {&kRoutines, &kCameraAndOperands})
+    for (const Golden& g : *table) {
+      SCOPED_TRACE(g.name);
+      const auto it = std::ranges::find(x86::blocks, std::string_view(g.name), &x86::Block::name);
+      ASSERT_NE(it, std::end(x86::blocks));
+      EXPECT_EQ(it->at, g.writtenAt);
+      EXPECT_EQ(bytes(it->bytes), g.expected);
+    }
 }
 
 // Where a relative jump at `at` (opcode byte first, rel32 behind it) lands.

@@ -479,14 +479,18 @@ TEST_P(HookRoutines, MapTargetBlipMovesThePlayersEntityToItsXAndY) {
 }
 
 TEST_P(HookRoutines, CameraBlocksStoreTheChosenDistancesAndJumpBack) {
-  // The bytes the camera toggle writes, through the version's patch pointers.
+  // The bytes the camera toggle writes: the version's assembled blocks and jumps.
   const GameAddrs g = a();
-  game.write(g.camDistCaveAAddr, g.camDistPatch2);
+  using Code = std::span<const std::uint8_t>;
+  const auto pick = [&](Code oneZero, Code oneZeroOne) {
+    return g.gameVersion ? oneZeroOne : oneZero;
+  };
+  game.write(g.camDistCaveAAddr, pick(x86::camDistCodeH, x86::camDistCodeJ));
   game.put<float>(g.camDistVehAddr, 2.0f);
-  game.write(g.camDistTestAddr, g.camDistPatch1);
-  game.write(g.camDistCaveBAddr, g.camDistPatch4);
+  game.write(g.camDistTestAddr, pick(x86::camDistCodeF, x86::camDistCodeI));
+  game.write(g.camDistCaveBAddr, pick(x86::camDistCodeC, x86::camDistCodeE));
   game.put<float>(g.camDistFootAddr, 3.5f);
-  game.write(g.camDistCodeBAddr, g.camDistPatch3);
+  game.write(g.camDistCodeBAddr, pick(x86::camDistCodeA, x86::camDistCodeD));
   const Addr camera = game.alloc(0x100);
   struct Case {
     Addr hook, field;

@@ -289,6 +289,6 @@ std::string_view toggleMessage(const ToggleRowMessages& row, TToggleResult resul
   }
 }
 
-std::span<const RowActionEntry> cheatCodeRowActions() { return kActions; }
+QUARNEL_ROW_TABLE(cheatcoderows, kActions);
 
 }  // namespace quarnel

@@ -51,7 +51,4 @@ std::string_view toggleMessage(const ToggleRowMessages& row, TToggleResult resul
 // The code the weapon-set rows type right after writing their set into the game.
 inline constexpr std::string_view kWeaponSetCode = "LXGIWYL";
 
-// The actions of these rows, by slot.
-std::span<const RowActionEntry> cheatCodeRowActions();
-
 }  // namespace quarnel

@@ -243,6 +243,6 @@ void PatchWeaponSet(int n) {
   }
 }
 
-std::span<const RowActionEntry> playerRowActions() { return kActions; }
+QUARNEL_ROW_TABLE(playerrows, kActions);
 
 }  // namespace quarnel

@@ -37,7 +37,4 @@ inline constexpr int kGameWeaponSet = 4;
 // user's sets, kGameWeaponSet the game's own; any other n writes nothing.
 void PatchWeaponSet(int n);
 
-// The actions of these rows, by slot.
-std::span<const RowActionEntry> playerRowActions();
-
 }  // namespace quarnel

@@ -1,6 +1,7 @@
 // Component and Control: registration with the form, the properties and the user API.
 #include "ui/controls/control.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "ui/application.h"
@@ -127,6 +128,21 @@ void Control::setShowHint(bool show) {
   if (show == showHint_) return;
   showHint_ = show;
   notify(Change::Hint);
+}
+
+int Control::tabOrder() const {
+  if (!parent_) return 0;
+  const auto& siblings = parent_->children_;
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Control::setTabOrder(int order) {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  std::erase(siblings, this);
+  order = std::clamp(order, 0, static_cast<int>(siblings.size()));
+  siblings.insert(siblings.begin() + order, this);
+  notify(Change::Other);
 }
 
 bool Control::focused() const { return form().activeControl_ == this; }

@@ -162,6 +162,12 @@ class Control : public Component {
   bool showHint() const { return showHint_; }
   void setShowHint(bool show);
 
+  // The control's place among its parent's children: the order of the Tab key and of the
+  // view's windows. Setting it moves the control there (clamped); set it before the view
+  // shows the form.
+  int tabOrder() const;
+  void setTabOrder(int order);
+
   PopupMenu* popupMenu() const { return popupMenu_; }
   void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
 

@@ -25,6 +25,8 @@ enum class CloseAction { None, Hide, Free, Minimize };
 // (the keyboard, or the program), or by a click.
 constexpr std::uintptr_t kWaActive = 1, kWaClickActive = 2;
 
+struct FormDesc;
+
 class Form : public Control {
  public:
   using CloseEvent = std::function<void(Component& sender, CloseAction& action)>;
@@ -35,6 +37,8 @@ class Form : public Control {
 
   // `name` is the form variable's name ("mainfrm"); forms start hidden.
   explicit Form(std::string name);
+  // A form made from its description: its frame and controls (ui/formdesc.h).
+  explicit Form(const FormDesc& desc);
   ~Form() override;
 
   // --- Components ---
