@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,69 @@ TEST_F(TelTreeTest, TheMergeImportGivesZeroForMissingAndBadNumbers) {
 TEST_F(TelTreeTest, AMissingPointIniImportsNothing) {
   importPointIni(*tree_, path("none.gtf"), false);
   EXPECT_EQ(shape(), "");
+}
+
+TEST_F(TelTreeTest, ExtensionsCompareInLowerCase) {
+  struct Case {
+    const char* path;
+    const char* ext;
+  } cases[] = {
+      {"a.gtf2", ".gtf2"}, {"C:\\x\\B.GTF", ".gtf"}, {"list.Gtf2", ".gtf2"},
+      {"noext", ""},       {"dir.d\\file", ""},       {"a.gtf.txt", ".txt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(lowerExtension(c.path), c.ext) << c.path;
+}
+
+TEST_F(TelTreeTest, SavingWritesTheWholeListOrLeavesTheOldFile) {
+  pt("Home", cat("A"), 1.5f);
+  saveTreeFile(*tree_, path("list.gtf2"));
+  std::optional<std::string> saved = plat::files().readFile(path("list.gtf2"));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, writeTreeFile(treeItems(*tree_)));
+
+  // A read-only file is replaced all the same.
+  sim_->setReadOnly(path("list.gtf2"), true);
+  pt("Second");
+  saveTreeFile(*tree_, path("list.gtf2"));
+  EXPECT_EQ(*plat::files().readFile(path("list.gtf2")), writeTreeFile(treeItems(*tree_)));
+
+  // A full disk: the error, and the file as it was.
+  const std::string before = *plat::files().readFile(path("list.gtf2"));
+  pt("Third");
+  sim_->setDiskFree(10);
+  EXPECT_THROW(saveTreeFile(*tree_, path("list.gtf2")), ui::LibraryError);
+  EXPECT_EQ(*plat::files().readFile(path("list.gtf2")), before);
+  sim_->setDiskFree(std::nullopt);
+
+  // An emptied list empties its file: the deleted points do not come back.
+  tree_->clear();
+  saveTreeFile(*tree_, path("list.gtf2"));
+  EXPECT_EQ(plat::files().readFile(path("list.gtf2"))->size(), 16u);
+}
+
+TEST_F(TelTreeTest, MergingAddsEachFileAfterTheListByItsExtension) {
+  ui::Form other("stagingfrm");
+  ui::Tree& staging = other.add<ui::Tree>("Tree2");
+  wireTelTree(staging);
+  put("cats.gtf2", writeTreeFile({TelItem{{true, "Zone"}, true, false, {TelItem{{false, "In"}}}},
+                                  TelItem{{false, "Loose"}}}));
+  put("points.gtf", "[Old]\r\nX=1,5\r\nY=2.5\r\nZ=x\r\n");
+  put("notes.txt", "[Not]\r\nX=1\r\n");
+  put("broken.gtf2", "broken file!");
+  pt("existing");
+  mergeFile(*tree_, staging, path("cats.gtf2"));
+  mergeFile(*tree_, staging, path("points.gtf"));
+  mergeFile(*tree_, staging, path("notes.txt"));
+  EXPECT_EQ(shape(), "-existing +Zone(-In) -Loose -Old");
+  EXPECT_TRUE(tree_->roots()[1]->expanded());
+  const TTelNodeData& old = telData(tree_->roots()[3].get());
+  EXPECT_EQ(old.X, 1.5f);
+  EXPECT_EQ(old.Y, 2.5f);
+  EXPECT_EQ(old.Z, 0.0f);
+  EXPECT_THROW(mergeFile(*tree_, staging, path("broken.gtf2")), ui::LibraryError);
+  EXPECT_EQ(shape(), "-existing +Zone(-In) -Loose -Old") << "the list as it was";
+  tree_->sort(nullptr, 0, ui::SortDirection::Ascending);
+  EXPECT_EQ(shape(), "+Zone(-In) -existing -Loose -Old");
 }
 
 }  // namespace

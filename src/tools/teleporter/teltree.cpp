@@ -135,4 +135,34 @@ void importPointIni(ui::Tree& tree, const std::string& path, bool lenient) {
   }
 }
 
+std::string lowerExtension(const std::string& path) {
+  std::size_t slash = path.find_last_of("\\/");
+  std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  std::string ext = path.substr(dot);
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return ext;
+}
+
+void saveTreeFile(const ui::Tree& tree, const std::string& path) {
+  plat::Files& files = plat::files();
+  if (files.fileExists(path)) files.setNormalAttributes(path);
+  if (!files.writeFile(path, writeTreeFile(treeItems(tree))))
+    throw ui::LibraryError("Cannot create file \"" + path + "\".");
+}
+
+void mergeFile(ui::Tree& list, ui::Tree& staging, const std::string& path) {
+  const std::string ext = lowerExtension(path);
+  if (ext == ".gtf2") {
+    loadTreeFile(staging, path);
+    list.beginUpdate();
+    for (const auto& root : staging.roots())
+      list.copyTo(*root, nullptr, ui::AttachMode::AddChildLast);
+    list.endUpdate();
+  } else if (ext == ".gtf") {
+    importPointIni(list, path, /*lenient=*/true);
+  }
+}
+
 }  // namespace quarnel

@@ -48,4 +48,20 @@ void loadTreeFile(ui::Tree& tree, const std::string& path);
 // not a valid floating point value", the points added so far staying.
 void importPointIni(ui::Tree& tree, const std::string& path, bool lenient);
 
+// The extension of a file name in lower case, with its dot (".gtf2"); "" for none.
+std::string lowerExtension(const std::string& path);
+
+// Writes the list file of `tree` to `path`, an empty list too. A read-only or hidden file is
+// made writable first; the new file is written whole beside the old one and only then takes
+// its place, so a failure (a full disk, a removed drive) raises ui::LibraryError "Cannot
+// create file "PATH"." and leaves the old file as it was.
+void saveTreeFile(const ui::Tree& tree, const std::string& path);
+
+// Adds the content of one file to the end of `list`'s top level by its extension: a list
+// file is read into `staging` (replacing its content) and its top-level nodes copied with
+// their subtrees; a point INI adds a point per section (a missing key or a text that is no
+// number gives 0); any other file adds nothing. A list file that fails to read raises
+// ui::LibraryError, the files merged before it staying.
+void mergeFile(ui::Tree& list, ui::Tree& staging, const std::string& path);
+
 }  // namespace quarnel
