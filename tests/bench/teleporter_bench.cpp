@@ -29,14 +29,17 @@ class List {
     wireTelTree(*tree);
     std::mt19937 random(26);
     for (int c = 0; c < 500; ++c) {
-      TTelNodeData category{true, (c % 2 ? "Район " : "District ") + std::to_string(random() % 1000)};
+      TTelNodeData category{true,
+                            (c % 2 ? "Район " : "District ") + std::to_string(random() % 1000)};
       ui::TreeNode* node = addTelNode(*tree, nullptr, category);
       for (int p = 0; p < 20; ++p) {
-        TTelNodeData point{false, (p % 3 ? "Point " : "Точка ") + std::to_string(random() % 100000),
+        TTelNodeData point{false,
+                           (p % 3 ? "Point " : "Точка ") + std::to_string(random() % 100000),
                            static_cast<float>(random() % 6000) - 3000.5f,
                            static_cast<float>(random() % 6000) - 3000.25f,
                            static_cast<float>(random() % 100) + 0.1f,
-                           static_cast<float>(random() % 360), static_cast<std::int32_t>(p % 18)};
+                           static_cast<float>(random() % 360),
+                           static_cast<std::int32_t>(p % 18)};
         addTelNode(*tree, node, point);
       }
     }

@@ -24,9 +24,9 @@ void check(bool ok, const char* what) {
 
 bool knownMessage(const std::string& m) {
   using namespace quarnel;
-  for (const char* known : {kTelNotEnoughData, kTelWrongFormat, kTelUnknownVersion,
-                            kTelAnchorMissing, kTelDataAfterEnd, kTelReadError, kTelInvalidValue,
-                            kTelTooDeep})
+  for (const char* known :
+       {kTelNotEnoughData, kTelWrongFormat, kTelUnknownVersion, kTelAnchorMissing, kTelDataAfterEnd,
+        kTelReadError, kTelInvalidValue, kTelTooDeep})
     if (m == known) return true;
   return false;
 }

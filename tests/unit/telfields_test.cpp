@@ -1,6 +1,8 @@
 // The teleporter's point-field rules: the two key filters over every character class, the
 // field check's characters, headings on foot and in a vehicle, the clipboard's six lines,
 // the find and incremental-search matches and the name template.
+#include "tools/teleporter/telfields.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "sim_fixture.h"
-#include "tools/teleporter/telfields.h"
 
 namespace quarnel {
 namespace {
@@ -37,9 +38,8 @@ TEST(TelFields, TheFieldCheckLooksAtCharactersOnly) {
     const char* text;
     bool admissible;
   } cases[] = {
-      {"", true},      {"12.5", true},  {"-1,5", true}, {"1-2", true},  {"..,", true},
-      {"12a", false},  {" 1", false},   {"1e5", false}, {"+1", false},  {"Дом", false},
-      {"1 ", false},
+      {"", true},    {"12.5", true}, {"-1,5", true}, {"1-2", true},  {"..,", true}, {"12a", false},
+      {" 1", false}, {"1e5", false}, {"+1", false},  {"Дом", false}, {"1 ", false},
   };
   for (const Case& c : cases) EXPECT_EQ(admissibleCoordText(c.text), c.admissible) << c.text;
 }
@@ -81,7 +81,8 @@ TEST_F(TelFieldsSim, NumbersBecomeGeneralFloatTextsWithTheUsersSeparator) {
 }
 
 TEST(TelFields, APointGoesToTheClipboardAsSixLines) {
-  EXPECT_EQ(pointClipboardText("Home", "1.5", "-2", "3", "90", 0), "Home\r\n1.5\r\n-2\r\n3\r\n90\r\n0");
+  EXPECT_EQ(pointClipboardText("Home", "1.5", "-2", "3", "90", 0),
+            "Home\r\n1.5\r\n-2\r\n3\r\n90\r\n0");
   EXPECT_EQ(splitLines(pointClipboardText("Home", "1.5", "-2", "3", "90", -7)),
             (std::vector<std::string>{"Home", "1.5", "-2", "3", "90", "-7"}));
 }
@@ -109,12 +110,15 @@ TEST(TelFields, TheFindFieldMatchesInsideNamesLoweringLatinCapitalsOnly) {
     const char* text;
     bool hit;
   } cases[] = {
-      {"Grove Street", "grove", true}, {"Grove Street", "STREET", true},
-      {"Grove Street", "", true},      {"Grove Street", "groove", false},
+      {"Grove Street", "grove", true},
+      {"Grove Street", "STREET", true},
+      {"Grove Street", "", true},
+      {"Grove Street", "groove", false},
       {"Дом", "дом", false},  // Cyrillic letters are not lowered
       {"дом", "дом", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(containsLowered(c.name, c.text), c.hit) << c.name << "/" << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(containsLowered(c.name, c.text), c.hit) << c.name << "/" << c.text;
 }
 
 TEST(TelFields, TheIncrementalSearchComparesTheShorterLength) {
@@ -123,10 +127,12 @@ TEST(TelFields, TheIncrementalSearchComparesTheShorterLength) {
     const char* typed;
     bool match;
   } cases[] = {
-      {"Grove", "gr", true}, {"Grove", "GROVE STREET", true}, {"Grove", "grave", false}, {"Gr", "grove", true},
-      {"Grove", "ro", false}, {"Дом", "Д", true}, {"Дом", "д", false},
+      {"Grove", "gr", true}, {"Grove", "GROVE STREET", true}, {"Grove", "grave", false},
+      {"Gr", "grove", true}, {"Grove", "ro", false},          {"Дом", "Д", true},
+      {"Дом", "д", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(prefixMatches(c.name, c.typed, 1251), c.match) << c.name << "/" << c.typed;
+  for (const Case& c : cases)
+    EXPECT_EQ(prefixMatches(c.name, c.typed, 1251), c.match) << c.name << "/" << c.typed;
 }
 
 TEST(TelFields, TheNameTemplateNumbersTheFirstMarkOnly) {

@@ -1,6 +1,8 @@
 // The teleporter's list file: the golden example both ways, the encodings of names, numbers
 // and node states, a round trip that keeps everything, the older versions, and a reader that
 // fails with its message on every kind of damaged file.
+#include "tools/teleporter/telfile.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,8 +11,6 @@
 #include <limits>
 #include <string>
 #include <vector>
-
-#include "tools/teleporter/telfile.h"
 
 namespace quarnel {
 namespace {
@@ -27,25 +27,25 @@ std::string hex(std::string_view text) {
 
 // The example list: a collapsed category A holding the point B at 1, 2, 3, angle 0,
 // interior 0; 152 bytes, transcribed row by row.
-const std::string kGolden = hex(
-    "45 20 56 00 54 00 02 00 20 00 46 20"                    // magic, version 2
-    "01 00 00 00"                                            // one top-level node
-    "01 00 00 00 80 00 00 00"                                // node chunk of A, 128 bytes
-    "02 00 00 00 6C 00 00 00"                                // base chunk of A, 108 bytes
-    "01 00 00 00 12 00 00 00 C1 00 32 00 00 00 00 00 00"     // 1 child, 18, 0xC1, 50, 0, 0, 0
-    "01 00 00 00 53 00 00 00"                                // node chunk of B, 83 bytes
-    "02 00 00 00 11 00 00 00"                                // base chunk of B, 17 bytes
-    "00 00 00 00 12 00 00 00 81 00 32 00 00 00 00 00 00"     // no children, 18, 0x81, ...
-    "04 00 00 00 32 00 00 00"                                // user data of B, 50 bytes
-    "06 01 42"                                               // name B
-    "08"                                                     // a point
-    "05 00 00 00 00 00 00 00 80 FF 3F"                       // X 1.0
-    "05 00 00 00 00 00 00 00 80 00 40"                       // Y 2.0
-    "05 00 00 00 00 00 00 00 C0 00 40"                       // Z 3.0
-    "05 00 00 00 00 00 00 00 00 00 00"                       // Angle 0.0
-    "02 00"                                                  // Interior 0
-    "04 00 00 00 04 00 00 00"                                // user data of A, 4 bytes
-    "06 01 41 09");                                          // name A, a category
+const std::string kGolden =
+    hex("45 20 56 00 54 00 02 00 20 00 46 20"                 // magic, version 2
+        "01 00 00 00"                                         // one top-level node
+        "01 00 00 00 80 00 00 00"                             // node chunk of A, 128 bytes
+        "02 00 00 00 6C 00 00 00"                             // base chunk of A, 108 bytes
+        "01 00 00 00 12 00 00 00 C1 00 32 00 00 00 00 00 00"  // 1 child, 18, 0xC1, 50, 0, 0, 0
+        "01 00 00 00 53 00 00 00"                             // node chunk of B, 83 bytes
+        "02 00 00 00 11 00 00 00"                             // base chunk of B, 17 bytes
+        "00 00 00 00 12 00 00 00 81 00 32 00 00 00 00 00 00"  // no children, 18, 0x81, ...
+        "04 00 00 00 32 00 00 00"                             // user data of B, 50 bytes
+        "06 01 42"                                            // name B
+        "08"                                                  // a point
+        "05 00 00 00 00 00 00 00 80 FF 3F"                    // X 1.0
+        "05 00 00 00 00 00 00 00 80 00 40"                    // Y 2.0
+        "05 00 00 00 00 00 00 00 C0 00 40"                    // Z 3.0
+        "05 00 00 00 00 00 00 00 00 00 00"                    // Angle 0.0
+        "02 00"                                               // Interior 0
+        "04 00 00 00 04 00 00 00"                             // user data of A, 4 bytes
+        "06 01 41 09");                                       // name A, a category
 
 TelItem point(std::string name, float x, float y, float z, float angle, std::int32_t interior) {
   TelItem item;
@@ -128,10 +128,10 @@ TEST(TelFile, ANamesEncodingFollowsItsUtf8Length) {
       {std::string(255, 'a'), hex("06 FF") + std::string(255, 'a')},
       {std::string(256, 'a'), hex("0C 00 01 00 00") + std::string(256, 'a')},
       {"", hex("12 00 00 00 00")},
-      {"Дом", hex("12 03 00 00 00 14 04 3E 04 3C 04")},            // exactly twice as long
-      {"Дом 1", hex("14 08 00 00 00") + "Дом 1"},                   // shorter than twice
-      {"€", hex("12 01 00 00 00 AC 20")},                           // three bytes, one unit
-      {"\xF0\x9F\x98\x80", hex("12 02 00 00 00 3D D8 00 DE")},     // a surrogate pair
+      {"Дом", hex("12 03 00 00 00 14 04 3E 04 3C 04")},         // exactly twice as long
+      {"Дом 1", hex("14 08 00 00 00") + "Дом 1"},               // shorter than twice
+      {"€", hex("12 01 00 00 00 AC 20")},                       // three bytes, one unit
+      {"\xF0\x9F\x98\x80", hex("12 02 00 00 00 3D D8 00 DE")},  // a surrogate pair
       {"Café", hex("14 05 00 00 00") + "Café"},
   };
   for (const Case& c : cases) {
@@ -273,9 +273,10 @@ std::string oldNode(std::uint8_t state, const std::string& user, const std::stri
 }
 
 TEST(TelFile, AVersionOneFileHasNoCountAndOneByteStates) {
-  std::string b = oldNode(0x01, hex("06 01 42 08") + hex("15") + std::string("\0\0\0\0\0\0\xF8\x3F", 8) +
-                                    hex("13 02 00 00 00 00 00 00 00") + hex("02 FD") +
-                                    hex("04 00 00 80 3F") + hex("03 00 01"));
+  std::string b =
+      oldNode(0x01, hex("06 01 42 08") + hex("15") + std::string("\0\0\0\0\0\0\xF8\x3F", 8) +
+                        hex("13 02 00 00 00 00 00 00 00") + hex("02 FD") + hex("04 00 00 80 3F") +
+                        hex("03 00 01"));
   // The Double 1.5, the Int64 2, the Int8 -3 and an Int32 as a float; the Int16 256.
   std::string a = oldNode(0x80, hex("06 01 41 09"));  // its bit 7: selected
   for (std::uint16_t version : {0, 1}) {
@@ -305,7 +306,9 @@ TEST(TelFile, UnknownSubChunksAndUnreadUserBytesArePassedOver) {
   node.i32(9).i32(0);
   node.i32(4).i32(static_cast<std::int32_t>(user.size())).text(user);
   node.i32(4).i32(0);
-  std::string file = magic(2) + Bytes().i32(1).i32(1).i32(static_cast<std::int32_t>(node.out.size())).text(node.out).out;
+  std::string file =
+      magic(2) +
+      Bytes().i32(1).i32(1).i32(static_cast<std::int32_t>(node.out.size())).text(node.out).out;
   TelReadResult r = read(file);
   ASSERT_FALSE(r.error) << *r.error;
   ASSERT_EQ(r.roots.size(), 1u);
@@ -351,8 +354,15 @@ std::string padded(std::size_t at, const std::string& bytes) {
 TEST(TelFile, ADamagedFileFailsWithItsMessage) {
   const std::string deep = [] {
     // 1100 nested single-child nodes, built from the inside out.
-    std::string node = Bytes().i32(1).i32(8 + 17).i32(2).i32(17).i32(0).i32(18)
-                           .text(hex("81 00 32 00 00 00 00 00 00")).out;
+    std::string node = Bytes()
+                           .i32(1)
+                           .i32(8 + 17)
+                           .i32(2)
+                           .i32(17)
+                           .i32(0)
+                           .i32(18)
+                           .text(hex("81 00 32 00 00 00 00 00 00"))
+                           .out;
     for (int i = 0; i < 1100; ++i) {
       Bytes base;
       base.i32(1).i32(18).text(hex("C1 00 32 00 00 00 00 00 00")).text(node);

@@ -1,6 +1,8 @@
 // The teleporter's trees: the sort rule in both directions, a list file into a tree and
 // back, the import of point INI files under either decimal separator (strict and lenient),
 // and the walks the rows use.
+#include "tools/teleporter/teltree.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "tools/teleporter/telfile.h"
-#include "tools/teleporter/teltree.h"
 #include "ui/controls.h"
 #include "ui_fixture.h"
 
@@ -87,7 +88,7 @@ TEST_F(TelTreeTest, NamesCompareWithoutRegardToCase) {
   } cases[] = {
       {"abc", "ABD", -1}, {"ABC", "abd", -1}, {"Grove", "grove", 0},
       {"Дом", "дом", 0},  {"ёж", "ЁЖ", 0},    {"a", "ab", -1},
-      {"", "a", -1},      {"z", "а", -1},     // Latin before Cyrillic
+      {"", "a", -1},      {"z", "а", -1},  // Latin before Cyrillic
   };
   for (const Case& c : cases) {
     tree_->clear();
@@ -145,7 +146,8 @@ TEST_F(TelTreeTest, AFailedLoadRaisesTheMessageAndKeepsWhatWasRead) {
 TEST_F(TelTreeTest, APointIniImportsUnderEitherDecimalSeparator) {
   put("old.gtf",
       "[Home]\r\nX=1.5\r\nY=-2,25\r\nZ=3\r\nAngle=90.5\r\nInt=3\r\n"
-      "[\xC4\xEE\xEC]\r\nX=10\r\nY=20\r\nZ=30\r\n"  // "Дом" in code page 1251; no angle, no interior
+      "[\xC4\xEE\xEC]\r\nX=10\r\nY=20\r\nZ=30\r\n"  // "Дом" in code page 1251; no angle, no
+                                                    // interior
       "[Hex]\r\nX=0\r\nY=0\r\nZ=0\r\nInt=0x10\r\n"
       "[Alpha]\r\nX=1.5.5\r\nY=0\r\nZ=0\r\n");  // GetNumber changes only the first "."
   sim_->setAnsiCodePage(1251);
@@ -153,7 +155,8 @@ TEST_F(TelTreeTest, APointIniImportsUnderEitherDecimalSeparator) {
     sim_->setDecimalSeparator(separator);
     tree_->clear();
     EXPECT_THROW(importPointIni(*tree_, path("old.gtf"), /*lenient=*/false), ui::LibraryError);
-    ASSERT_EQ(shape(), "-Home -Дом -Hex") << "file order, no sorting, the points before the bad one";
+    ASSERT_EQ(shape(), "-Home -Дом -Hex")
+        << "file order, no sorting, the points before the bad one";
     const TTelNodeData& home = telData(tree_->roots()[0].get());
     EXPECT_EQ(home.X, 1.5f);
     EXPECT_EQ(home.Y, -2.25f);
@@ -214,7 +217,7 @@ TEST_F(TelTreeTest, ExtensionsCompareInLowerCase) {
     const char* ext;
   } cases[] = {
       {"a.gtf2", ".gtf2"}, {"C:\\x\\B.GTF", ".gtf"}, {"list.Gtf2", ".gtf2"},
-      {"noext", ""},       {"dir.d\\file", ""},       {"a.gtf.txt", ".txt"},
+      {"noext", ""},       {"dir.d\\file", ""},      {"a.gtf.txt", ".txt"},
   };
   for (const Case& c : cases) EXPECT_EQ(lowerExtension(c.path), c.ext) << c.path;
 }

@@ -1,13 +1,14 @@
 // The walks over a teleporter tree: where Add puts a node, the drop's effect over every
 // modifier combination, dropping the selection, the find field's wrapping search and the
 // coordinate-file rows' steps over points and categories.
+#include "tools/teleporter/telwalk.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "tools/teleporter/teltree.h"
-#include "tools/teleporter/telwalk.h"
 #include "ui/controls.h"
 #include "ui_fixture.h"
 
@@ -148,7 +149,8 @@ TEST_F(TelWalkTest, PointStepsWrapAndPassCategoriesOver) {
   const ui::TreeNode* at = nullptr;
   for (int i = 0; i < 4; ++i) forward.push_back(nameOf(at = stepPoint(*tree_, nullptr, at, true)));
   at = nullptr;
-  for (int i = 0; i < 4; ++i) backward.push_back(nameOf(at = stepPoint(*tree_, nullptr, at, false)));
+  for (int i = 0; i < 4; ++i)
+    backward.push_back(nameOf(at = stepPoint(*tree_, nullptr, at, false)));
   EXPECT_EQ(forward, (std::vector<std::string>{"p1", "p2", "p3", "p1"}));
   EXPECT_EQ(backward, (std::vector<std::string>{"p3", "p2", "p1", "p3"}));
 }

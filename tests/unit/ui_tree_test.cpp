@@ -42,7 +42,8 @@ class TreeTest : public UiTest {
   }
   // Builds "a(b c(d)) e" style trees.
   void build(const std::vector<std::pair<std::string, std::string>>& parentChild) {
-    for (auto& [parent, child] : parentChild) tree_->add(parent.empty() ? nullptr : find(parent), child);
+    for (auto& [parent, child] : parentChild)
+      tree_->add(parent.empty() ? nullptr : find(parent), child);
   }
 
   std::unique_ptr<Form> form_;

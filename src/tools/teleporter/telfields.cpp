@@ -58,9 +58,9 @@ double pedHeading(float heading) {
   return normalised(-static_cast<double>(heading) * static_cast<double>(kDegreesPerRadian));
 }
 
-std::string pointClipboardText(const std::string& name, const std::string& x,
-                               const std::string& y, const std::string& z,
-                               const std::string& angle, std::int32_t interior) {
+std::string pointClipboardText(const std::string& name, const std::string& x, const std::string& y,
+                               const std::string& z, const std::string& angle,
+                               std::int32_t interior) {
   return name + "\r\n" + x + "\r\n" + y + "\r\n" + z + "\r\n" + angle + "\r\n" +
          std::to_string(interior);
 }

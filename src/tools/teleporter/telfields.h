@@ -31,9 +31,9 @@ double vehicleHeading(float rightX, float forwardX);
 double pedHeading(float heading);
 
 // Six lines joined by CR LF, no line break after the last.
-std::string pointClipboardText(const std::string& name, const std::string& x,
-                               const std::string& y, const std::string& z,
-                               const std::string& angle, std::int32_t interior);
+std::string pointClipboardText(const std::string& name, const std::string& x, const std::string& y,
+                               const std::string& z, const std::string& angle,
+                               std::int32_t interior);
 // CR, LF or CR LF end a line; a final line break adds no line.
 std::vector<std::string> splitLines(std::string_view text);
 

@@ -25,8 +25,17 @@ constexpr std::uint8_t kAlignment = 50;
 
 // Value tags.
 enum Tag : std::uint8_t {
-  kInt8 = 0x02, kInt16 = 0x03, kInt32 = 0x04, kExtended = 0x05, kString = 0x06, kFalse = 0x08,
-  kTrue = 0x09, kLString = 0x0C, kWString = 0x12, kInt64 = 0x13, kUtf8String = 0x14,
+  kInt8 = 0x02,
+  kInt16 = 0x03,
+  kInt32 = 0x04,
+  kExtended = 0x05,
+  kString = 0x06,
+  kFalse = 0x08,
+  kTrue = 0x09,
+  kLString = 0x0C,
+  kWString = 0x12,
+  kInt64 = 0x13,
+  kUtf8String = 0x14,
   kDouble = 0x15,
 };
 
@@ -233,9 +242,9 @@ class Reader {
       auto old = get<std::uint8_t>(end, kTelDataAfterEnd);
       states = static_cast<std::uint16_t>(old | kVisible | ((old & 0x80) ? kSelected : 0));
     }
-    get<std::uint8_t>(end, kTelDataAfterEnd);  // alignment
-    get<std::uint8_t>(end, kTelDataAfterEnd);  // check state
-    get<std::uint8_t>(end, kTelDataAfterEnd);  // check type
+    get<std::uint8_t>(end, kTelDataAfterEnd);                                   // alignment
+    get<std::uint8_t>(end, kTelDataAfterEnd);                                   // check state
+    get<std::uint8_t>(end, kTelDataAfterEnd);                                   // check type
     if (version_ == kStreamVersion) get<std::uint32_t>(end, kTelDataAfterEnd);  // reserved
     item.expanded = states & kExpanded;
     item.selected = states & kSelected;
@@ -256,8 +265,7 @@ class Reader {
 
   std::string name(std::size_t end) {
     switch (get<std::uint8_t>(end)) {
-      case kString:
-        return ui::ansiToUtf8(take(get<std::uint8_t>(end), end), codePage_);
+      case kString: return ui::ansiToUtf8(take(get<std::uint8_t>(end), end), codePage_);
       case kLString:
         return ui::ansiToUtf8(take(static_cast<std::size_t>(length(end)), end), codePage_);
       case kWString: {
@@ -273,8 +281,7 @@ class Reader {
         for (std::size_t i = 0; i < raw.size();) ui::appendUtf8(out, ui::nextCodePoint(raw, i));
         return out;
       }
-      default:
-        fail(kTelInvalidValue);
+      default: fail(kTelInvalidValue);
     }
   }
 
@@ -284,45 +291,30 @@ class Reader {
         std::string_view ext = take(10, end);
         return extendedToSingle(reinterpret_cast<const unsigned char*>(ext.data()));
       }
-      case kDouble:
-        return static_cast<float>(get<double>(end));
-      case kInt64:
-        return static_cast<float>(get<std::int64_t>(end));
-      case kInt8:
-        return get<std::int8_t>(end);
-      case kInt16:
-        return get<std::int16_t>(end);
-      case kInt32:
-        return static_cast<float>(get<std::int32_t>(end));
-      default:
-        fail(kTelInvalidValue);
+      case kDouble: return static_cast<float>(get<double>(end));
+      case kInt64: return static_cast<float>(get<std::int64_t>(end));
+      case kInt8: return get<std::int8_t>(end);
+      case kInt16: return get<std::int16_t>(end);
+      case kInt32: return static_cast<float>(get<std::int32_t>(end));
+      default: fail(kTelInvalidValue);
     }
   }
 
   std::int32_t integer(std::size_t end) {
     switch (get<std::uint8_t>(end)) {
-      case kInt8:
-        return get<std::int8_t>(end);
-      case kInt16:
-        return get<std::int16_t>(end);
-      case kInt32:
-        return get<std::int32_t>(end);
-      default:
-        fail(kTelInvalidValue);
+      case kInt8: return get<std::int8_t>(end);
+      case kInt16: return get<std::int16_t>(end);
+      case kInt32: return get<std::int32_t>(end);
+      default: fail(kTelInvalidValue);
     }
   }
 
   void userData(TTelNodeData& d, std::size_t end) {
     d.Name = name(end);
     switch (get<std::uint8_t>(end)) {
-      case kTrue:
-        d.IsCategory = true;
-        return;
-      case kFalse:
-        d.IsCategory = false;
-        break;
-      default:
-        fail(kTelInvalidValue);
+      case kTrue: d.IsCategory = true; return;
+      case kFalse: d.IsCategory = false; break;
+      default: fail(kTelInvalidValue);
     }
     d.X = single(end);
     d.Y = single(end);

@@ -21,7 +21,8 @@ namespace quarnel {
 // The messages of a failed read.
 inline constexpr const char* kTelNotEnoughData =
     "Unable to load tree structure, not enough data available.";
-inline constexpr const char* kTelWrongFormat = "Unable to load tree structure, the format is wrong.";
+inline constexpr const char* kTelWrongFormat =
+    "Unable to load tree structure, the format is wrong.";
 inline constexpr const char* kTelUnknownVersion =
     "Unable to load tree structure, the version is unknown.";
 inline constexpr const char* kTelAnchorMissing =

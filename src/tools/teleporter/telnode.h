@@ -12,8 +12,8 @@ struct TTelNodeData {
   bool IsCategory = false;  // a category (folder); else a teleport point
   std::string Name;         // the caption (UTF-8 here; UTF-16 in the files)
   float X = 0, Y = 0, Z = 0;
-  float Angle = 0;             // heading in degrees
-  std::int32_t Interior = 0;   // the game's interior number (0: outside)
+  float Angle = 0;            // heading in degrees
+  std::int32_t Interior = 0;  // the game's interior number (0: outside)
   // A category keeps its coordinates at 0: they are never stored.
 };
 

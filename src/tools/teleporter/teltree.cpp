@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "platform/platform.h"
-#include "tools/teleporter/telfile.h"
 #include "tools/teleporter/teleporter.h"
+#include "tools/teleporter/telfile.h"
 #include "ui/inifile.h"
 
 namespace quarnel {
@@ -24,7 +24,9 @@ int TreeCompareNodes(const ui::TreeNode* a, const ui::TreeNode* b, ui::SortDirec
 
 void wireTelTree(ui::Tree& tree) {
   tree.onCompareNodes = [](ui::Tree&, const ui::TreeNode* a, const ui::TreeNode* b, int,
-                           ui::SortDirection direction) { return TreeCompareNodes(a, b, direction); };
+                           ui::SortDirection direction) {
+    return TreeCompareNodes(a, b, direction);
+  };
   tree.onGetText = [](ui::Tree&, const ui::TreeNode* node, int, std::string& text) {
     if (node->as<TTelNodeData>()) text = telData(node).Name;
   };

@@ -111,7 +111,9 @@ int Tree::totalCount() const {
   return n;
 }
 
-TreeNode* Tree::first() const { return root_.children_.empty() ? nullptr : root_.children_[0].get(); }
+TreeNode* Tree::first() const {
+  return root_.children_.empty() ? nullptr : root_.children_[0].get();
+}
 
 TreeNode* Tree::last() const {
   const TreeNode* n = &root_;

@@ -34,9 +34,13 @@ class TreeNode {
   bool isInside(const TreeNode* ancestor) const;
 
   template <class T>
-  T* as() { return std::any_cast<T>(&data); }
+  T* as() {
+    return std::any_cast<T>(&data);
+  }
   template <class T>
-  const T* as() const { return std::any_cast<T>(&data); }
+  const T* as() const {
+    return std::any_cast<T>(&data);
+  }
 
  private:
   friend class Tree;
@@ -75,8 +79,8 @@ class Tree : public Control {
   using DragDropEvent = std::function<void(Tree& sender, Tree* source, TreeNode* target,
                                            DropMode mode, ShiftState shift)>;
   // 0: the node matches the typed text.
-  using SearchEvent = std::function<void(Tree& sender, const TreeNode* node,
-                                         const std::string& text, int& result)>;
+  using SearchEvent =
+      std::function<void(Tree& sender, const TreeNode* node, const std::string& text, int& result)>;
   using HeaderClickEvent = std::function<void(Tree& sender, int column, MouseButton button)>;
 
   Tree(Form& owner, std::string name, Control* parent = nullptr);
@@ -105,7 +109,7 @@ class Tree : public Control {
   void setExpanded(TreeNode* node, bool expanded);
   void setAllExpanded(bool expanded);  // every node that has children
   TreeNode* focusedNode() const { return focused_; }
-  void setFocusedNode(TreeNode* node);  // runs OnFocusChanged when it changes
+  void setFocusedNode(TreeNode* node);              // runs OnFocusChanged when it changes
   void setSelected(TreeNode* node, bool selected);  // runs OnChange when it changes
   void clearSelection();
   std::vector<TreeNode*> selectedNodes() const;
@@ -197,8 +201,8 @@ class Tree : public Control {
   bool takesFocus() const override { return true; }
 
  private:
-  void changed(Change what);     // notify, or remember it inside the update bracket
-  void forget(TreeNode* node);   // clears the pointers into a subtree that is going away
+  void changed(Change what);    // notify, or remember it inside the update bracket
+  void forget(TreeNode* node);  // clears the pointers into a subtree that is going away
   void place(std::unique_ptr<TreeNode> node, TreeNode* target, AttachMode mode);
   std::unique_ptr<TreeNode> copyOf(const TreeNode& node) const;
   std::unique_ptr<TreeNode> detach(TreeNode* node);

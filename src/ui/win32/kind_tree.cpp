@@ -28,7 +28,7 @@ struct TreeWindow {
   Win32View* view = nullptr;
   Native* native = nullptr;
   std::unordered_map<const TreeNode*, HTREEITEM> items;
-  int notifying = 0;     // inside one of the window's notifications
+  int notifying = 0;  // inside one of the window's notifications
   bool rebuildDue = false;
 };
 
@@ -127,8 +127,7 @@ void makeHeader(Win32View& view, Native& n) {
   if (n.updown || !tree.headerVisible()) return;
   HWND parent = GetParent(n.hwnd);
   n.updown = CreateWindowExW(0, WC_HEADERW, L"",
-                             WS_CHILD | HDS_BUTTONS | HDS_HORZ |
-                                 (tree.visible() ? WS_VISIBLE : 0),
+                             WS_CHILD | HDS_BUTTONS | HDS_HORZ | (tree.visible() ? WS_VISIBLE : 0),
                              n.rect.left, n.rect.top, n.rect.right - n.rect.left, kHeaderHeight,
                              parent, nullptr, view.instance(), nullptr);
   if (!n.updown) return;
@@ -143,8 +142,7 @@ LRESULT drawColumns(Native& n, NMTVCUSTOMDRAW& draw) {
   switch (draw.nmcd.dwDrawStage) {
     case CDDS_PREPAINT:
       return tree.columns().size() > 1 && n.updown ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
-    case CDDS_ITEMPREPAINT:
-      return CDRF_NOTIFYPOSTPAINT;
+    case CDDS_ITEMPREPAINT: return CDRF_NOTIFYPOSTPAINT;
     case CDDS_ITEMPOSTPAINT: {
       auto* node = reinterpret_cast<TreeNode*>(draw.nmcd.lItemlParam);
       RECT row = draw.nmcd.rc;
@@ -159,8 +157,7 @@ LRESULT drawColumns(Native& n, NMTVCUSTOMDRAW& draw) {
       }
       return CDRF_DODEFAULT;
     }
-    default:
-      return CDRF_DODEFAULT;
+    default: return CDRF_DODEFAULT;
   }
 }
 
@@ -168,9 +165,11 @@ LRESULT drawColumns(Native& n, NMTVCUSTOMDRAW& draw) {
 std::pair<TreeNode*, DropMode> dropPlace(HWND tree, POINT pt, HTREEITEM* under) {
   TVHITTESTINFO hit{};
   hit.pt = pt;
-  auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+  auto item = reinterpret_cast<HTREEITEM>(
+      SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
   if (under) *under = item;
-  if (!item || !(hit.flags & (TVHT_ONITEM | TVHT_ONITEMINDENT | TVHT_ONITEMRIGHT | TVHT_ONITEMBUTTON)))
+  if (!item ||
+      !(hit.flags & (TVHT_ONITEM | TVHT_ONITEMINDENT | TVHT_ONITEMRIGHT | TVHT_ONITEMBUTTON)))
     return {nullptr, DropMode::Nowhere};
   RECT r{};
   TreeView_GetItemRect(tree, item, &r, FALSE);
@@ -316,8 +315,9 @@ class TreeKind : public KindView {
       tv.stateMask = TVIS_SELECTED;
       tv.state = node->selected() ? TVIS_SELECTED : 0;
       SendMessageW(n.hwnd, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
-      const bool open = (SendMessageW(n.hwnd, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item),
-                                      TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+      const bool open =
+          (SendMessageW(n.hwnd, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) &
+           TVIS_EXPANDED) != 0;
       if (node->childCount() && open != node->expanded())
         SendMessageW(n.hwnd, TVM_EXPAND, node->expanded() ? TVE_EXPAND : TVE_COLLAPSE,
                      reinterpret_cast<LPARAM>(item));
@@ -369,7 +369,8 @@ class TreeKind : public KindView {
     if (header.hwndFrom == n.updown) {
       if (header.code == HDN_ITEMCLICKW) {
         auto& click = reinterpret_cast<NMHEADERW&>(header);
-        tree.userHeaderClick(click.iItem, click.iButton == 1 ? MouseButton::Right : MouseButton::Left);
+        tree.userHeaderClick(click.iItem,
+                             click.iButton == 1 ? MouseButton::Right : MouseButton::Left);
       }
       return 0;
     }
@@ -441,13 +442,9 @@ class TreeKind : public KindView {
         dragSelection(n);
         return 0;
       }
-      case NM_CUSTOMDRAW:
-        return drawColumns(n, reinterpret_cast<NMTVCUSTOMDRAW&>(header));
-      case NM_DBLCLK:
-        view.doubleClick(*n.control);
-        return 0;
-      default:
-        return 0;
+      case NM_CUSTOMDRAW: return drawColumns(n, reinterpret_cast<NMTVCUSTOMDRAW&>(header));
+      case NM_DBLCLK: view.doubleClick(*n.control); return 0;
+      default: return 0;
     }
   }
 };
