@@ -42,3 +42,16 @@ if(QUARNEL_BENCHMARKS)
                                              benchmark::benchmark_main)
   endif()
 endif()
+
+# libFuzzer targets: one executable per tests/fuzz/<name>_fuzz.cpp, over the program's
+# libraries and the simulated platform (scripts/fuzz builds and runs them).
+if(QUARNEL_FUZZ)
+  file(GLOB QUARNEL_FUZZ_SOURCES CONFIGURE_DEPENDS tests/fuzz/*_fuzz.cpp)
+  foreach(source ${QUARNEL_FUZZ_SOURCES})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_include_directories(${name} PRIVATE tests)
+    target_link_libraries(${name} PRIVATE quarnel_runner)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  endforeach()
+endif()

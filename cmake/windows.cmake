@@ -50,7 +50,7 @@ add_executable(Quarnel WIN32 ${QUARNEL_PROGRAM_SOURCES} src/main/win32/quarnel.r
 target_link_options(Quarnel PRIVATE -municode)
 target_link_libraries(Quarnel PRIVATE quarnel_view quarnel_win32 quarnel_windows)
 set_source_files_properties(src/main/win32/quarnel.rc PROPERTIES OBJECT_DEPENDS
-  "${QUARNEL_ICON};${CMAKE_SOURCE_DIR}/src/main/win32/quarnel.manifest")
+  "${CMAKE_SOURCE_DIR}/src/main/win32/quarnel.manifest")
 set_source_files_properties(${QUARNEL_VIEW_RESOURCES} PROPERTIES OBJECT_DEPENDS
   "${QUARNEL_VIEW_PICTURES};${QUARNEL_ICON}")
 

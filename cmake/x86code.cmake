@@ -41,9 +41,17 @@ if(TARGET win_tests)
   quarnel_x86_code(win_tests)
 endif()
 
-# The native tests execute the blocks in the Unicorn emulator.
+# The native tests execute the blocks in the Unicorn emulator, and check the generator on
+# good and bad input of its own.
 if(TARGET unit_tests)
   quarnel_x86_code(unit_tests)
+  add_test(NAME x86code.generator
+           COMMAND ${CMAKE_COMMAND} -DAS=${QUARNEL_X86_AS} -DLD=${QUARNEL_X86_LD}
+                   -DOBJCOPY=${QUARNEL_X86_OBJCOPY}
+                   -DGEN=${CMAKE_SOURCE_DIR}/cmake/x86code_gen.cmake
+                   -DINCLUDE_DIR=${QUARNEL_X86_DIR}
+                   -DWORK_DIR=${CMAKE_BINARY_DIR}/x86code-test
+                   -P ${CMAKE_SOURCE_DIR}/cmake/x86code_test.cmake)
   find_path(QUARNEL_UNICORN_INCLUDE unicorn/unicorn.h REQUIRED)
   find_library(QUARNEL_UNICORN_LIBRARY unicorn REQUIRED)
   target_include_directories(unit_tests SYSTEM PRIVATE ${QUARNEL_UNICORN_INCLUDE})

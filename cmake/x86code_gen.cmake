@@ -32,9 +32,9 @@ set(sp "[ \t]*")
 set(c "${sp},${sp}")
 set(addr_row "^GAME_ADDR\\(${sp}(${id})${c}(${hex})${c}(${hex})${sp}\\)$")
 set(addr_in_row "^GAME_ADDR_IN\\(${sp}(${id})${c}([0-9]+)${c}(${hex})${c}(${hex})${sp}\\)$")
-set(block_row "^GAME_BLOCK\\(${sp}(${id})${c}(${hex})${c}(${hex})${c}${id}${c}${id}${c}[0-9a-z]+${sp}\\)$")
-set(block_in_row
-    "^GAME_BLOCK_IN\\(${sp}(${id})${c}([0-9]+)${c}(${hex})${c}(${hex})${c}${id}${c}${id}${c}[0-9a-z]+${sp}\\)$")
+set(block_tail "${c}${id}${c}${id}${c}[0-9a-z]+${sp}\\)$")  # block, kind, length
+set(block_row "^GAME_BLOCK\\(${sp}(${id})${c}(${hex})${c}(${hex})${block_tail}")
+set(block_in_row "^GAME_BLOCK_IN\\(${sp}(${id})${c}([0-9]+)${c}(${hex})${c}(${hex})${block_tail}")
 
 file(STRINGS ${TABLE} table_lines)
 set(inc "# Generated from src/game/addrtable.h at build time; do not edit.\n")

@@ -15,9 +15,6 @@ namespace quarnel {
 
 namespace {
 
-// The teleporter's two rows: the camera's point (Check363) and the player's (Check215).
-constexpr std::uint16_t kTeleporterCameraSlot = 364;
-
 constexpr ChainRow rowOf(int slot, RowKind kind, int pause = 0) {
   return ChainRow{static_cast<std::uint16_t>(slot), kind, static_cast<std::uint16_t>(pause)};
 }

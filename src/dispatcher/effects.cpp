@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dispatcher/rows/playerrows.h"
+#include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/panelvalues.h"
 #include "info/toggles.h"
@@ -60,8 +61,6 @@ class Tick {
   }
   mutable std::optional<Addr> ped_, vehicle_;
 };
-
-bool rowEnabled(std::uint16_t slot) { return infofrm && infofrm->row(slot).enableBox->checked(); }
 
 // --- While the trainer is on --------------------------------------------------------------------
 
@@ -143,7 +142,9 @@ void firefighter(const Tick& t) {
   t.game.write(gameAddrs.at(fixed::firefighterAddr + 4), kFirefighterValue);
 }
 
+// The band is open on both sides: its two edges are neither inside nor out.
 bool inGarageBand(float z) { return z > kGarageFloor && z < kGarageCeiling; }
+bool outOfGarageBand(float z) { return z > kGarageCeiling || z < kGarageFloor; }
 
 // The height of the player's vehicle; nothing on foot or when its matrix cannot be read.
 std::optional<float> vehicleZ(const Tick& t) {
@@ -168,7 +169,7 @@ void garageReturnStep(const Tick& t) {
     return;
   }
   const std::optional<float> z = vehicleZ(t);
-  if (!z || inGarageBand(*z)) return;
+  if (!z || !outOfGarageBand(*z)) return;
   t.main.WriteCoord(ui::FloatToStr(returnPos.x), ui::FloatToStr(returnPos.y),
                     ui::FloatToStr(returnPos.z), ui::FloatToStr(returnHeading), returnInterior,
                     false);

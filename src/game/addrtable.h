@@ -14,11 +14,13 @@
 //   GAME_BLOCK_IN(array, index, v10, v101, block, kind, length)
 //
 // One row a line, the addresses in hex; 0 for a version that has no such place. Comments are
-// whole lines. The layout table keeps the order of the blocks here. (No include guard: each
-// includer expands the rows its own way.)
+// whole lines. The layout table keeps the order of the blocks here. A member is 0 before the
+// first version change unless gameaddrs.cpp lists it among those that start at 1.0's address.
+// (No include guard: each includer expands the rows its own way.)
 
-// --- Player, camera and world data ---------------------------------------------------------------
+// --- Player, camera and world data --------------------------------------------------------------
 GAME_ADDR(playerPedAddr, 0xB7CD98, 0xB7F418)
+// The game's other pointer to the player's ped (kPlayerPedAltAddr).
 GAME_ADDR(playerPedAltAddr, 0xB6F5F0, 0xB71C70)
 GAME_ADDR(playerVehAddr, 0xBA18FC, 0xBA3F7C)
 GAME_ADDR(posEntityAddr, 0xB6F3B8, 0xB71A38)
@@ -39,7 +41,7 @@ GAME_ADDR(spookAddrA, 0xA50A78, 0xA530F8)
 GAME_ADDR(spookAddrB, 0xA51344, 0xA539C4)
 GAME_ADDR(eatValueAddr, 0xA4A3E8, 0xA4CA68)
 
-// --- Game code sites that cheats patch or hook ----------------------------------------------------
+// --- Game code sites that cheats patch or hook ---------------------------------------------------
 GAME_ADDR(oneHitKillAddr, 0x4B331F, 0x4B339F)
 GAME_ADDR(megaPunchAddr, 0x4B3E23, 0x4B3EA3)
 GAME_ADDR(infRunAddr, 0x60A5AA, 0x60ADCA)
@@ -74,7 +76,7 @@ GAME_ADDR(jumpMulAddr, 0x679C52, 0x67A472)
 GAME_ADDR(bikeJumpMulAddr, 0x6C043F, 0x6C0C5F)
 GAME_ADDR(handlingOperandAddr, 0x6B286C, 0x6B308C)
 
-// --- Free game memory: the trainer's own code blocks, switches and values -------------------------
+// --- Free game memory: the trainer's own code blocks, switches and values ------------------------
 // The code cave with its switches in front and the freeze data behind (1.01 has no in-vehicle
 // byte).
 GAME_BLOCK(flyZAddr, 0x857454, 0x857591, flyZ, value, 4)

@@ -1,7 +1,7 @@
 #include "game/gameaddrs.h"
 
-#include <limits>
-#include <type_traits>
+#include <array>
+#include <string_view>
 #include <variant>
 
 #include "game/overloaded.h"
@@ -61,9 +61,6 @@ constexpr Row kRows[] = {
 #undef GAME_ADDR_IN
 #undef GAME_BLOCK_IN
 };
-
-// 1 version flag, 13 offsets, 102 addresses.
-static_assert(std::size(kRows) == 1 + 13 + 102);
 
 // The members that hold their 1.0 address before the first ChangeVersion (the others 0 but
 // playerPedAddr, which starts at the other pointer to the player's ped).

@@ -184,8 +184,8 @@ std::string versionCaption(bool v101, bool samp);
 
 // Every member by name, for the runner's `var` and the tests: the value as an unsigned
 // number, or false for an unknown name. Arrays are named "hudVarAddr[3]", "recruitAddrA[1]";
-// "gameVersion" reads and takes 0 or 1. Setting a value the member cannot hold (over 0xFFFF for the 16-bit
-// offsets, over 1 for gameVersion) returns false and leaves the set unchanged.
+// "gameVersion" reads and takes 0 or 1. Setting a value the member cannot hold (over 0xFFFF
+// for the 16-bit offsets, over 1 for gameVersion) returns false and leaves the set unchanged.
 bool addrMemberByName(const GameAddrs& set, std::string_view name, std::uint64_t& value);
 bool setAddrMemberByName(GameAddrs& set, std::string_view name, std::uint64_t value);
 

@@ -41,14 +41,16 @@ constexpr Addr addressIn(const BlockRow& row, bool v101) { return v101 ? row.v10
 // at the row. A row that says `assembled` with no such block, or with two, does not compile.
 constexpr std::uint32_t lengthIn(const BlockRow& row, bool v101) {
   if (row.length != assembled) return row.length;
-  const x86::Block* found = nullptr;
+  std::size_t found = 0;
+  std::uint32_t length = 0;
   for (const x86::Block& block : x86::blocks) {
     if (block.row != row.row || block.v101 != v101) continue;
-    if (found) throw "two assembled blocks at one row of the address table";
-    found = &block;
+    ++found;
+    length = static_cast<std::uint32_t>(block.bytes.size());
   }
-  if (!found) throw "no assembled block at a row that says `assembled`";
-  return static_cast<std::uint32_t>(found->bytes.size());
+  if (found == 0) throw "no assembled block at a row that says `assembled`";
+  if (found > 1) throw "two assembled blocks at one row of the address table";
+  return length;
 }
 
 constexpr std::size_t countIn(bool v101) {

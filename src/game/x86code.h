@@ -1,8 +1,9 @@
-// Encoders for the few x86 instructions the trainer writes into the game's code: a jump or a
-// call from a site to a target, computed from the two addresses, and NOP filling. All are
-// constexpr, so code tables can be built from them at compile time.
+// Encoders for the few x86 instructions the trainer computes itself: a jump or a call from a
+// site to a target known only from the addresses in use, and NOP filling. All are constexpr
+// but branchPadded. The routines and blocks the trainer writes into the game are assembler
+// sources (src/game/x86), not built here.
 //
-//   constexpr auto hook = jmpPadded<6>(0x58929E, 0x8E2F2F);  // E9 8C 9C 35 00 90
+//   constexpr auto hook = jmpPadded<6>(site, target);  // E9 rel32 90
 //   constexpr auto code = concat(nops<1>(), jmpRel32(site + 1, target));
 #pragma once
 

@@ -6,6 +6,7 @@
 
 #include "info/cheatrows.h"
 #include "info/info.h"
+#include "info/panelparts.h"
 #include "info/settings.h"
 #include "platform/platform.h"
 
@@ -169,12 +170,22 @@ std::string CheatListText(const std::vector<std::string>& lines) {
   return text;
 }
 
-void Tinfofrm::SpeedButton5Click(ui::Component&) {
-  ui::Memo& memo = row(kMemoRowSlot).memo();
+namespace {
+
+// "Copy": the list of the rows with their hotkeys into Memo1 and onto the clipboard.
+void SpeedButton5Click(Tinfofrm& panel, ui::Component&) {
+  ui::Memo& memo = panel.row(kMemoRowSlot).memo();
   memo.clear();
   const Lang lang = curLang == "Russian" ? Lang::Russian : Lang::English;
-  memo.setText(CheatListText(CheatListLines(*this, lang)));
-  plat::system().setClipboardText(memo.text());
+  memo.setText(CheatListText(CheatListLines(panel, lang)));
+  // The panel owns the clipboard: with no owner, the system may refuse the contents.
+  plat::system().setClipboardText(panel.handle(), memo.text());
 }
+
+const PanelEvent kEvents[] = {{"SpeedButton5", ui::Event::click, SpeedButton5Click}};
+
+}  // namespace
+
+PanelEvents cheatListEvents() { return kEvents; }
 
 }  // namespace quarnel

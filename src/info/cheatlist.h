@@ -3,7 +3,7 @@
 // It follows what the panel shows at the moment: the current texts and hotkey captions.
 //
 //   std::vector<std::string> lines = CheatListLines(*infofrm, Lang::English);
-//   plat::system().setClipboardText(CheatListText(lines));  // what the Copy button does
+//   plat::system().setClipboardText(owner, CheatListText(lines));  // what Copy does
 #pragma once
 
 #include <string>

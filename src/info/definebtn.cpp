@@ -12,6 +12,7 @@
 #include "tools/garageed/garageed.h"
 #include "tools/teleporter/teleporter.h"
 #include "ui/application.h"
+#include "ui/formdesc.h"
 
 namespace quarnel {
 
@@ -78,38 +79,61 @@ plat::WindowId windowOf(ui::Form& form) {
 std::span<const std::uint8_t> firstKeyItemCodes() { return kFirstKeyItems; }
 std::span<const std::uint8_t> mainKeyItemCodes() { return kMainKeyItems; }
 
+std::vector<std::string> firstKeyTexts() { return itemTexts(kFirstKeyItems, firstKeyNames()); }
+std::vector<std::string> mainKeyTexts() { return itemTexts(kMainKeyItems, mainKeyNames()); }
+
+namespace {
+
+using enum ui::Kind;
+
+// Both lists: bold, ten rows dropped, the first item selected.
+constexpr ui::ControlProps keyList(ui::ItemSource items) {
+  return {.fontStyle = ui::fsBold,
+          .itemSource = items,
+          .index = 0,
+          .comboStyle = ui::ComboStyle::DropDownList,
+          .dropDownCount = 10};
+}
+
+// In tab order.
+constexpr ui::ControlDesc kControls[] = {
+    {"firstkey", comboBox, "", {19, 9, 80, kListHeight}, "", "", keyList(firstKeyTexts)},
+    {"okbtn", button, "", {3, 45, 75, kButtonHeight}, "OK"},
+    {"otmbtn", button, "", {123, 45, 75, kButtonHeight}, "Cancel"},
+    {"seckey", comboBox, "", {118, 9, 80, kListHeight}, "", "", keyList(mainKeyTexts)},
+    {"keyCheck", checkBox, "", {2, 11, 15, 17}, "", "", {.checked = true}},
+};
+
+}  // namespace
+
+const ui::FormDesc& keyDialogForm() {
+  static constexpr ui::FormDesc kForm{.name = "deffrm",
+                                      .border = ui::BorderStyle::ToolWindow,
+                                      .icons = 0,
+                                      .clientWidth = 202,
+                                      .clientHeight = 70,
+                                      .controls = kControls};
+  return kForm;
+}
+
+namespace {
+
+const ui::EventRow<Tdeffrm> kEvents[] = {
+    {"okbtn", ui::Event::click, &Tdeffrm::okbtnClick},
+    {"otmbtn", ui::Event::click, &Tdeffrm::otmbtnClick},
+    {"keyCheck", ui::Event::click, &Tdeffrm::keyCheckClick},
+};
+
+}  // namespace
+
 Tdeffrm::Tdeffrm()
-    : ui::Form("deffrm"),
-      firstkey(add<ui::ComboBox>("firstkey")),
-      okbtn(add<ui::Button>("okbtn")),
-      otmbtn(add<ui::Button>("otmbtn")),
-      seckey(add<ui::ComboBox>("seckey")),
-      keyCheck(add<ui::CheckBox>("keyCheck")) {
-  setBorderStyle(ui::BorderStyle::ToolWindow);
-  setBorderIcons(0);
-  setCaption("");
-  setClientSize(202, 70);
-
-  auto list = [](ui::ComboBox& box, int left, std::vector<std::string> items) {
-    box.setStyle(ui::ComboStyle::DropDownList);
-    box.setFontStyle(ui::fsBold);
-    box.setDropDownCount(10);
-    box.setBounds(left, 9, 80, kListHeight);
-    box.setItems(std::move(items));
-    box.setItemIndex(0);
-  };
-  list(firstkey, 19, itemTexts(kFirstKeyItems, firstKeyNames()));
-  list(seckey, 118, itemTexts(kMainKeyItems, mainKeyNames()));
-  okbtn.setCaption("OK");
-  okbtn.setBounds(3, 45, 75, kButtonHeight);
-  otmbtn.setCaption("Cancel");
-  otmbtn.setBounds(123, 45, 75, kButtonHeight);
-  keyCheck.setBounds(2, 11, 15, 17);
-  keyCheck.setChecked(true);
-
-  okbtn.onClick = [this](ui::Component& s) { okbtnClick(s); };
-  otmbtn.onClick = [this](ui::Component& s) { otmbtnClick(s); };
-  keyCheck.onClick = [this](ui::Component& s) { keyCheckClick(s); };
+    : ui::Form(keyDialogForm()),
+      firstkey(get<ui::ComboBox>("firstkey")),
+      okbtn(get<ui::Button>("okbtn")),
+      otmbtn(get<ui::Button>("otmbtn")),
+      seckey(get<ui::ComboBox>("seckey")),
+      keyCheck(get<ui::CheckBox>("keyCheck")) {
+  ui::joinEvents(*this, kEvents);
 }
 
 void Tdeffrm::FillFromCaption(const std::string& caption) {

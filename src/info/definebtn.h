@@ -16,12 +16,22 @@
 #include "game/unitstate.h"
 #include "ui/controls.h"
 
+namespace ui {
+struct FormDesc;
+}
+
 namespace quarnel {
 
 // The codes behind the dialog's items, in item order; every item's text is the name that
 // KeyToStr gives its code, so that a caption and the items match.
 std::span<const std::uint8_t> firstKeyItemCodes();  // firstkey: 10 first keys
 std::span<const std::uint8_t> mainKeyItemCodes();   // seckey: 90 main keys
+// Their texts, the lists' items.
+std::vector<std::string> firstKeyTexts();
+std::vector<std::string> mainKeyTexts();
+
+// The dialog's description.
+const ui::FormDesc& keyDialogForm();
 
 class Tdeffrm : public ui::Form {
  public:

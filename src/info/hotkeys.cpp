@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "info/info.h"
 #include "main/keynames.h"
 #include "main/texts.h"
 #include "ui/controls.h"
@@ -86,5 +87,7 @@ void makeHotkeyLabel(ui::Label& label, std::uint16_t slot) {
   label.setFontStyle(ui::fsBold);
   label.setFontColor(ui::clBlue);
 }
+
+bool rowEnabled(int slot) { return infofrm && infofrm->row(slot).enableBox->checked(); }
 
 }  // namespace quarnel

@@ -20,6 +20,8 @@ class Label;
 namespace quarnel {
 
 inline constexpr std::uint16_t kTrainerToggleSlot = 277;  // tested by the trainer on/off timer
+// The "Add $" row: its spin is also the amount the money freeze holds.
+inline constexpr std::uint16_t kMoneySlot = 14;
 inline constexpr std::size_t kHotkeyFileSize = 2 * kHotkeySlots;
 
 // Indexed by slot, 1..378; index 0 is not a slot and is never read as one. After the load no
@@ -60,5 +62,9 @@ void UpdateKeysLabels(const ui::Control& scrollBox);
 
 // A label that shows the binding of hotkey slot `slot`: bold blue, the slot in its Tag.
 void makeHotkeyLabel(ui::Label& label, std::uint16_t slot);
+
+// The enabling box of the cheat panel's row of `slot` is checked; false while the panel does
+// not exist (it is created after the main window).
+bool rowEnabled(int slot);
 
 }  // namespace quarnel

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "info/info.h"
+#include "info/panelparts.h"
 #include "info/trainerflags.h"
 #include "game/gameaccess.h"
 #include "resources/carcolors.h"
@@ -16,13 +17,6 @@
 namespace quarnel {
 
 HudUnit hudUnit;
-
-namespace {
-
-// The rows "Toggle ... Traffic" with the boxes colorCombo3 and colorCombo4.
-constexpr int kTrafficColorSlots[] = {61, 62};
-
-}  // namespace
 
 // --- The colour dialog's custom colours ---------------------------------------------------------
 
@@ -154,89 +148,80 @@ std::array<std::uint8_t, 4> hudColorBytes(const HudColor& color, const Tinfofrm&
 
 // --- The panel's handlers -----------------------------------------------------------------------
 
-void Tinfofrm::WireHud() {
-  using MouseUp = void (Tinfofrm::*)(ui::Component&, ui::MouseButton, ui::ShiftState, int, int);
-  const std::pair<ui::Shape*, MouseUp> swatches[] = {
-      {starsShape, &Tinfofrm::starsShapeMouseUp},   {healthShape, &Tinfofrm::healthShapeMouseUp},
-      {wtextShape, &Tinfofrm::wtextShapeMouseUp},   {moneyShape, &Tinfofrm::moneyShapeMouseUp},
-      {streetShape, &Tinfofrm::streetShapeMouseUp}, {speedShape, &Tinfofrm::speedShapeMouseUp},
-      {coordsShape, &Tinfofrm::coordsShapeMouseUp}};
-  for (const auto& [shape, handler] : swatches)
-    shape->onMouseUp = [this, handler = handler](ui::Component& s, ui::MouseButton b,
-                                                 ui::ShiftState sh, int x, int y) {
-      (this->*handler)(s, b, sh, x, y);
-    };
-  // The five OK buttons of the HUD colours share one handler; their Tags pick the colour.
-  for (ui::SpeedButton* ok : {SpeedButton22, SpeedButton24, SpeedButton23, SpeedButton32,
-                              SpeedButton31})
-    ok->onClick = [this](ui::Component& s) { SpeedButton22Click(s); };
-  SpeedButton34->onClick = [this](ui::Component& s) { SpeedButton34Click(s); };
-  SpeedButton48->onClick = [this](ui::Component& s) { SpeedButton48Click(s); };
-  showcarhCheck->onClick = [this](ui::Component& s) { showcarhCheckClick(s); };
-  footspCheck->onClick = [this](ui::Component& s) { footspCheckClick(s); };
-  // The body and stripe boxes, and the two traffic rows' boxes.
-  for (ui::ComboBox* combo : {colorCombo1, colorCombo2, &row(kTrafficColorSlots[0]).combo(),
-                              &row(kTrafficColorSlots[1]).combo()})
-    combo->onDrawItem = &Tinfofrm::colorCombo1DrawItem;
-}
+namespace {
 
 // Any mouse button picks; a cancelled dialog leaves the swatch as it was. Nothing reaches the
 // game or the templates here.
-void Tinfofrm::PickSwatchColor(ui::Shape& swatch) {
+void PickSwatchColor(Tinfofrm& panel, ui::Shape& swatch) {
   auto custom = customColorArray(customColors);
-  const auto chosen = plat::dialogs().chooseColor(handle(), swatch.brushColor(), custom);
+  const auto chosen = plat::dialogs().chooseColor(panel.handle(), swatch.brushColor(), custom);
   if (!chosen) return;
   swatch.setBrushColor(*chosen);
   storeCustomColors(customColors, custom);
 }
 
-void Tinfofrm::starsShapeMouseUp(ui::Component& s, ui::MouseButton, ui::ShiftState, int, int) {
-  PickSwatchColor(static_cast<ui::Shape&>(s));
-}
-void Tinfofrm::healthShapeMouseUp(ui::Component& s, ui::MouseButton, ui::ShiftState, int, int) {
-  PickSwatchColor(static_cast<ui::Shape&>(s));
-}
-void Tinfofrm::wtextShapeMouseUp(ui::Component& s, ui::MouseButton, ui::ShiftState, int, int) {
-  PickSwatchColor(static_cast<ui::Shape&>(s));
-}
-void Tinfofrm::moneyShapeMouseUp(ui::Component& s, ui::MouseButton, ui::ShiftState, int, int) {
-  PickSwatchColor(static_cast<ui::Shape&>(s));
-}
-void Tinfofrm::streetShapeMouseUp(ui::Component& s, ui::MouseButton, ui::ShiftState, int, int) {
-  PickSwatchColor(static_cast<ui::Shape&>(s));
-}
-void Tinfofrm::speedShapeMouseUp(ui::Component& s, ui::MouseButton, ui::ShiftState, int, int) {
-  PickSwatchColor(static_cast<ui::Shape&>(s));
-}
-void Tinfofrm::coordsShapeMouseUp(ui::Component& s, ui::MouseButton, ui::ShiftState, int, int) {
-  PickSwatchColor(static_cast<ui::Shape&>(s));
+// A swatch, clicked with any button, takes its colour from the colour dialog.
+void starsShapeMouseUp(Tinfofrm& panel, ui::Component& s, ui::MouseButton, ui::ShiftState, int,
+                       int) {
+  PickSwatchColor(panel, static_cast<ui::Shape&>(s));
 }
 
 // The HUD colours live in the game's data only in version 1.0; with 1.01 the game is opened
-// and closed and nothing is written.
-void Tinfofrm::SpeedButton22Click(ui::Component& sender) {
+// and closed and nothing is written. The five OK buttons share this handler; their Tags
+// (3001..3005) pick the colour.
+void SpeedButton22Click(Tinfofrm& panel, ui::Component& sender) {
   const HudColor* color = hudColorOfTag(sender.tag());
   if (!color || !findGameWindow(ByTitle::No)) return;
   EnableDebugPrivilege(true);
   const GameHandle game = openGame();
   if (gameAddrs.gameVersion) return;
-  game.write(gameAddrs.at(color->entry), hudColorBytes(*color, *this));
+  game.write(gameAddrs.at(color->entry), hudColorBytes(*color, panel));
 }
 
-void Tinfofrm::SpeedButton34Click(ui::Component&) { styleSpeedometer(*this); }
+void SpeedButton34Click(Tinfofrm& panel, ui::Component&) { styleSpeedometer(panel); }
 
-void Tinfofrm::SpeedButton48Click(ui::Component&) { styleCoordinates(*this); }
+void SpeedButton48Click(Tinfofrm& panel, ui::Component&) { styleCoordinates(panel); }
 
 // Switched off while the speedometer is on, the vehicle-health slot is cleared at once: the
 // overlay timer no longer writes it.
-void Tinfofrm::showcarhCheckClick(ui::Component&) {
-  showCarHealth = showcarhCheck->checked();
+void showcarhCheckClick(Tinfofrm& panel, ui::Component&) {
+  showCarHealth = panel.showcarhCheck->checked();
   if (!speedoOn || showCarHealth) return;
   const GameHandle game = findAndOpenGame(ByTitle::No);
   if (game) game.write(gameAddrs.at(kCarHealthSlot), emptyDraw);
 }
 
-void Tinfofrm::footspCheckClick(ui::Component&) { footSpeed = footspCheck->checked(); }
+void footspCheckClick(Tinfofrm& panel, ui::Component&) {
+  footSpeed = panel.footspCheck->checked();
+}
+
+const PanelEvent kEvents[] = {
+    {"starsShape", ui::Event::mouseUp, starsShapeMouseUp},
+    {"healthShape", ui::Event::mouseUp, starsShapeMouseUp},
+    {"wtextShape", ui::Event::mouseUp, starsShapeMouseUp},
+    {"moneyShape", ui::Event::mouseUp, starsShapeMouseUp},
+    {"streetShape", ui::Event::mouseUp, starsShapeMouseUp},
+    {"speedShape", ui::Event::mouseUp, starsShapeMouseUp},
+    {"coordsShape", ui::Event::mouseUp, starsShapeMouseUp},
+    {"SpeedButton22", ui::Event::click, SpeedButton22Click},
+    {"SpeedButton24", ui::Event::click, SpeedButton22Click},
+    {"SpeedButton23", ui::Event::click, SpeedButton22Click},
+    {"SpeedButton32", ui::Event::click, SpeedButton22Click},
+    {"SpeedButton31", ui::Event::click, SpeedButton22Click},
+    {"SpeedButton34", ui::Event::click, SpeedButton34Click},
+    {"SpeedButton48", ui::Event::click, SpeedButton48Click},
+    {"showcarhCheck", ui::Event::click, showcarhCheckClick},
+    {"footspCheck", ui::Event::click, footspCheckClick},
+    // The body and stripe boxes, and the boxes of the two traffic rows.
+    {"colorCombo1", ui::Event::drawItem, &Tinfofrm::colorCombo1DrawItem},
+    {"colorCombo2", ui::Event::drawItem, &Tinfofrm::colorCombo1DrawItem},
+    {"colorCombo3", ui::Event::drawItem, &Tinfofrm::colorCombo1DrawItem},
+    {"colorCombo4", ui::Event::drawItem, &Tinfofrm::colorCombo1DrawItem},
+};
+
+}  // namespace
+
+PanelEvents hudEvents() { return kEvents; }
 
 // Item i of a vehicle-colour box is a swatch of vehicle colour i; it has no text, and being
 // selected or focused does not change it.

@@ -8,6 +8,7 @@
 #include "info/cheatrows.h"
 #include "info/definebtn.h"
 #include "info/hotkeys.h"
+#include "info/panelparts.h"
 #include "info/settings.h"
 #include "info/toggles.h"
 #include "main/carnames.h"
@@ -17,6 +18,7 @@
 #include "resources/texts_rows_ru.h"
 #include "resources/vehiclenames.h"
 #include "tools/teleporter/teleporter.h"
+#include "ui/formdesc.h"
 #include "ui/inifile.h"
 #include "ui/measure.h"
 
@@ -249,89 +251,79 @@ int placeX(const PanelLine& pl, const RowControl& c, int right, bool afterDesc) 
 
 // --- The window --------------------------------------------------------------------------
 
-Tinfofrm::Tinfofrm() : ui::Form("infofrm") {
-  setBorderStyle(ui::BorderStyle::Single);
-  setBorderIcons(ui::biSystemMenu);
-  setCaption("Info");
-  setColor(kFormColor);
-  setClientSize(kClientWidth, kClientHeight);
-  setConstraints(kMinWidth, kMaxWidth, kMinHeight, 0);
-  buildBars();
+namespace {
+
+using enum ui::Kind;
+
+constexpr int kBarTop = kListTop + kListHeight + 5;
+constexpr ui::ControlProps kBarButton{.flat = true};
+
+// The bars above and below the list; the list and the settings page follow them.
+constexpr ui::ControlDesc kBars[] = {
+    {"SpeedButton3", speedButton, "", {6, 3, 220, 24}, "Select all", "", kBarButton},
+    {"SpeedButton4", speedButton, "", {238, 3, 220, 24}, "Deselect all", "", kBarButton},
+    {"ScrollBox1", scrollBox, "", {kListLeft, kListTop, kListWidth, kListHeight}, "", "",
+     {.color = ui::clWhite, .showHint = true, .vertRange = kListRange, .horzRange = kListHorzRange}},
+    {"SpeedButton2", speedButton, "", {6, kBarTop, 110, 24}, "Close", "", kBarButton},
+    {"SpeedButton5", speedButton, "", {122, kBarTop, 110, 24}, "Copy",
+     "Copy the list of options and a hotkeys in the clipboard\r\nUse font Courier New", kBarButton},
+    {"SpeedButton6", speedButton, "", {238, kBarTop, 110, 24}, "Default", "Reset keys to default",
+     kBarButton},
+    {"SpeedButton39", speedButton, "", {354, kBarTop + 5, kHelpSize, kHelpSize}, "i", "",
+     {.fontStyle = ui::fsBold, .fontColor = ui::clBlue, .flat = true}},
+    {"Label200", label, "", {378, kBarTop + 6, 0, kTextHeight}, "Settings >>>", "",
+     {.fontStyle = ui::fsUnderline, .fontColor = ui::clBlue}},
+};
+
+}  // namespace
+
+const ui::FormDesc& panelForm() {
+  static constexpr ui::FormDesc kForm{.name = "infofrm",
+                                      .caption = "Info",
+                                      .border = ui::BorderStyle::Single,
+                                      .icons = ui::biSystemMenu,
+                                      .clientWidth = kClientWidth,
+                                      .clientHeight = kClientHeight,
+                                      .color = kFormColor,
+                                      .minWidth = kMinWidth,
+                                      .maxWidth = kMaxWidth,
+                                      .minHeight = kMinHeight,
+                                      .controls = kBars};
+  return kForm;
+}
+
+namespace {
+
+void EnableOneZeroOnlyRows(Tinfofrm& panel, bool enabled);
+void FillVehicleCombos(Tinfofrm& panel);
+void Label18Click(Tinfofrm& panel, ui::Component& sender);
+
+}  // namespace
+
+Tinfofrm::Tinfofrm() : ui::Form(panelForm()) {
+#define QUARNEL_INFO_BIND(type, name) name = &get<type>(#name);
+  QUARNEL_INFO_BAR_CONTROLS(QUARNEL_INFO_BIND)
   buildList();
-  buildSettingsPage();
-  FillVehicleCombos();
-  SetListHints("Click for Toggle", "Double Click for Change");
-  WireHelpButtons();
-  WireWeaponSets();
-  WireValueEdits();
-  WireHud();
-  onActivateMessage = [this](ui::Component&, std::uintptr_t wParam) { WMActivate(wParam); };
-  onActivate = [this](ui::Component& s) { FormActivate(s); };
-  onMouseWheel = [this](ui::Component& sender, ui::ShiftState shift, int delta, int x, int y,
-                        bool& handled) {
-    if (delta < 0) FormMouseWheelDown(sender, shift, x, y, handled);
-    if (delta > 0) FormMouseWheelUp(sender, shift, x, y, handled);
-  };
-  versionHooks.oneZeroOnlyRows = [this](bool enabled) { EnableOneZeroOnlyRows(enabled); };
-  onCreate = [this](ui::Component&) { FormCreate(); };
-  onDestroy = [this](ui::Component&) { FormDestroy(); };
-  onShow = [this](ui::Component& s) { FormShow(s); };
+  ui::build(*this, settingsPageControls());
+  QUARNEL_INFO_PAGE_CONTROLS(QUARNEL_INFO_BIND)
+#undef QUARNEL_INFO_BIND
+  FillVehicleCombos(*this);
+  SetListHints(*this, "Click for Toggle", "Double Click for Change");
+  for (PanelEvents table : panelEventTables()) ui::joinEvents(*this, table);
+  hookSettingsPage(*this);
+  versionHooks.oneZeroOnlyRows = [this](bool enabled) { EnableOneZeroOnlyRows(*this, enabled); };
 }
 
 Tinfofrm::~Tinfofrm() {
   versionHooks.oneZeroOnlyRows = nullptr;
-  openGameFolderPicker = nullptr;
+  unhookSettingsPage();
 }
 
-void Tinfofrm::buildBars() {
-  auto button = [this](const char* name, const char* caption, int x, int y, int w, int h) {
-    auto& b = add<ui::SpeedButton>(name);
-    b.setCaption(caption);
-    b.setBounds(x, y, w, h);
-    b.setFlat(true);
-    return &b;
-  };
-  SpeedButton3 = button("SpeedButton3", "Select all", 6, 3, 220, 24);
-  SpeedButton4 = button("SpeedButton4", "Deselect all", 238, 3, 220, 24);
-  SpeedButton3->onClick = [this](ui::Component& s) { SpeedButton3Click(s); };
-  SpeedButton4->onClick = [this](ui::Component& s) { SpeedButton4Click(s); };
-
-  ScrollBox1 = &add<ui::ScrollBox>("ScrollBox1");
-  ScrollBox1->setBounds(kListLeft, kListTop, kListWidth, kListHeight);
-  ScrollBox1->setColor(ui::clWhite);
-  ScrollBox1->setShowHint(true);
-  ScrollBox1->onClick = [this](ui::Component& s) { ScrollBox1Click(s); };
-  // The model hands key-downs to the focused control; that is where the application's
-  // message hook can act on them.
-  ScrollBox1->onKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
-    AppMessage msg{kWmKeyDown, static_cast<std::uintptr_t>(key), 0};
-    bool handled = false;
-    ApplicationEvents1Message(msg, handled);
-    if (handled) key = 0;
-  };
-
-  const int barTop = kListTop + kListHeight + 5;
-  SpeedButton2 = button("SpeedButton2", "Close", 6, barTop, 110, 24);
-  SpeedButton5 = button("SpeedButton5", "Copy", 122, barTop, 110, 24);
-  SpeedButton6 = button("SpeedButton6", "Default", 238, barTop, 110, 24);
-  SpeedButton2->onClick = [this](ui::Component& s) { SpeedButton2Click(s); };
-  SpeedButton5->onClick = [this](ui::Component& s) { SpeedButton5Click(s); };
-  SpeedButton6->onClick = [this](ui::Component& s) { SpeedButton6Click(s); };
-  SpeedButton5->setHint(
-      "Copy the list of options and a hotkeys in the clipboard\r\nUse font Courier New");
-  SpeedButton5->setShowHint(true);
-  SpeedButton6->setHint("Reset keys to default");
-  SpeedButton6->setShowHint(true);
-
-  SpeedButton39 = button("SpeedButton39", "i", 354, barTop + 5, kHelpSize, kHelpSize);
-  SpeedButton39->setFontStyle(ui::fsBold);
-  SpeedButton39->setFontColor(ui::clBlue);
-
-  Label200 = &add<ui::Label>("Label200");
-  Label200->setCaption("Settings >>>");
-  Label200->setBounds(378, barTop + 6, 0, kTextHeight);
-  Label200->setFontColor(ui::clBlue);
-  Label200->setFontStyle(ui::fsUnderline);
+std::span<const PanelEvents> panelEventTables() {
+  static const PanelEvents kTables[] = {barEvents(),      settingsPageEvents(), helpEvents(),
+                                        weaponSetEvents(), valueEditEvents(),   hudEvents(),
+                                        cheatListEvents(), startupEvents()};
+  return kTables;
 }
 
 namespace {
@@ -381,7 +373,8 @@ class LineBuilder {
                               kTextHeight);
     built_->label = &l;
     l.setColor(ui::clWhite);
-    l.setAutoSize(false);
+    l.setAutoSize(false);  // then the header's own width: an auto-sized label keeps none
+    l.setBounds(kHeaderX, top_ + kHeaderTextTop, kHeaderWidth, kTextHeight);
     l.setAlignment(ui::Alignment::Center);
     l.setFontStyle(ui::fsBold);
     l.setCaption(std::string(line_->caption));
@@ -394,7 +387,7 @@ class LineBuilder {
       fitDescription(d, r);
       d.setTag(r.toggleTag);
       // The handlers hold the form itself: the builder is gone when they run.
-      if (r.clickable) d.onClick = [&form = form_](ui::Component& s) { form.Label18Click(s); };
+      if (r.clickable) d.onClick = [&form = form_](ui::Component& s) { Label18Click(form, s); };
       right_ = d.left() + d.width();
       afterDesc_ = true;
       built_->label = &d;
@@ -522,8 +515,6 @@ class LineBuilder {
 }  // namespace
 
 void Tinfofrm::buildList() {
-  ScrollBox1->setVertRange(kListRange);
-  ScrollBox1->setHorzRange(kListHorzRange);
   LineBuilder builder(*this, *ScrollBox1);
   const auto& lines = cheatLines();
   std::vector<int> tops = lineTops();
@@ -570,8 +561,8 @@ const PanelLine& Tinfofrm::row(int slot) const {
 
 const PanelLine& Tinfofrm::killRow() const { return *killRow_; }
 
-void Tinfofrm::FitListTexts() {
-  for (const PanelLine& pl : lines_) {
+void FitListTexts(Tinfofrm& panel) {
+  for (const PanelLine& pl : panel.lines()) {
     if (pl.line.isRow() && pl.label) fitDescription(*pl.label, pl.line);
     for (std::size_t i = 0; i < pl.controls.size(); ++i) {
       const RowControl& c = pl.line.controls[i];
@@ -583,8 +574,9 @@ void Tinfofrm::FitListTexts() {
   }
 }
 
-void Tinfofrm::PlaceListControls(const std::function<bool(std::string_view)>& placedElsewhere) {
-  for (const PanelLine& pl : lines_) {
+void PlaceListControls(Tinfofrm& panel,
+                       const std::function<bool(std::string_view)>& placedElsewhere) {
+  for (const PanelLine& pl : panel.lines()) {
     int right = 0;
     bool afterDesc = false;
     if (pl.line.isRow() && pl.label) {
@@ -603,8 +595,11 @@ void Tinfofrm::PlaceListControls(const std::function<bool(std::string_view)>& pl
   }
 }
 
-void Tinfofrm::FillVehicleCombos() {
-  for (const PanelLine* r : rows_) {
+namespace {
+
+// Combo2..Combo19 take the vehicle list of Combo1.
+void FillVehicleCombos(Tinfofrm& panel) {
+  for (const PanelLine* r : panel.rows()) {
     for (std::size_t i = 0; i < r->controls.size(); ++i) {
       const RowControl& c = r->line.controls[i];
       if (c.list != ItemList::vehicles) continue;
@@ -614,6 +609,8 @@ void Tinfofrm::FillVehicleCombos() {
     }
   }
 }
+
+}  // namespace
 
 // --- The lines' controls -----------------------------------------------------------------
 
@@ -653,61 +650,39 @@ ui::Memo& PanelLine::memo(std::size_t n) const { return nth<ui::Memo>(n, isMemo)
 
 // --- Handlers ----------------------------------------------------------------------------
 
-void Tinfofrm::setAllChecks(bool checked) {
-  for (const PanelLine* r : rows_) r->enableBox->setChecked(checked);
+void Tinfofrm::SelectAllChecks() {
+  for (const PanelLine* r : rows_) r->enableBox->setChecked(true);
 }
 
-void Tinfofrm::SelectAllChecks() { setAllChecks(true); }
-void Tinfofrm::ClearAllChecks() { setAllChecks(false); }
-void Tinfofrm::SpeedButton3Click(ui::Component&) { SelectAllChecks(); }
-void Tinfofrm::SpeedButton4Click(ui::Component&) { ClearAllChecks(); }
-
-void Tinfofrm::scrollBy(int delta) {
-  ScrollBox1->setVertPosition(ScrollBox1->vertPosition() + delta);
+void Tinfofrm::ClearAllChecks() {
+  for (const PanelLine* r : rows_) r->enableBox->setChecked(false);
 }
 
-// The wheel scrolls the list only while the list itself has the focus, so that a focused
-// spin edit or combo box inside it keeps the wheel to itself.
-void Tinfofrm::FormMouseWheelDown(ui::Component&, ui::ShiftState, int, int, bool&) {
-  if (ScrollBox1->focused()) scrollBy(kScrollStep);
+namespace {
+
+void scrollBy(Tinfofrm& panel, int delta) {
+  panel.ScrollBox1->setVertPosition(panel.ScrollBox1->vertPosition() + delta);
 }
 
-void Tinfofrm::FormMouseWheelUp(ui::Component&, ui::ShiftState, int, int, bool&) {
-  if (ScrollBox1->focused()) scrollBy(-kScrollStep);
-}
+}  // namespace
 
+// The hook sees every key of the program: it scrolls only while the list holds the input
+// focus, that is while it is the panel's focused control and the panel the active window (a
+// modal dialog over the panel takes its own arrow keys).
 void Tinfofrm::ApplicationEvents1Message(AppMessage& msg, bool& handled) {
-  if (msg.message != kWmKeyDown || !ScrollBox1->focused()) return;
+  if (msg.message != kWmKeyDown || !ScrollBox1->focused() || !active()) return;
   if (msg.wParam != static_cast<std::uintptr_t>(kVkUp) &&
       msg.wParam != static_cast<std::uintptr_t>(kVkDown))
     return;
-  scrollBy(msg.wParam == static_cast<std::uintptr_t>(kVkUp) ? -kScrollStep : kScrollStep);
+  scrollBy(*this, msg.wParam == static_cast<std::uintptr_t>(kVkUp) ? -kScrollStep : kScrollStep);
   ScrollBox1->setFocus();
   handled = true;
 }
 
-void Tinfofrm::ScrollBox1Click(ui::Component&) { ScrollBox1->setFocus(); }
-
-void Tinfofrm::SpeedButton2Click(ui::Component&) { close(); }
-
-// Every window's labels follow: the teleporter's and the garage editor's too.
-void Tinfofrm::SpeedButton6Click(ui::Component&) {
-  RestoreDefaultHotkeys();
-  UpdateAllKeysLabels();
-}
-
-void Tinfofrm::Label18Click(ui::Component& sender) {
-  auto& label = static_cast<ui::Label&>(sender);
-  const TToggleResult result = onoff(label.tag());
-  const bool status = result == 99 || result == trCannotApply || result == trLastCarOff ||
-                      result == trLastCarOn;
-  label.setFontColor(status ? ui::clWindowText : result);
-}
-
 void Tinfofrm::UpdateKeysLabels() { quarnel::UpdateKeysLabels(*ScrollBox1); }
 
-void Tinfofrm::SetListHints(const std::string& toggleHint, const std::string& keyHint) {
-  for (ui::Control* child : ScrollBox1->children()) {
+void SetListHints(Tinfofrm& panel, const std::string& toggleHint, const std::string& keyHint) {
+  for (ui::Control* child : panel.ScrollBox1->children()) {
     const int tag = child->tag();
     const bool toggle = tag >= kFirstToggleHintTag && tag <= kLastToggleHintTag;
     if (!toggle && (tag < kFirstKeyHintTag || tag > kLastKeyHintTag)) continue;
@@ -716,8 +691,46 @@ void Tinfofrm::SetListHints(const std::string& toggleHint, const std::string& ke
   }
 }
 
-void Tinfofrm::EnableOneZeroOnlyRows(bool enabled) {
-  for (const PanelLine* r : rows_) {
+namespace {
+
+void SpeedButton3Click(Tinfofrm& panel, ui::Component&) { panel.SelectAllChecks(); }
+void SpeedButton4Click(Tinfofrm& panel, ui::Component&) { panel.ClearAllChecks(); }
+
+// The wheel scrolls the list only while the list itself has the focus, so that a focused
+// spin edit or combo box inside it keeps the wheel to itself.
+void FormMouseWheel(Tinfofrm& panel, ui::Component&, ui::ShiftState, int delta, int, int, bool&) {
+  if (!panel.ScrollBox1->focused()) return;
+  if (delta < 0) scrollBy(panel, kScrollStep);   // FormMouseWheelDown
+  if (delta > 0) scrollBy(panel, -kScrollStep);  // FormMouseWheelUp
+}
+
+void ScrollBox1Click(Tinfofrm& panel, ui::Component&) { panel.ScrollBox1->setFocus(); }
+
+// The model hands key-downs to the focused control; that is where the application's message
+// hook can act on them.
+void ScrollBox1KeyDown(Tinfofrm& panel, ui::Component&, int& key, ui::ShiftState) {
+  AppMessage msg{kWmKeyDown, static_cast<std::uintptr_t>(key), 0};
+  bool handled = false;
+  panel.ApplicationEvents1Message(msg, handled);
+  if (handled) key = 0;
+}
+
+void SpeedButton2Click(Tinfofrm& panel, ui::Component&) { panel.close(); }
+
+// Every window's labels follow: the teleporter's and the garage editor's too.
+void SpeedButton6Click(Tinfofrm&, ui::Component&) {
+  RestoreDefaultHotkeys();
+  UpdateAllKeysLabels();
+}
+
+void FormActivateMessage(Tinfofrm& panel, ui::Component&, std::uintptr_t wParam) {
+  panel.WMActivate(wParam);
+}
+
+// The rows that work only with version 1.0: enabled for 1.0, disabled (their description
+// hints off) for 1.01; their boxes keep their state. Called through the version hook.
+void EnableOneZeroOnlyRows(Tinfofrm& panel, bool enabled) {
+  for (const PanelLine* r : panel.rows()) {
     if (!r->line.oneZeroOnly) continue;
     r->label->setEnabled(enabled);
     r->label->setShowHint(enabled && !r->label->hint().empty());
@@ -725,5 +738,35 @@ void Tinfofrm::EnableOneZeroOnlyRows(bool enabled) {
     r->keyLabel->setEnabled(enabled);
   }
 }
+
+const PanelEvent kBarEvents[] = {
+    {"SpeedButton3", ui::Event::click, SpeedButton3Click},
+    {"SpeedButton4", ui::Event::click, SpeedButton4Click},
+    {"ScrollBox1", ui::Event::click, ScrollBox1Click},
+    {"ScrollBox1", ui::Event::keyDown, ScrollBox1KeyDown},
+    {"SpeedButton2", ui::Event::click, SpeedButton2Click},
+    {"SpeedButton6", ui::Event::click, SpeedButton6Click},
+    {"", ui::Event::activateMessage, FormActivateMessage},
+    {"", ui::Event::activate, &Tinfofrm::FormActivate},
+    {"", ui::Event::mouseWheel, FormMouseWheel},
+};
+
+}  // namespace
+
+PanelEvents barEvents() { return kBarEvents; }
+
+namespace {
+
+// Toggle descriptions: a click switches the cheat of the label's toggle tag and paints the
+// label with the result (red while on; the window-text colour for the status results).
+void Label18Click(Tinfofrm& panel, ui::Component& sender) {
+  auto& label = static_cast<ui::Label&>(sender);
+  const TToggleResult result = panel.onoff(label.tag());
+  const bool status = result == 99 || result == trCannotApply || result == trLastCarOff ||
+                      result == trLastCarOn;
+  label.setFontColor(status ? ui::clWindowText : result);
+}
+
+}  // namespace
 
 }  // namespace quarnel

@@ -9,6 +9,7 @@
 #include "info/cheatrows.h"
 #include "info/definebtn.h"
 #include "info/info.h"
+#include "info/panelparts.h"
 #include "info/settings.h"
 #include "info/weapon.h"
 #include "main/main.h"
@@ -157,13 +158,13 @@ void fillLists(Tinfofrm& form, Lang lang) {
 // Step 4: texts take their new sizes, the places of the language follow, then everything
 // that stands behind a text moves with it.
 void placeListControls(Tinfofrm& form, Lang lang) {
-  form.FitListTexts();
+  FitListTexts(form);
   applyTexts(&form, panelPlaces(), lang);
   std::vector<std::string_view> placed;
   for (const LangText& row : panelPlaces())
     if (row.target == TextTarget::left && row.value(lang) != kPlacedByRow)
       forEachName(row.names, [&](std::string_view name) { placed.push_back(name); });
-  form.PlaceListControls([&](std::string_view name) {
+  PlaceListControls(form, [&](std::string_view name) {
     return std::find(placed.begin(), placed.end(), name) != placed.end();
   });
 }
@@ -181,7 +182,7 @@ void switchLanguage(Tinfofrm& form, Lang lang) {
   setRowTexts(form, lang);
   fillLists(form, lang);
   placeListControls(form, lang);
-  form.SetListHints(std::string(kToggleHint.of(lang)), std::string(kKeyHint.of(lang)));
+  SetListHints(form, std::string(kToggleHint.of(lang)), std::string(kKeyHint.of(lang)));
   // The shared texts first: the labels below and the windows show them.
   applyTexts(nullptr, messageTexts(), lang);
   applyTexts(&form, panelTexts(), lang);
@@ -380,30 +381,37 @@ std::vector<std::string> textsAgainstDescription(std::span<const ui::ControlDesc
 
 // --- The routines --------------------------------------------------------------------------
 
-void Tinfofrm::ChangeLang(const std::string& lang) {
-  if (lang == "English") switchLanguage(*this, Lang::English);
-  if (lang == "Russian") ChangeLangRus();
+namespace {
+
+void ChangeLangRus(Tinfofrm& panel) { switchLanguage(panel, Lang::Russian); }
+
+}  // namespace
+
+PanelLanguage* panelLanguage() { return infofrm; }
+
+void PanelLanguage::ChangeLang(const std::string& lang) {
+  auto& panel = static_cast<Tinfofrm&>(*this);  // the panel is the only one of its kind
+  if (lang == "English") switchLanguage(panel, Lang::English);
+  if (lang == "Russian") ChangeLangRus(panel);
   // Every hotkey label, the other windows' too: an unassigned one shows the new empty word.
   UpdateAllKeysLabels();
 }
 
-void Tinfofrm::ChangeLangRus() { switchLanguage(*this, Lang::Russian); }
-
-void Tinfofrm::StartLanguage() {
+void StartLanguage(Tinfofrm& panel) {
   const bool russian = curLang == "Russian";
-  if (auto* box = find<ui::ComboBox>(kLangBox)) box->setItemIndex(russian ? 1 : 0);
-  ChangeLang(russian ? "Russian" : "English");
+  if (auto* box = panel.find<ui::ComboBox>(kLangBox)) box->setItemIndex(russian ? 1 : 0);
+  panel.ChangeLang(russian ? "Russian" : "English");
 }
 
-void Tinfofrm::ChangeTeleporterLang(const std::string& lang) {
+void PanelLanguage::ChangeTeleporterLang(const std::string& lang) {
   if (auto l = langByName(lang)) applyTexts(telfrm, teleporterTexts(), *l);
 }
 
-void Tinfofrm::ChangeGarageLang(const std::string& lang) {
+void PanelLanguage::ChangeGarageLang(const std::string& lang) {
   if (auto l = langByName(lang)) applyTexts(garfrm, garageTexts(), *l);
 }
 
-void Tinfofrm::ChangeStatsLang(const std::string& lang) {
+void PanelLanguage::ChangeStatsLang(const std::string& lang) {
   auto l = langByName(lang);
   if (!l) return;
   ui::ComboBox* box = statsfrm ? statsfrm->find<ui::ComboBox>(kStatsCombo) : nullptr;
@@ -411,12 +419,12 @@ void Tinfofrm::ChangeStatsLang(const std::string& lang) {
   if (box) refill(*box, listItems(StatsCategories, *l));
 }
 
-void Tinfofrm::ChangePlayLang(const std::string& lang) {
+void PanelLanguage::ChangePlayLang(const std::string& lang) {
   if (auto l = langByName(lang)) applyTexts(playfrm, playlistTexts(), *l);
 }
 
 // The boxes lose their selection: the dialog selects the set's weapons each time it opens.
-void Tinfofrm::ChangeWeaponLang(const std::string& lang) {
+void PanelLanguage::ChangeWeaponLang(const std::string& lang) {
   auto l = langByName(lang);
   if (!l) return;
   applyTexts(wpfrm, weaponTexts(), *l);
@@ -425,7 +433,7 @@ void Tinfofrm::ChangeWeaponLang(const std::string& lang) {
       box->setItems(listItems(WeaponItems, *l));
 }
 
-void Tinfofrm::ChangeTrainLang(const std::string& lang) {
+void PanelLanguage::ChangeTrainLang(const std::string& lang) {
   if (auto l = langByName(lang)) applyTexts(trainfrm, trainTexts(), *l);
 }
 

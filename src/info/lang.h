@@ -1,5 +1,8 @@
-// The language switch's walk over the text tables of resources/texts_*: the cheat panel's
-// language routines (ChangeLang and the tool windows' routines, lang.cpp) apply them with it.
+// The cheat panel's language routines, and the language switch's walk over the text tables of
+// resources/texts_* that they apply. The routines are methods of the panel that other windows
+// call; a window reaches them here without the panel's controls:
+//
+//   if (PanelLanguage* panel = panelLanguage()) panel->ChangeTrainLang(curLang);  // OnCreate
 #pragma once
 
 #include <optional>
@@ -18,6 +21,36 @@ struct FormDesc;
 }
 
 namespace quarnel {
+
+class Tinfofrm;
+
+// The routines (lang.cpp), a part of the cheat panel `Tinfofrm` and of nothing else.
+class PanelLanguage {
+ public:
+  // ChangeLang with "English" or "Russian" sets the texts of the panel, the main window, the
+  // about box, the teleporter and the key dialog, the shared message texts and the panel's
+  // lists (keeping their selections), moves the controls that stand behind a caption, records
+  // the language in curLang; any other name changes no text. Then the hotkey labels are
+  // captioned anew (the word for an unassigned binding).
+  void ChangeLang(const std::string& lang);
+  // The tool windows' own texts, each only its window's ("English" or "Russian").
+  void ChangeTeleporterLang(const std::string& lang);
+  void ChangeGarageLang(const std::string& lang);
+  void ChangeStatsLang(const std::string& lang);
+  void ChangePlayLang(const std::string& lang);
+  void ChangeWeaponLang(const std::string& lang);
+  void ChangeTrainLang(const std::string& lang);
+
+ private:
+  friend class Tinfofrm;
+  PanelLanguage() = default;
+  ~PanelLanguage() = default;
+  PanelLanguage(const PanelLanguage&) = delete;
+  PanelLanguage& operator=(const PanelLanguage&) = delete;
+};
+
+// The cheat panel's routines; nullptr while the panel does not exist.
+PanelLanguage* panelLanguage();
 
 // "English" or "Russian"; nothing for any other name.
 std::optional<Lang> langByName(std::string_view name);

@@ -302,13 +302,16 @@ void writeValue(ui::IniFile& ini, const SettingKey& key, const SettingValue& val
   }
 }
 
+// The keys the shut-down writes, "5", "6", ..., in their order up to the first that is
+// missing; a key of any other name is left alone, so it never makes the list grow.
 std::vector<std::string> readCustomColors(const ui::IniFile& ini) {
   constexpr const char* kSection = "CustomColors";
-  const std::size_t count = ini.readSection(kSection).size();
   std::vector<std::string> colors;
-  colors.reserve(count);
-  for (std::size_t i = 0; i < count; ++i)
-    colors.push_back(ini.readString(kSection, std::to_string(kBuiltInColorCount + i), ""));
+  for (std::size_t i = kBuiltInColorCount;; ++i) {
+    const std::string key = std::to_string(i);
+    if (!ini.valueExists(kSection, key)) break;
+    colors.push_back(ini.readString(kSection, key, ""));
+  }
   return colors;
 }
 

@@ -6,6 +6,7 @@
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/lang.h"
+#include "info/panelparts.h"
 #include "info/panelvalues.h"
 #include "info/settings.h"
 #include "info/settingsfile.h"
@@ -29,19 +30,17 @@ constexpr std::array<int, 3> kRecruitSlots{89, 90, 91};
 
 constexpr int kBmpMax = 7, kJpgMax = 100;
 
-}  // namespace
-
-void Tinfofrm::FormCreate() {
+void FormCreate(Tinfofrm& panel, ui::Component&) {
   auto& sys = plat::system();
   // 1. Centred on the primary screen at the designed size.
-  setLeft(sys.screenWidth() / 2 - width() / 2);
-  setTop(sys.screenHeight() / 2 - height() / 2);
+  panel.setLeft(sys.screenWidth() / 2 - panel.width() / 2);
+  panel.setTop(sys.screenHeight() / 2 - panel.height() / 2);
   // 2. The vehicle boxes hold their list since the window was built.
 
   std::optional<std::string> refused;
   {
     ui::IniFile ini(settingsFile);
-    PanelSettings settings(*this);
+    PanelSettings settings(panel);
     // The stored version first: a handler that the reading runs may reach the game, and it
     // must do so with the addresses of the version the user chose, never those of another.
     settings.read(ini, *findKey("SA-MP"));
@@ -52,12 +51,12 @@ void Tinfofrm::FormCreate() {
     // 4. The vehicles.
     settings.readVehicles(ini);
     // 5. The stored typing method with its delays.
-    showTypingMethod();
+    showTypingMethod(panel);
     // 6. The screenshot format and its quality scale.
-    shotFormat = static_cast<std::uint8_t>(formatbox->itemIndex());
-    quality->setMax(formatbox->itemIndex() == 0 ? kBmpMax : kJpgMax);
-    quality->setPosition(shotQuality);
-    qualityChange(*quality);
+    shotFormat = static_cast<std::uint8_t>(panel.formatbox->itemIndex());
+    panel.quality->setMax(panel.formatbox->itemIndex() == 0 ? kBmpMax : kJpgMax);
+    panel.quality->setPosition(shotQuality);
+    showQualityValue(panel);
     // 7. The enabling boxes, then the window's place.
     settings.readRange(ini, "C1", "C377");
     settings.readInfo(ini);
@@ -70,18 +69,18 @@ void Tinfofrm::FormCreate() {
     // 11. Overlay places, HUD colours and the recruit weapons. The recruit boxes hold the
     // whole list first, so that every stored weapon survives until the language refills it.
     const Lang lang = langByName(curLang).value_or(Lang::English);
-    for (int slot : kRecruitSlots) row(slot).combo().setItems(listItems(RecruitWeapons, lang));
+    for (int slot : kRecruitSlots) panel.row(slot).combo().setItems(listItems(RecruitWeapons, lang));
     settings.readRange(ini, "SpeedometerX", "Gun3");
     // 12. The version (stored, read again here in its place).
     settings.read(ini, *findKey("1.01 Version"));
     // 13. The language of every window created so far.
-    StartLanguage();
+    StartLanguage(panel);
     // 14. The weathers: their lists exist since the language switch.
     settings.readRange(ini, "Weather1", "Weather7");
     // 15, 16. The screenshot and replay folders exist, or the current folder takes over.
     for (auto [dir, key] : {std::pair{&saveDir, "SaveDir"}, std::pair{&copyToDir, "CopyToDir"}}) {
       if (plat::files().directoryExists(*dir) || MyCreateDir(*dir)) continue;
-      plat::dialogs().messageBox(handle(), cantCreateDirText + " \"" + *dir + "\"", errorCaption,
+      plat::dialogs().messageBox(panel.handle(), cantCreateDirText + " \"" + *dir + "\"", errorCaption,
                                  plat::MsgIcon::Warning, plat::MsgButtons::Ok);
       *dir = withBackslash(plat::files().currentDirectory());
       ini.writeString(kMainSection, key, *dir);
@@ -99,7 +98,7 @@ void Tinfofrm::FormCreate() {
 
   // 18. The hotkeys.
   LoadHotkeys();
-  UpdateKeysLabels();
+  panel.UpdateKeysLabels();
 
   // 19. The chosen recruit weapons into a game that runs, for each recruit cheat that is on.
   if (findGameWindow(ByTitle::No)) {
@@ -107,7 +106,7 @@ void Tinfofrm::FormCreate() {
     for (std::size_t k = 0; k < kRecruitSlots.size(); ++k) {
       if (game.read<std::uint8_t>(gameAddrs.at(kRecruitCheats[k])) == 0) continue;
       // A box without a selection names no weapon: the game keeps the one it has.
-      const auto weapon = recruitWeaponType(row(kRecruitSlots[k]).combo().itemIndex());
+      const auto weapon = recruitWeaponType(panel.row(kRecruitSlots[k]).combo().itemIndex());
       if (!weapon) continue;
       game.write(gameAddrs.recruitAddrA[k + 1], *weapon);
       game.write(gameAddrs.recruitAddrB[k + 1], *weapon);
@@ -116,25 +115,34 @@ void Tinfofrm::FormCreate() {
 
   // 20. Stay on top: the windows created so far that the option covers.
   if (quarnel::stayOnTop)
-    for (ui::Form* form : {static_cast<ui::Form*>(mainfrm), static_cast<ui::Form*>(this),
+    for (ui::Form* form : {static_cast<ui::Form*>(mainfrm), static_cast<ui::Form*>(&panel),
                            static_cast<ui::Form*>(telfrm), static_cast<ui::Form*>(aboutfrm)})
       if (form) form->setStayOnTop(true);
 
   // 21. The teleporter's two hotkey labels open the key dialog and show their bindings.
   for (ui::Label* label : {&telfrm->Label123, &telfrm->Label11}) {
-    label->onDblClick = [this](ui::Component& s) { Label1000DblClick(s); };
+    label->onDblClick = [&panel](ui::Component& s) { panel.Label1000DblClick(s); };
     label->setCaption(KeyToStr(hotkeys[label->tag()]));
   }
 
   if (refused) ui::app().showException(*refused);
 }
 
-void Tinfofrm::FormDestroy() {
+void FormDestroy(Tinfofrm& panel, ui::Component&) {
   // The exit restoration runs after this window is gone.
-  disableSteer = stmouseCheck->checked();
+  disableSteer = panel.stmouseCheck->checked();
   ui::IniFile ini(settingsFile);
-  PanelSettings(*this).writeShutdown(ini);
+  PanelSettings(panel).writeShutdown(ini);
   ini.updateFile();  // a refusal shows once all windows are gone (Application::destroyForms)
 }
+
+const PanelEvent kEvents[] = {
+    {"", ui::Event::create, FormCreate},
+    {"", ui::Event::destroy, FormDestroy},
+};
+
+}  // namespace
+
+PanelEvents startupEvents() { return kEvents; }
 
 }  // namespace quarnel

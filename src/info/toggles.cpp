@@ -164,12 +164,13 @@ TToggleResult switchToggle(const FlagRow& row, ToggleCall& call) {
   const bool nowOn = !(call.game.readInto(flag, byte) && byte == row.onValue);
   if (nowOn) call.run(row.beforeOn);
   call.put<std::uint8_t>(flag, byte == 0 ? 1 : 0);
-  return call.result(nowOn);
+  return call.result(nowOn, [&] { return readsOn(row, call.game); });
 }
 
 TToggleResult switchToggle(const PatchRow& row, ToggleCall& call) {
   const bool nowOn = !readsOn(row, call.game);
   if (nowOn && row.needsMission && !OnMission(call.game)) return trCannotApply;
+  if (nowOn && row.needs && !row.needs(call)) return trCannotApply;
   std::vector<const Patch*> sites;
   for (const Patch& site : row.sites) sites.push_back(&site);
   if (!sitesAreOurs(sites, call.game)) return trCannotApply;
@@ -182,7 +183,7 @@ TToggleResult switchToggle(const PatchRow& row, ToggleCall& call) {
     else
       call.putSite(site, nowOn);
   }
-  return call.result(nowOn);
+  return call.result(nowOn, [&] { return readsOn(row, call.game); });
 }
 
 namespace {
@@ -214,7 +215,7 @@ TToggleResult switchToggle(const HookRow& row, ToggleCall& call) {
   if (nowOn && overlapsLiveBlock(row.blocks, call.game)) return trCannotApply;
   if (!sitesAreOurs(sitesOf(row), call.game)) return trCannotApply;
   for (const HookStep& step : nowOn ? row.on : row.off) perform(step, call, nowOn);
-  return call.result(nowOn);
+  return call.result(nowOn, [&] { return readsOn(row, call.game); });
 }
 
 TToggleResult switchToggle(const CaveRow& row, ToggleCall& call) {
@@ -223,9 +224,11 @@ TToggleResult switchToggle(const CaveRow& row, ToggleCall& call) {
   const bool nowOn = !readsOn(row, call.game);
   if (nowOn) {
     if (row.needsMission && !OnMission(call.game)) return trCannotApply;
+    if (row.needs && !row.needs(call)) return trCannotApply;
     const CaveInstall cave = installCave(call.game);
     if (cave == CaveInstall::blocked) return trCannotApply;
-    call.note(cave != CaveInstall::writeFailed);
+    if (cave == CaveInstall::writeFailed) call.note(false);
+    if (cave == CaveInstall::partlyWritten) call.notePartial();
     call.run(row.beforeOn);
     call.put<std::uint8_t>(switchByte, 1);
     call.run(row.afterOn);
@@ -233,8 +236,8 @@ TToggleResult switchToggle(const CaveRow& row, ToggleCall& call) {
     call.put<std::uint8_t>(switchByte, 0);
     call.run(row.afterOff);
   }
-  const TToggleResult result = call.result(nowOn);
-  if (row.trainerFlag && result != trCannotApply) *row.trainerFlag = nowOn;
+  const TToggleResult result = call.result(nowOn, [&] { return readsOn(row, call.game); });
+  if (row.trainerFlag && result != trCannotApply) *row.trainerFlag = result == trOn;
   return result;
 }
 
@@ -253,10 +256,10 @@ CaveInstall installCave(const GameMemory& game) {
   if (caveInstalled(game)) return CaveInstall::present;
   if (overlapsLiveBlock(caveBlocks(), game)) return CaveInstall::blocked;
   // The cave before the hook that jumps into it.
-  const bool written = game.writeBytes(gameAddrs.caveAddr, gameAddrs.at(kCaveCode)) &&
-                       game.writeBytes(gameAddrs.caveHookAddr, gameAddrs.at(kCaveHook)) &&
+  if (!game.writeBytes(gameAddrs.caveAddr, gameAddrs.at(kCaveCode))) return CaveInstall::writeFailed;
+  const bool written = game.writeBytes(gameAddrs.caveHookAddr, gameAddrs.at(kCaveHook)) &&
                        game.writeBytes(gameAddrs.caveByteAddr, gameAddrs.at(kCaveByte));
-  return written ? CaveInstall::written : CaveInstall::writeFailed;
+  return written ? CaveInstall::written : CaveInstall::partlyWritten;
 }
 
 // --- The routine --------------------------------------------------------------------------------
@@ -327,10 +330,13 @@ Addr towedVehicle(const ToggleCall& call) {
 
 }  // namespace
 
+bool hasPlayerPed(ToggleCall& call) { return playerPed(call) != 0; }
+
 void giveArmour(ToggleCall& call) { call.put(playerPed(call) + ped::armour, kArmour); }
 
+// Without a ped (the game's menu) the switch goes off all the same; there is no health to set.
 void healthOnSwitchOff(ToggleCall& call) {
-  call.put(playerPed(call) + ped::health, kHealthAfterInfinite);
+  if (const Addr ped = playerPed(call)) call.put(ped + ped::health, kHealthAfterInfinite);
 }
 
 void writeKillMode(ToggleCall& call) {
@@ -365,11 +371,14 @@ void jetPackOn(ToggleCall& call) {
   call.put(towed + entity::attachOffset, Vec3{0.0f, -std::sqrt(dx * dx + dy * dy), dz});
 }
 
+// Without a ped (the game's menu) only the switch and the mouse options go back.
 void jetPackOff(ToggleCall& call) {
   const Flyer f = flyer(call);
-  call.put(f.ped + entity::moveSpeedZ, 0.0f);
-  call.put(f.ped + entity::physicalFlags3,
-           static_cast<std::uint8_t>(call.get(f.ped + entity::physicalFlags3) & kClearFlyBits));
+  if (f.ped) {
+    call.put(f.ped + entity::moveSpeedZ, 0.0f);
+    call.put(f.ped + entity::physicalFlags3,
+             static_cast<std::uint8_t>(call.get(f.ped + entity::physicalFlags3) & kClearFlyBits));
+  }
   if (call.panel.stmouseCheck->checked()) {
     restoreMouseOption(call, fixed::steerWithMouseAddr, mouseSteerSaved);
     restoreMouseOption(call, fixed::flyWithMouseAddr, mouseFlySaved);

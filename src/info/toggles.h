@@ -91,13 +91,22 @@ class ToggleCall {
   }
   void putBytes(Addr at, ByteView bytes) { note(game.writeBytes(at, bytes)); }
   void putSite(const SitePatch& site, bool on) { note(site.write(game, on)); }
-  void note(bool written) { failed_ = failed_ || !written; }
+  void note(bool written) {
+    failed_ = failed_ || !written;
+    wrote_ = wrote_ || written;
+  }
+  // Writes that failed part of the way: some of them may have gone in.
+  void notePartial() { failed_ = wrote_ = true; }
   // A write did not reach the game (it went away during the switch).
   bool writeFailed() const { return failed_; }
-  // What the switch returns: the new state, or trCannotApply when a write failed.
-  TToggleResult result(bool nowOn) const {
-    if (failed_) return trCannotApply;
-    return nowOn ? trOn : trOff;
+  // What the switch returns: the new state when every write went in; trCannotApply when none
+  // did (nothing changed); else the state the row's own test reads back from the game now,
+  // so that the label and the message never contradict what the game holds.
+  template <class ReadsOn>
+  TToggleResult result(bool nowOn, ReadsOn readsOnNow) const {
+    if (!failed_) return nowOn ? trOn : trOff;
+    if (!wrote_) return trCannotApply;
+    return readsOnNow() ? trOn : trOff;
   }
   // A row's optional step.
   void run(void (*step)(ToggleCall& call)) {
@@ -108,7 +117,7 @@ class ToggleCall {
   std::int32_t ownSpin() const;
 
  private:
-  bool failed_ = false;
+  bool failed_ = false, wrote_ = false;
 };
 
 using ToggleStep = void (*)(ToggleCall& call);
@@ -177,6 +186,7 @@ struct PatchRow {
   bool needsMission = false;  // switching on needs a mission running
   WordValue value = nullptr;  // the first site holds this 16-bit value while on
   ToggleStep beforeOn = nullptr;
+  Condition needs = nullptr;  // switching on only when it holds, else trCannotApply
 };
 
 // Routines of ours hooked into the game's code, and factors that redirected game code reads.
@@ -198,6 +208,7 @@ struct CaveRow {
   Condition applies = nullptr;  // false: nothing is read further or written, the result is off
   ToggleStep beforeOn = nullptr, afterOn = nullptr, afterOff = nullptr;
   bool* trainerFlag = nullptr;  // a flag of the effect timers that follows the switch
+  Condition needs = nullptr;    // switching on only when it holds, else trCannotApply
 };
 
 // --- Vehicle toggles (toggles_vehicle.cpp) ---
@@ -337,7 +348,8 @@ enum class CaveInstall : std::uint8_t {
   present,      // it was there already: nothing written
   written,      // written now
   blocked,      // a live block of another toggle lies where it goes: nothing written
-  writeFailed,  // a write did not reach the game
+  writeFailed,  // its first write did not reach the game: nothing went in
+  partlyWritten,  // a later write did not reach the game
 };
 CaveInstall installCave(const GameMemory& game);
 bool caveInstalled(const GameMemory& game);
@@ -354,6 +366,7 @@ void giveArmour(ToggleCall& call);         // 1004 on: the player's armour 150.0
 void healthOnSwitchOff(ToggleCall& call);  // 1003 off: the player's health 176.0
 void writeKillMode(ToggleCall& call);      // 1055 on: the cave's kill-mode bytes
 void holdFlyHeight(ToggleCall& call);      // 1059 on: the flying entity's Z held
+bool hasPlayerPed(ToggleCall& call);       // 1004, 1059 on: the player's ped exists
 void jetPackOn(ToggleCall& call);          // 1059 on, after the switch
 void jetPackOff(ToggleCall& call);         // 1059 off, after the switch
 bool inRcPlane(ToggleCall& call);          // 1044: the player sits in the RC plane

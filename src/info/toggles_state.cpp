@@ -262,8 +262,8 @@ TToggleResult switchToggle(const StateRow& row, ToggleCall& call) {
   if (!valueReachable(row.test.value, call.game)) return trCannotApply;
   const bool nowOn = !readsOn(row, call.game);
   for (const StateStep& step : nowOn ? row.on : row.off) perform(step, row, call);
-  const TToggleResult result = call.result(nowOn);
-  if (row.trainerFlag && result != trCannotApply) *row.trainerFlag = nowOn;
+  const TToggleResult result = call.result(nowOn, [&] { return readsOn(row, call.game); });
+  if (row.trainerFlag && result != trCannotApply) *row.trainerFlag = result == trOn;
   return result;
 }
 
@@ -332,7 +332,8 @@ TToggleResult switchToggle(const TrainerRow& row, ToggleCall& call) {
   const bool nowOn = !readsOn(row, call.game);
   if (nowOn && row.applies && !row.applies(call)) return row.refused;
   call.run(nowOn ? row.beforeOn : row.afterOff);
-  const TToggleResult result = call.result(nowOn);
+  // The trainer's own flag is the state: once anything went in, it switches.
+  const TToggleResult result = call.result(nowOn, [&] { return nowOn; });
   if (result != trCannotApply) *row.flag = nowOn == row.onWhileSet;
   return result;
 }

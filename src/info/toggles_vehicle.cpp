@@ -229,9 +229,10 @@ TToggleResult switchToggle(const VehicleRow& row, ToggleCall& call) {
   run(nowOn ? row.beforeOn : row.beforeOff, c);
   if (row.field.width) putField(row.field, call, c.vehicle, (value & ~bits.clear) | bits.set);
   run(nowOn ? row.afterOn : row.afterOff, c);
-  if (call.writeFailed()) return trCannotApply;
-  if (target.lastTouched) return nowOn ? trLastCarOn : trLastCarOff;
-  return nowOn ? trOn : trOff;
+  const TToggleResult result =
+      call.result(nowOn, [&] { return isOn(row, call.game, c.vehicle); });
+  if (result == trCannotApply || !target.lastTouched) return result;
+  return result == trOn ? trLastCarOn : trLastCarOff;
 }
 
 }  // namespace quarnel

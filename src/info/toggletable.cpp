@@ -115,7 +115,7 @@ constexpr CodeTest lacksOff(const Patch& site, std::uint8_t length = 0) {
 constexpr bool kMission = true;
 
 constexpr PatchRow kPatchRows[] = {
-    {1004, kArmor, holdsOn(kArmor[0]), false, nullptr, s::giveArmour},
+    {1004, kArmor, holdsOn(kArmor[0]), false, nullptr, s::giveArmour, s::hasPlayerPed},
     {1005, kInfRun, lacksOff(kInfRun[0])},
     {1025, kBulletproof, lacksOff(kBulletproof[0], 4)},
     {1026, kInfNitro, holdsOn(kInfNitro[1])},
@@ -274,7 +274,8 @@ constexpr CaveRow kCaveRows[] = {
     {1044, &G::rcFuelFlagAddr, false, s::inRcPlane},
     {1055, &G::killAimFlagAddr, false, nullptr, s::writeKillMode},
     {1058, &G::pimpFlagAddr, false, nullptr, nullptr, nullptr, nullptr, &mainUnit.pimpTimerFreeze},
-    {1059, &G::flyFlagAddr, false, nullptr, s::holdFlyHeight, s::jetPackOn, s::jetPackOff},
+    {1059, &G::flyFlagAddr, false, nullptr, s::holdFlyHeight, s::jetPackOn, s::jetPackOff,
+     nullptr, s::hasPlayerPed},
     {1062, &G::noeFlagAddr, kMission},
     {1067, &G::spookFlagAddr, kMission},
     {1068, &G::eatFlagAddr},

@@ -14,6 +14,9 @@
 
 namespace quarnel {
 
+// The vehicle kept at full health when there is none (healthCar).
+inline constexpr std::uint32_t kNoHealthCar = 1234;
+
 #define QUARNEL_TRAINER_FLAGS_STATE(X)                                                        \
   X(var, bool, ignoreMeOn, false) /* everyone ignores the player: the wanted record's bit */ \
   X(var, bool, fastRunOn, false)  /* runSpeed (panelvalues.h) held while the player sprints */ \
@@ -28,8 +31,9 @@ namespace quarnel {
   /* present while its matrix pointer is still the same. The continuous effects fill it. */  \
   X(var, std::uint32_t, lastCar, 0)                                                           \
   X(var, std::uint32_t, lastCarSig, 0)                                                        \
-  /* The vehicle kept at full health (healthCar) had this matrix pointer when it was */      \
-  /* chosen, and the health it is kept at. */                                                \
+  /* The vehicle kept at full health, the matrix pointer it had when it was chosen, and */  \
+  /* the health it is kept at. */                                                            \
+  X(var, std::uint32_t, healthCar, kNoHealthCar)                                              \
   X(var, std::uint32_t, healthCarSig, 0)                                                      \
   X(var, float, carHealthMax, 0.0f)
 QUARNEL_UNIT_STATE(TrainerFlagsUnit, QUARNEL_TRAINER_FLAGS_STATE);
@@ -38,9 +42,6 @@ extern TrainerFlagsUnit trainerFlagsUnit;
   inline auto& name = trainerFlagsUnit.name;
 QUARNEL_TRAINER_FLAGS_STATE(QUARNEL_TRAINER_FLAGS_NAME)
 #undef QUARNEL_TRAINER_FLAGS_NAME
-
-// The vehicle kept at full health when there is none (healthCar, main.h).
-inline constexpr std::uint32_t kNoHealthCar = 1234;
 
 // The two overlays of the game's text-draw table.
 enum class Overlay : std::uint8_t { speedometer, coordinates };

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -110,12 +111,13 @@ Paint readCode(const CodeIs& test, const GameMemory& game) {
 
 Addr currentVehicle(const ReadCall& c) { return c.game.read<Addr>(gameAddrs.playerVehAddr, 0); }
 
-// Our hook in place (either version's jump) and its switch on.
+// Our hook in place and its switch on. Only the chosen version's jump counts: the toggle
+// switches nothing else off, so a red label is always one a click can turn black.
 Paint infiniteHealth(const ReadCall& c) {
   std::array<std::uint8_t, 2> jump{};
   c.game.readInto(gameAddrs.healthHookAddr, jump);
-  const auto ours = [&](const auto& code) { return jump[0] == code[0] && jump[1] == code[1]; };
-  const bool hooked = ours(x86::healthCodeC) || ours(x86::healthCodeD);
+  const auto& ours = gameAddrs.gameVersion ? x86::healthCodeD : x86::healthCodeC;
+  const bool hooked = jump[0] == ours[0] && jump[1] == ours[1];
   return onWhen(hooked && c.game.read<std::uint8_t>(gameAddrs.healthFlagAddr, 0) == 1);
 }
 
@@ -388,9 +390,13 @@ void Tinfofrm::UpdateCheats() {
 }
 
 void Tinfofrm::WMActivate(std::uintptr_t wParam) {
-  if (wParam == ui::kWaActive) UpdateCheats();
+  clickActivated_ = wParam == ui::kWaClickActive;
+  if (wParam == ui::kWaActive || clickActivated_) UpdateCheats();
 }
 
-void Tinfofrm::FormActivate(ui::Component&) { UpdateCheats(); }
+void Tinfofrm::FormActivate(ui::Component&) {
+  if (std::exchange(clickActivated_, false)) return;
+  UpdateCheats();
+}
 
 }  // namespace quarnel

@@ -2,13 +2,17 @@
 // running game at once, or hold it for the continuous effects (panelvalues.h). Each handler
 // that touches the game finds the window by class, opens the process, reads and writes, and
 // closes it; without a game it does nothing and changes no held value. Spin edits are read as
-// the integer of their text when the handler runs, so a typed value beyond the spin edit's
-// range reaches the handler, and the handlers' own limits are what keep the game sane.
+// the integer of their text when the handler runs; the edits that a toggle of the same row
+// reads too are held to their range first, as the toggle holds them, so that both write the
+// same value (a typed 300 never wraps to its low byte); the other handlers' own limits keep
+// the game sane.
 #include <algorithm>
 #include <array>
 #include <optional>
 
+#include "info/hotkeys.h"
 #include "info/info.h"
+#include "info/panelparts.h"
 #include "info/panelvalues.h"
 #include "info/toggles.h"
 #include "game/gameaccess.h"
@@ -28,7 +32,6 @@ namespace quarnel {
 namespace {
 
 // The rows whose value controls stand on the row's own line, by hotkey slot.
-constexpr int kMoneySlot = 14;
 constexpr int kMegaJumpSlot = 20;
 constexpr int kMegaPunchSlot = 21;
 constexpr int kHandlingSlot = 58;
@@ -36,7 +39,6 @@ constexpr int kPedsAttackYouSlot = 83;
 constexpr int kFastRunSlot = 230;
 constexpr int kCameraSwaySlot = 245;
 constexpr int kBlackoutSlot = 266;
-constexpr int kTrainsSlot = 351;
 
 // The wanted level's chaos threshold of 0..6 stars.
 constexpr std::array<std::uint32_t, 7> kChaosThresholds{0, 115, 365, 875, 1800, 3500, 6900};
@@ -70,6 +72,10 @@ constexpr SpinWrite kClockSpeed{fixed::clockSpeedAddr, Width::dword, 1.0, 1.0, 9
 constexpr SpinWrite kMaxCars{fixed::maxCarsAddr, Width::byte, 1.0, 0.0, 126.0};
 constexpr SpinWrite kMaxPeds{fixed::maxPedsAddr, Width::byte, 1.0, 0.0, 255.0};
 
+// The value of a spin edit within its range, also while a typed text beyond it is not yet
+// clamped: what the row's toggle writes as well.
+int inRange(const ui::SpinEdit& spin) { return spin.checkValue(spin.value()); }
+
 double limited(const SpinWrite& edit, int value) {
   double v = value / edit.divisor;
   if (edit.min) v = std::max(v, *edit.min);
@@ -98,15 +104,15 @@ void writeHeld(const VersionedAddr& at, float value, float& held, bool& freeze, 
   freeze = frozen;
 }
 
-void writeSpinValue(const SpinWrite& edit, const ui::SpinEdit& spin) {
+void writeSpinValue(const SpinWrite& edit, int value) {
   GameHandle game = findAndOpenGame(ByTitle::No);
-  if (game) write(game, edit, limited(edit, spin.value()));
+  if (game) write(game, edit, limited(edit, value));
 }
 
 void writeJumpHeight(const JumpEdit& edit, const ui::SpinEdit& spin) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
-  const float height = std::min(static_cast<float>(spin.value()), kMaxJumpHeight);
+  const float height = std::min(static_cast<float>(inRange(spin)), kMaxJumpHeight);
   game.write(gameAddrs.at(edit.factor), height);
   game.writeBytes(gameAddrs.at(edit.site), gameAddrs.at(edit.patch));
 }
@@ -149,116 +155,77 @@ float gameSpeedFactor(double percent) {
 constexpr int kVkControl = 0x11;
 constexpr char32_t kBackspace = 8;
 
-}  // namespace
-
-void Tinfofrm::WireValueEdits() {
-  auto click = [this](void (Tinfofrm::*handler)(ui::Component&)) {
-    return [this, handler](ui::Component& s) { (this->*handler)(s); };
-  };
-  auto keyPress = [this](void (Tinfofrm::*handler)(ui::Component&, char32_t&)) {
-    return [this, handler](ui::Component& s, char32_t& key) { (this->*handler)(s, key); };
-  };
-  row(kMoneySlot).option().onClick = click(&Tinfofrm::moneyCheckClick);
-  SpeedButton20->onClick = click(&Tinfofrm::SpeedButton20Click);
-  SpeedButton21->onClick = click(&Tinfofrm::SpeedButton21Click);
-  row(kMegaJumpSlot).button().onClick = click(&Tinfofrm::SpeedButton35Click);
-  SpeedButton36->onClick = click(&Tinfofrm::SpeedButton36Click);
-  row(kMegaPunchSlot).button().onClick = click(&Tinfofrm::SpeedButton49Click);
-  row(kFastRunSlot).button().onClick = click(&Tinfofrm::SpeedButton37Click);
-  row(kCameraSwaySlot).button().onClick = click(&Tinfofrm::SpeedButton41Click);
-  killCheck->onClick = click(&Tinfofrm::killCheckClick);
-  row(kPedsAttackYouSlot).option().onClick = click(&Tinfofrm::withgunCheckClick);
-  girlCombo->onSelect = click(&Tinfofrm::girlComboSelect);
-  SpeedButton8->onClick = click(&Tinfofrm::SpeedButton8Click);
-  girlspin->onKeyPress = keyPress(&Tinfofrm::girlspinKeyPress);
-  row(kHandlingSlot).button().onClick = click(&Tinfofrm::SpeedButton53Click);
-  colorCombo1->onSelect = click(&Tinfofrm::autocolorsCheckClick);
-  colorCombo2->onSelect = click(&Tinfofrm::autocolorsCheckClick);
-  autocolorsCheck->onClick = click(&Tinfofrm::autocolorsCheckClick);
-  for (ui::CheckBox* box : {frlastcarCheck, frpedCheck, frxcarCheck})
-    box->onClick = click(&Tinfofrm::frlastcarCheckClick);
-
-  SpeedButton26->onClick = click(&Tinfofrm::SpeedButton26Click);
-  SpeedButton27->onClick = click(&Tinfofrm::SpeedButton27Click);
-  SpeedButton28->onClick = click(&Tinfofrm::SpeedButton28Click);
-  SpeedButton9->onClick = click(&Tinfofrm::SpeedButton9Click);
-  gspeedEd->onKeyPress = keyPress(&Tinfofrm::gspeedEdKeyPress);
-  SpeedButton18->onClick = click(&Tinfofrm::SpeedButton18Click);
-  SpeedButton19->onClick = click(&Tinfofrm::SpeedButton19Click);
-  SpeedButton30->onClick = click(&Tinfofrm::SpeedButton30Click);
-  row(kBlackoutSlot).button().onClick = click(&Tinfofrm::SpeedButton40Click);
-  row(kTrainsSlot).button().onClick = click(&Tinfofrm::SpeedButton58Click);
-}
-
 // --- The player and vehicles -------------------------------------------------------------
 
-void Tinfofrm::moneyCheckClick(ui::Component&) {
-  const PanelLine& money = row(kMoneySlot);
+void moneyCheckClick(Tinfofrm& panel, ui::Component&) {
+  const PanelLine& money = panel.row(kMoneySlot);
   const bool freeze = money.option().checked();
   money.spin().setEnabled(!freeze);
   moneyFreeze = freeze;
 }
 
-void Tinfofrm::SpeedButton20Click(ui::Component&) {
-  const float value = std::clamp(static_cast<float>(mhSpin->value()) * 10.0f, 1.0f, 1450.0f);
-  writeHeld(fixed::maxHealthAddr, value, maxHealthValue, maxHealthFreeze, frmhCheck->checked());
+void SpeedButton20Click(Tinfofrm& panel, ui::Component&) {
+  const float value =
+      std::clamp(static_cast<float>(panel.mhSpin->value()) * 10.0f, 1.0f, 1450.0f);
+  writeHeld(fixed::maxHealthAddr, value, maxHealthValue, maxHealthFreeze,
+            panel.frmhCheck->checked());
 }
 
-void Tinfofrm::SpeedButton21Click(ui::Component&) {
-  const int stars = std::clamp(starsSpin->value(), 0, 6);
+void SpeedButton21Click(Tinfofrm& panel, ui::Component&) {
+  const int stars = std::clamp(panel.starsSpin->value(), 0, 6);
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   game.write(gameAddrs.at(fixed::maxStarsAddr), static_cast<std::uint8_t>(stars));
   game.write(gameAddrs.at(fixed::chaosLimitAddr), kChaosThresholds[static_cast<std::size_t>(stars)]);
 }
 
-void Tinfofrm::SpeedButton35Click(ui::Component&) {
-  writeJumpHeight(kMegaJump, row(kMegaJumpSlot).spin());
+void SpeedButton35Click(Tinfofrm& panel, ui::Component&) {
+  writeJumpHeight(kMegaJump, panel.row(kMegaJumpSlot).spin());
 }
 
-void Tinfofrm::SpeedButton36Click(ui::Component&) { writeJumpHeight(kBikeJump, *jumphbikeSpin); }
-
-void Tinfofrm::SpeedButton49Click(ui::Component&) {
-  writeSpinValue(kPunchPower, row(kMegaPunchSlot).spin());
+void SpeedButton36Click(Tinfofrm& panel, ui::Component&) {
+  writeJumpHeight(kBikeJump, *panel.jumphbikeSpin);
 }
 
-void Tinfofrm::SpeedButton37Click(ui::Component&) {
-  runSpeed = static_cast<float>(row(kFastRunSlot).spin().value());
+void SpeedButton49Click(Tinfofrm& panel, ui::Component&) {
+  writeSpinValue(kPunchPower, inRange(panel.row(kMegaPunchSlot).spin()));
+}
+
+void SpeedButton37Click(Tinfofrm& panel, ui::Component&) {
+  runSpeed = static_cast<float>(inRange(panel.row(kFastRunSlot).spin()));
 }
 
 // Only while the game sways the camera: a strength written while it does not would start it.
-void Tinfofrm::SpeedButton41Click(ui::Component&) {
+void SpeedButton41Click(Tinfofrm& panel, ui::Component&) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   const Addr sway = gameAddrs.at(fixed::camSwayAddr);
   std::uint8_t power = 0;
   if (game.readInto(sway, power) && power > 0)
-    game.write(sway, lowByte(row(kCameraSwaySlot).spin().value()));
+    game.write(sway, lowByte(inRange(panel.row(kCameraSwaySlot).spin())));
 }
 
 // The kill mode lives in the cave's code; it is rewritten only while the kill switch is on
 // (the toggle writes it when it switches on) and the cave is there to hold it.
-void Tinfofrm::killCheckClick(ui::Component&) {
+void killCheckClick(Tinfofrm& panel, ui::Component&) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   std::uint8_t killOn = 0;
   if (!game.readInto(gameAddrs.killAimFlagAddr, killOn) || killOn == 0 || !caveInstalled(game))
     return;
   game.writeBytes(gameAddrs.at(kKillModeBytes),
-                  killCheck->checked() ? kKillByState : kKillByHealth);
+                  panel.killCheck->checked() ? kKillByState : kKillByHealth);
 }
 
 // The peds attack each other as well while they attack the player, with the box ticked.
-void Tinfofrm::withgunCheckClick(ui::Component&) {
+void withgunCheckClick(Tinfofrm& panel, ui::Component&) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   std::uint8_t attackYou = 0;
   if (!game.readInto(gameAddrs.at(fixed::pedsAttackYouAddr), attackYou) || attackYou != 1) return;
-  const bool withWeapon = row(kPedsAttackYouSlot).option().checked();
+  const bool withWeapon = panel.row(kPedsAttackYouSlot).option().checked();
   game.write(gameAddrs.at(fixed::pedsAttackEachOtherAddr), static_cast<std::uint8_t>(withWeapon));
 }
-
-namespace {
 
 // The two progress addresses of girlfriend `item` (0..5); any other item leaves them.
 void setGirlAddrs(int item) {
@@ -268,44 +235,43 @@ void setGirlAddrs(int item) {
   girlAddr2 = gameAddrs.at(fixed::girlProgressAddr2 + step);
 }
 
-}  // namespace
-
-void Tinfofrm::girlComboSelect(ui::Component&) {
+void girlComboSelect(Tinfofrm& panel, ui::Component&) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
-  setGirlAddrs(girlCombo->itemIndex());
+  setGirlAddrs(panel.girlCombo->itemIndex());
   std::uint8_t progress = 0;
   if (game.readInto(girlAddr2, progress)) girlValue = progress;
-  girlspin->setValue(girlValue);
+  panel.girlspin->setValue(girlValue);
 }
 
-void Tinfofrm::SpeedButton8Click(ui::Component&) {
-  const auto progress = static_cast<std::uint8_t>(std::clamp(girlspin->value(), 0, 100));
+void SpeedButton8Click(Tinfofrm& panel, ui::Component&) {
+  const auto progress = static_cast<std::uint8_t>(std::clamp(panel.girlspin->value(), 0, 100));
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
-  setGirlAddrs(girlCombo->itemIndex());
+  setGirlAddrs(panel.girlCombo->itemIndex());
   game.write(girlAddr, progress);
   game.write(girlAddr2, progress);
 }
 
 // The progress is a whole number of per cent.
-void Tinfofrm::girlspinKeyPress(ui::Component&, char32_t& key) {
+void girlspinKeyPress(Tinfofrm&, ui::Component&, char32_t& key) {
   if (key == U',' || key == U'.' || key == U'-') key = 0;
 }
 
-void Tinfofrm::SpeedButton53Click(ui::Component&) {
-  writeSpinValue(kHandling, row(kHandlingSlot).spin());
+void SpeedButton53Click(Tinfofrm& panel, ui::Component&) {
+  writeSpinValue(kHandling, inRange(panel.row(kHandlingSlot).spin()));
 }
 
 // A colour list without a selection keeps its colour: 255 is no colour of the game's.
-void Tinfofrm::autocolorsCheckClick(ui::Component&) {
-  if (colorCombo1->itemIndex() >= 0) carColor1 = static_cast<std::uint8_t>(colorCombo1->itemIndex());
-  if (colorCombo2->itemIndex() >= 0) carColor2 = static_cast<std::uint8_t>(colorCombo2->itemIndex());
-  autoCarColors = autocolorsCheck->checked();
+void autocolorsCheckClick(Tinfofrm& panel, ui::Component&) {
+  const int body = panel.colorCombo1->itemIndex(), stripe = panel.colorCombo2->itemIndex();
+  if (body >= 0) carColor1 = static_cast<std::uint8_t>(body);
+  if (stripe >= 0) carColor2 = static_cast<std::uint8_t>(stripe);
+  autoCarColors = panel.autocolorsCheck->checked();
 }
 
 // Any click releases what the cave holds frozen, until a freezing row is used again.
-void Tinfofrm::frlastcarCheckClick(ui::Component&) {
+void frlastcarCheckClick(Tinfofrm&, ui::Component&) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (game && caveInstalled(game)) game.write(gameAddrs.freezeFlagAddr, std::uint8_t{0});
 }
@@ -313,19 +279,19 @@ void Tinfofrm::frlastcarCheckClick(ui::Component&) {
 // --- The clock, the weather and the world ------------------------------------------------
 
 // A day list without a selection writes no day and leaves the held day.
-void Tinfofrm::SpeedButton26Click(ui::Component&) {
+void SpeedButton26Click(Tinfofrm& panel, ui::Component&) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
-  const std::optional<std::uint8_t> day = gameDay(dayCombo->itemIndex());
-  const std::uint8_t hour = clockHourOf(hourSpin->value());
-  const std::uint8_t minute = clockMinuteOf(minSpin->value());
+  const std::optional<std::uint8_t> day = gameDay(panel.dayCombo->itemIndex());
+  const std::uint8_t hour = clockHourOf(panel.hourSpin->value());
+  const std::uint8_t minute = clockMinuteOf(panel.minSpin->value());
   if (day) game.write(gameAddrs.at(fixed::clockDayAddr), *day);
   game.write(gameAddrs.at(fixed::clockHourAddr), hour);
   game.write(gameAddrs.at(fixed::clockMinuteAddr), minute);
   if (day) clockDay = *day;
   clockHour = hour;
   clockMinute = minute;
-  const bool freeze = frtimeCheck->checked();
+  const bool freeze = panel.frtimeCheck->checked();
   if (freeze) {
     kClockStop.apply(game);
     // The weather of the moment becomes the one the frozen clock holds.
@@ -341,11 +307,13 @@ void Tinfofrm::SpeedButton26Click(ui::Component&) {
   clockFreeze = freeze;
 }
 
-void Tinfofrm::SpeedButton27Click(ui::Component&) { writeSpinValue(kClockSpeed, *clspSpin); }
+void SpeedButton27Click(Tinfofrm& panel, ui::Component&) {
+  writeSpinValue(kClockSpeed, panel.clspSpin->value());
+}
 
 // A weather list without a selection has no weather to set: nothing is written or held.
-void Tinfofrm::SpeedButton28Click(ui::Component&) {
-  const int weather = wetCombo->itemIndex();
+void SpeedButton28Click(Tinfofrm& panel, ui::Component&) {
+  const int weather = panel.wetCombo->itemIndex();
   if (weather < 0) return;
   {
     GameHandle game = findAndOpenGame(ByTitle::No);
@@ -354,50 +322,93 @@ void Tinfofrm::SpeedButton28Click(ui::Component&) {
     game.write(gameAddrs.at(fixed::weatherAddr), id);
     game.write(gameAddrs.at(fixed::weatherAddr2), id);
     weatherValue = weather;
-    weatherFreeze = wetCheck->checked();
+    weatherFreeze = panel.wetCheck->checked();
     if (clockFreeze) holdWeather(game, lowByte(weather));
   }
 }
 
 // The text is converted before the game is opened: a text that is no number ends the handler
 // in the library's error box with nothing opened or written.
-void Tinfofrm::SpeedButton9Click(ui::Component&) {
+void SpeedButton9Click(Tinfofrm& panel, ui::Component&) {
   if (!findGameWindow(ByTitle::No)) return;
   EnableDebugPrivilege(true);
-  const double percent = ui::StrToFloat(Ttelfrm::GetNumber(gspeedEd->text()));
+  const double percent = ui::StrToFloat(Ttelfrm::GetNumber(panel.gspeedEd->text()));
   GameHandle game = openGame();
   game.write(gameAddrs.at(fixed::gameSpeedAddr), gameSpeedFactor(percent));
 }
 
 // Digits, the two separators, the minus and Backspace; with Ctrl down any key (copy, paste).
-void Tinfofrm::gspeedEdKeyPress(ui::Component&, char32_t& key) {
+void gspeedEdKeyPress(Tinfofrm&, ui::Component&, char32_t& key) {
   const bool passes = (key >= U'0' && key <= U'9') || key == U'.' || key == U',' ||
                       key == U'-' || key == kBackspace;
   if (!passes && !plat::keys().isKeyDown(kVkControl)) key = 0;
 }
 
-void Tinfofrm::SpeedButton18Click(ui::Component&) { writeSpinValue(kMaxCars, *carsSpin); }
+void SpeedButton18Click(Tinfofrm& panel, ui::Component&) {
+  writeSpinValue(kMaxCars, panel.carsSpin->value());
+}
 
-void Tinfofrm::SpeedButton19Click(ui::Component&) { writeSpinValue(kMaxPeds, *pedsSpin); }
+void SpeedButton19Click(Tinfofrm& panel, ui::Component&) {
+  writeSpinValue(kMaxPeds, panel.pedsSpin->value());
+}
 
-void Tinfofrm::SpeedButton30Click(ui::Component&) {
-  const float speed = static_cast<float>(trainspSpin->value() / 50.0);
-  writeHeld(fixed::derailSpeedAddr, speed, derailSpeed, derailFreeze, trainspCheck->checked());
+void SpeedButton30Click(Tinfofrm& panel, ui::Component&) {
+  const float speed = static_cast<float>(panel.trainspSpin->value() / 50.0);
+  writeHeld(fixed::derailSpeedAddr, speed, derailSpeed, derailFreeze,
+            panel.trainspCheck->checked());
 }
 
 // Only while the blackout is on: its strength written otherwise would have nothing to dim.
-void Tinfofrm::SpeedButton40Click(ui::Component&) {
+void SpeedButton40Click(Tinfofrm& panel, ui::Component&) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   std::uint32_t blackout = 0;
   if (!game.readInto(gameAddrs.at(fixed::blackoutSwitchAddr), blackout) || blackout != 1) return;
-  const auto power = static_cast<std::uint32_t>(row(kBlackoutSlot).spin().value());
+  const auto power = static_cast<std::uint32_t>(inRange(panel.row(kBlackoutSlot).spin()));
   game.write(gameAddrs.at(fixed::blackoutPowerAddr), power);
 }
 
 // The dialog keeps and applies its own settings; its result means nothing here.
-void Tinfofrm::SpeedButton58Click(ui::Component&) {
+void SpeedButton58Click(Tinfofrm&, ui::Component&) {
   if (trainfrm) trainfrm->showModal();
 }
+
+// The value edits and their controls: the rows' own buttons and boxes by their names.
+const PanelEvent kEvents[] = {
+    {"moneyCheck", ui::Event::click, moneyCheckClick},
+    {"SpeedButton20", ui::Event::click, SpeedButton20Click},
+    {"SpeedButton21", ui::Event::click, SpeedButton21Click},
+    {"SpeedButton35", ui::Event::click, SpeedButton35Click},
+    {"SpeedButton36", ui::Event::click, SpeedButton36Click},
+    {"SpeedButton49", ui::Event::click, SpeedButton49Click},
+    {"SpeedButton37", ui::Event::click, SpeedButton37Click},
+    {"SpeedButton41", ui::Event::click, SpeedButton41Click},
+    {"killCheck", ui::Event::click, killCheckClick},
+    {"withgunCheck", ui::Event::click, withgunCheckClick},
+    {"girlCombo", ui::Event::select, girlComboSelect},
+    {"SpeedButton8", ui::Event::click, SpeedButton8Click},
+    {"girlspin", ui::Event::keyPress, girlspinKeyPress},
+    {"SpeedButton53", ui::Event::click, SpeedButton53Click},
+    {"colorCombo1", ui::Event::select, autocolorsCheckClick},
+    {"colorCombo2", ui::Event::select, autocolorsCheckClick},
+    {"autocolorsCheck", ui::Event::click, autocolorsCheckClick},
+    {"frlastcarCheck", ui::Event::click, frlastcarCheckClick},
+    {"frpedCheck", ui::Event::click, frlastcarCheckClick},
+    {"frxcarCheck", ui::Event::click, frlastcarCheckClick},
+    {"SpeedButton26", ui::Event::click, SpeedButton26Click},
+    {"SpeedButton27", ui::Event::click, SpeedButton27Click},
+    {"SpeedButton28", ui::Event::click, SpeedButton28Click},
+    {"SpeedButton9", ui::Event::click, SpeedButton9Click},
+    {"gspeedEd", ui::Event::keyPress, gspeedEdKeyPress},
+    {"SpeedButton18", ui::Event::click, SpeedButton18Click},
+    {"SpeedButton19", ui::Event::click, SpeedButton19Click},
+    {"SpeedButton30", ui::Event::click, SpeedButton30Click},
+    {"SpeedButton40", ui::Event::click, SpeedButton40Click},
+    {"SpeedButton58", ui::Event::click, SpeedButton58Click},
+};
+
+}  // namespace
+
+PanelEvents valueEditEvents() { return kEvents; }
 
 }  // namespace quarnel

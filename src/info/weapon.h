@@ -8,7 +8,14 @@
 #include "info/panelvalues.h"
 #include "ui/controls.h"
 
+namespace ui {
+struct FormDesc;
+}
+
 namespace quarnel {
+
+// The dialog's description.
+const ui::FormDesc& weaponDialogForm();
 
 class Twpfrm : public ui::Form {
  public:

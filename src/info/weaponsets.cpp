@@ -1,12 +1,17 @@
 // The cheat panel's weapon sets: the "..." buttons that edit a set in the weapon-set dialog,
-// and the recruit-weapon boxes that write their weapon into the game's recruit cheats.
+// the recruit-weapon boxes that write their weapon into the game's recruit cheats, and a set
+// written into the game's first weapon cheat.
+#include "info/weaponsets.h"
+
 #include <array>
 
 #include "info/info.h"
+#include "info/panelparts.h"
 #include "info/panelvalues.h"
 #include "info/weapon.h"
 #include "game/gameaccess.h"
 #include "game/gameaddrs.h"
+#include "game/gamecode.h"
 
 namespace quarnel {
 
@@ -31,32 +36,19 @@ constexpr int kDialogBelowList = 33, kDialogIn = 12;
 
 std::int32_t Tinfofrm::ItemToModel(std::uint8_t itemnum) { return weaponModelOf(itemnum); }
 
-void Tinfofrm::WireWeaponSets() {
-  row(kWeaponSetSlots[0]).button().onClick = [this](ui::Component& s) { SpeedButton42Click(s); };
-  row(kWeaponSetSlots[1]).button().onClick = [this](ui::Component& s) { SpeedButton43Click(s); };
-  row(kWeaponSetSlots[2]).button().onClick = [this](ui::Component& s) { SpeedButton44Click(s); };
-  for (const RecruitRow& r : kRecruitRows)
-    row(r.slot).combo().onSelect = [this](ui::Component& s) { gunCombo1Select(s); };
-}
+namespace {
 
-void Tinfofrm::SpeedButton42Click(ui::Component&) { EditWeaponSet(1); }
-void Tinfofrm::SpeedButton43Click(ui::Component&) { EditWeaponSet(2); }
-void Tinfofrm::SpeedButton44Click(ui::Component&) { EditWeaponSet(3); }
+// The dialog edits set n; nothing reaches the game here: a changed set goes there with its
+// hotkey's next use.
+void EditWeaponSet(Tinfofrm& panel, int n);
 
-// Nothing reaches the game here: a changed set goes there with its hotkey's next use.
-void Tinfofrm::EditWeaponSet(int n) {
-  auto set = weaponSet(n);
-  if (!set || !wpfrm) return;
-  for (int slot = 1; slot <= kWeaponSlots; ++slot) wpfrm->slotBox(slot).setItemIndex(set->items[slot]);
-  wpSetNo = static_cast<std::uint8_t>(n);
-  wpfrm->setTop(top() + ScrollBox1->top() + kDialogBelowList);
-  wpfrm->setLeft(left() + kDialogIn);
-  wpfrm->setCaption(row(kWeaponSetSlots[static_cast<std::size_t>(n - 1)]).label->caption());
-  if (wpfrm->showModal() == ui::mrOk) StoreWeaponSet(static_cast<std::uint8_t>(n));
-}
+void SpeedButton42Click(Tinfofrm& panel, ui::Component&) { EditWeaponSet(panel, 1); }
+void SpeedButton43Click(Tinfofrm& panel, ui::Component&) { EditWeaponSet(panel, 2); }
+void SpeedButton44Click(Tinfofrm& panel, ui::Component&) { EditWeaponSet(panel, 3); }
 
-// A list left without a selection keeps that slot's weapon: 255 is no weapon of the list.
-void Tinfofrm::StoreWeaponSet(std::uint8_t n) {
+// The dialog's ten choices into set n. A list left without a selection keeps that slot's
+// weapon: 255 is no weapon of the list.
+void StoreWeaponSet(std::uint8_t n) {
   auto set = weaponSet(n);
   if (!set || !wpfrm) return;
   WeaponSetItems items = set->items;
@@ -67,9 +59,21 @@ void Tinfofrm::StoreWeaponSet(std::uint8_t n) {
   storeWeaponItems(n, items);
 }
 
-// Written whether the row's recruit cheat is on or not, so that it hands out the weapon as
-// soon as it is.
-void Tinfofrm::gunCombo1Select(ui::Component& sender) {
+void EditWeaponSet(Tinfofrm& panel, int n) {
+  auto set = weaponSet(n);
+  if (!set || !wpfrm) return;
+  for (int slot = 1; slot <= kWeaponSlots; ++slot) wpfrm->slotBox(slot).setItemIndex(set->items[slot]);
+  wpSetNo = static_cast<std::uint8_t>(n);
+  wpfrm->setTop(panel.top() + panel.ScrollBox1->top() + kDialogBelowList);
+  wpfrm->setLeft(panel.left() + kDialogIn);
+  wpfrm->setCaption(panel.row(kWeaponSetSlots[static_cast<std::size_t>(n - 1)]).label->caption());
+  if (wpfrm->showModal() == ui::mrOk) StoreWeaponSet(static_cast<std::uint8_t>(n));
+}
+
+// A recruit-weapon box (gunCombo1..3, Tags 4040, 4050, 4060): its weapon into the game's
+// recruit cheat of that row, written whether the cheat is on or not, so that it hands out the
+// weapon as soon as it is.
+void gunCombo1Select(Tinfofrm&, ui::Component& sender) {
   const auto& box = dynamic_cast<const ui::ComboBox&>(sender);
   const RecruitRow* recruit = nullptr;
   for (const RecruitRow& r : kRecruitRows)
@@ -81,6 +85,41 @@ void Tinfofrm::gunCombo1Select(ui::Component& sender) {
   const auto entry = static_cast<std::size_t>(recruit->entry);
   game.write(gameAddrs.recruitAddrA[entry], *weapon);
   game.write(gameAddrs.recruitAddrB[entry], *weapon);
+}
+
+// The "..." buttons of the rows "Set of the Weapon #1".."#3", and the recruit-weapon boxes.
+const PanelEvent kEvents[] = {
+    {"SpeedButton42", ui::Event::click, SpeedButton42Click},
+    {"SpeedButton43", ui::Event::click, SpeedButton43Click},
+    {"SpeedButton44", ui::Event::click, SpeedButton44Click},
+    {"gunCombo1", ui::Event::select, gunCombo1Select},
+    {"gunCombo2", ui::Event::select, gunCombo1Select},
+    {"gunCombo3", ui::Event::select, gunCombo1Select},
+};
+
+}  // namespace
+
+PanelEvents weaponSetEvents() { return kEvents; }
+
+void PatchWeaponSet(int n) {
+  std::array<std::int32_t, kWeaponSlots> models{};
+  std::array<std::uint8_t, kWeaponSlots> ids{};
+  if (n == kGameWeaponSet) {
+    models = origcode::origWpModels;
+    ids = origcode::origWpItems;
+  } else if (const auto set = weaponSet(n)) {
+    for (int slot = 1; slot <= kWeaponSlots; ++slot) {
+      models[slot - 1] = set->models[slot];
+      ids[slot - 1] = weaponTypeOf(set->items[slot]);
+    }
+  } else {
+    return;
+  }
+  GameHandle game = openGame();
+  for (std::size_t i = 0; i < models.size(); ++i) {
+    game.write(gameAddrs.at(fixed::wpModelSites[i]), models[i]);
+    game.write(gameAddrs.at(fixed::wpItemSites[i]), ids[i]);
+  }
 }
 
 }  // namespace quarnel

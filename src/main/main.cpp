@@ -7,6 +7,7 @@
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/settings.h"
+#include "info/trainerflags.h"
 #include "main/keyinput.h"
 #include "main/texts.h"
 #include "tools/about/about.h"
@@ -62,9 +63,6 @@ bool isStartGtaParam(const std::string& param) {
   return ui::equalsNoCase(param, "startgta") || ui::equalsNoCase(param, "/startgta") ||
          ui::equalsNoCase(param, "-startgta");
 }
-
-// The enabling box of a row of the cheat panel (created after the main window).
-bool rowEnabled(int slot) { return infofrm && infofrm->row(slot).enableBox->checked(); }
 
 }  // namespace
 
@@ -253,7 +251,7 @@ void Tmainfrm::FormCreate() {
   jetPackSpeed = jetPackSpeedOfIndex(ini.readInteger("Main", "Jet Pack Speed", 4) & 0xFF);
   throwPower = ini.readSingle("Main", "ThrowPower", 1.0f);
 
-  healthCar = 1234;
+  healthCar = kNoHealthCar;
   haveParams = !sys.commandLineArgs().empty();
   if (runHide) {
     ui::app().showMainForm = false;

@@ -93,7 +93,6 @@ extern Tmainfrm* mainfrm;
   X(var, float, jetPackSpeed, 0.0f) /* one of 0.25, 0.5, 0.75, 1, 2, .., 10; 0.0 until set */  \
   X(var, float, throwPower, 1.0f)   /* throw speed factor of the object manipulator */         \
   X(var, bool, haveParams, false)   /* a command-line parameter waits for the first showing */ \
-  X(var, std::uint32_t, healthCar, 1234) /* vehicle kept at full health (1234: none) */        \
   X(var, int, curPlayerId, 0)                                                                  \
   X(var, int, curVehId, 0)                                                                     \
   X(var, bool, trainerOn, true)   /* the trainer's hotkeys act */                              \

@@ -5,11 +5,11 @@
 // only while it holds the trainer's bytes or the game's own (the game of the other version,
 // or code somebody else patched, is left alone). A switch of the code cave is written only
 // while the cave is installed: without it, those bytes lie inside other live code.
-#include "dispatcher/rows/playerrows.h"
 #include "info/settings.h"
 #include "info/hud.h"
 #include "info/toggles.h"
 #include "info/trainerflags.h"
+#include "info/weaponsets.h"
 #include "game/gamecode.h"
 #include "game/gamelayout.h"
 #include "main/main.h"

@@ -122,7 +122,10 @@ class Files {
   // so that a file in use is left to its owner.
   virtual std::optional<std::string> readFileExclusive(const std::string& path) = 0;
   // Writes the whole file so that a failure (a full disk, a file in use, a read-only file)
-  // leaves the old file whole and no temporary file behind.
+  // leaves the old file whole and no temporary file behind: a new file beside it replaces
+  // it, or, where the replacement is refused (a holder that shares writing but not deletion,
+  // a folder that takes no new file, no room for two copies), the file is written in place
+  // once the room it grows by is taken.
   virtual bool writeFile(const std::string& path, std::string_view data) = 0;
   // Overwrites `data` at the start of an existing or new file without truncating it, opened
   // without sharing. The room the file grows by is taken before anything is written, so a
@@ -191,7 +194,9 @@ class System {
   virtual bool registryWrite(const std::string& key, const std::string& name,
                              const std::string& value) = 0;
   virtual bool registryDelete(const std::string& key, const std::string& name) = 0;
-  virtual bool setClipboardText(const std::string& text) = 0;
+  // Opened for `owner`, which owns the clipboard once its contents are set (0: no window; the
+  // system may then refuse the contents).
+  virtual bool setClipboardText(WindowId owner, const std::string& text) = 0;
   // The clipboard's text; nothing when it holds no text.
   virtual std::optional<std::string> clipboardText();
   // Two texts compared as the user's locale orders them, without regard to case

@@ -1,5 +1,6 @@
 // The texts of the windows in English and Russian, one table per window: what a row sets,
-// on which component (or message variable), and its two texts. The language routines of the
+// on which component (or message variable), and its two texts (the rows as texts_rows.h
+// writes them). The language routines of the
 // cheat panel walk these tables in row order; the texts are the program's own, byte for
 // byte, odd spellings included.
 #pragma once
@@ -57,7 +58,8 @@ std::span<const LangText> messageTexts();
 
 // The main window: its menu labels, its tray menu and the hint of its version label.
 std::span<const LangText> mainTexts();
-// The about box and the key-definition dialog, as far as the cheat panel's routine sets them.
+// The about box (texts_about.cpp) and the key-definition dialog, as far as the cheat panel's
+// routine sets them.
 std::span<const LangText> aboutTexts();
 std::span<const LangText> keyDialogTexts();
 // The cheat panel outside its list: settings page, top and bottom bar, window caption.
@@ -65,7 +67,8 @@ std::span<const LangText> panelTexts();
 // The cheat panel's controls that stand behind a caption: their left edges and widths.
 std::span<const LangText> panelPlaces();
 
-// The tool windows.
+// The tool windows, each table in a file of its own (texts_teleporter.cpp, ...), so that a
+// window's texts change with that window alone.
 std::span<const LangText> teleporterTexts();
 std::span<const LangText> garageTexts();
 std::span<const LangText> statsTexts();

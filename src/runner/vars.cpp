@@ -14,6 +14,7 @@
 #include "dispatcher/rows/playerrows.h"
 #include "info/info.h"
 #include "info/panelvalues.h"
+#include "info/weaponsets.h"
 #include "main/carnames.h"
 #include "main/keynames.h"
 #include "main/units.h"

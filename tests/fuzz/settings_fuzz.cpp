@@ -7,7 +7,8 @@
 // - what was written reads back the same (numbers, flags, Singles, and texts that are not
 //   themselves in quotes, which a read would take off once more);
 // - the keys of other owners in "Main" read the same after the write as before.
-// Built and run by scripts/fuzz.
+// Its dictionary holds the sections and every key name as a line start ("Money Freeze="), so
+// that the run reaches real files rather than noise. Built and run by scripts/fuzz.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/memoryplatform.h"
 #include "info/settingkeys.h"
 #include "platform/platform.h"
 #include "ui/codepage.h"
@@ -22,64 +24,9 @@
 
 namespace {
 
-// The one file, in memory, and the two user settings the reader asks for.
-class MemoryFiles : public plat::Files, public plat::System {
- public:
-  std::map<std::string, std::string> files;
-  char decimal = '.';
-  unsigned codePage = 1252;
-
-  bool fileExists(const std::string& p) override { return files.count(p) != 0; }
-  bool directoryExists(const std::string&) override { return false; }
-  bool createDirectory(const std::string&) override { return false; }
-  bool deleteFile(const std::string& p) override { return files.erase(p) != 0; }
-  std::optional<std::uint64_t> fileSize(const std::string& p) override {
-    auto it = files.find(p);
-    if (it == files.end()) return std::nullopt;
-    return it->second.size();
-  }
-  std::optional<std::string> readFile(const std::string& p) override {
-    auto it = files.find(p);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  }
-  std::optional<std::string> readFileExclusive(const std::string& p) override { return readFile(p); }
-  bool writeFile(const std::string& p, std::string_view data) override {
-    files[p] = std::string(data);
-    return true;
-  }
-  bool overwriteFile(const std::string& p, std::string_view data) override { return writeFile(p, data); }
-  bool isReadOnly(const std::string&) override { return false; }
-  bool setNormalAttributes(const std::string&) override { return true; }
-  std::string currentDirectory() override { return "C:\\Quarnel"; }
-  std::string programDirectory() override { return "C:\\Quarnel\\"; }
-  std::string programPath() override { return "C:\\Quarnel\\Quarnel.exe"; }
-
-  bool mutexExists(const std::string&) override { return false; }
-  bool createMutex(const std::string&) override { return true; }
-  bool shellOpen(const std::string&, const std::string&, const std::string&) override { return false; }
-  std::vector<std::string> commandLineArgs() override { return {}; }
-  void sleep(unsigned) override {}
-  std::uint64_t tickCount() override { return 0; }
-  plat::LocalTime localTime() override { return {}; }
-  char decimalSeparator() override { return decimal; }
-  unsigned ansiCodePage() override { return codePage; }
-  int screenWidth() override { return 1024; }
-  int screenHeight() override { return 768; }
-  std::string documentsFolder() override { return {}; }
-  std::optional<std::string> registryRead(const std::string&, const std::string&) override { return std::nullopt; }
-  bool registryWrite(const std::string&, const std::string&, const std::string&) override { return false; }
-  bool registryDelete(const std::string&, const std::string&) override { return false; }
-  bool setClipboardText(const std::string&) override { return false; }
-  bool captureScreen(int&, int&, std::vector<std::uint8_t>&) override { return false; }
-  void terminateApplication() override {}
-};
+using fuzz::check;
 
 const std::string kPath = "C:\\Quarnel\\Quarnel_Settings.ini";
-
-void check(bool condition) {
-  if (!condition) __builtin_trap();
-}
 
 bool quoted(const std::string& s) {
   return s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front();
@@ -87,16 +34,19 @@ bool quoted(const std::string& s) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::vector<std::string> entries{"[Main]", "[Info]", "[CustomColors]", "\r\n", "=", "\"",
+                                   "True", "False", "-", ",", "."};
+  for (const quarnel::SettingKey& key : quarnel::mainKeys()) entries.push_back(key.name + "=");
+  for (const char* other : {"Left=", "Top=", "RunHide=", "Jet Pack Speed=", "ThrowPower=",
+                            "C215=", "Width=", "5=", "6="})
+    entries.emplace_back(other);
+  fuzz::writeDictionaryIfAsked(entries);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static MemoryFiles memory;
-  static const bool installed = [] {
-    plat::Platform p;
-    p.files = &memory;
-    p.system = &memory;
-    plat::install(p);
-    return true;
-  }();
-  (void)installed;
+  fuzz::MemoryPlatform& memory = fuzz::MemoryPlatform::installed();
   if (size == 0) return 0;
   memory.decimal = (data[0] & 1) ? ',' : '.';
   memory.codePage = (data[0] & 2) ? 1251 : 1252;

@@ -260,5 +260,28 @@ TEST_F(CheatCodeRows, CheatsSectionRowsInBothVersions) {
   }
 }
 
+// Hot Coffee (139) and the girlfriend's excitement (177) exist only in 1.0: under 1.01 their
+// rows neither open the game nor show anything, whatever the enabling boxes say; under 1.0
+// Hot Coffee switches its byte and says so.
+TEST_F(CheatCodeRows, RowsOfVersion10AloneDoNothingUnder101) {
+  constexpr Addr kHotCoffee10 = 0xA4AC6C, kHotCoffee101 = 0xA4AC6C + 0x2680;
+  startGame(true);
+  poke<std::uint8_t>(kHotCoffee101, 1);
+  for (int slot : {139, 177}) {
+    SCOPED_TRACE(slot);
+    pressSlot(slot);
+    EXPECT_EQ(log(), Log{});
+  }
+  EXPECT_EQ(peek<std::uint8_t>(kHotCoffee101), 1);
+
+  startGame(false);
+  poke<std::uint8_t>(kHotCoffee10, 1);
+  pressSlot(139);
+  const Log lines = log();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], W(kHotCoffee10, Bytes{0}));
+  EXPECT_EQ(messages(lines), std::vector<std::string>{"Uncensored"});
+}
+
 }  // namespace
 }  // namespace quarnel::test

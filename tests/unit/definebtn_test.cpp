@@ -276,6 +276,37 @@ TEST_F(KeyDialogTest, ConflictBeepsAndAsksNoKeepsTheDialogOpenWithNothingStored)
   EXPECT_EQ(fileBytes(), imageOf(hotkeys));
 }
 
+// The scan looks at every slot, the first and the last included; a binding held by no other
+// slot asks nothing.
+TEST_F(KeyDialogTest, TheConflictScanReachesEverySlotFromFirstToLast) {
+  const THotkey altY = defHotkeys[168];  // LALT + Y
+  struct Case {
+    int holder;  // the slot that holds LALT + Y; 0: none does
+    bool asked;
+  };
+  const Case cases[] = {{1, true}, {2, true}, {168, true}, {377, true}, {378, true}, {0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.holder);
+    hotkeys = defHotkeys;
+    hotkeys[168] = kUnassigned;
+    if (c.holder) hotkeys[c.holder] = altY;
+    log();
+    define(panelLabel(14), {[&] {
+                              choose(true, "LALT", "Y");
+                              if (c.asked) answer(plat::MsgResult::Yes);
+                              ok();
+                            }});
+    const std::vector<std::string> question{"beep", usedBox("LALT + Y", "yes")};
+    const std::vector<std::string> lines = log();
+    EXPECT_EQ(lines.size() > 2 && std::equal(question.begin(), question.end(), lines.begin()),
+              c.asked);
+    EXPECT_EQ(hotkeys[14], altY);
+    if (c.holder) {
+      EXPECT_EQ(hotkeys[c.holder], kUnassigned);
+    }
+  }
+}
+
 TEST_F(KeyDialogTest, NoAfterAYesForABindingTwoSlotsHoldTakesTheYesBackToo) {
   ui::Label& label = panelLabel(14);
   hotkeys[200] = defHotkeys[168];  // LALT + Y in two other slots

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -112,6 +113,18 @@ TEST(DispatcherChain, EveryActionBelongsToOneChainOrTailRowOfAFittingKind) {
     }
   }
   EXPECT_EQ(toggleRowTable().size(), 94u);
+}
+
+// Every file directly in src/dispatcher/rows/ is one theme whose table the chain joins: the
+// build lists the files, so a new theme needs no other edit.
+TEST(DispatcherChain, EveryThemeFileOfTheRowsFolderGivesATable) {
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(QUARNEL_SOURCE_DIR) / "src" / "dispatcher" / "rows"))
+    if (entry.path().extension() == ".cpp") ++files;
+  EXPECT_GE(files, 2u);
+  EXPECT_EQ(rowActionTables().size(), files);
+  for (std::span<const RowActionEntry> table : rowActionTables()) EXPECT_FALSE(table.empty());
 }
 
 // --- Test rows -------------------------------------------------------------------------------
@@ -441,6 +454,34 @@ TEST_F(Dispatcher, KillCombinationActsBesideAChainRowInTheSameTick) {
   down({LControl, LMenu, F5});
   wait(15);
   EXPECT_FALSE(has(log(), "kill gta_sa.exe"));
+}
+
+// Either Ctrl, either Alt and F5, all three: two of them are no combination.
+TEST_F(Dispatcher, KillCombinationNeedsCtrlAltAndF5) {
+  struct Case {
+    std::vector<std::uint8_t> keys;
+    bool kills;
+  };
+  const Case cases[] = {
+      {{LControl, LMenu, F5}, true},  {{RControl, LMenu, F5}, true},
+      {{LControl, RMenu, F5}, true},  {{RControl, RMenu, F5}, true},
+      {{LControl, F5}, false},        {{RControl, F5}, false},
+      {{LMenu, F5}, false},           {{RMenu, F5}, false},
+      {{LControl, LMenu}, false},     {{RControl, RMenu, F4}, false},
+      {{F5}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::vector<int>(c.keys.begin(), c.keys.end())));
+    startGame(false);
+    log();
+    for (std::uint8_t key : c.keys) sim_->setKey(key, true);
+    wait(15);
+    EXPECT_EQ(has(log(), "kill gta_sa.exe"), c.kills);
+    for (std::uint8_t key : c.keys) sim_->setKey(key, false);
+    wait(60);  // any release wait ends
+    mainfrm->Timer1.setEnabled(true);
+    mainfrm->Timer3.setEnabled(false);
+  }
 }
 
 TEST_F(Dispatcher, MouseButtonRowActsOncePerPressLikeAKey) {

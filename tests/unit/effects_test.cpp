@@ -238,6 +238,34 @@ TEST_F(Effects, SwimKeyWritesItsSpeedWhileHeldAndZeroOnceAfter) {
   EXPECT_EQ(writes(), Log{});
 }
 
+// The speed goes only to a player on foot whose state byte says he swims.
+TEST_F(Effects, SwimKeyActsOnlyOnFootWhileSwimming) {
+  struct Case {
+    const char* what;
+    bool inVehicle;
+    std::int32_t moveState;
+    bool writes;
+  };
+  const Case cases[] = {
+      {"swimming on foot", false, 0, true},
+      {"in a vehicle, state byte 0", true, 0, false},
+      {"walking", false, 1, false},
+      {"sprinting", false, 7, false},
+  };
+  const THotkey key = makeHotkey(F6, F6);
+  infofrm->row(kSwimSlot).spin().setValue(40);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    poke<Addr>(gameAddrs.playerVehAddr, 0);
+    if (c.inVehicle) seatPlayer();
+    poke<std::int32_t>(kSeedPed + ped::moveState.offset, c.moveState);
+    pressHeld(kSwimSlot, key);
+    EXPECT_EQ(writes(), c.writes ? Log{W(0xB7CDB8, 40.0f)} : Log{});
+    releaseHeld(key);
+    EXPECT_EQ(writes(), c.writes ? Log{W(0xB7CDB8, 0.0f)} : Log{});
+  }
+}
+
 TEST_F(Effects, NitroKeyFitsNitroOnlyWhileHeld) {
   const THotkey key = makeHotkey(F7, F7);
   seatPlayer();
@@ -334,6 +362,43 @@ TEST_F(Effects, GarageReturnGivesUpWhenThePlayerIsNotSeenInside) {
   EXPECT_FALSE(garageReturn);
   EXPECT_FALSE(inTuningGarage);
   EXPECT_EQ(mainfrm->Timer5.tag(), 35);
+}
+
+// The garage's height band is open: inside strictly between 995 and 1005, out strictly above
+// or below. Its two edges count as neither: no arrival there, and no return either.
+TEST_F(Effects, GarageBandEdgesNeitherArriveNorReturn) {
+  struct Case {
+    float z;
+    bool arrives;  // seen inside there before arrival
+    bool returns;  // put back from there after arrival
+  };
+  const Case cases[] = {
+      {994.99f, false, true}, {995.0f, false, false}, {995.01f, true, false},
+      {1000.0f, true, false}, {1004.99f, true, false}, {1005.0f, false, false},
+      {1005.01f, false, true}, {13.0f, false, true},
+  };
+  const Addr z = kSeedVehicleMatrix + matrix::posZ.offset;
+  returnGarage = 0;
+  returnPos = {2490.0f, -1670.0f, 13.0f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.z);
+    seatPlayer();  // a return before puts him back in the street, interior 0
+    poke<std::int32_t>(kSeedVehicle + entity::interior.offset, 1);
+    // Before arrival.
+    garageReturn = true;
+    inTuningGarage = false;
+    mainfrm->Timer5.setTag(0);
+    poke(z, c.z);
+    EXPECT_EQ(writes(), Log{});
+    EXPECT_EQ(inTuningGarage, c.arrives);
+    // After arrival.
+    garageReturn = inTuningGarage = true;
+    poke(kSeedVehicleMatrix + matrix::posX.offset, 0.0f);
+    poke(z, c.z);
+    tick();
+    EXPECT_EQ(garageReturn, !c.returns);
+    EXPECT_EQ(peek<float>(kSeedVehicleMatrix + matrix::posX.offset), c.returns ? 2490.0f : 0.0f);
+  }
 }
 
 TEST_F(Effects, LastTouchedEntitiesWithTheirSignatures) {

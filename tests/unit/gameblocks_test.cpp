@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "game/gameaddrs.h"
@@ -76,6 +81,120 @@ TEST(GameBlocks, LengthsAndKindsOfTheFixedBlocks) {
   EXPECT_EQ(findGameBlock(false, "inVehicle")->start, 0x857596u);
   EXPECT_EQ(findGameBlock(true, "inVehicle"), nullptr);
   EXPECT_EQ(findGameBlock(false, "nothing"), nullptr);
+}
+
+// Every block of both versions as the table has them today, transcribed by hand: address in
+// each version (0: none in 1.01), length in each and kind. The table is made from the address
+// table and the assembled blocks; this pins what it makes.
+TEST(GameBlocks, EveryBlockOfBothVersionsInItsOrder) {
+  struct Case {
+    const char* name;
+    Addr at10, at101;
+    std::uint32_t length10, length101;
+    BlockKind kind;
+  };
+  using K = BlockKind;
+  const Case cases[] = {
+      {"flyZ", 0x857454, 0x857591, 4, 4, K::value},
+      {"eatFlag", 0x857458, 0x857595, 1, 1, K::switchByte},
+      {"spookFlag", 0x857459, 0x857596, 1, 1, K::switchByte},
+      {"pimpFlag", 0x85745A, 0x857597, 1, 1, K::switchByte},
+      {"killAimFlag", 0x85745B, 0x857598, 1, 1, K::switchByte},
+      {"rcFuelFlag", 0x85745C, 0x857599, 1, 1, K::switchByte},
+      {"noeFlag", 0x85745D, 0x85759A, 1, 1, K::switchByte},
+      {"flyFlag", 0x85745E, 0x85759B, 1, 1, K::switchByte},
+      {"cave", 0x857460, 0x85759D, 309, 277, K::cave},
+      {"freezeFlag", 0x857595, 0x8576B2, 1, 1, K::switchByte},
+      {"inVehicle", 0x857596, 0, 1, 0, K::freezeData},
+      {"frozenEnt", 0x857597, 0x8576B3, 4, 4, K::freezeData},
+      {"frozenPos", 0x85759B, 0x8576B7, 12, 12, K::freezeData},
+      {"healthFlag", 0x8E2F2C, 0x85772D, 1, 1, K::switchByte},
+      {"healthCave", 0x8E2F2F, 0x857730, 30, 30, K::routine},
+      {"explodeCave", 0x857561, 0x857691, 17, 17, K::routine},
+      {"oneHitCave", 0x8E2F6E, 0x8576D0, 35, 35, K::routine},
+      {"targetCave", 0x857580, 0x857777, 43, 43, K::routine},
+      {"camDistVeh", 0x857541, 0x8576A1, 4, 4, K::value},
+      {"camDistFoot", 0x857545, 0x8576A5, 4, 4, K::value},
+      {"camDistCaveA", 0x857551, 0x8576AB, 16, 16, K::cameraBlock},
+      {"camDistCaveB", 0x857565, 0x8576C1, 16, 16, K::cameraBlock},
+      {"camAlignA", 0x8E2F60, 0x8E5400, 4, 4, K::value},
+      {"camAlignB", 0x8E2F64, 0x8E5404, 4, 4, K::value},
+      {"jumpFactor", 0x5DF905, 0x67A876, 4, 4, K::factor},
+      {"bikeJumpFactor", 0x5DF909, 0x67A87A, 4, 4, K::factor},
+      {"punchFactor", 0x8E2F70, 0x8E5420, 4, 4, K::factor},
+      {"handling", 0x857575, 0x8576A9, 4, 4, K::factor},
+  };
+  for (const bool v101 : {false, true}) {
+    const auto blocks = gameBlocks(v101);
+    std::ptrdiff_t previous = -1;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << (v101 ? " 1.01" : " 1.0"));
+      const GameBlock* b = findGameBlock(v101, c.name);
+      if ((v101 ? c.at101 : c.at10) == 0) {
+        EXPECT_EQ(b, nullptr);
+        continue;
+      }
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(b->start, v101 ? c.at101 : c.at10);
+      EXPECT_EQ(b->length, v101 ? c.length101 : c.length10);
+      EXPECT_EQ(b->kind, c.kind);
+      EXPECT_GT(b - blocks.data(), previous) << "out of order";
+      previous = b - blocks.data();
+    }
+    std::set<std::string_view> names;
+    for (const GameBlock& b : blocks) EXPECT_TRUE(names.insert(b.name).second) << b.name;
+  }
+}
+
+// A code block's length is that of the assembled block at its address, in each version.
+TEST(GameBlocks, CodeBlocksAreTheAssembledBlocksAtTheirAddresses) {
+  struct Case {
+    const char* name;
+    std::span<const std::uint8_t> v10, v101;
+    Addr at10, at101;
+  };
+  const Case cases[] = {
+      {"cave", x86::caveCode10, x86::caveCode101, x86::caveCode10At, x86::caveCode101At},
+      {"healthCave", x86::healthCodeA, x86::healthCodeB, x86::healthCodeAAt, x86::healthCodeBAt},
+      {"explodeCave", x86::explodeCodeE, x86::explodeCodeC, x86::explodeCodeEAt,
+       x86::explodeCodeCAt},
+      {"oneHitCave", x86::oneHitCodeA, x86::oneHitCodeE, x86::oneHitCodeAAt, x86::oneHitCodeEAt},
+      {"targetCave", x86::targetCodeA, x86::targetCodeD, x86::targetCodeAAt, x86::targetCodeDAt},
+      {"camDistCaveA", x86::camDistCodeH, x86::camDistCodeJ, x86::camDistCodeHAt,
+       x86::camDistCodeJAt},
+      {"camDistCaveB", x86::camDistCodeC, x86::camDistCodeE, x86::camDistCodeCAt,
+       x86::camDistCodeEAt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GameBlock* b10 = findGameBlock(false, c.name);
+    const GameBlock* b101 = findGameBlock(true, c.name);
+    ASSERT_TRUE(b10 && b101);
+    EXPECT_EQ(b10->start, c.at10);
+    EXPECT_EQ(b10->length, c.v10.size());
+    EXPECT_EQ(b101->start, c.at101);
+    EXPECT_EQ(b101->length, c.v101.size());
+  }
+}
+
+// The overlap list against the bytes themselves: two blocks are named as a pair exactly when
+// some byte belongs to both, whatever blocks the table holds.
+TEST(GameBlocks, OverlapsAreExactlyThePairsThatShareAByte) {
+  for (const bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    const auto blocks = gameBlocks(v101);
+    std::map<Addr, std::vector<std::size_t>> owners;  // byte -> blocks, in table order
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+      for (Addr at = blocks[i].start; at < blocks[i].end(); ++at) owners[at].push_back(i);
+    std::set<std::pair<std::size_t, std::size_t>> sharing;
+    for (const auto& [at, who] : owners)
+      for (std::size_t x = 0; x < who.size(); ++x)
+        for (std::size_t y = x + 1; y < who.size(); ++y) sharing.insert({who[x], who[y]});
+    std::vector<BlockOverlap> expected;
+    for (const auto& [first, second] : sharing)
+      expected.push_back({blocks[first].name, blocks[second].name});
+    EXPECT_EQ(overlappingBlocks(v101), expected);
+  }
 }
 
 TEST(GameBlocks, EveryOverlapOfVersion10) {

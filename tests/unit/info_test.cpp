@@ -161,6 +161,7 @@ TEST_F(InfoTest, WheelScrollsTwentyPixelsOnlyWhileTheListHasTheFocus) {
 }
 
 TEST_F(InfoTest, ArrowKeysScrollTheFocusedListAndGoNoFurther) {
+  form->show();  // the active window
   list->userClick();
   list->userKeyDown(kVkDown);
   list->userKeyDown(kVkDown);
@@ -521,6 +522,37 @@ TEST_F(InfoTest, SettingLineControlsAreMembersOfTheirNames) {
     if (line.kind == LineKind::setting)
       for (const RowControl& c : line.controls) onSettingLines += c.kind != CtlKind::label;
   EXPECT_EQ(members, onSettingLines);
+}
+
+// The hook sees the keys of every window of the program: with another window active over
+// the panel (a dialog, the teleporter) the arrow keys are that window's, and the list stays.
+TEST_F(InfoTest, ArrowKeysScrollOnlyWhileThePanelIsTheActiveWindow) {
+  form->show();
+  list->userClick();
+  ASSERT_TRUE(list->focused());
+  const struct {
+    const char* what;
+    ui::Form* active;
+    bool scrolls;
+  } cases[] = {
+      {"the panel active", form, true},
+      {"the teleporter active", telfrm, false},
+      {"the panel active again", form, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.active->show();
+    c.active->userActivate(ui::kWaClickActive);
+    ASSERT_TRUE(c.active->active());
+    for (int key : {kVkDown, kVkUp}) {
+      const int before = list->vertPosition();
+      AppMessage msg{kWmKeyDown, static_cast<std::uintptr_t>(key), 0};
+      bool handled = false;
+      form->ApplicationEvents1Message(msg, handled);
+      EXPECT_EQ(handled, c.scrolls) << key;
+      EXPECT_EQ(list->vertPosition() != before, c.scrolls) << key;
+    }
+  }
 }
 
 }  // namespace

@@ -569,7 +569,7 @@ TEST_F(LangTest, UnbuiltTargetsAreSkippedAndListed) {
   };
   EXPECT_TRUE(listed("telfrm.newbtn"));
   EXPECT_FALSE(listed("infofrm.langBox"));  // the settings page is built
-  EXPECT_TRUE(listed("garfrm.Label17"));  // its hint comes from lCheck1, not there yet
+  EXPECT_FALSE(listed("garfrm.Label17"));  // its hint is its own, lCheck1 or not
   EXPECT_FALSE(listed("telfrm"));
   EXPECT_FALSE(listed("mainfrm.N11"));
   EXPECT_FALSE(listed("infofrm.SpeedButton5"));
@@ -723,6 +723,28 @@ TEST(TextTables, EveryVariableRowNamesAMessageVariable) {
         EXPECT_NE(findTextVariable(t.source), nullptr) << t.source;
       }
     }
+}
+
+// The quick slots' hotkey labels have their hint in both languages before the garage editor
+// has its delivery boxes, and keep it with them.
+TEST_F(LangTest, GarageHotkeyLabelsHaveTheirHintWithoutTheDeliveryBoxes) {
+  start();
+  auto* garage = ui::app().findForm("garfrm");
+  ASSERT_EQ(garage->find<ui::CheckBox>("lCheck1"), nullptr);
+  const struct {
+    const char* lang;
+    std::string hint;
+  } cases[] = {
+      {"Russian", "Поставить сохраненную машину в ближайший гараж\r\nПравый клик для меню"},
+      {"English", "To put the saved car in the nearest garage\r\nRight click for menu"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lang);
+    for (const char* name : {"Label17", "Label18"}) garage->get<ui::Label>(name).setHint("");
+    infofrm->ChangeGarageLang(c.lang);
+    EXPECT_EQ(garage->get<ui::Label>("Label17").hint(), c.hint);
+    EXPECT_EQ(garage->get<ui::Label>("Label18").hint(), c.hint);
+  }
 }
 
 }  // namespace

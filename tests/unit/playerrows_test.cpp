@@ -6,6 +6,7 @@
 
 #include "dispatcher_fixture.h"
 #include "info/cheatrows.h"
+#include "info/weaponsets.h"
 #include "game/gamecode.h"
 #include "game/gamelayout.h"
 

@@ -296,12 +296,11 @@ TEST_F(SettingsTest, OtherOwnersKeysStayAsTheyAre) {
   EXPECT_EQ(ini.readString("Teleporter", "X", ""), "1");
 }
 
-TEST_F(SettingsTest, CustomColoursFollowTheBuiltInOnesAndAMissingKeyGivesAnEmptyEntry) {
+TEST_F(SettingsTest, CustomColoursFollowTheBuiltInOnesUpToTheFirstMissingKey) {
   put("[CustomColors]\r\n5=ColorF=000001\r\n7=ColorH=000003\r\nx=y\r\n");
   start();
   EXPECT_EQ(customColors, (CustomColorList{"ColorA=106290", "ColorB=1D19B4", "ColorC=E1E1E1",
-                                     "ColorD=36682C", "ColorE=F1CBAC", "ColorF=000001", "",
-                                     "ColorH=000003"}));
+                                     "ColorD=36682C", "ColorE=F1CBAC", "ColorF=000001"}));
 }
 
 // --- Folders, recruit weapons, stay on top ------------------------------------------------------
@@ -399,6 +398,57 @@ TEST_F(SettingsTest, ReadOnlyFileAtTheEndIsReportedOnce) {
   sim_->takeLog();
   stop();
   EXPECT_EQ(boxes().size(), 1u);
+}
+
+// Keys the shut-down did not write (a foreign key, a line written twice, a gap) never make
+// the list grow from run to run: it is read from "5" on up to the first missing key.
+TEST_F(SettingsTest, CustomColoursStayTheSameOverRuns) {
+  const struct {
+    const char* what;
+    const char* section;
+    CustomColorList added;
+  } cases[] = {
+      {"none", "", {}},
+      {"two", "5=ColorF=000001\r\n6=ColorG=000002\r\n", {"ColorF=000001", "ColorG=000002"}},
+      {"a foreign key", "5=ColorF=000001\r\nx=y\r\n", {"ColorF=000001"}},
+      {"a line twice", "5=ColorF=000001\r\n5=ColorF=000009\r\n", {"ColorF=000001"}},
+      {"a gap", "5=ColorF=000001\r\n7=ColorH=000003\r\n", {"ColorF=000001"}},
+      {"only a foreign key", "Color=1\r\n", {}},
+      {"an empty value", "5=\r\n6=ColorG=000002\r\n", {"", "ColorG=000002"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put(std::string("[CustomColors]\r\n") + c.section);
+    CustomColorList expected = defaultCustomColors();
+    expected.insert(expected.end(), c.added.begin(), c.added.end());
+    for (int run = 0; run < 3; ++run) {
+      SCOPED_TRACE(run);
+      start();
+      EXPECT_EQ(customColors, expected);
+      stop();
+      resetAllUnits();
+    }
+  }
+}
+
+// A vehicle typed in full into a spawn box, in any case, is the one the box shows after the
+// next start; a name that is no vehicle gives way to the box's fallback.
+TEST_F(SettingsTest, TypedVehicleOfASpawnBoxComesBack) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"hydra", "hydra"}, {"HYDRA", "hydra"}, {"Hydra ", "slamvan"}, {"hydr", "slamvan"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    put("");
+    start();
+    infofrm->get<ui::ComboBox>("Combo7").userSetText(c.typed);
+    restart();
+    EXPECT_EQ(infofrm->get<ui::ComboBox>("Combo7").text(), c.shown);
+    EXPECT_GE(infofrm->get<ui::ComboBox>("Combo7").itemIndex(), 0);
+    stop();
+    resetAllUnits();
+  }
 }
 
 }  // namespace

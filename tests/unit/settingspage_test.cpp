@@ -264,5 +264,30 @@ TEST_F(SettingsPageTest, LaunchWithoutTheGameOpensThePageAndItsGameFolderPicker)
   EXPECT_EQ(infofrm->width(), 680);
 }
 
+// Each folder's caption ends before its "Browse" link on the same line, in both languages,
+// with a few pixels between them.
+TEST_F(SettingsPageTest, FolderCaptionsEndBeforeTheirLinksInBothLanguages) {
+  constexpr int kGap = 3;
+  const std::pair<const char*, const char*> pairs[] = {
+      {"Label203", "seldirlbl"}, {"Label210", "seldir2lbl"},
+      {"Label312", "seldir3lbl"}, {"Label77", "seldir4lbl"}};
+  for (const char* lang : {"Russian", "English"}) {
+    SCOPED_TRACE(lang);
+    infofrm->ChangeLang(lang);
+    for (const auto& [caption, link] : pairs) {
+      SCOPED_TRACE(caption);
+      const auto& c = infofrm->get<ui::Label>(caption);
+      const auto& l = infofrm->get<ui::Label>(link);
+      EXPECT_EQ(c.top(), l.top());
+      EXPECT_LE(c.left() + c.width() + kGap, l.left()) << c.caption() << " | " << l.caption();
+      // and the link ends where the edit below it ends, or before.
+      if (l.parent() == infofrm) {
+        EXPECT_LE(l.left() + l.width(), infofrm->get<ui::Edit>("gtfdired").left() +
+                                            infofrm->get<ui::Edit>("gtfdired").width());
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quarnel

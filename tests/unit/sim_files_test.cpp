@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "sim_fixture.h"
@@ -43,18 +44,20 @@ TEST_F(SimFilesTest, FolderWhereAFileIsExpectedDoesNotOpenAndStays) {
 }
 
 // What another program's open allows: one that shares reading and writing lets others read
-// and write through their own shared opens, but nobody opens the file without sharing, and
-// neither kind of holder lets the file be deleted or replaced.
+// and write through their own shared opens (a whole file is then written in place), but
+// nobody opens the file without sharing, and neither kind of holder lets the file be
+// deleted or replaced.
 TEST_F(SimFilesTest, FileHeldOpenByAnotherProgram) {
   struct Case {
     const char* holder;
     bool held, shared;
     bool read, readExclusive;
+    const char* after;
   };
   const Case cases[] = {
-      {"nobody", false, false, true, true},
-      {"sharing", true, true, true, false},
-      {"not sharing", true, false, false, false},
+      {"nobody", false, false, true, true, "NEW"},
+      {"sharing", true, true, true, false, "new"},
+      {"not sharing", true, false, false, false, "old"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.holder);
@@ -62,9 +65,9 @@ TEST_F(SimFilesTest, FileHeldOpenByAnotherProgram) {
     if (c.held) sim_->holdFile("C:\\Quarnel\\A.INI\\..\\a.ini", c.shared);
     EXPECT_EQ(files().readFile("a.ini").has_value(), c.read);
     EXPECT_EQ(files().readFileExclusive("a.ini").has_value(), c.readExclusive);
-    EXPECT_EQ(files().writeFile("a.ini", "new"), !c.held);
+    EXPECT_EQ(files().writeFile("a.ini", "new"), !c.held || c.shared);
     EXPECT_EQ(files().overwriteFile("a.ini", "NEW"), !c.held);
-    EXPECT_EQ(bytesOf("a.ini"), c.held ? "old" : "NEW");
+    EXPECT_EQ(bytesOf("a.ini"), c.after);
     EXPECT_EQ(files().deleteFile("a.ini"), !c.held);
     EXPECT_FALSE(leftTemporary());
     sim_->releaseFile("a.ini");
@@ -74,7 +77,7 @@ TEST_F(SimFilesTest, FileHeldOpenByAnotherProgram) {
 TEST_F(SimFilesTest, FullDiskFailsAWriteAndKeepsTheOriginal) {
   put("a.ini", std::string(22, 'o'));
   const std::string bigger(66, 'n');
-  sim_->setDiskFree(65);  // the new file is written beside the old one
+  sim_->setDiskFree(43);  // room neither for both copies nor for the 44 bytes it grows by
   EXPECT_FALSE(files().writeFile("a.ini", bigger));
   EXPECT_EQ(bytesOf("a.ini"), std::string(22, 'o'));
   EXPECT_FALSE(leftTemporary());
@@ -153,6 +156,58 @@ TEST_F(SimFilesTest, LinkOutOfTheFolderIsNotFollowed) {
   fs::create_directory_symlink(dir_ / ".drive", dir_ / "in");  // a link that stays inside
   EXPECT_FALSE(sim_->leavesFolder("in\\a.ini"));
   fs::remove_all(outside);
+}
+
+// Where the file cannot be replaced (a holder that shares reading and writing but not
+// deletion, a folder that takes no new file, no room for two copies) it is written in place:
+// whole, its old tail cut, no temporary file left; where that is refused too, it stays whole.
+TEST_F(SimFilesTest, RefusedReplacementWritesTheFileInPlace) {
+  struct Case {
+    const char* what;
+    std::function<void(sim::SimPlatform&)> setUp;
+    std::string data;
+    bool written;
+  };
+  const std::string shorter = "new", longer(40, 'n');
+  const Case cases[] = {
+      {"a sharing holder, shorter", [](sim::SimPlatform& s) { s.holdFile("a.ini", true); },
+       shorter, true},
+      {"a sharing holder, longer", [](sim::SimPlatform& s) { s.holdFile("a.ini", true); },
+       longer, true},
+      {"a folder without new files", [](sim::SimPlatform& s) { s.setReadOnly("C:\\Quarnel", true); },
+       longer, true},
+      {"room for the growth only", [](sim::SimPlatform& s) { s.setDiskFree(30); }, longer,
+       true},
+      {"a full disk, not growing", [](sim::SimPlatform& s) { s.setDiskFree(0); }, shorter,
+       true},
+      {"a holder without sharing", [](sim::SimPlatform& s) { s.holdFile("a.ini", false); },
+       shorter, false},
+      {"no room for the growth", [](sim::SimPlatform& s) { s.setDiskFree(29); }, longer,
+       false},
+      {"a read-only file", [](sim::SimPlatform& s) { s.setReadOnly("a.ini", true); }, shorter,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("a.ini", std::string(10, 'o'));
+    sim_->takeLog();
+    c.setUp(*sim_);
+    EXPECT_EQ(files().writeFile("a.ini", c.data), c.written);
+    EXPECT_EQ(bytesOf("a.ini"), c.written ? c.data : std::string(10, 'o'));
+    EXPECT_FALSE(leftTemporary());
+    EXPECT_EQ(sim_->takeLog(), c.written ? std::vector<std::string>{"file-write a.ini " +
+                                                                    std::to_string(c.data.size())}
+                                         : std::vector<std::string>{});
+    sim_->releaseFile("a.ini");
+    sim_->setReadOnly("C:\\Quarnel", false);
+    sim_->setReadOnly("a.ini", false);
+    sim_->setDiskFree(std::nullopt);
+  }
+  // A new file where the folder takes none is not made either way.
+  sim_->setReadOnly("C:\\Quarnel", true);
+  EXPECT_FALSE(files().writeFile("b.ini", "x"));
+  EXPECT_FALSE(fs::exists(dir_ / "b.ini"));
+  sim_->setReadOnly("C:\\Quarnel", false);
 }
 
 }  // namespace

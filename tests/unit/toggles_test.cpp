@@ -163,17 +163,67 @@ TEST_F(Toggles, FlagPathWritesOneOverZeroAndZeroOverAnythingElse) {
   }
 }
 
+// The game's cheat bytes the toggles switch: every row of the table, as the game places them
+// (1.0; 1.01 moves them all by the same 0x2680). The generic path and the recruit rows switch
+// the byte themselves; the rows with a case of their own read their state from it.
+struct FlagCase {
+  int tag;
+  Addr v10;
+  std::uint8_t onValue;
+  bool ownCase;
+};
+constexpr FlagCase kFlagTable[] = {
+    {1000, 0x96916D, 1, false}, {1001, 0x969178, 1, false}, {1002, 0x969179, 1, false},
+    {1006, 0x969171, 1, true},  {1009, 0x969174, 1, false}, {1010, 0x96916E, 1, false},
+    {1011, 0x96914B, 1, false}, {1013, 0x96914E, 1, false}, {1014, 0x96914F, 1, false},
+    {1015, 0x969150, 1, true},  {1016, 0x969151, 1, true},  {1017, 0x969153, 1, false},
+    {1020, 0x969160, 1, false}, {1021, 0x969164, 1, false}, {1022, 0x969165, 1, false},
+    {1023, 0x969166, 1, false}, {1024, 0x96917A, 1, false}, {1032, 0x96913E, 1, false},
+    {1033, 0x969140, 1, false}, {1035, 0x969158, 1, true},  {1039, 0x969175, 1, false},
+    {1041, 0x96917C, 1, false}, {1042, 0x96917D, 1, false}, {1043, 0x96917E, 1, false},
+    {1049, 0x96913B, 1, false}, {1050, 0x969152, 1, false}, {1051, 0xA4AC6C, 0, false},
+};
+constexpr Addr kCheatBytes101 = 0x2680;
+
 TEST_F(Toggles, FlagAddressesOfBothVersions) {
-  struct Case {
-    int tag;
-    Addr v10;
-  };
-  const Case cases[] = {{1000, 0x96916D}, {1009, 0x969174}, {1024, 0x96917A},
-                        {1049, 0x96913B}, {1050, 0x969152}, {1051, 0xA4AC6C}};
-  for (const Case& c : cases) {
+  std::vector<int> generic;
+  for (const FlagCase& c : kFlagTable) {
+    if (c.ownCase) continue;
+    generic.push_back(c.tag);
+    SCOPED_TRACE(c.tag);
     const FlagRow& row = *std::get<const FlagRow*>(findToggle(c.tag));
     EXPECT_EQ(addrsForVersion(false).at(row.flag), c.v10);
-    EXPECT_EQ(addrsForVersion(true).at(row.flag), c.v10 + 0x2680);
+    EXPECT_EQ(addrsForVersion(true).at(row.flag), c.v10 + kCheatBytes101);
+    EXPECT_EQ(row.onValue, c.onValue);
+  }
+  EXPECT_EQ(generic, kFlagTags);  // the table's generic rows are the flag rows, in order
+}
+
+// What the game holds at each transcribed byte decides the toggle's state, and switching a
+// generic row on from off writes that very byte and nothing else.
+TEST_F(Toggles, EveryFlagToggleReadsAndSwitchesItsOwnByteInBothVersions) {
+  for (bool v101 : {false, true}) {
+    startVersion(v101);
+    setMission(true);
+    for (const FlagCase& c : kFlagTable) {
+      if (v101 && c.tag == 1051) continue;  // Hot Coffee: a row of 1.0 only
+      SCOPED_TRACE(testing::Message() << c.tag << (v101 ? " (1.01)" : " (1.0)"));
+      const Addr flag = c.v10 + (v101 ? kCheatBytes101 : 0);
+      const std::uint8_t off = c.onValue == 1 ? 0 : 1;
+      pokeValue<std::uint8_t>(flag, c.onValue);
+      EXPECT_TRUE(readsOnNow(c.tag));
+      pokeValue<std::uint8_t>(flag, off);
+      EXPECT_FALSE(readsOnNow(c.tag));
+      if (c.ownCase) continue;
+      if (c.tag >= 1041 && c.tag <= 1043) {
+        const Log log = switched(c.tag, trOn);  // the recruit rows write their weapon first
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), B(flag, c.onValue));
+      } else {
+        EXPECT_EQ(switched(c.tag, trOn), Log{B(flag, c.onValue)});
+      }
+      pokeValue<std::uint8_t>(flag, off);
+    }
   }
 }
 
@@ -764,7 +814,7 @@ class TogglesFaulty : public ToggleTestBase<FaultyGame> {};
 TEST_F(TogglesFaulty, MegaTankRestoresTheProtectionWhenAWriteFails) {
   start(false);
   sim().unwritable = {0x87106C, 0x87107C};
-  EXPECT_EQ(toggle(1094), trCannotApply);
+  EXPECT_EQ(toggle(1094), trOn);  // its code went in: the test reads it on
   int raised = 0, restored = 0;
   for (const std::string& line : sim().takeLog()) {
     if (line.find("0x40 old 0x02") != std::string::npos) ++raised;
@@ -806,6 +856,96 @@ TEST_F(Toggles, ClickedDescriptionTakesTheResultsColour) {
   noise.click();
   EXPECT_EQ(noise.font().color, ui::clWindowText);
   EXPECT_EQ(peek(0x466B0D, 2), (Bytes{0xD8, 0x00}));
+}
+
+// --- What a toggle's result says ----------------------------------------------------------------
+
+// With no player ped (the game's menu), a toggle that needs one writes nothing and cannot
+// apply; switching off needs none. With the ped it switches as ever.
+TEST_F(Toggles, TogglesThatNeedThePlayerPedWriteNothingWithoutOne) {
+  for (bool v101 : {false, true}) {
+    SCOPED_TRACE(v101);
+    startVersion(v101);
+    mouseSteerSaved = mouseFlySaved = false;
+    infofrm->stmouseCheck->setChecked(true);
+    pokeValue<std::uint8_t>(gameAddrs.at(fixed::steerWithMouseAddr), 1);
+    pokeValue<Addr>(gameAddrs.playerPedAddr, 0);
+    for (int tag : {1004, 1059}) {
+      SCOPED_TRACE(tag);
+      EXPECT_EQ(switched(tag, trCannotApply), Log{});
+      EXPECT_FALSE(readsOnNow(tag));
+    }
+    EXPECT_EQ(peekValue<std::uint32_t>(gameAddrs.caveAddr), 0u);  // no cave either
+
+    // Switched on by somebody else: off writes the switch and what needs no ped.
+    pokeValue<std::uint8_t>(gameAddrs.healthFlagAddr, 1);
+    poke(gameAddrs.healthHookAddr, code(v101 ? x86::healthCodeD : x86::healthCodeC));
+    EXPECT_EQ(switched(1003, trOff), Log{B(gameAddrs.healthFlagAddr, 0)});
+    pokeValue<std::uint8_t>(gameAddrs.flyFlagAddr, 1);
+    EXPECT_EQ(switched(1059, trOff), Log{B(gameAddrs.flyFlagAddr, 0)});
+
+    pokeValue<Addr>(gameAddrs.playerPedAddr, kPed);
+    EXPECT_EQ(switched(1004, trOn).front(), F(kPed + 0x548, 150.0f));
+    EXPECT_EQ(switched(1059, trOn).back(), B(kPed + 0x46C, 1));
+  }
+}
+
+// A write that fails after others went in: the result is what the toggle's own test reads
+// back, never "cannot apply"; a failure before any write changed nothing and says so.
+TEST_F(TogglesFaulty, WriteFailingPartWayGivesTheStateReadBack) {
+  struct Case {
+    const char* what;
+    int tag;
+    Addr from, to;  // the place that takes no write (1.0)
+    TToggleResult result;
+    bool readsOn;
+  };
+  const Case cases[] = {
+      {"bulletproof: the second site refused", 1025, 0x6D7CCE, 0x6D7CD4, trOn, true},
+      {"infinite health: the hook refused", 1003, 0x58929E, 0x5892A4, trOff, false},
+      {"mega-tank: a constant refused", 1094, 0x87106C, 0x87107C, trOn, true},
+      {"jet pack: the switch refused", 1059, 0x85745E, 0x85745F, trOff, false},
+      {"a cheat byte refused", 1000, 0x96916D, 0x96916E, trCannotApply, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim().stopGame();
+    start(false);
+    sim().unwritable = {c.from, c.to};
+    EXPECT_EQ(toggle(c.tag), c.result);
+    sim().unwritable = {};
+    EXPECT_EQ(readsOnNow(c.tag), c.readsOn);
+  }
+}
+
+// A game gone after the first write of a switch: nothing more goes in, the handle closes,
+// and the result is what is left to read: off.
+class GoneAfterAWrite : public sim::SimPlatform {
+ public:
+  using SimPlatform::SimPlatform;
+  bool armed = false;
+  bool writeMemory(plat::ProcessHandle process, plat::GameAddr address, const void* data,
+                   std::size_t size, std::size_t* transferred) override {
+    const bool written = SimPlatform::writeMemory(process, address, data, size, transferred);
+    if (armed && written) {
+      armed = false;
+      stopGame();
+    }
+    return written;
+  }
+};
+
+class TogglesGoneAfterAWrite : public ToggleTestBase<GoneAfterAWrite> {};
+
+TEST_F(TogglesGoneAfterAWrite, ResultIsOffAndTheHandleCloses) {
+  for (int tag : {1003, 1004, 1025, 1068, 1094}) {
+    SCOPED_TRACE(tag);
+    sim().stopGame();
+    start(false);
+    sim().armed = true;
+    EXPECT_EQ(toggle(tag), trOff);
+    EXPECT_EQ(sim().openHandles(), 0u);
+  }
 }
 
 }  // namespace

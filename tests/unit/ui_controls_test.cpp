@@ -648,5 +648,39 @@ TEST_F(FormsTest, ErrorInACreationHandlerIsShownAndCreationGoesOn) {
                          "msgbox \"Quarnel\" \"'x' is not a valid integer value.\" -> ok"}));
 }
 
+// A name typed into an editable combo that equals an item without regard to case selects
+// that item and shows its text, as the library's auto-complete does; any other text selects
+// nothing. Either way OnChange runs once per change.
+TEST_F(ControlsTest, TypedTextEqualToAnItemSelectsIt) {
+  Form form("testfrm");
+  auto& combo = form.add<ComboBox>("Combo7");
+  combo.setItems({"hydra", "monster", "monstera", "Машина"});
+  int changes = 0;
+  combo.onChange = [&](Component&) { ++changes; };
+  const struct {
+    const char* typed;
+    int index;
+    const char* text;
+    int changes;
+  } cases[] = {
+      {"hydra", 0, "hydra", 1},      {"HYDRA", 0, "hydra", 0},   {"hydr", -1, "hydr", 1},
+      {"Monster", 1, "monster", 1},  {"monstera", 2, "monstera", 1},
+      {"monster ", -1, "monster ", 1}, {"", -1, "", 1},         {"МАШИНА", 3, "Машина", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    changes = 0;
+    combo.userSetText(c.typed);
+    EXPECT_EQ(combo.itemIndex(), c.index);
+    EXPECT_EQ(combo.text(), c.text);
+    EXPECT_EQ(changes, c.changes);
+  }
+  // A list without an editable box takes no typing.
+  combo.setStyle(ComboStyle::DropDownList);
+  combo.setItemIndex(1);
+  combo.userSetText("hydra");
+  EXPECT_EQ(combo.itemIndex(), 1);
+}
+
 }  // namespace
 }  // namespace ui::test

@@ -123,5 +123,42 @@ TEST_F(MeasureTest, TheViewsMeasurerIsUsedWhenItHasOne) {
   EXPECT_EQ(textWidth(label.font(), "Settings >>>"), 59);
 }
 
+// Bounds given to an auto-sized label place it; its size stays its caption's, whichever comes
+// first, the caption or the bounds (a right-aligned one keeps the right edge it is given).
+TEST_F(MeasureTest, AutoSizedLabelKeepsTheSizeOfItsCaptionWhenGivenBounds) {
+  Form form("wpfrm");
+  const struct {
+    const char* what;
+    bool captionFirst;
+    Alignment alignment;
+    bool autoSize, wordWrap;
+    int left, width, height;  // after the caption "10:" and the bounds (6, 10, 0, 13)
+  } cases[] = {
+      {"caption, then bounds", true, Alignment::LeftJustify, true, false, 6, -1, -1},
+      {"bounds, then caption", false, Alignment::LeftJustify, true, false, 6, -1, -1},
+      {"right-aligned", true, Alignment::RightJustify, true, false, 6, -1, -1},
+      {"without auto size", true, Alignment::LeftJustify, false, false, 6, 0, 13},
+      {"word-wrapped", true, Alignment::LeftJustify, true, true, 6, 0, 13},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& label = form.add<Label>("Label" + std::to_string(++n));
+    label.setAutoSize(c.autoSize);
+    label.setWordWrap(c.wordWrap);
+    label.setAlignment(c.alignment);
+    if (c.captionFirst) label.setCaption("10:");
+    label.setBounds(6, 10, 0, 13);
+    if (!c.captionFirst) label.setCaption("10:");
+    const int width = textWidth(label.font(), "10:");
+    ASSERT_GT(width, 0);
+    EXPECT_EQ(label.top(), 10);
+    EXPECT_EQ(label.width(), c.width < 0 ? width : c.width);
+    EXPECT_EQ(label.height(), c.height < 0 ? textExtent(label.font(), "10:").height : c.height);
+    // Right-aligned: the right edge given (6 + 0) stays.
+    EXPECT_EQ(label.left(), c.alignment == Alignment::RightJustify ? 6 - width : c.left);
+  }
+}
+
 }  // namespace
 }  // namespace ui::test

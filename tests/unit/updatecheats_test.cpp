@@ -16,6 +16,7 @@
 #include "main/main.h"
 #include "game_fixture.h"
 #include "toggle_fixture.h"
+#include "x86/game_code.h"
 
 namespace quarnel {
 namespace {
@@ -142,6 +143,65 @@ TEST_F(Reading, LabelsTakeTheStateOfTheGameInBothVersions) {
         EXPECT_EQ(readFrom(c.slot, before), c.keeps ? before : c.expected);
         EXPECT_EQ(log(), readOnly());  // read, never written
       }
+}
+
+// Every row the panel paints from one of the game's cheat bytes, by slot, with its byte (1.0;
+// 1.01 moves them all by the same offset): 1 paints red, 0 the text colour, anything else
+// leaves the colour. The rows of toggles and those without one alike.
+struct CheatByteRow {
+  int slot;
+  Addr v10;
+};
+constexpr CheatByteRow kCheatByteRows[] = {
+    {5, 0x96916D},  {8, 0x969178},  {10, 0x969179},                    // the player
+    {18, 0x969171}, {20, 0x96916C}, {21, 0x969173}, {22, 0x969174}, {23, 0x96916E},
+    {57, 0x96914B}, {58, 0x96914C}, {59, 0x96914E}, {60, 0x96914F}, {61, 0x969150},
+    {62, 0x969151}, {63, 0x969153}, {64, 0x96915E}, {65, 0x96915F}, {66, 0x969160},
+    {67, 0x969164}, {68, 0x969165}, {69, 0x969166}, {70, 0x96917A},    // vehicles, traffic
+    {76, 0x969161},                                                    // bikes
+    {79, 0x96913E}, {80, 0x969140}, {82, 0x969157}, {83, 0x969158}, {84, 0x969159},
+    {85, 0x96915C}, {86, 0x96915D}, {87, 0x969175}, {88, 0x969176}, {89, 0x96917C},
+    {90, 0x96917D}, {91, 0x96917E},                                    // the people
+    {107, 0x969167}, {108, 0x969168},                                  // the sky
+    {104, 0x96913B}, {136, 0x969152},                                  // clock, cars
+    {29, 0x96915A}, {30, 0x96915B}, {71, 0x96917B},                    // the gangs, the country
+};
+
+TEST_F(Reading, EveryCheatByteRowReadsItsOwnByteInBothVersions) {
+  for (bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    startGame(v101);
+    const auto setAll = [&](std::uint8_t value) {
+      for (const CheatByteRow& r : kCheatByteRows) pokeAt(r.v10, kOfs0, v101, {value});
+    };
+    const auto paintAll = [&](ui::TColor colour) {
+      for (const CheatByteRow& r : kCheatByteRows) label(r.slot).setFontColor(colour);
+    };
+    const auto redRows = [&] {
+      std::vector<int> red;
+      for (const CheatByteRow& r : kCheatByteRows)
+        if (label(r.slot).font().color == kRed) red.push_back(r.slot);
+      return red;
+    };
+    // One byte at 1, every other at 0: that row alone turns red.
+    setAll(0);
+    for (const CheatByteRow& r : kCheatByteRows) {
+      pokeAt(r.v10, kOfs0, v101, {1});
+      paintAll(kRed);
+      infofrm->UpdateCheats();
+      EXPECT_EQ(redRows(), std::vector<int>{r.slot}) << "0x" << std::hex << r.v10;
+      pokeAt(r.v10, kOfs0, v101, {0});
+    }
+    // Any other value leaves every colour as it was.
+    setAll(2);
+    for (ui::TColor before : {kRed, kText}) {
+      paintAll(before);
+      infofrm->UpdateCheats();
+      for (const CheatByteRow& r : kCheatByteRows)
+        EXPECT_EQ(label(r.slot).font().color, before) << r.slot;
+    }
+    log();
+  }
 }
 
 TEST_F(Reading, HotCoffeeReadsItsByteIn10OnlyAndOnWhileZero) {
@@ -341,6 +401,71 @@ TEST_F(ReadingAGoneGame, FailedReadsGiveOffAndLeaveTheValues) {
   EXPECT_EQ(infofrm->row(12).label->font().color, kText);  // code that cannot be read
   EXPECT_EQ(infofrm->row(143).label->font().color, kText);
   EXPECT_EQ(infofrm->mhSpin->value(), 126);
+}
+
+// Infinite Health reads red only with the chosen version's hook in place: the toggle
+// switches no other, so a red label is always one a click can turn black.
+TEST_F(Reading, InfiniteHealthTakesTheChosenVersionsHookOnly) {
+  const Bytes hook10(x86::healthCodeC.begin(), x86::healthCodeC.end());
+  const Bytes hook101(x86::healthCodeD.begin(), x86::healthCodeD.end());
+  const struct {
+    bool v101;
+    const Bytes& hook;
+    std::uint8_t flag;
+    ui::TColor expected;
+  } cases[] = {
+      {false, hook10, 1, kRed},  {false, hook101, 1, kText}, {false, hook10, 0, kText},
+      {true, hook101, 1, kRed},  {true, hook10, 1, kText},   {true, hook101, 0, kText},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.v101 ? "1.01" : "1.0") + (&c.hook == &hook10 ? " 1.0 hook" : " 1.01 hook"));
+    startGame(c.v101);
+    poke(gameAddrs.healthHookAddr, c.hook);
+    poke(gameAddrs.healthFlagAddr, {c.flag});
+    EXPECT_EQ(readFrom(11, kRed), c.expected);
+    EXPECT_EQ(readFrom(11, kText), c.expected);
+  }
+}
+
+// Coming back to the panel from another program brings its activation message alone: by a
+// click it reads once as well, and so does a click from another window of the program (its
+// OnActivate reads, not twice); by the keyboard from another window it reads twice.
+TEST_F(Reading, ClickActivationReadsOnceAlsoBackFromAnotherProgram) {
+  startGame(false);
+  const Log once = readOnly();
+  Log twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  infofrm->show();
+  log();
+  const struct {
+    const char* how;
+    ui::Form* from;  // the window active before; none: another program
+    std::uintptr_t wParam;
+    const Log& reads;
+  } cases[] = {
+      {"click, back from another program", nullptr, ui::kWaClickActive, once},
+      {"keyboard, back from another program", nullptr, ui::kWaActive, once},
+      {"click, from the teleporter", telfrm, ui::kWaClickActive, once},
+      {"keyboard, from the teleporter", telfrm, ui::kWaActive, twice},
+      {"click while minimised", telfrm, ui::kWaClickActive | 0x10000, once},
+      {"click, back again from another program", nullptr, ui::kWaClickActive, once},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    if (c.from) {
+      c.from->show();
+      c.from->userActivate(ui::kWaClickActive);
+    }
+    log();
+    infofrm->userActivate(c.wParam);
+    EXPECT_EQ(log(), c.reads);
+  }
+
+  // A label a hotkey switched behind the panel's back is red after the click back.
+  label(5).setFontColor(kText);
+  poke(0x96916D, {1});
+  infofrm->userActivate(ui::kWaClickActive);
+  EXPECT_EQ(label(5).font().color, kRed);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <map>
 
 #include "info/panelvalues.h"
+#include "info/toggles.h"
+#include "info/trainerflags.h"
 #include "panel_fixture.h"
 #include "runner/vars.h"
 #include "tools/trains/trains.h"
@@ -77,9 +79,9 @@ const std::vector<EditCase>& editCases() {
       {"ThreeStars",
        {{"starsSpin", "3"}}, {}, "SpeedButton21", -1,
        {{0x8CDEE4, 0x8CFA3C, "03"}, {0x8CDEE8, 0x8CFA40, "6B 03 00 00"}}},
-      {"MegaJumpHeightZeroUnchanged",
+      {"MegaJumpHeightZeroIsItsLeastOne",
        {{"jumphSpin", "0"}}, {}, "SpeedButton35", -1,
-       {{0x5DF905, 0x67A876, "00 00 00 00"},
+       {{0x5DF905, 0x67A876, "00 00 80 3F"},
         {0x679C52, 0x67A472, "D8 0D 05 F9 5D 00", "D8 0D 76 A8 67 00"}}},
       {"MegaJumpHeightAtMost9999",
        {{"jumphSpin", "10000"}}, {}, "SpeedButton35", -1,
@@ -96,7 +98,7 @@ const std::vector<EditCase>& editCases() {
        {{"runspSpin", "7"}}, {}, "SpeedButton37", -1, {}, {{"runSpeed", "7"}}, true},
       {"CameraSwayWhileSwaying",
        {{"powerSpin", "300"}}, {{0xB7CDDC, 0xB7F45C, {1}}}, "SpeedButton41", -1,
-       {{0xB7CDDC, 0xB7F45C, "2C"}}},
+       {{0xB7CDDC, 0xB7F45C, "FF"}}},
       {"CameraSwayNotWhileStill",
        {{"powerSpin", "100"}}, {}, "SpeedButton41", -1, {}},
       {"KillModeDisappear",
@@ -430,6 +432,80 @@ TEST(ValueEditAddresses, TheHeldWeatherLiesBeforeTheWeatherWords) {
     const GameAddrs set = addrsForVersion(v101);
     EXPECT_EQ(set.at(fixed::heldWeatherAddr) + 4, set.at(fixed::weatherAddr2));
     EXPECT_EQ(set.at(fixed::weatherAddr2) + 4, set.at(fixed::weatherAddr));
+  }
+}
+
+// The spin edits that a toggle and an OK button of the same row both read: a typed value
+// beyond the edit's range reaches the game as the same value from either, held to the range
+// (never its low byte, never 0 below a range that starts at 1).
+class BothWritersOfASpin : public test::PanelTest {};
+
+TEST_F(BothWritersOfASpin, ToggleAndButtonWriteTheSameValueWithinTheRange) {
+  enum class As { single, byte, dword, runSpeed };
+  const struct {
+    std::string_view spin, typed;
+    int tag;
+    std::string_view button;
+    Addr at;  // where both write it (1.0); runSpeed: held, not written
+    As as;
+    double expected;
+  } cases[] = {
+      {"jumphSpin", "0", 1007, "SpeedButton35", 0x5DF905, As::single, 1.0},
+      {"jumphSpin", "12000", 1007, "SpeedButton35", 0x5DF905, As::single, 9999.0},
+      {"jumphbikeSpin", "-3", 1028, "SpeedButton36", 0x5DF909, As::single, 1.0},
+      {"jumphbikeSpin", "20000", 1028, "SpeedButton36", 0x5DF909, As::single, 9999.0},
+      {"punchpSpin", "0", 1008, "SpeedButton49", 0x8E2F70, As::single, 1.0},
+      {"punchpSpin", "301", 1008, "SpeedButton49", 0x8E2F70, As::single, 300.0},
+      {"pfhandSpin", "0", 1012, "SpeedButton53", 0x857575, As::single, 0.1},
+      {"pfhandSpin", "25", 1012, "SpeedButton53", 0x857575, As::single, 2.5},
+      {"runspSpin", "301", 1075, "SpeedButton37", 0, As::runSpeed, 300.0},
+      {"runspSpin", "0", 1075, "SpeedButton37", 0, As::runSpeed, 1.0},
+      {"powerSpin", "300", 1081, "SpeedButton41", 0xB7CDDC, As::byte, 255.0},
+      {"powerSpin", "0", 1081, "SpeedButton41", 0xB7CDDC, As::byte, 1.0},
+      {"powerSpin", "200", 1081, "SpeedButton41", 0xB7CDDC, As::byte, 200.0},
+      {"lightSpin", "300", 1086, "SpeedButton40", 0x8D5204, As::dword, 255.0},
+      {"lightSpin", "0", 1086, "SpeedButton40", 0x8D5204, As::dword, 1.0},
+  };
+  // What the game holds at `at` now, as the case reads it.
+  auto holds = [&](Addr at, As as) -> double {
+    switch (as) {
+      case As::single: {
+        float v = 0;
+        sim_->game()->memory->read(at, &v, sizeof v);
+        return v;
+      }
+      case As::byte: {
+        std::uint8_t v = 0;
+        sim_->game()->memory->read(at, &v, sizeof v);
+        return v;
+      }
+      case As::dword: {
+        std::uint32_t v = 0;
+        sim_->game()->memory->read(at, &v, sizeof v);
+        return v;
+      }
+      case As::runSpeed: return runSpeed;
+    }
+    return -1;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.spin) + " typed " + std::string(c.typed));
+    startGame(false);
+    panel<ui::SpinEdit>(c.spin).setText(std::string(c.typed));
+    runSpeed = 0;
+    EXPECT_EQ(infofrm->onoff(c.tag), trOn);
+    EXPECT_FLOAT_EQ(static_cast<float>(holds(c.at, c.as)), static_cast<float>(c.expected))
+        << "the toggle";
+    if (c.as == As::runSpeed) {
+      runSpeed = 0;
+    } else {
+      poke(c.at, std::vector<std::uint8_t>(c.as == As::byte ? 1 : 4, 0x7F));
+    }
+    panel(c.button).userClick();
+    EXPECT_FLOAT_EQ(static_cast<float>(holds(c.at, c.as)), static_cast<float>(c.expected))
+        << "the button";
+    infofrm->onoff(c.tag);  // off again for the next case
+    sim_->takeLog();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "info/weapon.h"
 #include "panel_fixture.h"
 #include "resources/texts_lists.h"
+#include "ui/measure.h"
 
 namespace quarnel {
 namespace {
@@ -180,6 +181,23 @@ TEST_F(WeaponSetTest, DialogLayout) {
   EXPECT_EQ(wpfrm->defbtn->left(), 4);
   EXPECT_EQ(wpfrm->cancelbtn->left(), 196);
   EXPECT_FALSE(wpfrm->Button2->visible());
+}
+
+// The slot labels "1:" .. "10:" take the size of their captions in both languages, left of
+// their lists.
+TEST_F(WeaponSetTest, SlotLabelsShowTheirNumbersInBothLanguages) {
+  for (const char* lang : {"English", "Russian"}) {
+    SCOPED_TRACE(lang);
+    infofrm->ChangeWeaponLang(lang);
+    for (int slot = 1; slot <= kWeaponSlots; ++slot) {
+      SCOPED_TRACE(slot);
+      const auto& label = wpfrm->get<ui::Label>("Label" + std::to_string(slot));
+      EXPECT_EQ(label.caption(), std::to_string(slot) + ":");
+      EXPECT_EQ(label.width(), ui::textExtent(label.font(), label.caption()).width);
+      EXPECT_GT(label.width(), 0);
+      EXPECT_LE(label.left() + label.width(), wpfrm->slotBox(slot).left());
+    }
+  }
 }
 
 }  // namespace

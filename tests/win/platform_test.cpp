@@ -52,7 +52,8 @@ TEST(WinFiles, ReadOnlyFileIsNeitherReplacedNorOverwritten) {
 
 // The test holds the file open as another program would; an open without sharing fails
 // whatever the holder shares, and a holder that does not share deletion keeps the file
-// from being deleted or replaced.
+// from being deleted or replaced: a whole file is then written in place where the holder
+// shares writing.
 TEST(WinFiles, FileHeldOpenElsewhereIsLeftToItsHolder) {
   auto& files = plat::files();
   std::string path = scratch("held.gtk");
@@ -66,13 +67,40 @@ TEST(WinFiles, FileHeldOpenElsewhereIsLeftToItsHolder) {
     EXPECT_EQ(files.readFile(path).has_value(), share != 0);
     EXPECT_FALSE(files.readFileExclusive(path).has_value());
     EXPECT_FALSE(files.overwriteFile(path, "new!"));
-    EXPECT_FALSE(files.writeFile(path, "new!"));
+    EXPECT_EQ(files.writeFile(path, share ? "shared" : "new!"), share != 0);
     EXPECT_FALSE(files.deleteFile(path));
     EXPECT_FALSE(files.fileExists(path + ".tmp~"));
   }
-  EXPECT_EQ(files.readFileExclusive(path), "keep");
+  EXPECT_EQ(files.readFileExclusive(path), "shared");
   EXPECT_TRUE(files.overwriteFile(path, "XY"));
-  EXPECT_EQ(files.readFile(path), "XYep");
+  EXPECT_EQ(files.readFile(path), "XYared");
+  EXPECT_TRUE(files.deleteFile(path));
+}
+
+// A holder that shares reading and writing but not deletion (a backup or sync tool) refuses
+// the replacement: the whole file is written in place, longer or shorter, nothing left
+// behind; a read-only file stays refused.
+TEST(WinFiles, WholeFileGoesInPlaceWhereTheReplacementIsRefused) {
+  auto& files = plat::files();
+  std::string path = scratch("shared.ini");
+  ASSERT_TRUE(files.writeFile(path, "[Main]\r\nLeft=1\r\n"));
+  {
+    plat::win32::KernelHandle holder(CreateFileW(
+        plat::win32::widen(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(holder);
+    const std::string longer = "[Main]\r\nLeft=1\r\nTop=2\r\n", shorter = "[Main]\r\n";
+    for (const std::string& data : {longer, shorter}) {
+      EXPECT_TRUE(files.writeFile(path, data));
+      EXPECT_EQ(files.readFile(path), data);
+      EXPECT_FALSE(files.fileExists(path + ".tmp~"));
+    }
+    EXPECT_FALSE(files.deleteFile(path));
+  }
+  ASSERT_TRUE(SetFileAttributesW(plat::win32::widen(path).c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(files.writeFile(path, "new"));
+  EXPECT_EQ(files.readFile(path), "[Main]\r\n");
+  EXPECT_TRUE(files.setNormalAttributes(path));
   EXPECT_TRUE(files.deleteFile(path));
 }
 
@@ -132,7 +160,7 @@ TEST(WinSystem, NamedMutexIsSeenOnceCreated) {
 }
 
 TEST(WinSystem, ClipboardHoldsTheUnicodeText) {
-  ASSERT_TRUE(plat::system().setClipboardText("Grove Street\r\n2495.0 \u00fc"));
+  ASSERT_TRUE(plat::system().setClipboardText(0, "Grove Street\r\n2495.0 \u00fc"));
   ASSERT_TRUE(OpenClipboard(nullptr));
   HANDLE data = GetClipboardData(CF_UNICODETEXT);
   std::string text;
@@ -142,6 +170,26 @@ TEST(WinSystem, ClipboardHoldsTheUnicodeText) {
   }
   CloseClipboard();
   EXPECT_EQ(text, "Grove Street\r\n2495.0 \u00fc");
+}
+
+// Opened for a window of the program, the clipboard is that window's once the text is set:
+// Windows may refuse the contents of a clipboard that nobody owns.
+TEST(WinSystem, ClipboardIsOwnedByTheWindowThatSetsIt) {
+  HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(owner);
+  ASSERT_TRUE(plat::system().setClipboardText(plat::win32::toWindowId(owner), "Grove Street"));
+  EXPECT_EQ(GetClipboardOwner(), owner);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  std::string text;
+  if (data) {
+    text = narrow(static_cast<const wchar_t*>(GlobalLock(data)));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  EXPECT_EQ(text, "Grove Street");
+  DestroyWindow(owner);
 }
 
 TEST(WinSystem, ScreenCaptureIsTheWholeScreenInBgr) {

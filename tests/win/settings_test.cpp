@@ -89,7 +89,7 @@ TEST_F(WinSettings, ReadOnlyFileRefusesTheWriteAndStaysWhole) {
 TEST_F(WinSettings, AutorunValueNamesTheProgramInQuotes) {
   quarnel::infofrm->show();
   quarnel::infofrm->autorunCheck->setChecked(true);
-  quarnel::infofrm->SpeedButton1Click(*quarnel::infofrm->SpeedButton1);
+  quarnel::infofrm->SpeedButton1->click();  // Apply
   wchar_t exe[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, exe, MAX_PATH);
   wchar_t value[MAX_PATH + 8] = {};
@@ -101,7 +101,7 @@ TEST_F(WinSettings, AutorunValueNamesTheProgramInQuotes) {
   EXPECT_EQ(profile(L"Main", L"StayOnTop"), L"0");  // Apply's keys went into the real file
 
   quarnel::infofrm->autorunCheck->setChecked(false);
-  quarnel::infofrm->SpeedButton1Click(*quarnel::infofrm->SpeedButton1);
+  quarnel::infofrm->SpeedButton1->click();  // Apply
   EXPECT_NE(RegGetValueW(HKEY_CURRENT_USER, kRunKey, L"Quarnel", RRF_RT_REG_SZ, nullptr, nullptr,
                          nullptr),
             ERROR_SUCCESS);

@@ -7,6 +7,8 @@
 
 #include <windowsx.h>
 
+#include <commctrl.h>
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -422,6 +424,26 @@ TEST_F(WinView, ScrollBoxMakesFarWindowsOnDemandAndPlacesThemAsTheModelSays) {
 
   pump(3000);  // the rest is made while the program is idle
   for (auto* c : form_->rows) EXPECT_TRUE(hwnd(*c)) << c->name();
+}
+
+// A spin edit that moves (a switch of language places it anew) takes its arrows along, and
+// both are drawn anew at once: nothing is left to a later repaint of something else.
+TEST_F(WinView, MovedSpinEditDrawsItselfAndItsArrowsAnew) {
+  HWND spin = hwnd(*form_->spin);
+  HWND arrows = FindWindowExW(GetParent(spin), nullptr, UPDOWN_CLASSW, nullptr);
+  ASSERT_TRUE(arrows);
+  HWND frame = gui_->view().windowOf(*static_cast<ui::Form*>(form_));
+  RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RECT r;
+  ASSERT_FALSE(GetUpdateRect(arrows, &r, FALSE));
+  form_->spin->setLeft(form_->spin->left() + 40);
+  EXPECT_TRUE(GetUpdateRect(arrows, &r, FALSE));
+  EXPECT_TRUE(GetUpdateRect(spin, &r, FALSE));
+  RECT edit, updown;
+  GetWindowRect(spin, &edit);
+  GetWindowRect(arrows, &updown);
+  EXPECT_GE(updown.left, edit.left);  // moved along with the edit
+  EXPECT_LE(updown.left - edit.right, 2);
 }
 
 }  // namespace

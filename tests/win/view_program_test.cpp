@@ -335,4 +335,55 @@ TEST_F(WinProgram, ClosingTheMainWindowEndsTheProgramWithItsSettingsWritten) {
   EXPECT_STRNE(left, L"");
 }
 
+// The texts of a window's children, joined.
+std::wstring childTexts(HWND parent) {
+  std::wstring all;
+  for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) all += caption(c) + L"|";
+  return all;
+}
+
+// A settings file made read-only during the run refuses the write at the end: the box that
+// says so stays until the user answers it (the end's quit message does not close it), then
+// the program ends.
+TEST_F(WinProgram, ErrorBoxAtTheEndStaysUntilAnswered) {
+  const std::wstring ini = programFolder() + L"Quarnel_Settings.ini";
+  {
+    plat::win32::KernelHandle file(CreateFileW(ini.c_str(), GENERIC_WRITE, 0, nullptr,
+                                               CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file);
+    const char data[] = "[Main]\r\n";
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(file.get(), data, sizeof data - 1, &written, nullptr));
+  }
+  ASSERT_TRUE(SetFileAttributesW(ini.c_str(), FILE_ATTRIBUTE_READONLY));
+  PostMessageW(main_, WM_CLOSE, 0, 0);
+  HWND box = program_.window(L"#32770", 10000);
+  ASSERT_TRUE(box) << "no box";
+  Sleep(1500);
+  EXPECT_TRUE(IsWindow(box) && IsWindowVisible(box)) << "the box closed by itself";
+  EXPECT_TRUE(program_.running());
+  EXPECT_NE(childTexts(box).find(L"Unable to write to"), std::wstring::npos) << childTexts(box);
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  DWORD code = 99;
+  EXPECT_TRUE(program_.waitExit(10000, &code));
+  SetFileAttributesW(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+BOOL CALLBACK countName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR names) {
+  auto& list = *reinterpret_cast<std::vector<std::wstring>*>(names);
+  list.push_back(IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name))
+                                      : std::wstring(name));
+  return TRUE;
+}
+
+// The program's icon is in the file once, under the name the windows load it by.
+TEST(WinProgramFile, HoldsItsIconOnce) {
+  HMODULE exe = LoadLibraryExW(programExe().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_TRUE(exe);
+  std::vector<std::wstring> groups;
+  EnumResourceNamesW(exe, RT_GROUP_ICON, countName, reinterpret_cast<LONG_PTR>(&groups));
+  FreeLibrary(exe);
+  EXPECT_EQ(groups, std::vector<std::wstring>{L"MAINICON"});
+}
+
 }  // namespace

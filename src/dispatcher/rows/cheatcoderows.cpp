@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "dispatcher/rows/playerrows.h"
 #include "info/info.h"
+#include "info/weaponsets.h"
 #include "game/gameaccess.h"
 #include "main/keyinput.h"
 #include "main/main.h"
@@ -83,7 +83,7 @@ constexpr ToggleRowMessages kToggleRows[] = {
     asOff(115, 1044, "Infinite Fuel on RC Plane Enabled", "Infinite Fuel on RC Plane Disabled")
         .lookingAgain(),
     asOff(136, 1050, "Swimming Cars Enabled", "Swimming Cars Disabled"),
-    asOff(139, 1051, "Uncensored", "Censored"),
+    asOff(139, 1051, "Uncensored", "Censored").onlyIn10(),
     shown(143, 1052, "Bomb is Installed", "Bomb is Removed", "", "Last Touched Car Bomb is Removed",
           "Last Touched Car Bomb is Installed"),
     asOff(149, 1053, "One Hit Kill Enabled", "One Hit Kill Disabled"),
@@ -218,6 +218,7 @@ void show(RowCall& call, std::string_view text) {
 // A toggle row: the cheat panel's toggle of the row's tag; the result's message in the game.
 void switchToggleRow(RowCall& call) {
   const ToggleRowMessages& row = *toggleRowOfSlot(call.row.slot);
+  if (row.only10 && gameAddrs.gameVersion) return;
   if (row.lookAgain && !findGameWindow(ByTitle::No)) return;
   show(call, toggleMessage(row, infofrm->onoff(row.tag)));
 }

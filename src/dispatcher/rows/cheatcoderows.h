@@ -27,10 +27,16 @@ struct ToggleRowMessages {
   OtherResults others = OtherResults::asOff;
   std::string_view cannotApply, lastCarOff, lastCarOn;  // trCannotApply, trLastCarOff, trLastCarOn
   bool lookAgain = false;  // looks the game window up again first; none: nothing at all
+  bool only10 = false;     // acts on the game only with version 1.0; with 1.01 nothing at all
 
   constexpr ToggleRowMessages lookingAgain() const {
     ToggleRowMessages r = *this;
     r.lookAgain = true;
+    return r;
+  }
+  constexpr ToggleRowMessages onlyIn10() const {
+    ToggleRowMessages r = *this;
+    r.only10 = true;
     return r;
   }
 };

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "info/cheatrows.h"
+#include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/panelvalues.h"
 #include "game/gameaccess.h"
-#include "game/gamecode.h"
 #include "game/gamelayout.h"
 #include "main/main.h"
 
@@ -220,27 +220,6 @@ constexpr RowActionEntry kActions[] = {
 std::string_view WeaponName(int id) {
   return id >= 0 && id < static_cast<int>(kWeaponNames.size()) ? kWeaponNames[id]
                                                                : std::string_view{};
-}
-
-void PatchWeaponSet(int n) {
-  std::array<std::int32_t, kWeaponSlots> models{};
-  std::array<std::uint8_t, kWeaponSlots> ids{};
-  if (n == kGameWeaponSet) {
-    models = origcode::origWpModels;
-    ids = origcode::origWpItems;
-  } else if (const auto set = weaponSet(n)) {
-    for (int slot = 1; slot <= kWeaponSlots; ++slot) {
-      models[slot - 1] = set->models[slot];
-      ids[slot - 1] = weaponTypeOf(set->items[slot]);
-    }
-  } else {
-    return;
-  }
-  GameHandle game = openGame();
-  for (std::size_t i = 0; i < models.size(); ++i) {
-    game.write(gameAddrs.at(fixed::wpModelSites[i]), models[i]);
-    game.write(gameAddrs.at(fixed::wpItemSites[i]), ids[i]);
-  }
 }
 
 QUARNEL_ROW_TABLE(playerrows, kActions);

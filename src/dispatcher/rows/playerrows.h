@@ -1,9 +1,7 @@
 // The rows that change the player's values directly: add money, add health and armour, add
 // ammunition to every weapon, the three skill statistics at their maximum, and the next or
-// previous weapon of the third recruit box. Beside them the two routines of the weapon rows:
+// previous weapon of the third recruit box; beside them the name those rows show:
 //
-//   PatchWeaponSet(2);               // the user's second weapon set into the game's first cheat
-//   PatchWeaponSet(kGameWeaponSet);  // the game's own set back
 //   std::string_view n = WeaponName(42);   // "Parachute"; "" for an index past the list
 #pragma once
 
@@ -15,8 +13,6 @@
 
 namespace quarnel {
 
-// The "Add $" row, whose spin is also the amount the money freeze holds.
-inline constexpr std::uint16_t kMoneySlot = 14;
 // The bounds of the money rows and of the money freeze.
 inline constexpr std::int64_t kMoneyMax = 999999999;
 inline constexpr std::int64_t kMoneyMin = -999999999;
@@ -28,13 +24,5 @@ inline constexpr std::int64_t kAmmoMax = 999999999;
 // The English name of a recruit weapon (the index of gunCombo1..3), for in-game messages;
 // empty for an index past the list.
 std::string_view WeaponName(int id);
-
-// The game's own weapon set in its first weapon cheat.
-inline constexpr int kGameWeaponSet = 4;
-
-// Writes a weapon set into the model and weapon id operands of the game's first weapon cheat,
-// weapon by weapon, with a handle of its own to the game window found last: n = 1..3 the
-// user's sets, kGameWeaponSet the game's own; any other n writes nothing.
-void PatchWeaponSet(int n);
 
 }  // namespace quarnel

@@ -667,14 +667,38 @@ bool SimPlatform::writeFile(const std::string& path, std::string_view data) {
   if (!found) return false;
   const std::string host = *found;
   const Entry entry = entryAt(host);
-  // Replacing a file needs the right to delete it, which another program's open denies.
-  if (entry == Entry::Other || hostReadOnly(host) || hostReadOnly(parentOf(host)) ||
-      holderOf(host) != Holder::None)
-    return false;
+  if (entry == Entry::Other || hostReadOnly(host)) return false;
+  // Where the replacement is refused, the existing file is written where it stands: shared
+  // with a holder that lets others write, with room for what it grows by only. The room is
+  // taken first, so that a refusal leaves the old file whole.
+  const auto inPlace = [&]() -> bool {
+    if (entry != Entry::File || holderOf(host) == Holder::Exclusive) return false;
+    const std::uint64_t oldSize = sizeAt(host);
+    const std::uint64_t growth = data.size() > oldSize ? data.size() - oldSize : 0;
+    if (diskFree_ && growth > *diskFree_) return false;
+    int fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = growth == 0 ||
+              ::posix_fallocate(fd, static_cast<off_t>(oldSize), static_cast<off_t>(growth)) == 0;
+    if (!ok) {
+      [[maybe_unused]] const int shrunk = ::ftruncate(fd, static_cast<off_t>(oldSize));
+      ::close(fd);
+      return false;
+    }
+    ok = writeAllAt(fd, data, 0) && ::ftruncate(fd, static_cast<off_t>(data.size())) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) return false;
+    if (diskFree_) *diskFree_ = *diskFree_ - growth + (oldSize - std::min<std::uint64_t>(oldSize, data.size()));
+    emit("file-write " + relativeName(host) + " " + std::to_string(data.size()));
+    return true;
+  };
+  // Replacing a file needs the right to delete it, which another program's open denies, and
+  // room in its folder for a new one.
+  if (hostReadOnly(parentOf(host)) || holderOf(host) != Holder::None) return inPlace();
   const std::string temp = host + ".tmp~";
-  if (entryAt(temp) == Entry::Other) return false;
+  if (entryAt(temp) == Entry::Other) return inPlace();
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return inPlace();
   // The old file stays until the new one is whole, so the disk needs room for both.
   const std::size_t room = diskFree_ ? std::min<std::uint64_t>(data.size(), *diskFree_) : data.size();
   bool whole = writeAllAt(fd, data.substr(0, room), 0) && room == data.size();
@@ -682,13 +706,13 @@ bool SimPlatform::writeFile(const std::string& path, std::string_view data) {
   std::error_code ec;
   if (!whole) {
     fs::remove(temp, ec);
-    return false;
+    return inPlace();
   }
   const std::uint64_t oldSize = entry == Entry::File ? sizeAt(host) : 0;
   fs::rename(temp, host, ec);
   if (ec) {
     fs::remove(temp, ec);
-    return false;
+    return inPlace();
   }
   if (diskFree_) *diskFree_ = *diskFree_ - data.size() + oldSize;
   emit("file-write " + relativeName(host) + " " + std::to_string(data.size()));
@@ -888,7 +912,7 @@ std::optional<std::string> SimPlatform::clipboardText() {
   return clipboard;
 }
 
-bool SimPlatform::setClipboardText(const std::string& text) {
+bool SimPlatform::setClipboardText(plat::WindowId, const std::string& text) {
   clipboard = text;
   emit("clipboard " + std::to_string(text.size()));
   return true;

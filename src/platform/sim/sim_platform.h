@@ -226,7 +226,7 @@ class SimPlatform : public plat::Desktop,
   bool registryWrite(const std::string& key, const std::string& name,
                      const std::string& value) override;
   bool registryDelete(const std::string& key, const std::string& name) override;
-  bool setClipboardText(const std::string& text) override;
+  bool setClipboardText(plat::WindowId owner, const std::string& text) override;
   // The clipboard holds text when `clipboard` is not empty.
   std::optional<std::string> clipboardText() override;
   bool captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) override;

@@ -51,6 +51,25 @@ bool writeAll(HANDLE file, std::string_view data) {
   return true;
 }
 
+// The file rewritten where it stands, shared with a holder that lets others read and write
+// it. The room it grows by is taken first, so that a full disk fails before anything of the
+// old content is overwritten; then the content, then its end cut behind it.
+bool writeInPlace(const std::wstring& target, std::string_view data) {
+  KernelHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size)) return false;
+  const auto oldLength = static_cast<std::uint64_t>(size.QuadPart);
+  if (data.size() > oldLength && !setLength(file.get(), data.size())) {
+    setLength(file.get(), oldLength);
+    return false;
+  }
+  LARGE_INTEGER start{};
+  return SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) && writeAll(file.get(), data) &&
+         SetEndOfFile(file.get()) && FlushFileBuffers(file.get());
+}
+
 }  // namespace
 
 bool Win32Files::fileExists(const std::string& path) {
@@ -89,23 +108,25 @@ std::optional<std::string> Win32Files::readFileExclusive(const std::string& path
 
 bool Win32Files::writeFile(const std::string& path, std::string_view data) {
   // Written beside the target and moved over it, so that a failure midway (a full disk, a
-  // read-only target) leaves the old file whole.
+  // read-only target) leaves the old file whole. Where that is refused (a holder that does
+  // not share deletion, a folder that takes no new file, no room for two copies) the file is
+  // written in place, which leaves it whole too when it is refused as well.
   std::wstring target = widen(path);
   if (readOnlyFile(target)) return false;
   std::wstring temp = target + L".tmp~";
   {
     KernelHandle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return false;
+    if (!file) return writeInPlace(target, data);
     if (!writeAll(file.get(), data) || !FlushFileBuffers(file.get())) {
       file.reset();
       DeleteFileW(temp.c_str());
-      return false;
+      return writeInPlace(target, data);
     }
   }
   if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     DeleteFileW(temp.c_str());
-    return false;
+    return writeInPlace(target, data);
   }
   return true;
 }

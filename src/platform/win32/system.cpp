@@ -118,7 +118,7 @@ bool Win32System::registryDelete(const std::string& key, const std::string& name
   return RegDeleteValueW(k.get(), widen(name).c_str()) == ERROR_SUCCESS;
 }
 
-bool Win32System::setClipboardText(const std::string& text) {
+bool Win32System::setClipboardText(plat::WindowId owner, const std::string& text) {
   std::wstring data = widen(text);
   std::size_t bytes = (data.size() + 1) * sizeof(wchar_t);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
@@ -130,7 +130,7 @@ bool Win32System::setClipboardText(const std::string& text) {
     GlobalFree(memory);
     return false;
   }
-  if (!OpenClipboard(nullptr)) {
+  if (!OpenClipboard(toHwnd(owner))) {
     GlobalFree(memory);
     return false;
   }

@@ -125,7 +125,7 @@ class Win32System : public System {
   bool registryWrite(const std::string& key, const std::string& name,
                      const std::string& value) override;
   bool registryDelete(const std::string& key, const std::string& name) override;
-  bool setClipboardText(const std::string& text) override;
+  bool setClipboardText(plat::WindowId owner, const std::string& text) override;
   std::optional<std::string> clipboardText() override;
   int compareTextNoCase(std::string_view a, std::string_view b) override;
   bool captureScreen(int& width, int& height, std::vector<std::uint8_t>& bgr) override;

@@ -17,8 +17,8 @@ Ttelfrm::Ttelfrm() : ui::Form("telfrm"),
   setBorderIcons(ui::biSystemMenu | ui::biMinimize);
   setCaption("Teleporter");
   setClientSize(420, 470);
-  makeHotkeyLabel(Label123, 218);
-  makeHotkeyLabel(Label11, 364);
+  makeHotkeyLabel(Label123, kTeleporterSlot);
+  makeHotkeyLabel(Label11, kTeleporterCameraSlot);
 }
 
 std::string Ttelfrm::GetNumber(const std::string& number) {

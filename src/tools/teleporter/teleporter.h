@@ -1,12 +1,16 @@
 // The teleporter: a tree of named points and categories, saved as files.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/unitstate.h"
 #include "ui/controls.h"
 
 namespace quarnel {
+
+// The window's two hotkey rows: the player's point (Check215) and the camera's (Check363).
+inline constexpr std::uint16_t kTeleporterSlot = 218, kTeleporterCameraSlot = 364;
 
 class Ttelfrm : public ui::Form {
  public:

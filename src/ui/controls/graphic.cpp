@@ -29,10 +29,21 @@ void Label::setWordWrap(bool w) {
 
 void Label::adjustSize() {
   if (!autoSize_ || wordWrap_) return;
-  TextSize size = textExtent(font(), caption());
-  int x = left();
-  if (alignment_ == Alignment::RightJustify) x += width() - size.width;
-  setBounds(x, top(), size.width, size.height);
+  const TextSize size = textExtent(font(), caption());
+  const int right = left() + width();
+  const int newLeft = alignment_ == Alignment::RightJustify ? right - size.width : left();
+  Control::setBounds(newLeft, top(), size.width, size.height);
+}
+
+void Label::setBounds(int left, int top, int width, int height) {
+  // An empty caption has nothing to measure: the label keeps the size it is given.
+  if (autoSize_ && !wordWrap_ && !caption().empty()) {
+    const TextSize size = textExtent(font(), caption());
+    if (alignment_ == Alignment::RightJustify) left += width - size.width;
+    width = size.width;
+    height = size.height;
+  }
+  Control::setBounds(left, top, width, height);
 }
 
 Shape::Shape(Form& owner, std::string name, Control* parent)

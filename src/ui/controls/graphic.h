@@ -16,12 +16,14 @@ class Label : public Control {
   bool transparent() const { return transparent_; }
   void setTransparent(bool t);
   // AutoSize: the label takes the size of its caption (ui/measure.h) whenever its caption
-  // or font changes, and when AutoSize is switched on; a right-aligned label keeps its right
-  // edge. A word-wrapped label keeps the bounds it is given.
+  // or font changes, when AutoSize is switched on, and when it is given bounds (only their
+  // place counts then); a right-aligned label keeps its right edge. A word-wrapped label
+  // keeps the bounds it is given.
   bool autoSize() const { return autoSize_; }
   void setAutoSize(bool a);
   bool wordWrap() const { return wordWrap_; }
   void setWordWrap(bool w);
+  void setBounds(int left, int top, int width, int height) override;
 
  protected:
   void textChanged() override { adjustSize(); }

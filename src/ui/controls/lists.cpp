@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/codepage.h"
+
 namespace ui {
 
 ComboBox::ComboBox(Form& owner, std::string name, Control* parent)
@@ -60,14 +62,26 @@ void ComboBox::userSelect(int index) {
   });
 }
 
+// A typed text that equals an item without regard to case selects that item and takes its
+// text, as the library's auto-complete does; any other text selects nothing.
 void ComboBox::userSetText(const std::string& text) {
   if (!acceptsInput() || !editable()) return;
   focusForUser();
   runGuarded([&] {
-    itemIndex_ = -1;
-    notify(Change::State);
-    if (text == this->text()) return;
-    setText(text);
+    const auto item = std::find_if(items_.begin(), items_.end(),
+                                   [&](const std::string& i) { return equalsNoCase(i, text); });
+    if (item == items_.end()) {
+      itemIndex_ = -1;
+      notify(Change::State);
+      if (text == this->text()) return;
+      setText(text);
+    } else {
+      const int index = static_cast<int>(item - items_.begin());
+      if (index == itemIndex_ && *item == this->text()) return;
+      itemIndex_ = index;
+      setText(*item);
+      notify(Change::State);
+    }
     if (onChange) onChange(*this);
   });
 }

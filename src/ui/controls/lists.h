@@ -44,7 +44,8 @@ class ComboBox : public Control {
   // The user picks item `index` from the list: text, OnClick, then OnSelect, or OnChange
   // when there is no OnSelect. Picking the current item does nothing.
   void userSelect(int index);
-  // The user types into an editable combo: the list selection goes (-1), OnChange runs.
+  // The user types into an editable combo: a text equal to an item without regard to case
+  // selects that item (its text shown), any other leaves no selection (-1); OnChange runs.
   void userSetText(const std::string& text);
 
  protected:

@@ -76,8 +76,16 @@ class ComboKind : public KindView {
   void state(Win32View& view, Native& n) const override {
     auto& cb = static_cast<ComboBox&>(*n.control);
     if (!n.listFilled) return fillCombo(n);
-    if (SendMessageW(n.hwnd, CB_GETCURSEL, 0, 0) != cb.itemIndex())
+    if (SendMessageW(n.hwnd, CB_GETCURSEL, 0, 0) != cb.itemIndex()) {
       SendMessageW(n.hwnd, CB_SETCURSEL, cb.itemIndex(), 0);
+      // A name typed in full that selected its item: the caret stays behind it, nothing
+      // selected, so that typing goes on.
+      HWND focus = GetFocus();
+      if (cb.editable() && cb.itemIndex() >= 0 && focus && GetParent(focus) == n.hwnd) {
+        const auto end = static_cast<WORD>(GetWindowTextLengthW(n.hwnd));
+        SendMessageW(n.hwnd, CB_SETEDITSEL, 0, MAKELPARAM(end, end));
+      }
+    }
     if (cb.editable() && cb.itemIndex() < 0) {
       --n.updating;
       text(view, n);

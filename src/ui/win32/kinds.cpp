@@ -47,6 +47,12 @@ void KindView::state(Win32View& view, Native& n) const { view.invalidate(n); }
 
 void KindView::other(Win32View& view, Native& n) const { view.invalidate(n); }
 
+void reattachUpDown(Native& n) {
+  SendMessageW(n.updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(n.hwnd), 0);
+  InvalidateRect(n.hwnd, nullptr, TRUE);
+  InvalidateRect(n.updown, nullptr, TRUE);
+}
+
 void KindView::bounds(Win32View& view, Native& n) const {
   RECT r = view.placeOf(*n.control);
   if (EqualRect(&r, &n.rect)) return;
@@ -59,7 +65,7 @@ void KindView::bounds(Win32View& view, Native& n) const {
     h = std::max<int>(h, now.bottom - now.top);
   }
   SetWindowPos(n.hwnd, nullptr, r.left, r.top, r.right - r.left, h, SWP_NOZORDER | SWP_NOACTIVATE);
-  if (n.updown) SendMessageW(n.updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(n.hwnd), 0);
+  if (n.updown) reattachUpDown(n);
   placed(view, n);
 }
 

@@ -65,6 +65,8 @@ const KindView& kindView(Kind kind);
 // Shared by the kinds' files.
 constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE;
 void fillTabs(Win32View& view, Native& pageControl);
+// A spin edit that moved takes its arrows along, both drawn anew at their new place.
+void reattachUpDown(Native& spinEdit);
 void layoutSheets(Win32View& view, Native& pageControl);
 // A window's text.
 std::wstring windowTextW(HWND hwnd);

@@ -77,8 +77,20 @@ Win32Ui::~Win32Ui() {
 
 void Win32Ui::setMessageHook(MessageHook hook) { messageHook = std::move(hook); }
 
+// The application's end posts the quit message; the loop takes it (with what came before it)
+// before it returns, as the library's loop does, so that a box shown at the end (a refused
+// settings write) runs a loop of its own that does not end on it at once.
 void Win32Ui::messageLoop() {
   while (!app().terminated() && pumpOne(*view_)) {
+  }
+  if (!app().terminated()) return;
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      quitCode = msg.wParam;
+      return;
+    }
+    handle(*view_, msg);
   }
 }
 

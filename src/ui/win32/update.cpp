@@ -165,7 +165,7 @@ void Win32View::flushBounds() {
       SetWindowPos(n->hwnd, nullptr, r.left, r.top, r.right - r.left,
                    ownHeight ? 0 : r.bottom - r.top,
                    SWP_NOZORDER | SWP_NOACTIVATE | (ownHeight ? SWP_NOSIZE : 0));
-    if (n->updown) SendMessageW(n->updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(n->hwnd), 0);
+    if (n->updown) reattachUpDown(*n);
   }
 }
 

@@ -1,0 +1,112 @@
+// The fuzz targets' platform: files in memory and the few user settings the readers ask for
+// (decimal separator, code page), nothing else.
+//
+//   fuzz::MemoryPlatform& memory = fuzz::MemoryPlatform::installed();
+//   memory.files["C:\\Quarnel\\Quarnel_Keys.gtk"] = input;
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace fuzz {
+
+class MemoryPlatform : public plat::Files, public plat::System {
+ public:
+  std::map<std::string, std::string> files;
+  char decimal = '.';
+  unsigned codePage = 1252;
+
+  bool fileExists(const std::string& p) override { return files.count(p) != 0; }
+  bool directoryExists(const std::string&) override { return false; }
+  bool createDirectory(const std::string&) override { return false; }
+  bool deleteFile(const std::string& p) override { return files.erase(p) != 0; }
+  std::optional<std::uint64_t> fileSize(const std::string& p) override {
+    auto it = files.find(p);
+    if (it == files.end()) return std::nullopt;
+    return it->second.size();
+  }
+  std::optional<std::string> readFile(const std::string& p) override {
+    auto it = files.find(p);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+  std::optional<std::string> readFileExclusive(const std::string& p) override { return readFile(p); }
+  bool writeFile(const std::string& p, std::string_view data) override {
+    files[p] = std::string(data);
+    return true;
+  }
+  bool overwriteFile(const std::string& p, std::string_view data) override { return writeFile(p, data); }
+  bool isReadOnly(const std::string&) override { return false; }
+  bool setNormalAttributes(const std::string&) override { return true; }
+  std::string currentDirectory() override { return "C:\\Quarnel"; }
+  std::string programDirectory() override { return "C:\\Quarnel\\"; }
+  std::string programPath() override { return "C:\\Quarnel\\Quarnel.exe"; }
+
+  bool mutexExists(const std::string&) override { return false; }
+  bool createMutex(const std::string&) override { return true; }
+  bool shellOpen(const std::string&, const std::string&, const std::string&) override { return false; }
+  std::vector<std::string> commandLineArgs() override { return {}; }
+  void sleep(unsigned) override {}
+  std::uint64_t tickCount() override { return 0; }
+  plat::LocalTime localTime() override { return {}; }
+  char decimalSeparator() override { return decimal; }
+  unsigned ansiCodePage() override { return codePage; }
+  int screenWidth() override { return 1024; }
+  int screenHeight() override { return 768; }
+  std::string documentsFolder() override { return {}; }
+  std::optional<std::string> registryRead(const std::string&, const std::string&) override { return std::nullopt; }
+  bool registryWrite(const std::string&, const std::string&, const std::string&) override { return false; }
+  bool registryDelete(const std::string&, const std::string&) override { return false; }
+  bool setClipboardText(plat::WindowId, const std::string&) override { return false; }
+  bool captureScreen(int&, int&, std::vector<std::uint8_t>&) override { return false; }
+  void terminateApplication() override {}
+
+  // The one instance, installed as the platform's files and system at its first use.
+  static MemoryPlatform& installed() {
+    static MemoryPlatform memory;
+    static const bool done = [] {
+      plat::Platform p;
+      p.files = &memory;
+      p.system = &memory;
+      plat::install(p);
+      return true;
+    }();
+    (void)done;
+    return memory;
+  }
+};
+
+// A target stops at the first broken property, as a crash that libFuzzer reports.
+inline void check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+// With QUARNEL_FUZZ_DICT set, a target's LLVMFuzzerInitialize writes its dictionary there
+// (libFuzzer's format, one quoted entry a line) and the process ends: scripts/fuzz makes the
+// dictionary from the target's own tables, so it never lags behind them.
+inline void writeDictionaryIfAsked(const std::vector<std::string>& entries) {
+  const char* path = std::getenv("QUARNEL_FUZZ_DICT");
+  if (!path) return;
+  std::FILE* out = std::fopen(path, "w");
+  if (!out) std::exit(1);
+  for (const std::string& entry : entries) {
+    std::fputc('"', out);
+    for (unsigned char c : entry) {
+      if (c == '"' || c == '\\') std::fprintf(out, "\\%c", c);
+      else if (c < 0x20 || c >= 0x7F) std::fprintf(out, "\\x%02X", c);
+      else std::fputc(c, out);
+    }
+    std::fputs("\"\n", out);
+  }
+  std::exit(std::fclose(out) == 0 ? 0 : 1);
+}
+
+}  // namespace fuzz
