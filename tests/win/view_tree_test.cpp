@@ -2,9 +2,11 @@
 // reports its clicks and shows the sort glyph, a second column's texts are drawn, the caption
 // editor opens from the model and from the window and reports back once, and typed letters
 // run the model's incremental search instead of the window's own.
-#include <commctrl.h>
 #include <gtest/gtest.h>
+
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <memory>
 #include <string>
