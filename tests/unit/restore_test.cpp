@@ -213,7 +213,7 @@ TEST_F(RestoreTest, WithoutTheGameOnlyTheKeysAreWritten) {
   sim_->takeLog();
   end();
   std::vector<std::string> log = sim_->takeLog();
-  EXPECT_EQ(log.size(), 2u);  // the panel's write and the main window's
+  EXPECT_EQ(log.size(), 3u);  // the teleporter's write, the panel's and the main window's
   ui::IniFile ini(plat::files().programDirectory() + "Quarnel_Settings.ini");
   EXPECT_EQ(ini.readInteger("Main", "Jet Pack Speed", 0), 5);
 }

@@ -77,13 +77,13 @@ TEST_F(RunnerTest, SecondCopyEndsAtOnceAndLeavesTheFirstAlone) {
             "second-instance exit 0 windows 0\n"
             "second-instance exit 0 windows 0\n"
             "get mainfrm.TrayIcon hint=\"Quarnel\" visible=0\n"
-            "file-write Quarnel_Settings.ini 5302\n"
+            "file-write Quarnel_Settings.ini 5477\n"
             "open 1234 0x1F0FFF\n" +
                 weaponSet +
                 "write 0x013800FC 00 00 00 00\n"
             "write 0x00C81318 FF FF\n"
             "close 1234\n"
-            "file-write Quarnel_Settings.ini 5353\n"
+            "file-write Quarnel_Settings.ini 5528\n"
             "exit 0\n");
   EXPECT_EQ(run("stop\nsecond-instance"), "line 4: no first instance runs");
 }
