@@ -106,6 +106,10 @@ class Keys {
   virtual bool isKeyDown(int vk) = 0;
 };
 
+struct LocalTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
 // Files and folders. Paths are UTF-8; Windows separators are accepted everywhere.
 class Files {
  public:
@@ -133,6 +137,9 @@ class Files {
   virtual bool overwriteFile(const std::string& path, std::string_view data) = 0;
   virtual bool isReadOnly(const std::string& path) = 0;
   virtual bool setNormalAttributes(const std::string& path) = 0;  // clears read-only
+  // A file's last-write time as a local date and time (the file's age); nothing for a
+  // missing file or a folder. A file system that keeps no times (a test's own) has none.
+  virtual std::optional<LocalTime> fileTime(const std::string&) { return std::nullopt; }
   virtual std::string currentDirectory() = 0;  // no trailing backslash except at a root
   virtual std::string programDirectory() = 0;  // with its trailing backslash
   virtual std::string programPath() = 0;       // the program's executable file, in full
@@ -165,10 +172,6 @@ class Dialogs {
   // (the custom colours are taken back only when the user confirms).
   virtual std::optional<std::uint32_t> chooseColor(WindowId owner, std::uint32_t initial,
                                                    std::array<std::uint32_t, 16>& custom) = 0;
-};
-
-struct LocalTime {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
 };
 
 // The rest of the system.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <span>
 
 #include "main/main.h"
 #include "main/program.h"
@@ -30,8 +31,22 @@ using plat::GameAddr;
   throw ScenarioError("line " + std::to_string(line) + ": " + what);
 }
 
-void needWords(const Line& line, std::size_t count, const char* usage) {
-  if (line.words.size() < count) fail(line.number, std::string("usage: ") + usage);
+// A line that does not have the form of its command: the error shows the command's forms.
+[[noreturn]] void badUsage(const Line& line) {
+  for (const Runner::Command& c : Runner::commands())
+    if (c.name == line.words[0].text) fail(line.number, "usage: " + std::string(c.usage));
+  fail(line.number, "unknown command " + line.words[0].text);
+}
+
+void needWords(const Line& line, std::size_t count) {
+  if (line.words.size() < count) badUsage(line);
+}
+
+// The words from `from` on, as the program's command line takes them.
+std::vector<std::string> wordsFrom(const Line& line, std::size_t from) {
+  std::vector<std::string> out;
+  for (std::size_t i = from; i < line.words.size(); ++i) out.push_back(line.words[i].text);
+  return out;
 }
 
 std::int64_t number(const Line& line, std::size_t index) {
@@ -339,90 +354,122 @@ void Runner::stopProgram() {
   endProgramIfTerminated();
 }
 
-void Runner::execute(const Line& line) {
-  const std::string& cmd = line.words[0].text;
-  auto rest = [&line](std::size_t from) {
-    std::vector<std::string> out;
-    for (std::size_t i = from; i < line.words.size(); ++i) out.push_back(line.words[i].text);
-    return out;
+// Every command of the scenario language, in the order of its documentation.
+std::span<const Runner::Command> Runner::commands() {
+  static constexpr Command table[] = {
+      {"file", "file NAME HEXBYTES | file NAME \"TEXT\"", &Runner::cmdFile},
+      {"delete", "delete PATH", &Runner::cmdDelete},
+      {"file-time", "file-time PATH \"dd.mm.yyyy hh:nn:ss\"", &Runner::cmdFileTime},
+      {"locale-decimal", "locale-decimal , | .", &Runner::cmdLocaleDecimal},
+      {"codepage", "codepage N", &Runner::cmdCodepage},
+      {"screen", "screen W H", &Runner::cmdScreen},
+      {"game", "game start 1.0|1.01 [samp] | game stop | game front | game back", &Runner::cmdGame},
+      {"process", "process NAME", &Runner::cmdProcess},
+      {"dir", "dir PATH", &Runner::cmdDir},
+      {"readonly", "readonly PATH", &Runner::cmdReadonly},
+      {"lock", "lock PATH [shared]", &Runner::cmdLock},
+      {"unlock", "unlock PATH", &Runner::cmdUnlock},
+      {"disk-full", "disk-full [BYTES]", &Runner::cmdDiskFull},
+      {"fail-input", "fail-input", &Runner::cmdFailInput},
+      {"lose-input", "lose-input", &Runner::cmdLoseInput},
+      {"start", "start [ARGS...]", &Runner::cmdStart},
+      {"stop", "stop", &Runner::cmdStop},
+      {"second-instance", "second-instance [ARGS...]", &Runner::cmdSecondInstance},
+      {"poke", "poke ADDR TYPE VALUE", &Runner::cmdPoke},
+      {"peek", "peek ADDR TYPE | peek ADDR bytes N", &Runner::cmdPeek},
+      {"expect", "expect ADDR TYPE VALUE", &Runner::cmdExpect},
+      {"key", "key down|up CODE", &Runner::cmdKey},
+      {"mouse", "mouse down|up N | mouse move DX DY [DZ]", &Runner::cmdMouse},
+      {"wait", "wait MS", &Runner::cmdWait},
+      {"time", "time", &Runner::cmdTime},
+      {"activate", "activate FORM key|click", &Runner::cmdActivate},
+      {"click", "click FORM.CONTROL", &Runner::cmdClick},
+      {"dblclick", "dblclick FORM.CONTROL", &Runner::cmdDblClick},
+      {"set", "set FORM.CONTROL VALUE", &Runner::cmdSet},
+      {"type", "type FORM.CONTROL \"TEXT\"", &Runner::cmdType},
+      {"get", "get FORM.CONTROL [all] | get FORM", &Runner::cmdGet},
+      {"timer", "timer FORM.TIMER on|off", &Runner::cmdTimer},
+      {"answer", "answer yes|no|ok|cancel [PATH] | answer ok 0xBBGGRR", &Runner::cmdAnswer},
+      {"call", "call NAME ARGS...", &Runner::cmdCall},
+      {"var", "var NAME", &Runner::cmdVar},
+      {"set-var", "set-var NAME VALUE", &Runner::cmdSetVar},
+      {"dump-file", "dump-file NAME", &Runner::cmdDumpFile},
+      {"clipboard-text", "clipboard-text [FIRST [LAST]]", &Runner::cmdClipboardText},
+      {"tree", "tree FORM.TREE print | select \"PATH\" [extend] | drop \"PATH\" above|on|below "
+               "[ctrl] [alt] [shift] | search \"TEXT\" | edit \"PATH\" | end-edit \"TEXT\" | "
+               "cancel-edit | header N [right] | expand \"PATH\" 1|0",
+       &Runner::cmdTree},
+      {"drop", "drop FORM \"PATH\"...", &Runner::cmdDrop},
   };
-  if (cmd == "file") return cmdFile(line);
-  if (cmd == "locale-decimal") {
-    needWords(line, 2, "locale-decimal , | .");
-    sim_.setDecimalSeparator(line.words[1].text == "," ? ',' : '.');
-    return;
-  }
-  if (cmd == "game") return cmdGame(line);
-  if (cmd == "start") return startProgram(rest(1));
-  if (cmd == "stop") return stopProgram();
-  if (cmd == "poke") return cmdPoke(line);
-  if (cmd == "peek") return cmdPeek(line, false);
-  if (cmd == "expect") return cmdPeek(line, true);
-  if (cmd == "key") return cmdKey(line);
-  if (cmd == "mouse") return cmdMouse(line);
-  if (cmd == "wait") {
-    clock_.advance(static_cast<std::uint64_t>(numberIn(line, 1, 0, kMaxWait, "wait")));
-    return endProgramIfTerminated();
-  }
-  if (cmd == "click") return cmdClick(line, false);
-  if (cmd == "dblclick") return cmdClick(line, true);
-  if (cmd == "activate") return cmdActivate(line);
-  if (cmd == "set") return cmdSet(line);
-  if (cmd == "type") return cmdType(line);
-  if (cmd == "get") return cmdGet(line);
-  if (cmd == "timer") return cmdTimer(line);
-  if (cmd == "answer") return cmdAnswer(line);
-  if (cmd == "call") return cmdCall(line);
-  if (cmd == "var") return cmdVar(line);
-  if (cmd == "set-var") return cmdSetVar(line);
-  if (cmd == "process") {
-    needWords(line, 2, "process NAME");
-    sim_.addProcess(line.words[1].text);
-    return;
-  }
-  if (cmd == "dir") {
-    needWords(line, 2, "dir PATH");
-    std::error_code ec;
-    fs::create_directories(hostPathOf(line, 1), ec);
-    if (ec) fail(line.number, "cannot create the folder " + line.words[1].text);
-    return;
-  }
-  if (cmd == "readonly") {
-    needWords(line, 2, "readonly PATH");
-    hostPathOf(line, 1);
-    sim_.setReadOnly(line.words[1].text, true);
-    return;
-  }
-  if (cmd == "lock") return cmdLock(line);
-  if (cmd == "unlock") {
-    needWords(line, 2, "unlock PATH");
-    hostPathOf(line, 1);
-    sim_.releaseFile(line.words[1].text);
-    return;
-  }
-  if (cmd == "disk-full") {
-    sim_.setDiskFree(line.words.size() > 1
-                         ? static_cast<std::uint64_t>(numberIn(line, 1, 0, kMaxDiskFree, "room"))
-                         : 0);
-    return;
-  }
-  if (cmd == "second-instance") return secondInstance(line, rest(1));
-  if (cmd == "fail-input") return sim_.failInputCreation();
-  if (cmd == "lose-input") return sim_.loseInputOnce();
-  if (cmd == "screen") {
-    sim_.setScreen(static_cast<int>(numberIn(line, 1, 1, kMaxScreen, "width")),
-                   static_cast<int>(numberIn(line, 2, 1, kMaxScreen, "height")));
-    return;
-  }
-  if (cmd == "time") return print("time " + std::to_string(sim_.now()));
-  if (cmd == "dump-file") return cmdDumpFile(line);
-  if (cmd == "clipboard-text") return cmdClipboardText(line);
-  if (cmd == "codepage") {
-    sim_.setAnsiCodePage(static_cast<unsigned>(numberIn(line, 1, 0, 0xFFFF, "code page")));
-    return;
-  }
-  fail(line.number, "unknown command " + cmd);
+  return table;
 }
+
+void Runner::execute(const Line& line) {
+  for (const Command& c : commands())
+    if (c.name == line.words[0].text) return (this->*c.handler)(line);
+  fail(line.number, "unknown command " + line.words[0].text);
+}
+
+void Runner::cmdStart(const Line& line) { startProgram(wordsFrom(line, 1)); }
+
+void Runner::cmdStop(const Line&) { stopProgram(); }
+
+void Runner::cmdSecondInstance(const Line& line) { secondInstance(line, wordsFrom(line, 1)); }
+
+void Runner::cmdLocaleDecimal(const Line& line) {
+  needWords(line, 2);
+  sim_.setDecimalSeparator(line.words[1].text == "," ? ',' : '.');
+}
+
+void Runner::cmdCodepage(const Line& line) {
+  sim_.setAnsiCodePage(static_cast<unsigned>(numberIn(line, 1, 0, 0xFFFF, "code page")));
+}
+
+void Runner::cmdScreen(const Line& line) {
+  sim_.setScreen(static_cast<int>(numberIn(line, 1, 1, kMaxScreen, "width")),
+                 static_cast<int>(numberIn(line, 2, 1, kMaxScreen, "height")));
+}
+
+void Runner::cmdProcess(const Line& line) {
+  needWords(line, 2);
+  sim_.addProcess(line.words[1].text);
+}
+
+void Runner::cmdDir(const Line& line) {
+  needWords(line, 2);
+  std::error_code ec;
+  fs::create_directories(hostPathOf(line, 1), ec);
+  if (ec) fail(line.number, "cannot create the folder " + line.words[1].text);
+}
+
+void Runner::cmdReadonly(const Line& line) {
+  needWords(line, 2);
+  hostPathOf(line, 1);
+  sim_.setReadOnly(line.words[1].text, true);
+}
+
+void Runner::cmdUnlock(const Line& line) {
+  needWords(line, 2);
+  hostPathOf(line, 1);
+  sim_.releaseFile(line.words[1].text);
+}
+
+void Runner::cmdDiskFull(const Line& line) {
+  sim_.setDiskFree(line.words.size() > 1
+                       ? static_cast<std::uint64_t>(numberIn(line, 1, 0, kMaxDiskFree, "room"))
+                       : 0);
+}
+
+void Runner::cmdFailInput(const Line&) { sim_.failInputCreation(); }
+
+void Runner::cmdLoseInput(const Line&) { sim_.loseInputOnce(); }
+
+void Runner::cmdWait(const Line& line) {
+  clock_.advance(static_cast<std::uint64_t>(numberIn(line, 1, 0, kMaxWait, "wait")));
+  endProgramIfTerminated();
+}
+
+void Runner::cmdTime(const Line&) { print("time " + std::to_string(sim_.now())); }
 
 // A second copy is a process of its own: it starts on the desktop as it is now (the first
 // copy's mutex and files) with a program state of its own, so nothing it does can reach the
@@ -478,7 +525,7 @@ void Runner::secondInstance(const Line& line, const std::vector<std::string>& ar
 }
 
 void Runner::cmdFile(const Line& line) {
-  needWords(line, 3, "file NAME HEXBYTES | file NAME \"TEXT\"");
+  needWords(line, 3);
   std::string data;
   if (line.words[2].quoted) {
     data = line.words[2].text;
@@ -495,18 +542,48 @@ void Runner::cmdFile(const Line& line) {
   out.write(data.data(), static_cast<std::streamsize>(data.size()));
   out.close();
   if (ec || !out) fail(line.number, "cannot write the file " + line.words[1].text);
+  sim_.setFileTime(line.words[1].text, sim_.localTime());  // written now, by the clock
+}
+
+// Another program deletes a file or an empty folder, as the scenario's setup.
+void Runner::cmdDelete(const Line& line) {
+  needWords(line, 2);
+  const std::string& path = line.words[1].text;
+  const std::string host = hostPathOf(line, 1);
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(host, ec);
+  if (!fs::exists(status)) fail(line.number, "no such file or folder " + path);
+  if (fs::is_directory(status) && !fs::is_empty(host, ec))
+    fail(line.number, "the folder is not empty: " + path);
+  if (host == sim_.realHostPath("C:\\Quarnel")) fail(line.number, "the program's own folder");
+  if (sim_.isReadOnly(path)) fail(line.number, "read-only: " + path);
+  if (sim_.isHeld(path)) fail(line.number, "held open by another program: " + path);
+  if (!fs::remove(host, ec)) fail(line.number, "cannot delete " + path);
+}
+
+// Another program sets a file's last-write time.
+void Runner::cmdFileTime(const Line& line) {
+  needWords(line, 3);
+  const std::string& path = line.words[1].text;
+  std::error_code ec;
+  if (!fs::is_regular_file(hostPathOf(line, 1), ec)) fail(line.number, "no such file " + path);
+  const auto time = parseDateTime(line.words[2].text);
+  if (!time)
+    fail(line.number, "not a time \"dd.mm.yyyy hh:nn:ss\" of 1980 to 2107: " + line.words[2].text);
+  if (!sim_.setFileTime(path, *time)) fail(line.number, "cannot set the time of " + path);
 }
 
 std::string Runner::hostPathOf(const Line& line, std::size_t index) {
   const std::string& path = line.words[index].text;
-  if (sim_.leavesFolder(path)) fail(line.number, "path leads out of the folder: " + path);
-  return sim_.hostPath(path);
+  const auto host = sim_.leavesFolder(path) ? std::nullopt : sim_.realHostPath(path);
+  if (!host) fail(line.number, "path leads out of the folder: " + path);
+  return *host;
 }
 
 void Runner::cmdLock(const Line& line) {
-  needWords(line, 2, "lock PATH [shared]");
+  needWords(line, 2);
   const bool shared = line.words.size() > 2 && line.words[2].text == "shared";
-  if (line.words.size() > 2 && !shared) fail(line.number, "usage: lock PATH [shared]");
+  if (line.words.size() > 2 && !shared) badUsage(line);
   std::error_code ec;
   if (!fs::is_regular_file(hostPathOf(line, 1), ec))
     fail(line.number, "no such file " + line.words[1].text);
@@ -514,10 +591,10 @@ void Runner::cmdLock(const Line& line) {
 }
 
 void Runner::cmdGame(const Line& line) {
-  needWords(line, 2, "game start 1.0|1.01 [samp] | game stop | game front | game back");
+  needWords(line, 2);
   const std::string& what = line.words[1].text;
   if (what == "start") {
-    needWords(line, 3, "game start 1.0|1.01 [samp]");
+    needWords(line, 3);
     const std::string& version = line.words[2].text;
     if (version != "1.0" && version != "1.01") fail(line.number, "version must be 1.0 or 1.01");
     bool samp = line.words.size() > 3 && line.words[3].text == "samp";
@@ -532,7 +609,7 @@ void Runner::cmdGame(const Line& line) {
 }
 
 void Runner::cmdPoke(const Line& line) {
-  needWords(line, 4, "poke ADDR TYPE VALUE");
+  needWords(line, 4);
   const GameAddr at = address(line, 1);
   auto bytes = encode(line, 3, typeOf(line, 2));
   needRoom(line, at, bytes.size());
@@ -541,8 +618,12 @@ void Runner::cmdPoke(const Line& line) {
   game->memory->poke(at, bytes.data(), bytes.size());
 }
 
-void Runner::cmdPeek(const Line& line, bool expect) {
-  needWords(line, expect ? 4 : 3, expect ? "expect ADDR TYPE VALUE" : "peek ADDR TYPE [N]");
+void Runner::cmdPeek(const Line& line) { peekOrExpect(line, false); }
+
+void Runner::cmdExpect(const Line& line) { peekOrExpect(line, true); }
+
+void Runner::peekOrExpect(const Line& line, bool expect) {
+  needWords(line, expect ? 4 : 3);
   const GameAddr at = address(line, 1);
   Type type = typeOf(line, 2);
   std::vector<std::uint8_t> wanted;
@@ -551,7 +632,7 @@ void Runner::cmdPeek(const Line& line, bool expect) {
     wanted = encode(line, 3, type);
     size = wanted.size();
   } else if (type == Type::bytes) {
-    needWords(line, 4, "peek ADDR bytes N");
+    needWords(line, 4);
     size = static_cast<std::size_t>(numberIn(line, 3, 1, kMaxPeek, "size"));
   } else {
     size = sizeOf(type);
@@ -570,19 +651,19 @@ void Runner::cmdPeek(const Line& line, bool expect) {
 }
 
 void Runner::cmdKey(const Line& line) {
-  needWords(line, 3, "key down|up CODE");
+  needWords(line, 3);
   bool down = line.words[1].text == "down";
-  if (!down && line.words[1].text != "up") fail(line.number, "key down|up CODE");
+  if (!down && line.words[1].text != "up") badUsage(line);
   std::int64_t code = number(line, 2);
   if (code < 0 || code > 255) fail(line.number, "key code out of range");
   sim_.setKey(static_cast<std::uint8_t>(code), down);
 }
 
 void Runner::cmdMouse(const Line& line) {
-  needWords(line, 3, "mouse down|up N | mouse move DX DY [DZ]");
+  needWords(line, 3);
   const std::string& what = line.words[1].text;
   if (what == "move") {
-    needWords(line, 4, "mouse move DX DY [DZ]");
+    needWords(line, 4);
     auto delta = [&line](std::size_t index) {
       return static_cast<std::int32_t>(
           numberIn(line, index, INT32_MIN, INT32_MAX, "movement"));
@@ -592,7 +673,7 @@ void Runner::cmdMouse(const Line& line) {
   } else if (what == "down" || what == "up") {
     sim_.setMouseButton(static_cast<int>(numberIn(line, 2, 0, 7, "button")), what == "down");
   } else {
-    fail(line.number, "mouse down|up N | mouse move DX DY [DZ]");
+    badUsage(line);
   }
 }
 
@@ -608,18 +689,22 @@ bool Runner::refusedByModal(const Line& line, ui::Form& form) {
 
 // The user activates a shown form: by the keyboard (Alt+Tab) or a click on it.
 void Runner::cmdActivate(const Line& line) {
-  needWords(line, 3, "activate FORM key|click");
+  needWords(line, 3);
   Target t = resolve(line, 1);
   if (t.component) fail(line.number, "activate needs a FORM");
   const std::string& how = line.words[2].text;
-  if (how != "key" && how != "click") fail(line.number, "activate FORM key|click");
+  if (how != "key" && how != "click") badUsage(line);
   if (refusedByModal(line, *t.form)) return;
   if (!t.form->visible()) fail(line.number, t.form->name() + " is not shown");
   t.form->userActivate(how == "key" ? ui::kWaActive : ui::kWaClickActive);
   endProgramIfTerminated();
 }
 
-void Runner::cmdClick(const Line& line, bool doubleClick) {
+void Runner::cmdClick(const Line& line) { click(line, false); }
+
+void Runner::cmdDblClick(const Line& line) { click(line, true); }
+
+void Runner::click(const Line& line, bool doubleClick) {
   Target t = resolve(line, 1);
   ui::Component* c = t.component;
   if (!c) fail(line.number, "click needs FORM.CONTROL");
@@ -638,7 +723,7 @@ void Runner::cmdClick(const Line& line, bool doubleClick) {
 }
 
 void Runner::cmdSet(const Line& line) {
-  needWords(line, 3, "set FORM.CONTROL VALUE");
+  needWords(line, 3);
   Target t = resolve(line, 1);
   const Word& value = line.words[2];
   ui::Component* c = t.component;
@@ -665,7 +750,7 @@ void Runner::cmdSet(const Line& line) {
 }
 
 void Runner::cmdType(const Line& line) {
-  needWords(line, 3, "type FORM.CONTROL \"TEXT\"");
+  needWords(line, 3);
   Target t = resolve(line, 1);
   auto* edit = dynamic_cast<ui::Edit*>(t.component);
   if (!edit) fail(line.number, "cannot type into " + line.words[1].text);
@@ -681,30 +766,30 @@ void Runner::cmdGet(const Line& line) {
 }
 
 void Runner::cmdTimer(const Line& line) {
-  needWords(line, 3, "timer FORM.TIMER on|off");
+  needWords(line, 3);
   Target t = resolve(line, 1);
   auto* timer = t.component ? dynamic_cast<ui::Timer*>(t.component) : nullptr;
   if (!timer) fail(line.number, "not a timer: " + line.words[1].text);
   const std::string& state = line.words[2].text;
-  if (state != "on" && state != "off") fail(line.number, "timer FORM.TIMER on|off");
+  if (state != "on" && state != "off") badUsage(line);
   timer->setEnabled(state == "on");
 }
 
 void Runner::cmdAnswer(const Line& line) {
-  needWords(line, 2, "answer yes|no|ok|cancel [PATH]");
+  needWords(line, 2);
   const std::string& a = line.words[1].text;
   sim::SimPlatform::Answer answer;
   if (a == "yes") answer.result = plat::MsgResult::Yes;
   else if (a == "no") answer.result = plat::MsgResult::No;
   else if (a == "ok") answer.result = plat::MsgResult::Ok;
   else if (a == "cancel") answer.result = plat::MsgResult::Cancel;
-  else fail(line.number, "answer yes|no|ok|cancel [PATH]");
+  else badUsage(line);
   if (line.words.size() > 2) answer.path = line.words[2].text;
   sim_.queueAnswer(answer);
 }
 
 void Runner::cmdCall(const Line& line) {
-  needWords(line, 2, "call NAME ARGS...");
+  needWords(line, 2);
   const std::string& name = line.words[1].text;
   std::vector<Word> args(line.words.begin() + 2, line.words.end());
   if (!running_) fail(line.number, "the program is not running");
@@ -717,20 +802,20 @@ void Runner::cmdCall(const Line& line) {
 }
 
 void Runner::cmdVar(const Line& line) {
-  needWords(line, 2, "var NAME");
+  needWords(line, 2);
   auto value = readVar(line.words[1].text);
   if (!value) fail(line.number, "unknown variable " + line.words[1].text);
   print("var " + line.words[1].text + " " + *value);
 }
 
 void Runner::cmdSetVar(const Line& line) {
-  needWords(line, 3, "set-var NAME VALUE");
+  needWords(line, 3);
   if (!writeVar(line.words[1].text, line.words[2], line.number))
     fail(line.number, "unknown variable " + line.words[1].text);
 }
 
 void Runner::cmdDumpFile(const Line& line) {
-  needWords(line, 2, "dump-file NAME");
+  needWords(line, 2);
   const std::string host = hostPathOf(line, 1);
   std::error_code ec;
   if (!fs::is_regular_file(host, ec)) return print("file " + line.words[1].text + " missing");
@@ -761,6 +846,128 @@ void Runner::cmdClipboardText(const Line& line) {
   for (std::int64_t n = first; n <= last; ++n)
     print("clipboard-line " + std::to_string(n) + " " +
           sim::quoted(lines[static_cast<std::size_t>(n - 1)]));
+}
+
+}  // namespace runner
+
+namespace runner {
+
+namespace {
+
+// A node by the captions from the top level down, joined by "/"; "" is no node.
+ui::TreeNode* nodeAt(const Line& line, ui::Tree& tree, const std::string& path) {
+  if (path.empty()) return nullptr;
+  ui::TreeNode* node = nullptr;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t slash = path.find('/', from);
+    const std::string name = path.substr(from, slash == std::string::npos ? slash : slash - from);
+    const auto& nodes = node ? node->children() : tree.roots();
+    ui::TreeNode* found = nullptr;
+    for (const auto& n : nodes)
+      if (tree.nodeText(n.get()) == name) {
+        found = n.get();
+        break;
+      }
+    if (!found) fail(line.number, "no node " + path);
+    node = found;
+    if (slash == std::string::npos) return node;
+    from = slash + 1;
+  }
+}
+
+std::string pathOf(const ui::Tree& tree, const ui::TreeNode* node) {
+  std::string path;
+  for (; node && node->parent(); node = node->parent())
+    path = tree.nodeText(node) + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
+}  // namespace
+
+// The user's actions on a tree, and its nodes printed.
+void Runner::cmdTree(const Line& line) {
+  needWords(line, 3);
+  Target t = resolve(line, 1);
+  auto* tree = dynamic_cast<ui::Tree*>(t.component);
+  if (!tree) fail(line.number, line.words[1].text + " is no tree");
+  const std::string& what = line.words[2].text;
+  auto text = [&](std::size_t i) {
+    needWords(line, i + 1);
+    return line.words[i].text;
+  };
+  auto has = [&](const char* word) {
+    for (std::size_t i = 3; i < line.words.size(); ++i)
+      if (line.words[i].text == word && !line.words[i].quoted) return true;
+    return false;
+  };
+  if (what == "print") {
+    print("tree " + line.words[1].text + " nodes=" + std::to_string(tree->totalCount()) +
+          " focused=" + sim::quoted(pathOf(*tree, tree->focusedNode())) + " sort=" +
+          std::to_string(tree->sortColumn()) +
+          (tree->sortDirection() == ui::SortDirection::Descending ? " descending" : " ascending") +
+          (tree->editingNode() ? " editing=" + sim::quoted(pathOf(*tree, tree->editingNode()))
+                               : std::string()));
+    for (const ui::TreeNode* n = tree->first(); n; n = tree->next(n)) {
+      std::string out = "  node " + std::string(2 * n->level(), ' ') +
+                        sim::quoted(tree->nodeText(n)) +
+                        " image=" + std::to_string(tree->imageIndex(n));
+      if (n->expanded()) out += " expanded";
+      if (n->selected()) out += " selected";
+      const std::string hint = tree->nodeHint(n);
+      if (!hint.empty()) out += " hint=" + sim::quoted(hint);
+      print(out);
+    }
+    return;
+  }
+  if (refusedByModal(line, *t.form)) return;
+  if (what == "select") {
+    tree->userSelect(nodeAt(line, *tree, text(3)), has("extend"));
+  } else if (what == "drop") {
+    const std::string& where = text(4);
+    const ui::DropMode mode = where == "above" ? ui::DropMode::Above
+                              : where == "on"  ? ui::DropMode::On
+                              : where == "below" ? ui::DropMode::Below
+                                                 : ui::DropMode::Nowhere;
+    if (mode == ui::DropMode::Nowhere && where != "nowhere") badUsage(line);
+    ui::ShiftState shift = 0;
+    if (has("ctrl")) shift |= ui::ssCtrl;
+    if (has("alt")) shift |= ui::ssAlt;
+    if (has("shift")) shift |= ui::ssShift;
+    if (!tree->userDragDrop(nodeAt(line, *tree, text(3)), mode, shift))
+      print("refused drop " + line.words[1].text);
+  } else if (what == "search") {
+    const std::string typed = text(3);
+    for (char c : typed) tree->userSearchKey(static_cast<unsigned char>(c));
+  } else if (what == "edit") {
+    if (!tree->editNode(nodeAt(line, *tree, text(3)))) print("refused edit " + line.words[1].text);
+  } else if (what == "end-edit") {
+    tree->endEdit(text(3));
+  } else if (what == "cancel-edit") {
+    tree->cancelEdit();
+  } else if (what == "header") {
+    tree->userHeaderClick(static_cast<int>(numberIn(line, 3, 0, 255, "column")),
+                          has("right") ? ui::MouseButton::Right : ui::MouseButton::Left);
+  } else if (what == "expand") {
+    tree->setExpanded(nodeAt(line, *tree, text(3)), number(line, 4) != 0);
+  } else {
+    badUsage(line);
+  }
+  endProgramIfTerminated();
+}
+
+// Files dropped onto a window from the shell.
+void Runner::cmdDrop(const Line& line) {
+  needWords(line, 3);
+  Target t = resolve(line, 1);
+  if (t.component) fail(line.number, "drop needs a FORM");
+  if (refusedByModal(line, *t.form)) return;
+  if (!t.form->onDropFiles) {
+    print("refused drop " + t.form->name());
+    return;
+  }
+  t.form->onDropFiles(*t.form, wordsFrom(line, 2));
+  endProgramIfTerminated();
 }
 
 }  // namespace runner

@@ -5,7 +5,9 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sim/sim_platform.h"
@@ -16,6 +18,16 @@ namespace runner {
 
 class Runner {
  public:
+  // A command of the scenario language: its name, its forms (shown when a line has none of
+  // them) and what runs it. Adding a command is a row of commands() and its handler.
+  struct Command {
+    std::string_view name;
+    std::string_view usage;
+    void (Runner::*handler)(const Line&);
+  };
+  // Every command, in the order docs/scenarios.md lists them.
+  static std::span<const Command> commands();
+
   // `folder`: the program's folder on the host; `out`: where every event line goes.
   Runner(std::string folder, std::ostream& out);
   ~Runner();
@@ -34,16 +46,35 @@ class Runner {
   void startProgram(const std::vector<std::string>& args);
   void stopProgram();
 
-  // Command groups.
+  // The commands, one a scenario form (see commands()).
   void cmdFile(const Line& line);
+  void cmdDelete(const Line& line);
+  void cmdFileTime(const Line& line);
+  void cmdLocaleDecimal(const Line& line);
+  void cmdCodepage(const Line& line);
+  void cmdScreen(const Line& line);
   void cmdGame(const Line& line);
+  void cmdProcess(const Line& line);
+  void cmdDir(const Line& line);
+  void cmdReadonly(const Line& line);
+  void cmdLock(const Line& line);
+  void cmdUnlock(const Line& line);
+  void cmdDiskFull(const Line& line);
+  void cmdFailInput(const Line& line);
+  void cmdLoseInput(const Line& line);
+  void cmdStart(const Line& line);
+  void cmdStop(const Line& line);
+  void cmdSecondInstance(const Line& line);
   void cmdPoke(const Line& line);
-  void cmdPeek(const Line& line, bool expect);
+  void cmdPeek(const Line& line);
+  void cmdExpect(const Line& line);
   void cmdKey(const Line& line);
   void cmdMouse(const Line& line);
-  bool refusedByModal(const Line& line, ui::Form& form);
-  void cmdClick(const Line& line, bool doubleClick);
+  void cmdWait(const Line& line);
+  void cmdTime(const Line& line);
   void cmdActivate(const Line& line);
+  void cmdClick(const Line& line);
+  void cmdDblClick(const Line& line);
   void cmdSet(const Line& line);
   void cmdType(const Line& line);
   void cmdGet(const Line& line);
@@ -53,10 +84,16 @@ class Runner {
   void cmdVar(const Line& line);
   void cmdSetVar(const Line& line);
   void cmdDumpFile(const Line& line);
-  void cmdLock(const Line& line);
   void cmdClipboardText(const Line& line);
+  void cmdTree(const Line& line);
+  void cmdDrop(const Line& line);
+
+  void peekOrExpect(const Line& line, bool expect);
+  void click(const Line& line, bool doubleClick);
+  bool refusedByModal(const Line& line, ui::Form& form);
   void secondInstance(const Line& line, const std::vector<std::string>& args);
-  // The host path of a path on a scenario line; one that leads out of the folder fails.
+  // Where a path on a scenario line really lies on the host; one that leads out of the folder
+  // (a ".." above the root, a link) fails.
   std::string hostPathOf(const Line& line, std::size_t index);
 
   std::string folder_;

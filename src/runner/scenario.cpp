@@ -64,7 +64,9 @@ Line parseLine(const std::string& text, int number) {
 
 std::vector<Line> parseScenario(const std::string& text) {
   std::vector<Line> lines;
-  std::istringstream in(text);
+  // An editor's UTF-8 byte-order mark before the first line is no part of it.
+  const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
+  std::istringstream in(bom ? text.substr(3) : text);
   std::string raw;
   int number = 0;
   while (std::getline(in, raw)) {
@@ -105,6 +107,28 @@ std::optional<std::int64_t> parseNumber(const std::string& text) {
   }
   auto v = static_cast<std::int64_t>(value);
   return negative ? -v : v;
+}
+
+std::optional<plat::LocalTime> parseDateTime(const std::string& text) {
+  static constexpr char kForm[] = "dd.mm.yyyy hh:nn:ss";
+  if (text.size() != sizeof kForm - 1) return std::nullopt;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (std::isalpha(static_cast<unsigned char>(kForm[i])) ? !digit : text[i] != kForm[i])
+      return std::nullopt;
+  }
+  auto field = [&text](std::size_t at, std::size_t size) {
+    return std::stoi(text.substr(at, size));
+  };
+  plat::LocalTime t{field(6, 4), field(3, 2), field(0, 2), field(11, 2), field(14, 2),
+                    field(17, 2), 0};
+  const bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (t.year < 1980 || t.year > 2107 || t.month < 1 || t.month > 12 || t.day < 1 ||
+      t.day > kDays[t.month - 1] + (t.month == 2 && leap) || t.hour > 23 || t.minute > 59 ||
+      t.second > 59)
+    return std::nullopt;
+  return t;
 }
 
 std::vector<std::uint8_t> parseHexBytes(const std::vector<Word>& words, std::size_t from,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "ui/guard.h"
 
 namespace runner {
@@ -33,6 +34,8 @@ std::vector<Line> parseScenario(const std::string& text);
 Line parseLine(const std::string& line, int number);
 
 std::optional<std::int64_t> parseNumber(const std::string& text);
+// "dd.mm.yyyy hh:nn:ss", a real date of 1980 to 2107 (the years a file's date takes).
+std::optional<plat::LocalTime> parseDateTime(const std::string& text);
 std::vector<std::uint8_t> parseHexBytes(const std::vector<Word>& words, std::size_t from,
                                         int lineNumber);
 

@@ -188,14 +188,34 @@ std::string hex4(unsigned v) {
 
 }  // namespace
 
+// The shortest digits that read back exactly, written out without an exponent (10, 0.1,
+// 1450, 100000000000000000000) unless the value is that small or that large that the exponent
+// form is the readable one (below 0.00001 and from 1e21 on: 1e-07, 3.4028235e+38).
 std::string floatText(double value, bool single) {
   char buf[64];
-  for (int precision = 1; precision <= 17; ++precision) {
-    std::snprintf(buf, sizeof buf, "%.*g", precision, value);
-    double back = std::strtod(buf, nullptr);
-    if (single ? static_cast<float>(back) == static_cast<float>(value) : back == value) break;
+  const auto [end, ec] =
+      single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(value),
+                             std::chars_format::scientific)
+             : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  if (ec != std::errc()) return "?";
+  const std::string text(buf, end);  // "-1.6875e+03", "inf", "nan"
+  const std::size_t e = text.find('e');
+  if (e == std::string::npos) return text;
+  const int exponent = std::stoi(text.substr(e + 1));
+  if (exponent < -5 || exponent >= 21) return text;
+  const bool negative = text[0] == '-';
+  std::string digits;
+  for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+    if (text[i] != '.') digits += text[i];
+  std::string out;
+  if (exponent < 0) {
+    out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
+    out = digits + std::string(exponent + 1 - digits.size(), '0');
+  } else {
+    out = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
   }
-  return buf;
+  return (negative ? "-" : "") + out;
 }
 
 std::optional<std::string> readVar(const std::string& name) {

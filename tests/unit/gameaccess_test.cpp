@@ -67,7 +67,7 @@ TEST_F(GameAccessTest, ProtectedWriteToUnmappedMemoryChangesNothing) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   sim_->takeLog();
   EXPECT_FALSE(game.writeProtected<std::uint32_t>(0x7FFF0000, 1));
-  EXPECT_EQ(sim_->takeLog(), Log{});
+  EXPECT_EQ(sim_->takeLog(), Log{"write-failed 0x7FFF0000 4"});
 }
 
 TEST_F(GameAccessTest, FailedReadKeepsItsDestination) {

@@ -2,9 +2,17 @@
 // either runs or ends the scenario with "line N: ...", and none crashes the runner or touches
 // a file outside its folder).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,7 +20,9 @@
 #include "game/gameaddrs.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
+#include "runner/cli.h"
 #include "runner/runner.h"
+#include "runner/vars.h"
 
 namespace {
 
@@ -30,9 +40,12 @@ class RunnerTest : public ::testing::Test {
   }
 
   // Runs `line` after the program's start; the error it ends with, or "" when it ran.
-  std::string run(const std::string& line) {
+  // `arrange` prepares the folder first.
+  std::string run(const std::string& line,
+                  const std::function<void(const fs::path&)>& arrange = nullptr) {
     fs::remove_all(box_);
     fs::create_directories(box_ / "Quarnel");
+    if (arrange) arrange(box_ / "Quarnel");
     std::string error;
     out_.str("");
     try {
@@ -46,8 +59,10 @@ class RunnerTest : public ::testing::Test {
     EXPECT_EQ(beside.size(), 1u) << line << ": a file outside the folder";
     return error;
   }
-  void expectEndsAtTheLine(const std::string& line, const std::string& error) {
-    EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << line << " -> " << error;
+  // The scenario ended at the last of `lines`.
+  void expectEndsAtTheLine(const std::string& lines, const std::string& error) {
+    const auto last = 3 + std::count(lines.begin(), lines.end(), '\n');
+    EXPECT_EQ(error.rfind("line " + std::to_string(last) + ": ", 0), 0u) << lines << " -> " << error;
   }
 
   fs::path box_;
@@ -162,6 +177,278 @@ TEST_F(RunnerTest, PathsThatLeadOutOfTheFolderAreRefused) {
   EXPECT_EQ(run("file ..\\x.txt \"x\"\ndump-file C:\\x.txt"), "");
 }
 
+// A link inside the folder that leads out of it, dangling or not, takes neither the
+// scenario's lines nor the program's own writes (at their temporary names too) outside.
+TEST_F(RunnerTest, LinksOutOfTheFolderLeadNothingOut) {
+  const fs::path secret = box_.string() + "-secret";
+  std::ofstream(secret) << "secret";
+  struct Case {
+    const char* lines;
+    const char* link;
+    fs::path target;
+    bool refused;  // the scenario ends at its line
+  };
+  const Case cases[] = {
+      {"file a.txt \"x\"", "a.txt", box_ / "outside.txt", true},
+      {"file sub\\a.txt \"x\"", "sub", box_ / "outside", true},
+      {"dir sub\\x", "sub", box_ / "outside", true},
+      {"dump-file a.txt", "a.txt", secret, true},
+      {"lock a.txt", "a.txt", secret, true},
+      {"readonly a.txt", "a.txt", secret, true},
+      {"call SaveLoadCoords 1 0", "Quarnel_Coords.gtf.tmp~", box_ / "coords", false},
+      {"call SaveLoadCoords 1 0", "Quarnel_Coords.gtf", box_ / "coords", false},
+      {"stop", "Quarnel_Settings.ini.tmp~", box_ / "settings", false},
+      {"stop", "Quarnel_Settings.ini", secret, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lines) + " through " + c.link);
+    const std::string error =
+        run(c.lines, [&c](const fs::path& folder) { fs::create_symlink(c.target, folder / c.link); });
+    if (c.refused) {
+      expectEndsAtTheLine(c.lines, error);
+      EXPECT_NE(error.find("leads out of the folder"), std::string::npos) << error;
+    } else {
+      EXPECT_EQ(error, "");
+    }
+    std::ifstream in(secret);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "secret");
+  }
+  fs::remove(secret);
+}
+
+// The commands of the documentation's table of scenario lines: the first word of every form
+// in its first column.
+std::set<std::string> documentedCommands() {
+  std::ifstream in(std::string(QUARNEL_SOURCE_DIR) + "/docs/scenarios.md");
+  std::set<std::string> names;
+  bool inSection = false;
+  for (std::string row; std::getline(in, row);) {
+    if (row.rfind("## ", 0) == 0) inSection = row == "## Scenario lines";
+    if (!inSection || row.rfind("| `", 0) != 0) continue;
+    std::size_t end = 2;  // the first cell ends at the first "|" that is not escaped
+    while ((end = row.find('|', end)) != std::string::npos && row[end - 1] == '\\') ++end;
+    const std::string cell = row.substr(0, end);
+    for (std::size_t at = cell.find('`'); at != std::string::npos;) {
+      const std::size_t close = cell.find('`', at + 1);
+      const std::string form = cell.substr(at + 1, close - at - 1);
+      names.insert(form.substr(0, form.find(' ')));
+      at = cell.find('`', close + 1);
+    }
+  }
+  return names;
+}
+
+TEST_F(RunnerTest, EveryCommandIsDocumentedAndEveryDocumentedOneExists) {
+  std::set<std::string> table;
+  for (const runner::Runner::Command& c : runner::Runner::commands()) {
+    EXPECT_TRUE(table.insert(std::string(c.name)).second) << "twice in the table: " << c.name;
+    EXPECT_TRUE(c.usage == c.name || c.usage.starts_with(std::string(c.name) + " ")) << c.usage;
+    EXPECT_TRUE(c.handler != nullptr) << c.name;
+  }
+  const std::set<std::string> documented = documentedCommands();
+  EXPECT_GT(documented.size(), 30u);  // the table was found
+  EXPECT_EQ(table, documented);
+  // A line that lacks what its command needs shows the command's forms.
+  EXPECT_EQ(run("file-time a.txt"), "line 3: usage: file-time PATH \"dd.mm.yyyy hh:nn:ss\"");
+  EXPECT_EQ(run("rename a.txt b.txt"), "line 3: unknown command rename");
+}
+
+// Another program deletes a file or an empty folder; what it cannot delete ends the scenario.
+TEST_F(RunnerTest, DeleteRemovesWhatAnotherProgramCanDelete) {
+  struct Case {
+    const char* lines;
+    bool deletes;
+  };
+  const Case cases[] = {
+      {"file a.txt \"x\"\ndelete a.txt", true},
+      {"file C:\\Games\\a.txt \"x\"\ndelete ..\\Games\\a.txt", true},
+      {"dir Places\ndelete Places", true},
+      {"dir Places\\Beach\ndelete Places", false},  // not empty
+      {"file a.txt \"x\"\nlock a.txt shared\ndelete a.txt", false},
+      {"file a.txt \"x\"\nlock a.txt\nunlock a.txt\ndelete a.txt", true},
+      {"file a.txt \"x\"\nreadonly a.txt\ndelete a.txt", false},
+      {"delete a.txt", false},  // missing
+      {"delete C:\\Quarnel", false},
+      {"delete ..\\..\\x", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const std::string error = run(c.lines);
+    const fs::path folder = box_ / "Quarnel";
+    if (c.deletes) {
+      EXPECT_EQ(error, "");
+      EXPECT_FALSE(fs::exists(folder / "a.txt"));
+      EXPECT_FALSE(fs::exists(folder / "Places"));
+      EXPECT_FALSE(fs::exists(folder / ".drive" / "Games" / "a.txt"));
+    } else {
+      expectEndsAtTheLine(c.lines, error);
+    }
+    EXPECT_TRUE(fs::is_directory(folder));
+  }
+}
+
+// "dd.mm.yyyy hh:nn:ss": a real date and time of 1980 to 2107, two digits a field (four for
+// the year), nothing before or after.
+TEST(ScenarioDateTime, TakesRealDatesOnly) {
+  struct Case {
+    const char* text;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"29.02.2024 23:59:59", true},   {"29.02.2000 00:00:00", true},
+      {"01.01.1980 00:00:00", true},   {"31.12.2107 23:59:59", true},
+      {"31.01.2023 12:00:00", true},   {"30.04.2023 12:00:00", true},
+      {"29.02.2023 12:00:00", false},  {"29.02.2100 12:00:00", false},  // no leap years
+      {"31.04.2023 12:00:00", false},  {"32.01.2023 12:00:00", false},
+      {"00.01.2023 12:00:00", false},  {"01.00.2023 12:00:00", false},
+      {"01.13.2023 12:00:00", false},  {"31.12.1979 23:59:59", false},
+      {"01.01.2108 00:00:00", false},  {"01.01.2023 24:00:00", false},
+      {"01.01.2023 23:60:00", false},  {"01.01.2023 23:00:60", false},
+      {"1.01.2023 12:00:00", false},   {"01.01.2023 12:00", false},
+      {"01.01.2023 12:00:00 ", false}, {"01/01/2023 12:00:00", false},
+      {"01.01.2023T12:00:00", false},  {"01.01.2023 12-00-00", false},
+      {"+1.01.2023 12:00:00", false},  {"", false},
+  };
+  for (const Case& c : cases) {
+    const auto t = runner::parseDateTime(c.text);
+    EXPECT_EQ(t.has_value(), c.valid) << c.text;
+  }
+  const auto t = runner::parseDateTime("09.02.2024 03:04:05");
+  ASSERT_TRUE(t);
+  EXPECT_EQ((std::vector<int>{t->day, t->month, t->year, t->hour, t->minute, t->second}),
+            (std::vector<int>{9, 2, 2024, 3, 4, 5}));
+}
+
+// The last-write time another program sets is the one the program's file interface reads;
+// a file put by the scenario bears the clock's time.
+TEST_F(RunnerTest, FileTimeSetsTheTimeTheProgramReads) {
+  auto hostTime = [this](const char* name) {
+    struct stat st {};
+    if (::stat((box_ / "Quarnel" / name).c_str(), &st) != 0) return std::string("<none>");
+    std::tm tm{};
+    gmtime_r(&st.st_mtim.tv_sec, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%d.%m.%Y %H:%M:%S", &tm);
+    return std::string(buf);
+  };
+  EXPECT_EQ(run("file a.rep \"x\"\nwait 61000\nfile b.rep \"y\"\n"
+                "file-time a.rep \"29.02.2024 23:59:59\""),
+            "");
+  EXPECT_EQ(hostTime("a.rep"), "29.02.2024 23:59:59");
+  EXPECT_EQ(hostTime("b.rep"), "14.12.2026 12:01:01");
+
+  sim::SimPlatform sim((box_ / "Quarnel").string());
+  const auto read = sim.fileTime("C:\\Quarnel\\a.rep");
+  ASSERT_TRUE(read);
+  EXPECT_EQ((std::vector<int>{read->day, read->month, read->year, read->hour, read->minute,
+                              read->second}),
+            (std::vector<int>{29, 2, 2024, 23, 59, 59}));
+
+  const char* const refused[] = {
+      "file-time a.rep \"29.02.2024 23:59:59\"",  // no such file
+      "dir Places\nfile-time Places \"29.02.2024 23:59:59\"",
+      "file a.rep \"x\"\nfile-time a.rep \"29.02.2023 23:59:59\"",
+      "file a.rep \"x\"\nfile-time a.rep 29.02.2024",
+      "file-time ..\\..\\a.rep \"29.02.2024 23:59:59\"",
+  };
+  for (const char* lines : refused) expectEndsAtTheLine(lines, run(lines));
+}
+
+// A write of the program into memory the game has not mapped (through its ped pointer while
+// that is 0) shows as write-failed; the writes that reach the game's own variables show as
+// writes.
+TEST_F(RunnerTest, AWriteThroughAZeroPointerShowsAsFailed) {
+  EXPECT_EQ(run("timer mainfrm.Timer5 off\npoke 0x00B7CD98 u32 0\n"
+                "call WriteCoord \"1\" \"2\" \"3\" \"4\" 0 0"),
+            "");
+  const std::string out = out_.str();
+  EXPECT_NE(out.find("write-failed 0x00000030 12\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("write 0x00B6F258 7E FF D1 BF\n"), std::string::npos) << out;
+  // With the ped in place the same call fails nowhere.
+  EXPECT_EQ(run("timer mainfrm.Timer5 off\ncall WriteCoord \"1\" \"2\" \"3\" \"4\" 0 0"), "");
+  EXPECT_EQ(out_.str().find("write-failed"), std::string::npos) << out_.str();
+}
+
+// A float prints as the shortest decimal that reads back exactly, without an exponent between
+// 0.00001 and 1e21.
+TEST(RunnerFloats, ShortestDecimalWithoutAnExponentInTheUsualRange) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {10.0f, "10"},              {0.1f, "0.1"},
+      {1450.0f, "1450"},          {150.0f, "150"},
+      {1000.0f, "1000"},          {100000.0f, "100000"},
+      {16777216.0f, "16777216"},  {-1687.5f, "-1687.5"},
+      {2495.0f, "2495"},          {0.004f, "0.004"},
+      {0.0f, "0"},                {-0.0f, "-0"},
+      {0.75f, "0.75"},            {123456.79f, "123456.79"},
+      {1e-5f, "0.00001"},         {1.25e-5f, "0.0000125"},  // the smallest without exponent
+      {9.9e-6f, "9.9e-06"},       {1e-7f, "1e-07"},
+      {1e20f, "100000000000000000000"},  // the largest without exponent
+      {1e21f, "1e+21"},
+      {3.4028235e38f, "3.4028235e+38"},
+      {-3.4028235e38f, "-3.4028235e+38"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(runner::floatText(c.value, true), c.text) << c.text;
+  // Every text reads back as the float it came from.
+  std::mt19937 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint32_t bits = random();
+    float f;
+    std::memcpy(&f, &bits, 4);
+    if (!std::isfinite(f)) continue;
+    const std::string text = runner::floatText(f, true);
+    EXPECT_EQ(std::strtof(text.c_str(), nullptr), f) << text;
+  }
+}
+
+// The command line: what cannot be used as the folder or the scenario ends with status 2 and
+// a message; a scenario saved with a UTF-8 byte-order mark runs.
+TEST_F(RunnerTest, CommandLineRefusesWhatItCannotUse) {
+  fs::remove_all(box_);
+  fs::create_directories(box_);
+  const std::string file = (box_ / "plain.txt").string();
+  std::ofstream(file) << "x";
+  const std::string scenario = (box_ / "bom.scn").string();
+  std::ofstream(scenario, std::ios::binary) << "\xEF\xBB\xBFtime\nwait 5\ntime\n";
+  const std::string folder = (box_ / "Quarnel").string();
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* message;  // in what it says on the error stream
+  };
+  const Case cases[] = {
+      {{"--dir", folder, scenario}, 0, ""},
+      {{scenario}, 0, ""},
+      {{"--dir", file, scenario}, 2, "as the folder"},
+      {{"--dir", file + "/sub", scenario}, 2, "as the folder"},
+      {{"--dir", "/proc/quarnel/x", scenario}, 2, "as the folder"},
+      {{"--dir", folder, box_.string()}, 2, "is a folder"},
+      {{"--dir", folder, (box_ / "missing.scn").string()}, 2, "cannot read"},
+      {{}, 2, "usage"},
+      {{scenario, scenario}, 2, "usage"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    std::ostringstream out, err;
+    EXPECT_EQ(runner::runCommandLine(c.args, out, err), c.status);
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    if (c.status == 0) {
+      EXPECT_EQ(out.str(), "time 0\ntime 5\n");
+      EXPECT_EQ(err.str(), "");
+    }
+    plat::install({});
+  }
+  std::ifstream kept(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "x");
+  // The mark counts only at the very start of the file.
+  EXPECT_EQ(runner::parseScenario("\xEF\xBB\xBFtime").at(0).words.at(0).text, "time");
+  EXPECT_EQ(runner::parseScenario("time\n\xEF\xBB\xBFtime").at(1).words.at(0).text,
+            "\xEF\xBB\xBFtime");
+}
+
 // Every command with every hostile value in each of its places.
 TEST_F(RunnerTest, GrammarFuzzNeverCrashes) {
   const std::vector<std::string> values = {"-1", "0xFFFFFFFFFFFF", "99999999999999999999",
@@ -179,7 +466,8 @@ TEST_F(RunnerTest, GrammarFuzzNeverCrashes) {
       "type @ \"1\"", "type infofrm.gspeedEd @", "type infofrm.Label1 \"x\"",
       "set-var wpItems1[@] 1", "set-var wpItems1[1] @", "var wpModels3[@]",
       "answer @ @", "locale-decimal @", "clipboard-text @ @", "timer @ @", "timer mainfrm.Timer5 @",
-      "call WeaponName @", "call PatchWeaponSet @", "@"};
+      "call WeaponName @", "call PatchWeaponSet @", "delete @", "file a.txt \"x\"\ndelete @",
+      "file-time @ \"01.01.2024 00:00:00\"", "file a.txt \"x\"\nfile-time a.txt @", "@"};
   for (const std::string& t : templates) {
     for (const std::string& v : values) {
       std::string line = t;

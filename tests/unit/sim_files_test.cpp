@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "sim_fixture.h"
 
@@ -121,6 +123,32 @@ TEST_F(SimFilesTest, ShortWriteOnTheHostKeepsTheOriginal) {
   EXPECT_FALSE(fs::exists(dir_ / "c.gtk"));
 }
 
+// A file the program writes bears the simulated clock's local time, which the file interface
+// reads back; another program's time stands until the next write. Folders and missing files
+// have none.
+TEST_F(SimFilesTest, WritesBearTheClocksTime) {
+  auto fields = [](const std::optional<plat::LocalTime>& t) {
+    return t ? std::vector<int>{t->day, t->month, t->year, t->hour, t->minute, t->second}
+             : std::vector<int>{};
+  };
+  ASSERT_TRUE(files().writeFile("a.ini", "x"));
+  EXPECT_EQ(fields(files().fileTime("a.ini")), (std::vector<int>{14, 12, 2026, 12, 0, 0}));
+  EXPECT_TRUE(sim_->setFileTime("C:\\Quarnel\\a.ini", {1999, 12, 31, 23, 59, 59, 0}));
+  EXPECT_EQ(fields(files().fileTime("a.ini")), (std::vector<int>{31, 12, 1999, 23, 59, 59}));
+  sim_->advance(3 * 3600000 + 61000);
+  ASSERT_TRUE(files().overwriteFile("a.ini", "y"));
+  EXPECT_EQ(fields(files().fileTime("a.ini")), (std::vector<int>{14, 12, 2026, 15, 1, 1}));
+  ASSERT_TRUE(files().writeFile("a.ini", "z"));
+  EXPECT_EQ(fields(files().fileTime("C:\\Quarnel\\A.INI\\..\\a.ini")),
+            (std::vector<int>{14, 12, 2026, 15, 1, 1}));
+
+  ASSERT_TRUE(files().createDirectory("Places"));
+  EXPECT_EQ(fields(files().fileTime("Places")), std::vector<int>{});
+  EXPECT_EQ(fields(files().fileTime("b.ini")), std::vector<int>{});
+  EXPECT_FALSE(sim_->setFileTime("b.ini", {1999, 12, 31, 23, 59, 59, 0}));
+  EXPECT_FALSE(fs::exists(dir_ / "b.ini"));
+}
+
 TEST_F(SimFilesTest, PathsResolveAsWindowsResolvesThem) {
   struct Case {
     const char* path;
@@ -155,6 +183,69 @@ TEST_F(SimFilesTest, LinkOutOfTheFolderIsNotFollowed) {
   EXPECT_TRUE(fs::is_empty(outside));
   fs::create_directory_symlink(dir_ / ".drive", dir_ / "in");  // a link that stays inside
   EXPECT_FALSE(sim_->leavesFolder("in\\a.ini"));
+  fs::remove_all(outside);
+}
+
+// A link at any name the simulation opens, the temporary name of a whole-file write too, is
+// followed only as far as it stays inside the folder; one that leads out (dangling or not,
+// absolute or relative) opens nothing, and nothing outside is created, read or changed.
+TEST_F(SimFilesTest, EveryOpenKeepsInsideTheFolderAgainstLinks) {
+  const fs::path outside = dir_.string() + "-outside";
+  const std::string away = "../" + outside.filename().string();
+  struct Case {
+    const char* what;
+    const char* link;
+    std::string target;  // relative targets are read from the link's folder
+    bool leaves;         // "a.ini" leads out of the folder
+    bool write, overwrite;
+    const char* after;   // what "a.ini" then reads, "<none>": it does not open
+  };
+  const Case cases[] = {
+      {"dangling at the name, out", "a.ini", (outside / "a.ini").string(), true, false, false,
+       "<none>"},
+      {"dangling at the name, out, relative", "a.ini", away + "/a.ini", true, false, false,
+       "<none>"},
+      {"at the name, to a file outside", "a.ini", (outside / "secret").string(), true, false,
+       false, "<none>"},
+      {"dangling at the temporary name, out", "a.ini.tmp~", (outside / "t").string(), false,
+       true, true, "NEW"},  // written in place
+      {"dangling at the temporary name, relative", "a.ini.tmp~", away + "/t", false, true,
+       true, "NEW"},
+      {"at the folder, out", "sub", outside.string(), true, false, false, "<none>"},
+      {"dangling at the name, inside", "a.ini", "b.ini", false, true, true, "NEW"},
+      {"at the temporary name, inside", "a.ini.tmp~", "t.ini", false, true, true, "NEW"},
+      {"a loop", "a.ini", "a.ini", true, false, false, "<none>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::remove_all(outside);
+    fs::create_directories(dir_);
+    fs::create_directories(outside);
+    std::ofstream(outside / "secret") << "secret";
+    const bool folder = std::string(c.link) == "sub";
+    const std::string name = folder ? "sub\\a.ini" : "a.ini";
+    fs::create_symlink(c.target, dir_ / c.link);
+    if (std::string(c.link) == "a.ini.tmp~") put("a.ini", "old");
+
+    EXPECT_EQ(sim_->leavesFolder(name), c.leaves);
+    EXPECT_EQ(files().writeFile(name, "new"), c.write);
+    EXPECT_EQ(files().overwriteFile(name, "NEW"), c.overwrite);
+    const auto read = files().readFile(name);
+    EXPECT_EQ(read.value_or("<none>"), c.after);
+    EXPECT_EQ(files().readFileExclusive(name).has_value(), read.has_value());
+    EXPECT_EQ(files().fileExists(name), read.has_value());
+    EXPECT_EQ(files().fileSize(name).has_value(), read.has_value());
+    EXPECT_FALSE(files().createDirectory(folder ? "sub\\new" : "a.ini\\new"));
+    EXPECT_EQ(files().deleteFile(name), read.has_value());
+
+    std::vector<std::string> there;
+    for (const auto& entry : fs::directory_iterator(outside))
+      there.push_back(entry.path().filename().string());
+    EXPECT_EQ(there, std::vector<std::string>{"secret"});
+    std::ifstream secret(outside / "secret");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(secret), {}), "secret");
+  }
   fs::remove_all(outside);
 }
 

@@ -212,11 +212,11 @@ TEST_F(TeleporterTest, DeleteForgetsTheSearchPosition) {
   pt("Grove Street");
   pt("Groveland");
   t->sred.userSetText("grove");
-  t->sred.userKeyDown(13);
+  t->sred.userKeyPress(U'\r');
   EXPECT_EQ(telData(t->Tree.focusedNode()).Name, "Grove Street");
   t->delbtn.userClick();
   EXPECT_EQ(searchNode, nullptr);
-  t->sred.userKeyDown(13);  // walks from the start, not from a freed node
+  t->sred.userKeyPress(U'\r');  // walks from the start, not from a freed node
   EXPECT_EQ(telData(t->Tree.focusedNode()).Name, "Groveland");
 }
 
@@ -228,15 +228,16 @@ TEST_F(TeleporterTest, FindWalksThePointsThatContainTheTextAndWraps) {
   const char* hits[] = {"Grove Street", "groveland", "Grove Street"};
   t->sred.userSetText("GROVE");
   for (const char* hit : hits) {
-    t->sred.userKeyDown(13);
+    t->sred.userKeyPress(U'\r');
     ASSERT_NE(t->Tree.focusedNode(), nullptr);
     EXPECT_EQ(telData(t->Tree.focusedNode()).Name, hit);
     EXPECT_EQ(t->Tree.selectedCount(), 1);
   }
   t->sred.userSetText("nowhere");
-  t->sred.userKeyDown(13);
+  t->sred.userKeyPress(U'\r');
   EXPECT_EQ(telData(t->Tree.focusedNode()).Name, "Grove Street");
   EXPECT_EQ(t->sred.userKeyPress(U'\r'), 0u);  // Enter is swallowed
+  EXPECT_EQ(t->sred.text(), "nowhere");
 }
 
 TEST_F(TeleporterTest, DraggingCopiesWithCtrlMovesWithoutAndRefusesAPoint) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/gameaccess.h"
 #include "platform/win32/win32_platform.h"
@@ -115,6 +116,34 @@ TEST(WinFiles, FolderWhereAFileIsExpectedDoesNotOpen) {
   EXPECT_FALSE(files.overwriteFile(path, "x"));
   EXPECT_FALSE(files.writeFile(path, "x"));
   EXPECT_TRUE(files.directoryExists(path));
+}
+
+// The last-write time reads as the local date and time another program set; a folder and a
+// missing file have none.
+TEST(WinFiles, FileTimeIsTheLastWriteInLocalTime) {
+  auto& files = plat::files();
+  const std::string path = scratch("replay1.rep");
+  ASSERT_TRUE(files.writeFile(path, "x"));
+  const SYSTEMTIME set{2024, 2, 4, 29, 23, 59, 58, 0};
+  FILETIME local{}, utc{};
+  ASSERT_TRUE(SystemTimeToFileTime(&set, &local));
+  ASSERT_TRUE(LocalFileTimeToFileTime(&local, &utc));
+  {
+    HANDLE file = CreateFileW(plat::win32::widen(path).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &utc));
+    CloseHandle(file);
+  }
+  const auto time = files.fileTime(path);
+  ASSERT_TRUE(time.has_value());
+  EXPECT_EQ((std::vector<int>{time->day, time->month, time->year, time->hour, time->minute,
+                              time->second}),
+            (std::vector<int>{29, 2, 2024, 23, 59, 58}));
+  const std::string folder = scratch("replays");
+  ASSERT_TRUE(files.createDirectory(folder));
+  EXPECT_FALSE(files.fileTime(folder).has_value());
+  EXPECT_FALSE(files.fileTime(scratch("missing.rep")).has_value());
 }
 
 TEST(WinFiles, MyCreateDirCreatesEveryMissingLevel) {

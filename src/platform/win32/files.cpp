@@ -98,6 +98,20 @@ std::optional<std::uint64_t> Win32Files::fileSize(const std::string& path) {
   return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
+// The last-write time through the zone's present bias, as the class library's file age
+// converts it.
+std::optional<LocalTime> Win32Files::fileTime(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  FILETIME local{};
+  SYSTEMTIME st{};
+  if (!GetFileAttributesExW(widen(path).c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+      !FileTimeToLocalFileTime(&data.ftLastWriteTime, &local) || !FileTimeToSystemTime(&local, &st))
+    return std::nullopt;
+  return LocalTime{st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond,
+                   st.wMilliseconds};
+}
+
 std::optional<std::string> Win32Files::readFile(const std::string& path) {
   return readWhole(path, FILE_SHARE_READ | FILE_SHARE_WRITE);
 }

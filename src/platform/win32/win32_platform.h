@@ -84,6 +84,7 @@ class Win32Files : public Files {
   bool overwriteFile(const std::string& path, std::string_view data) override;
   bool isReadOnly(const std::string& path) override;
   bool setNormalAttributes(const std::string& path) override;
+  std::optional<LocalTime> fileTime(const std::string& path) override;
   std::string currentDirectory() override;
   std::string programDirectory() override;
   std::string programPath() override;

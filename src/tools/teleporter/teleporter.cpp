@@ -33,7 +33,7 @@ constexpr char kOpenFilter[] =
     "Quarnel New Teleporter Files (*.gtf2)|*.gtf2|"
     "Quarnel Old Teleporter Files (*.gtf)|*.gtf";
 constexpr char kSaveFilter[] = "Quarnel Teleporter Files (*.gtf2)|*.gtf2";
-constexpr int kVkReturn = 13, kVkControl = 0x11;
+constexpr int kVkControl = 0x11;
 constexpr int kDefaultWidth = 400, kDefaultHeight = 540;
 
 constexpr int kBtnH = 23, kEditH = 21;
@@ -133,7 +133,6 @@ const ui::EventRow<Ttelfrm> kEvents[] = {
     {"mrenbtn", ui::Event::click, &Ttelfrm::mrenbtnClick},
     {"mexpbtn", ui::Event::click, &Ttelfrm::mexpbtnClick},
     {"mcollbtn", ui::Event::click, &Ttelfrm::mcollbtnClick},
-    {"sred", ui::Event::keyDown, &Ttelfrm::sredKeyDown},
     {"sred", ui::Event::keyPress, &Ttelfrm::sredKeyPress},
     {"nameed", ui::Event::change, &Ttelfrm::fieldChange},
     {"xed", ui::Event::change, &Ttelfrm::fieldChange},
@@ -227,6 +226,9 @@ Ttelfrm::Ttelfrm()
       Timer1(get<ui::Timer>("Timer1")) {
   ui::joinEvents(*this, kEvents);
   wireTree();
+  onDropFiles = [this](ui::Component&, const std::vector<std::string>& files) {
+    WMDropFiles(files);
+  };
   makeHotkeyLabel(Label123, kTeleporterSlot);
   makeHotkeyLabel(Label11, kTeleporterCameraSlot);
 }
@@ -593,12 +595,11 @@ void Ttelfrm::mexpbtnClick(ui::Component&) { Tree.setAllExpanded(true); }
 
 void Ttelfrm::mcollbtnClick(ui::Component&) { Tree.setAllExpanded(false); }
 
-void Ttelfrm::sredKeyDown(ui::Component&, int& key, ui::ShiftState) {
-  if (key == kVkReturn) findNext();
-}
-
+// Enter searches; the field swallows it, so that it does not beep.
 void Ttelfrm::sredKeyPress(ui::Component&, char32_t& key) {
-  if (key == U'\r') key = 0;  // no beep
+  if (key != U'\r') return;
+  key = 0;
+  findNext();
 }
 
 void Ttelfrm::findNext() {

@@ -93,7 +93,6 @@ class Ttelfrm : public ui::Form {
   void mrenbtnClick(ui::Component&);
   void mexpbtnClick(ui::Component&);
   void mcollbtnClick(ui::Component&);
-  void sredKeyDown(ui::Component&, int& key, ui::ShiftState);
   void sredKeyPress(ui::Component&, char32_t& key);
   void xedKeyPress(ui::Component&, char32_t& key);
   void angedKeyPress(ui::Component&, char32_t& key);

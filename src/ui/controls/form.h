@@ -125,6 +125,9 @@ class Form : public Control {
   ActivateMessageEvent onActivateMessage;
   CloseEvent onClose;
   CloseQueryEvent onCloseQuery;
+  // Files dropped onto the window from the shell (full paths, in the shell's order); a form
+  // with this event accepts dropped files.
+  std::function<void(Component& sender, const std::vector<std::string>& files)> onDropFiles;
 
   bool closeQuery();  // runs OnCloseQuery; true when the close may go on
 

@@ -221,6 +221,7 @@ Native& Win32View::realize(Form& form) {
   creating_ = nullptr;
   n.client = n.hwnd;
   windows_[n.hwnd] = &n;
+  if (form.onDropFiles) DragAcceptFiles(n.hwnd, TRUE);
   createChildren(n);
   return n;
 }

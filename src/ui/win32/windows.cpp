@@ -96,6 +96,20 @@ LRESULT Win32View::formMessage(Native& n, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     case WM_CLOSE:
       form.userClose();
       return 0;
+    case WM_DROPFILES: {
+      HDROP drop = reinterpret_cast<HDROP>(wp);
+      std::vector<std::string> files;
+      const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+      for (UINT i = 0; i < count; ++i) {
+        std::wstring name(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        const UINT length = DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size()));
+        name.resize(length);
+        files.push_back(plat::win32::narrow(name));
+      }
+      DragFinish(drop);  // released whatever the handler does
+      if (form.onDropFiles) form.onDropFiles(form, files);
+      return 0;
+    }
     case WM_ACTIVATE:
       // The window system activated it (a click, Alt+Tab, the user back from another
       // program); an activation the model asked for was heard there already.

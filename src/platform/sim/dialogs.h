@@ -1,0 +1,53 @@
+// Simulated message boxes and common dialogs, answered by the scenario in order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sim/events.h"
+
+namespace sim {
+
+class SimDialogs : public plat::Dialogs {
+ public:
+  explicit SimDialogs(EventLog& events) : events_(events) {}
+
+  struct Answer {
+    plat::MsgResult result = plat::MsgResult::Ok;
+    std::optional<std::string> path;
+  };
+  void queueAnswer(Answer answer) { answers_.push_back(std::move(answer)); }
+
+  plat::MsgResult messageBox(plat::WindowId owner, const std::string& text,
+                             const std::string& caption, plat::MsgIcon icon,
+                             plat::MsgButtons buttons) override;
+  void beep() override { events_.emit("beep"); }
+  std::optional<std::string> openFileDialog(const std::string& filter,
+                                            const std::string& initialDir) override;
+  std::optional<std::string> saveFileDialog(const std::string& filter,
+                                            const std::string& initialDir,
+                                            const std::string& defaultExt) override;
+  std::optional<std::string> browseFolder(const std::string& title,
+                                          const std::string& initialDir) override;
+  // Answered by the scenario's `answer ok 0xBBGGRR` (`answer ok` alone keeps the colour it
+  // showed) or `answer cancel`; the custom colours stay as they are.
+  std::optional<std::uint32_t> chooseColor(plat::WindowId owner, std::uint32_t initial,
+                                           std::array<std::uint32_t, 16>& custom) override;
+
+  // The owner window of each message box, in order (for tests: the log line leaves it out).
+  std::vector<plat::WindowId> boxOwners;
+
+ private:
+  Answer nextAnswer(plat::MsgResult defaultResult);
+  std::optional<std::string> pathAnswer(plat::MsgResult defaultResult, const char* kind);
+
+  EventLog& events_;
+  std::deque<Answer> answers_;
+};
+
+}  // namespace sim

@@ -1,0 +1,455 @@
+#include "platform/sim/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <ctime>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace sim {
+
+SimFiles::SimFiles(EventLog& events, std::string programDir, std::function<plat::LocalTime()> now)
+    : events_(events), programDir_(fs::absolute(programDir).string()), now_(std::move(now)) {
+  if (!programDir_.empty() && programDir_.back() != '/') programDir_ += '/';
+}
+
+// --- Files ------------------------------------------------------------------------------------
+
+namespace {
+
+// A path as Windows resolves it: relative paths start in the program's current folder
+// (C:\Quarnel), "." and empty parts go, and ".." takes the part before it away but stops at
+// the root of the drive. `climbed` tells that a ".." met the root.
+struct WindowsPath {
+  std::vector<std::string> parts;
+  bool climbed = false;
+};
+
+WindowsPath windowsPath(const std::string& path) {
+  std::string p = path;
+  std::replace(p.begin(), p.end(), '\\', '/');
+  bool absolute = false;
+  if (p.size() >= 2 && p[1] == ':') p = p.substr(2), absolute = true;
+  if (!p.empty() && p[0] == '/') absolute = true;
+  WindowsPath out;
+  if (!absolute) out.parts.push_back("Quarnel");
+  std::size_t start = 0;
+  while (start <= p.size()) {
+    std::size_t slash = p.find('/', start);
+    if (slash == std::string::npos) slash = p.size();
+    std::string part = p.substr(start, slash - start);
+    start = slash + 1;
+    if (part.empty() || part == ".") continue;
+    if (part != "..")
+      out.parts.push_back(std::move(part));
+    else if (out.parts.empty())
+      out.climbed = true;
+    else
+      out.parts.pop_back();
+  }
+  return out;
+}
+
+bool equalsAscii(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+// The key of a host path in the sets of read-only and held files.
+std::string hostKey(const std::string& host) {
+  std::string key = fs::path(host).lexically_normal().string();
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  return key;
+}
+
+std::string parentOf(const std::string& host) { return fs::path(hostKey(host)).parent_path(); }
+
+enum class Entry { Missing, File, Other };
+
+// What lies at a host path; a folder (or anything but a plain file) where a file is expected
+// does not open as one, as on Windows.
+Entry entryAt(const std::string& host) {
+  std::error_code ec;
+  fs::file_status st = fs::status(host, ec);
+  if (ec || !fs::exists(st)) return Entry::Missing;
+  return fs::is_regular_file(st) ? Entry::File : Entry::Other;
+}
+
+std::uint64_t sizeAt(const std::string& host) {
+  std::error_code ec;
+  std::uint64_t size = fs::file_size(host, ec);
+  return ec ? 0 : size;
+}
+
+// Every byte of `data` at `offset`, or false: a short write is a failure (a full disk).
+bool writeAllAt(int fd, std::string_view data, off_t offset) {
+  while (!data.empty()) {
+    ssize_t n = ::pwrite(fd, data.data(), data.size(), offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+  return true;
+}
+
+// The real place a host path reaches, as the system's own open would find it: every link on
+// the way followed, a dangling one too (to where it points, where an open that creates the
+// file would create it), and missing parts taken as they stand. Nothing when links loop.
+std::optional<fs::path> realPath(const fs::path& host) {
+  std::deque<std::string> parts;
+  for (const fs::path& part : fs::absolute(host).relative_path()) parts.push_back(part.string());
+  fs::path real = "/";
+  int links = 0;
+  while (!parts.empty()) {
+    std::string part = std::move(parts.front());
+    parts.pop_front();
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      real = real.parent_path();
+      continue;
+    }
+    fs::path next = real / part;
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+      real = std::move(next);
+      continue;
+    }
+    const fs::path target = fs::read_symlink(next, ec);
+    if (ec || ++links > 40) return std::nullopt;
+    const fs::path rest = target.relative_path();
+    std::vector<std::string> targetParts;
+    for (const fs::path& t : rest) targetParts.push_back(t.string());
+    parts.insert(parts.begin(), targetParts.begin(), targetParts.end());
+    if (target.is_absolute()) real = "/";
+  }
+  return real;
+}
+
+bool within(const fs::path& root, const fs::path& real) {
+  auto [r, p] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  return r == root.end();
+}
+
+// A local time kept in a host file's modification time as if it were UTC.
+bool setHostTime(const std::string& host, const plat::LocalTime& t) {
+  std::tm tm{};
+  tm.tm_year = t.year - 1900;
+  tm.tm_mon = t.month - 1;
+  tm.tm_mday = t.day;
+  tm.tm_hour = t.hour;
+  tm.tm_min = t.minute;
+  tm.tm_sec = t.second;
+  const timespec times[2] = {{0, UTIME_OMIT}, {::timegm(&tm), t.millisecond * 1000000L}};
+  return ::utimensat(AT_FDCWD, host.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+}  // namespace
+
+// The program sees its folder as C:\Quarnel; every other path of a drive lives under
+// ".drive" in the host folder, so a scenario never touches the host outside its folder.
+std::string SimFiles::hostPath(const std::string& path) const {
+  std::vector<std::string> parts = windowsPath(path).parts;
+  std::string host = programDir_;
+  std::size_t first = 0;
+  if (!parts.empty() && equalsAscii(parts[0], "quarnel"))
+    first = 1;
+  else
+    host += ".drive";
+  for (std::size_t i = first; i < parts.size(); ++i) {
+    if (!host.empty() && host.back() != '/') host += '/';
+    host += parts[i];
+  }
+  return host;
+}
+
+std::string SimFiles::rootFolder() const {
+  auto root = realPath(programDir_);
+  return root ? root->string() : programDir_;
+}
+
+std::optional<std::string> SimFiles::insideHost(const std::string& host) const {
+  auto real = realPath(host);
+  if (!real || !within(rootFolder(), *real)) return std::nullopt;
+  return real->string();
+}
+
+std::optional<std::string> SimFiles::realHostPath(const std::string& path) const {
+  return insideHost(hostPath(path));
+}
+
+bool SimFiles::leavesFolder(const std::string& path) const {
+  return windowsPath(path).climbed || !realHostPath(path);
+}
+
+std::string SimFiles::relativeName(const std::string& host) const {
+  const std::string root = rootFolder() + "/";
+  const std::string drive = root + ".drive/";
+  std::string out;
+  if (host.rfind(drive, 0) == 0)
+    out = "C:\\" + host.substr(drive.size());
+  else if (host.rfind(root, 0) == 0)
+    return host.substr(root.size());
+  else
+    out = host;
+  std::replace(out.begin(), out.end(), '/', '\\');
+  return out;
+}
+
+bool SimFiles::hostReadOnly(const std::string& host) const {
+  return readOnly_.count(hostKey(host)) != 0;
+}
+
+// A file's key in the sets of read-only and held files: where it really lies.
+std::string SimFiles::keyOf(const std::string& path) const {
+  return hostKey(realHostPath(path).value_or(hostPath(path)));
+}
+
+void SimFiles::setReadOnly(const std::string& path, bool readOnly) {
+  std::string key = keyOf(path);
+  if (readOnly)
+    readOnly_.insert(key);
+  else
+    readOnly_.erase(key);
+}
+
+void SimFiles::holdFile(const std::string& path, bool shared) {
+  held_[keyOf(path)] = shared;
+}
+
+void SimFiles::releaseFile(const std::string& path) { held_.erase(keyOf(path)); }
+
+bool SimFiles::isHeld(const std::string& path) const { return held_.count(keyOf(path)) != 0; }
+
+bool SimFiles::setFileTime(const std::string& path, const plat::LocalTime& time) {
+  auto host = realHostPath(path);
+  return host && entryAt(*host) == Entry::File && setHostTime(*host, time);
+}
+
+std::optional<plat::LocalTime> SimFiles::fileTime(const std::string& path) {
+  auto host = realHostPath(path);
+  struct stat st {};
+  if (!host || entryAt(*host) != Entry::File || ::stat(host->c_str(), &st) != 0)
+    return std::nullopt;
+  std::tm tm{};
+  if (!::gmtime_r(&st.st_mtim.tv_sec, &tm)) return std::nullopt;
+  return plat::LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                         tm.tm_sec, static_cast<int>(st.st_mtim.tv_nsec / 1000000)};
+}
+
+// A file the program wrote bears the simulated clock's time, so that what a scenario shows of
+// it is the same on every run.
+void SimFiles::stampWrite(const std::string& host) {
+  if (now_) setHostTime(host, now_());
+}
+
+SimFiles::Holder SimFiles::holderOf(const std::string& host) const {
+  auto it = held_.find(hostKey(host));
+  if (it == held_.end()) return Holder::None;
+  return it->second ? Holder::Sharing : Holder::Exclusive;
+}
+
+bool SimFiles::fileExists(const std::string& path) {
+  auto host = realHostPath(path);
+  return host && entryAt(*host) == Entry::File;
+}
+
+std::vector<std::string> SimFiles::listFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  if (!directoryExists(folder)) return names;
+  const auto host = realHostPath(folder);
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(*host, ec)) {
+    const std::string name = entry.path().filename().string();
+    // A link that leads out of the folder is no file of it.
+    const auto file = realHostPath(folder + "\\" + name);
+    if (file && entryAt(*file) == Entry::File) names.push_back(name);
+  }
+  return names;
+}
+
+bool SimFiles::directoryExists(const std::string& path) {
+  auto host = realHostPath(path);
+  std::error_code ec;
+  if (!path.empty() && host && *host == rootFolder() + "/.drive") return true;  // the drive's root
+  return !path.empty() && host && fs::is_directory(*host, ec);
+}
+
+bool SimFiles::createDirectory(const std::string& path) {
+  auto host = realHostPath(path);
+  if (!host || hostReadOnly(parentOf(*host))) return false;
+  std::error_code ec;
+  const std::string drive = rootFolder() + "/.drive";
+  if (host->rfind(drive, 0) == 0) fs::create_directory(drive, ec);
+  return fs::create_directory(*host, ec);
+}
+
+bool SimFiles::deleteFile(const std::string& path) {
+  auto host = realHostPath(path);
+  // DeleteFile takes no folder, and none that another program has open.
+  if (!host || entryAt(*host) != Entry::File || hostReadOnly(*host) ||
+      holderOf(*host) != Holder::None)
+    return false;
+  const std::uint64_t size = sizeAt(*host);
+  std::error_code ec;
+  if (!fs::remove(*host, ec)) return false;
+  if (diskFree_) *diskFree_ += size;
+  events_.emit("file-delete " + relativeName(*host));
+  return true;
+}
+
+std::optional<std::uint64_t> SimFiles::fileSize(const std::string& path) {
+  auto host = realHostPath(path);
+  if (!host || entryAt(*host) != Entry::File) return std::nullopt;
+  return sizeAt(*host);
+}
+
+std::optional<std::string> SimFiles::readHostFile(const std::string& path, bool exclusive) {
+  auto host = realHostPath(path);
+  if (!host || entryAt(*host) != Entry::File) return std::nullopt;
+  Holder holder = holderOf(*host);
+  if (holder == Holder::Exclusive || (exclusive && holder != Holder::None)) return std::nullopt;
+  std::ifstream in(*host, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return s.str();
+}
+
+std::optional<std::string> SimFiles::readFile(const std::string& path) {
+  return readHostFile(path, false);
+}
+
+std::optional<std::string> SimFiles::readFileExclusive(const std::string& path) {
+  return readHostFile(path, true);
+}
+
+bool SimFiles::writeFile(const std::string& path, std::string_view data) {
+  auto found = realHostPath(path);
+  if (!found) return false;
+  const std::string host = *found;
+  const Entry entry = entryAt(host);
+  if (entry == Entry::Other || hostReadOnly(host)) return false;
+  // Where the replacement is refused, the existing file is written where it stands: shared
+  // with a holder that lets others write, with room for what it grows by only. The room is
+  // taken first, so that a refusal leaves the old file whole.
+  const auto inPlace = [&]() -> bool {
+    if (entry != Entry::File || holderOf(host) == Holder::Exclusive) return false;
+    const std::uint64_t oldSize = sizeAt(host);
+    const std::uint64_t growth = data.size() > oldSize ? data.size() - oldSize : 0;
+    if (diskFree_ && growth > *diskFree_) return false;
+    int fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    bool ok = growth == 0 ||
+              ::posix_fallocate(fd, static_cast<off_t>(oldSize), static_cast<off_t>(growth)) == 0;
+    if (!ok) {
+      [[maybe_unused]] const int shrunk = ::ftruncate(fd, static_cast<off_t>(oldSize));
+      ::close(fd);
+      return false;
+    }
+    ok = writeAllAt(fd, data, 0) && ::ftruncate(fd, static_cast<off_t>(data.size())) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) return false;
+    if (diskFree_)
+      *diskFree_ = *diskFree_ - growth + (oldSize - std::min<std::uint64_t>(oldSize, data.size()));
+    stampWrite(host);
+    events_.emit("file-write " + relativeName(host) + " " + std::to_string(data.size()));
+    return true;
+  };
+  // Replacing a file needs the right to delete it, which another program's open denies, and
+  // room in its folder for a new one.
+  if (hostReadOnly(parentOf(host)) || holderOf(host) != Holder::None) return inPlace();
+  // The temporary file is a path of its own: a link at its name must not lead the write out.
+  const auto tempFound = insideHost(host + ".tmp~");
+  if (!tempFound || entryAt(*tempFound) == Entry::Other) return inPlace();
+  const std::string temp = *tempFound;
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return inPlace();
+  // The old file stays until the new one is whole, so the disk needs room for both.
+  const std::size_t room =
+      diskFree_ ? std::min<std::uint64_t>(data.size(), *diskFree_) : data.size();
+  bool whole = writeAllAt(fd, data.substr(0, room), 0) && room == data.size();
+  whole = ::close(fd) == 0 && whole;
+  std::error_code ec;
+  if (!whole) {
+    fs::remove(temp, ec);
+    return inPlace();
+  }
+  const std::uint64_t oldSize = entry == Entry::File ? sizeAt(host) : 0;
+  fs::rename(temp, host, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    return inPlace();
+  }
+  if (diskFree_) *diskFree_ = *diskFree_ - data.size() + oldSize;
+  stampWrite(host);
+  events_.emit("file-write " + relativeName(host) + " " + std::to_string(data.size()));
+  return true;
+}
+
+bool SimFiles::overwriteFile(const std::string& path, std::string_view data) {
+  auto found = realHostPath(path);
+  if (!found) return false;
+  const std::string host = *found;
+  const Entry entry = entryAt(host);
+  const bool exists = entry == Entry::File;
+  if (entry == Entry::Other || hostReadOnly(host) || (!exists && hostReadOnly(parentOf(host))) ||
+      holderOf(host) != Holder::None)
+    return false;
+  const std::uint64_t oldSize = exists ? sizeAt(host) : 0;
+  const std::uint64_t growth = data.size() > oldSize ? data.size() - oldSize : 0;
+  if (diskFree_ && growth > *diskFree_) return false;  // no room: nothing is touched
+  int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return false;
+  // The room the file grows by is taken first, so a full host disk fails before the old
+  // content is overwritten; what lies beyond the new data is kept.
+  bool ok = growth == 0 ||
+            ::posix_fallocate(fd, static_cast<off_t>(oldSize), static_cast<off_t>(growth)) == 0;
+  if (!ok && exists) {
+    // Whatever part of the room was taken goes back; the content itself is untouched.
+    [[maybe_unused]] const int shrunk = ::ftruncate(fd, static_cast<off_t>(oldSize));
+  }
+  ok = ok && writeAllAt(fd, data, 0);
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    std::error_code ec;
+    if (!exists) fs::remove(host, ec);
+    return false;
+  }
+  if (diskFree_) *diskFree_ -= growth;
+  stampWrite(host);
+  events_.emit("file-write " + relativeName(host) + " " +
+               std::to_string(std::max<std::uint64_t>(oldSize, data.size())));
+  return true;
+}
+
+bool SimFiles::isReadOnly(const std::string& path) { return readOnly_.count(keyOf(path)) != 0; }
+
+bool SimFiles::setNormalAttributes(const std::string& path) {
+  auto host = realHostPath(path);
+  if (!host || entryAt(*host) == Entry::Missing) return false;
+  readOnly_.erase(hostKey(*host));
+  return true;
+}
+
+std::string SimFiles::currentDirectory() { return "C:\\Quarnel"; }
+
+std::string SimFiles::programDirectory() { return "C:\\Quarnel\\"; }
+
+std::string SimFiles::programPath() { return programDirectory() + "Quarnel.exe"; }
+
+}  // namespace sim

@@ -1,0 +1,90 @@
+// Simulated files: a real host folder that the program sees as C:\Quarnel, every other path
+// of the drive under its hidden subfolder ".drive", with what Windows adds that the tests
+// need: read-only files, files another program holds open, and a full disk.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "platform/sim/events.h"
+
+namespace sim {
+
+class SimFiles : public plat::Files {
+ public:
+  // `programDir`: the program's own folder on the host, also its current folder; `now`: the
+  // system's local time, which the program's writes stamp on their files.
+  SimFiles(EventLog& events, std::string programDir,
+           std::function<plat::LocalTime()> now = nullptr);
+
+  // --- Scenario controls ---------------------------------------------------------------
+  void setReadOnly(const std::string& path, bool readOnly);
+  // Another program holds the file open. `shared`: it lets others read and write the file
+  // meanwhile, so only an open without sharing fails; otherwise nothing else opens it. Either
+  // way the file can be neither deleted nor replaced until it is released.
+  void holdFile(const std::string& path, bool shared);
+  void releaseFile(const std::string& path);
+  bool isHeld(const std::string& path) const;
+  // Sets a file's last-write time (another program's touch); false for no file.
+  bool setFileTime(const std::string& path, const plat::LocalTime& time);
+  // The simulated disk is full but for `bytes`: a write that needs more room fails (the
+  // program's own writes only; files a scenario puts are not counted). Nothing: no limit.
+  void setDiskFree(std::optional<std::uint64_t> bytes) { diskFree_ = bytes; }
+  std::optional<std::uint64_t> diskFree() const { return diskFree_; }
+
+  // --- plat::Files --------------------------------------------------------------------------
+  bool fileExists(const std::string& path) override;
+  bool directoryExists(const std::string& path) override;
+  bool createDirectory(const std::string& path) override;
+  bool deleteFile(const std::string& path) override;
+  std::optional<std::uint64_t> fileSize(const std::string& path) override;
+  std::optional<std::string> readFile(const std::string& path) override;
+  std::optional<std::string> readFileExclusive(const std::string& path) override;
+  bool writeFile(const std::string& path, std::string_view data) override;
+  bool overwriteFile(const std::string& path, std::string_view data) override;
+  bool isReadOnly(const std::string& path) override;
+  bool setNormalAttributes(const std::string& path) override;
+  // The time the file's last write stamped (the host keeps it as if it were UTC, so it reads
+  // back the same under every zone of the host).
+  std::optional<plat::LocalTime> fileTime(const std::string& path) override;
+  std::string currentDirectory() override;
+  std::string programDirectory() override;
+  std::string programPath() override;
+  std::vector<std::string> listFiles(const std::string& folder) override;
+  // A program path ("C:\...", relative, or with backslashes) as a host path; "." and ".."
+  // resolve as Windows resolves them, a ".." at the drive's root staying there.
+  std::string hostPath(const std::string& path) const;
+  // Where a program path really lies on the host, links inside the folder followed (a
+  // dangling one to where it points); nothing when a link leads it out of the folder. Every
+  // file the simulation opens, a temporary one too, is opened at this path.
+  std::optional<std::string> realHostPath(const std::string& path) const;
+  // A path of a scenario that would reach outside the folder: a ".." above the drive's root,
+  // or a link inside the folder that leads out of it.
+  bool leavesFolder(const std::string& path) const;
+
+ private:
+  std::string rootFolder() const;  // the real path of the folder
+  std::optional<std::string> insideHost(const std::string& host) const;
+  std::string relativeName(const std::string& hostPath) const;
+  std::string keyOf(const std::string& path) const;
+  bool hostReadOnly(const std::string& host) const;
+  enum class Holder { None, Sharing, Exclusive };  // another program's open of a file
+  Holder holderOf(const std::string& host) const;
+  std::optional<std::string> readHostFile(const std::string& path, bool exclusive);
+  void stampWrite(const std::string& host);
+
+  EventLog& events_;
+  std::string programDir_;
+  std::function<plat::LocalTime()> now_;
+  std::set<std::string> readOnly_;
+  std::map<std::string, bool> held_;  // host key -> the holder shares reading and writing
+  std::optional<std::uint64_t> diskFree_;
+};
+
+}  // namespace sim

@@ -1,0 +1,95 @@
+// The teleporter window under the window system: a list of 10,000 points in 500 categories
+// opens quickly, its tree shows the list's top level, and the window accepts dropped files.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/main.h"
+#include "main/units.h"
+#include "panel_forms.h"
+#include "platform/platform.h"
+#include "platform/win32/wstr.h"
+#include "standin_process.h"
+#include "tools/teleporter/telfile.h"
+#include "tools/teleporter/teltree.h"
+#include "ui/win32/view.h"
+#include "ui/win32/win32_ui.h"
+
+namespace {
+
+using quarnel::telfrm;
+
+class WinTeleporter : public testing::Test {
+ protected:
+  void SetUp() override {
+    quarnel::resetAllUnits();
+    quarnel::settingsFile = plat::win32::narrow(wintest::scratchFolder() + L"tele_test.ini");
+    gui_ = std::make_unique<ui::win32::Win32Ui>(GetModuleHandleW(nullptr));
+    wintest::createPanelForms();
+    telfrm->show();
+    pump(50);
+  }
+  void TearDown() override {
+    wintest::destroyPanelForms();
+    gui_.reset();
+    quarnel::resetAllUnits();
+  }
+  void pump(DWORD ms = 0) {
+    DWORD start = GetTickCount();
+    do {
+      gui_->processPending();
+      if (ms) Sleep(5);
+    } while (GetTickCount() - start < ms);
+  }
+  HWND treeWindow() { return gui_->view().windowOf(telfrm->Tree); }
+
+  std::unique_ptr<ui::win32::Win32Ui> gui_;
+};
+
+std::string bigList() {
+  std::vector<quarnel::TelItem> roots(500);
+  for (int c = 0; c < 500; ++c) {
+    roots[c].data.IsCategory = true;
+    roots[c].data.Name = "Category " + std::to_string(c);
+    roots[c].children.resize(20);
+    for (int p = 0; p < 20; ++p) {
+      quarnel::TelItem& point = roots[c].children[p];
+      point.data.Name = "Point " + std::to_string(c * 20 + p);
+      point.data.X = static_cast<float>(p) * 1.5f;
+    }
+  }
+  return quarnel::writeTreeFile(roots);
+}
+
+TEST_F(WinTeleporter, ABigListOpensWithinASecond) {
+  const std::string path = plat::win32::narrow(wintest::scratchFolder() + L"big.gtf2");
+  ASSERT_TRUE(plat::files().writeFile(path, bigList()));
+  const auto started = std::chrono::steady_clock::now();
+  telfrm->LoadFile(path);
+  pump();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                              started)
+                        .count();
+  std::printf("opening a list of 10,000 points in 500 categories: %.1f ms\n", ms);
+  RecordProperty("OpenBigListMilliseconds", static_cast<int>(ms));
+  EXPECT_LT(ms, 1000.0);
+  EXPECT_EQ(telfrm->Label6.caption(), "10000");
+  EXPECT_EQ(TreeView_GetCount(treeWindow()), 10500u);
+  EXPECT_EQ(telfrm->caption(), "Teleporter - big.gtf2");
+}
+
+TEST_F(WinTeleporter, TheWindowTakesDroppedFiles) {
+  HWND form = gui_->view().windowOf(*telfrm);
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(GetWindowLongW(form, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+}
+
+}  // namespace
