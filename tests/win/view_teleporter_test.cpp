@@ -14,6 +14,7 @@
 
 #include "main/main.h"
 #include "main/units.h"
+#include "info/info.h"
 #include "panel_forms.h"
 #include "platform/platform.h"
 #include "platform/win32/wstr.h"
@@ -90,6 +91,64 @@ TEST_F(WinTeleporter, TheWindowTakesDroppedFiles) {
   HWND form = gui_->view().windowOf(*telfrm);
   ASSERT_NE(form, nullptr);
   EXPECT_TRUE(GetWindowLongW(form, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+}
+
+// The window as the screen shows it, as a 24-bit BMP file.
+void saveWindowBitmap(HWND hwnd, const std::wstring& path) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bits = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(mem, bits);
+  BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, h, 1, 24, BI_RGB};
+  const int stride = (w * 3 + 3) & ~3;
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(stride) * h);
+  GetDIBits(mem, bits, 0, h, pixels.data(), &info, DIB_RGB_COLORS);
+  SelectObject(mem, old);
+  DeleteObject(bits);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof(BITMAPINFOHEADER);
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+  FILE* out = _wfopen(path.c_str(), L"wb");
+  if (!out) return;
+  std::fwrite(&file, sizeof file, 1, out);
+  std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
+  std::fwrite(pixels.data(), 1, pixels.size(), out);
+  std::fclose(out);
+}
+
+// Not a check: with QUARNEL_SCREENSHOTS naming a folder, the window with a small list in both
+// languages is saved there (teleporter.bmp, teleporter_ru.bmp) for the documentation.
+TEST_F(WinTeleporter, Screenshots) {
+  const wchar_t* folder = _wgetenv(L"QUARNEL_SCREENSHOTS");
+  if (!folder) GTEST_SKIP() << "QUARNEL_SCREENSHOTS names no folder";
+  quarnel::TTelNodeData city{true, "Los Santos"};
+  ui::TreeNode* ls = quarnel::addTelNode(telfrm->Tree, nullptr, city);
+  for (const char* name : {"Grove Street", "Idlewood", "Unity Station"}) {
+    quarnel::TTelNodeData point{false, name};
+    point.X = 2495;
+    point.Y = -1687.5f;
+    point.Z = 13.5f;
+    quarnel::addTelNode(telfrm->Tree, ls, point);
+  }
+  quarnel::addTelNode(telfrm->Tree, nullptr, quarnel::TTelNodeData{true, "San Fierro"});
+  telfrm->Tree.setExpanded(ls, true);
+  telfrm->Tree.userSelect(ls->child(0));
+  telfrm->UpdateCount();
+  telfrm->UpdateButtons();
+  for (const char* lang : {"English", "Russian"}) {
+    quarnel::infofrm->ChangeTeleporterLang(lang);
+    pump(300);
+    const std::wstring name = std::string(lang) == "English" ? L"teleporter.bmp" : L"teleporter_ru.bmp";
+    saveWindowBitmap(gui_->view().windowOf(*telfrm), std::wstring(folder) + L"\\" + name);
+  }
 }
 
 }  // namespace

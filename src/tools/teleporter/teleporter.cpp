@@ -37,7 +37,7 @@ constexpr int kVkControl = 0x11;
 constexpr int kDefaultWidth = 400, kDefaultHeight = 540;
 
 constexpr int kBtnH = 23, kEditH = 21;
-constexpr int kRight = 286, kBtnW = 90, kNarrowW = 22, kWideW = kBtnW - kNarrowW;
+constexpr int kRight = 254, kBtnW = 122, kNarrowW = 20, kWideW = kBtnW - kNarrowW;
 
 // In the window's order: the list and its buttons, the find field, the point fields with
 // their buttons, the hotkey rows and the name template.
@@ -51,7 +51,7 @@ constexpr ui::ControlDesc kControls[] = {
     {"N1", menuItem, "OpenPopup", {}, "Merge..."},
     {"Label5", label, "", {8, 8, 0, 13}, "Total points:"},
     {"Label6", label, "", {70, 8, 0, 13}, "0"},
-    {"Tree", tree, "", {8, 26, 270, 248}, "", "",
+    {"Tree", tree, "", {8, 26, 240, 248}, "", "",
      {.tabOrder = 0, .multiSelect = true, .popupMenu = "PopupMenu1"}},
     {"Tree2", tree, "", {0, 0, 10, 10}, "", "", {.hidden = true}},
     {"Tree3", tree, "", {0, 0, 10, 10}, "", "", {.hidden = true}},
@@ -67,19 +67,19 @@ constexpr ui::ControlDesc kControls[] = {
     {"delbtn", button, "", {kRight, 190, kBtnW, kBtnH}, "Delete"},
     {"modbtn", button, "", {kRight, 216, kBtnW, kBtnH}, "Change"},
     {"Label1", label, "", {8, 285, 0, 13}, "Find Point:"},
-    {"sred", edit, "", {80, 282, 198, kEditH}},
+    {"sred", edit, "", {80, 282, 168, kEditH}},
     {"Label10", label, "", {8, 315, 0, 13}, "Name:"},
-    {"nameed", edit, "", {60, 312, 218, kEditH}},
+    {"nameed", edit, "", {60, 312, 188, kEditH}},
     {"Label2", label, "", {8, 342, 0, 13}, "X:"},
-    {"xed", edit, "", {60, 339, 90, kEditH}},
-    {"Label3", label, "", {160, 342, 0, 13}, "Y:"},
-    {"yed", edit, "", {188, 339, 90, kEditH}},
+    {"xed", edit, "", {60, 339, 80, kEditH}},
+    {"Label3", label, "", {150, 342, 0, 13}, "Y:"},
+    {"yed", edit, "", {168, 339, 80, kEditH}},
     {"Label4", label, "", {8, 369, 0, 13}, "Z:"},
-    {"zed", edit, "", {60, 366, 90, kEditH}},
-    {"Label7", label, "", {160, 369, 0, 13}, "Angle:"},
-    {"anged", edit, "", {204, 366, 74, kEditH}, "", "0-360", {.maxLength = 8}},
+    {"zed", edit, "", {60, 366, 80, kEditH}},
+    {"Label7", label, "", {150, 369, 0, 13}, "Angle:"},
+    {"anged", edit, "", {190, 366, 58, kEditH}, "", "0-360", {.maxLength = 8}},
     {"Label8", label, "", {8, 396, 0, 13}, "Interior:"},
-    {"intSpin", spinEdit, "", {60, 393, 90, 22}, "", "",
+    {"intSpin", spinEdit, "", {68, 393, 80, 22}, "", "",
      {.range = ui::Range{0, 999999999}, .value = 0, .maxLength = 9}},
     {"copybtn", button, "", {kRight, 312, kBtnW, kBtnH}, "Copy"},
     {"pastebtn", button, "", {kRight, 338, kBtnW, kBtnH}, "Paste"},
@@ -92,7 +92,7 @@ constexpr ui::ControlDesc kControls[] = {
     {"Label12", label, "", {26, 454, 0, 13}, "Add the Current Coordinates of Camera in the List"},
     {"Label11", label, "", {320, 454, 0, 13}},
     {"Label9", label, "", {8, 482, 0, 13}, "Name of Added Coordinates:"},
-    {"coorded", edit, "", {160, 479, 218, kEditH}, "Coordinate <n>", "<n> number of coordinate"},
+    {"coorded", edit, "", {170, 479, 206, kEditH}, "Coordinate <n>", "<n> number of coordinate"},
     {"Timer1", timer, "", {}, "", "", {.disabled = true, .interval = 500}},
 };
 
@@ -235,7 +235,7 @@ Ttelfrm::Ttelfrm()
 
 void Ttelfrm::wireTree() {
   for (ui::Tree* t : {&Tree, &Tree2, &Tree3}) wireTelTree(*t);
-  Tree.setColumns({{"", 250}});
+  Tree.setColumns({{"", 236}});
   Tree.setHeaderVisible(true);
   Tree.setSortColumn(0);
   Tree.editable = true;
