@@ -37,7 +37,7 @@ constexpr int kVkControl = 0x11;
 constexpr int kDefaultWidth = 400, kDefaultHeight = 540;
 
 constexpr int kBtnH = 23, kEditH = 21;
-constexpr int kRight = 254, kBtnW = 122, kNarrowW = 20, kWideW = kBtnW - kNarrowW;
+constexpr int kRight = 248, kBtnW = 128, kNarrowW = 18, kWideW = kBtnW - kNarrowW;
 
 // In the window's order: the list and its buttons, the find field, the point fields with
 // their buttons, the hotkey rows and the name template.
@@ -51,7 +51,7 @@ constexpr ui::ControlDesc kControls[] = {
     {"N1", menuItem, "OpenPopup", {}, "Merge..."},
     {"Label5", label, "", {8, 8, 0, 13}, "Total points:"},
     {"Label6", label, "", {70, 8, 0, 13}, "0"},
-    {"Tree", tree, "", {8, 26, 240, 248}, "", "",
+    {"Tree", tree, "", {8, 26, 234, 248}, "", "",
      {.tabOrder = 0, .multiSelect = true, .popupMenu = "PopupMenu1"}},
     {"Tree2", tree, "", {0, 0, 10, 10}, "", "", {.hidden = true}},
     {"Tree3", tree, "", {0, 0, 10, 10}, "", "", {.hidden = true}},
@@ -67,17 +67,17 @@ constexpr ui::ControlDesc kControls[] = {
     {"delbtn", button, "", {kRight, 190, kBtnW, kBtnH}, "Delete"},
     {"modbtn", button, "", {kRight, 216, kBtnW, kBtnH}, "Change"},
     {"Label1", label, "", {8, 285, 0, 13}, "Find Point:"},
-    {"sred", edit, "", {80, 282, 168, kEditH}},
+    {"sred", edit, "", {80, 282, 162, kEditH}},
     {"Label10", label, "", {8, 315, 0, 13}, "Name:"},
-    {"nameed", edit, "", {60, 312, 188, kEditH}},
+    {"nameed", edit, "", {60, 312, 182, kEditH}},
     {"Label2", label, "", {8, 342, 0, 13}, "X:"},
     {"xed", edit, "", {60, 339, 80, kEditH}},
     {"Label3", label, "", {150, 342, 0, 13}, "Y:"},
-    {"yed", edit, "", {168, 339, 80, kEditH}},
+    {"yed", edit, "", {166, 339, 76, kEditH}},
     {"Label4", label, "", {8, 369, 0, 13}, "Z:"},
     {"zed", edit, "", {60, 366, 80, kEditH}},
     {"Label7", label, "", {150, 369, 0, 13}, "Angle:"},
-    {"anged", edit, "", {190, 366, 58, kEditH}, "", "0-360", {.maxLength = 8}},
+    {"anged", edit, "", {190, 366, 52, kEditH}, "", "0-360", {.maxLength = 8}},
     {"Label8", label, "", {8, 396, 0, 13}, "Interior:"},
     {"intSpin", spinEdit, "", {68, 393, 80, 22}, "", "",
      {.range = ui::Range{0, 999999999}, .value = 0, .maxLength = 9}},
@@ -235,7 +235,7 @@ Ttelfrm::Ttelfrm()
 
 void Ttelfrm::wireTree() {
   for (ui::Tree* t : {&Tree, &Tree2, &Tree3}) wireTelTree(*t);
-  Tree.setColumns({{"", 236}});
+  Tree.setColumns({{"", 230}});
   Tree.setHeaderVisible(true);
   Tree.setSortColumn(0);
   Tree.editable = true;
@@ -321,20 +321,28 @@ void Ttelfrm::UpdateButtons() {
 void Ttelfrm::LoadFile(const std::string& path) {
   const std::string ext = lowerExtension(path);
   searchNode = nullptr;
-  Tree.clear();
-  if (ext == ".gtf2") {
-    loadTreeFile(Tree, path);
-    telFileName = path;
-  } else if (ext == ".gtf") {
-    importPointIni(Tree, path, false);
-    telFileName.clear();
+  // One bracket over clearing, reading and sorting: the window shows the list once.
+  Tree.beginUpdate();
+  try {
+    Tree.clear();
+    if (ext == ".gtf2") {
+      loadTreeFile(Tree, path);
+      telFileName = path;
+    } else if (ext == ".gtf") {
+      importPointIni(Tree, path, false);
+      telFileName.clear();
+    }
+    ResortTree();
+  } catch (...) {
+    Tree.endUpdate();
+    throw;
   }
+  Tree.endUpdate();
   UpdateCount();
   UpdateCaption();
   telOpened = true;
   telModified = false;
   UpdateButtons();
-  ResortTree();
 }
 
 bool Ttelfrm::askSaveChanges() {
@@ -487,13 +495,13 @@ void Ttelfrm::N1Click(ui::Component&) {
   Tree.beginUpdate();
   try {
     mergeFile(Tree, Tree2, *path);
+    ResortTree();
   } catch (...) {
     Tree.endUpdate();
     throw;
   }
   Tree.endUpdate();
   UpdateCount();
-  ResortTree();
   UpdateButtons();
   telModified = true;
 }
