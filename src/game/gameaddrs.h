@@ -317,6 +317,8 @@ inline constexpr std::array<VersionedAddr, 3> interiorAddrs{{{0x8E3EF8, VerOfs::
                                                              {0x965554, VerOfs::ofs0},
                                                              {0xB72914, VerOfs::ofs0}}};
 inline constexpr VersionedAddr outdoorResetAddr{0xB7C484, VerOfs::ofs0};
+// The camera's position (three Singles).
+inline constexpr VersionedAddr cameraPosAddr{0xB6F2E4, VerOfs::ofs0};
 
 // The player: maximal health (Single), the wanted level's ceiling (byte) and the chaos it
 // takes to reach it (32 bits), the camera sway's strength (byte, 0 while the swaying is off).

@@ -10,4 +10,44 @@ Platform& current() { return installed; }
 
 void install(const Platform& platform) { installed = platform; }
 
+std::vector<std::string> Files::listFiles(const std::string&) { return {}; }
+
+std::optional<std::string> System::clipboardText() { return std::nullopt; }
+
+namespace {
+
+// The next code point of UTF-8 text (a bad byte stands for itself), folded to lower case for
+// the Latin and Cyrillic letters.
+char32_t nextFolded(std::string_view s, std::size_t& i) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  char32_t c = byte(i);
+  std::size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+  bool whole = extra > 0;
+  for (std::size_t k = 1; whole && k <= extra; ++k)
+    whole = i + k < s.size() && (byte(i + k) & 0xC0) == 0x80;
+  if (whole) {
+    c &= 0x3F >> extra;
+    for (std::size_t k = 1; k <= extra; ++k) c = (c << 6) | (byte(i + k) & 0x3F);
+    i += extra;
+  }
+  ++i;
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0x410 && c <= 0x42F) return c + 32;  // А..Я
+  if (c >= 0x400 && c <= 0x40F) return c + 80;  // Ѐ..Џ, Ё among them
+  return c;
+}
+
+}  // namespace
+
+int System::compareTextNoCase(std::string_view a, std::string_view b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    char32_t x = nextFolded(a, i), y = nextFolded(b, j);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
 }  // namespace plat

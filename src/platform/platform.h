@@ -229,6 +229,12 @@ class System {
   // Opened for `owner`, which owns the clipboard once its contents are set (0: no window; the
   // system may then refuse the contents).
   virtual bool setClipboardText(WindowId owner, const std::string& text) = 0;
+  // The clipboard's text; nothing when it holds no text.
+  virtual std::optional<std::string> clipboardText();
+  // Two texts compared as the user's locale orders them, without regard to case
+  // (CompareStringW): < 0, 0 or > 0. The default folds Latin and Cyrillic letters and
+  // compares code points.
+  virtual int compareTextNoCase(std::string_view a, std::string_view b);
   // The whole primary screen at its physical size (also on a display scaled above 100 %),
   // with the screen's own bits per pixel. False when it cannot be taken.
   virtual bool captureScreen(Image& image) = 0;

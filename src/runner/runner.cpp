@@ -405,6 +405,10 @@ std::span<const Runner::Command> Runner::commands() {
       {"set-var", "set-var NAME VALUE", &Runner::cmdSetVar},
       {"dump-file", "dump-file NAME", &Runner::cmdDumpFile},
       {"clipboard-text", "clipboard-text [FIRST [LAST]]", &Runner::cmdClipboardText},
+      {"tree", "tree FORM.TREE print | select \"PATH\" [extend] | drop \"PATH\" above|on|below "
+               "[ctrl] [alt] [shift] | search \"TEXT\" | edit \"PATH\" | end-edit \"TEXT\" | "
+               "cancel-edit | header N [right] | expand \"PATH\" 1|0",
+       &Runner::cmdTree},
   };
   return table;
 }
@@ -791,16 +795,6 @@ void Runner::cmdSelect(const Line& line) {
   endProgramIfTerminated();
 }
 
-void Runner::cmdDrop(const Line& line) {
-  needWords(line, 3);
-  Target t = resolve(line, 1);
-  if (t.component) fail(line.number, "drop needs a FORM");
-  std::vector<std::string> files;
-  for (std::size_t w = 2; w < line.words.size(); ++w) files.push_back(line.words[w].text);
-  t.form->userDropFiles(files);
-  endProgramIfTerminated();
-}
-
 // The entries of a list box or list view, one line each, "*" before a selected one.
 void Runner::cmdItems(const Line& line) {
   needWords(line, 2);
@@ -913,6 +907,128 @@ void Runner::cmdClipboardText(const Line& line) {
   for (std::int64_t n = first; n <= last; ++n)
     print("clipboard-line " + std::to_string(n) + " " +
           sim::quoted(lines[static_cast<std::size_t>(n - 1)]));
+}
+
+}  // namespace runner
+
+namespace runner {
+
+namespace {
+
+// A node by the captions from the top level down, joined by "/"; "" is no node.
+ui::TreeNode* nodeAt(const Line& line, ui::Tree& tree, const std::string& path) {
+  if (path.empty()) return nullptr;
+  ui::TreeNode* node = nullptr;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t slash = path.find('/', from);
+    const std::string name = path.substr(from, slash == std::string::npos ? slash : slash - from);
+    const auto& nodes = node ? node->children() : tree.roots();
+    ui::TreeNode* found = nullptr;
+    for (const auto& n : nodes)
+      if (tree.nodeText(n.get()) == name) {
+        found = n.get();
+        break;
+      }
+    if (!found) fail(line.number, "no node " + path);
+    node = found;
+    if (slash == std::string::npos) return node;
+    from = slash + 1;
+  }
+}
+
+std::string pathOf(const ui::Tree& tree, const ui::TreeNode* node) {
+  std::string path;
+  for (; node && node->parent(); node = node->parent())
+    path = tree.nodeText(node) + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
+}  // namespace
+
+// The user's actions on a tree, and its nodes printed.
+void Runner::cmdTree(const Line& line) {
+  needWords(line, 3);
+  Target t = resolve(line, 1);
+  auto* tree = dynamic_cast<ui::Tree*>(t.component);
+  if (!tree) fail(line.number, line.words[1].text + " is no tree");
+  const std::string& what = line.words[2].text;
+  auto text = [&](std::size_t i) {
+    needWords(line, i + 1);
+    return line.words[i].text;
+  };
+  auto has = [&](const char* word) {
+    for (std::size_t i = 3; i < line.words.size(); ++i)
+      if (line.words[i].text == word && !line.words[i].quoted) return true;
+    return false;
+  };
+  if (what == "print") {
+    print("tree " + line.words[1].text + " nodes=" + std::to_string(tree->totalCount()) +
+          " focused=" + sim::quoted(pathOf(*tree, tree->focusedNode())) + " sort=" +
+          std::to_string(tree->sortColumn()) +
+          (tree->sortDirection() == ui::SortDirection::Descending ? " descending" : " ascending") +
+          (tree->editingNode() ? " editing=" + sim::quoted(pathOf(*tree, tree->editingNode()))
+                               : std::string()));
+    for (const ui::TreeNode* n = tree->first(); n; n = tree->next(n)) {
+      std::string out = "  node " + std::string(2 * n->level(), ' ') +
+                        sim::quoted(tree->nodeText(n)) +
+                        " image=" + std::to_string(tree->imageIndex(n));
+      if (n->expanded()) out += " expanded";
+      if (n->selected()) out += " selected";
+      const std::string hint = tree->nodeHint(n);
+      if (!hint.empty()) out += " hint=" + sim::quoted(hint);
+      print(out);
+    }
+    return;
+  }
+  if (refusedByModal(line, *t.form)) return;
+  if (what == "select") {
+    tree->userSelect(nodeAt(line, *tree, text(3)), has("extend"));
+  } else if (what == "drop") {
+    const std::string& where = text(4);
+    const ui::DropMode mode = where == "above" ? ui::DropMode::Above
+                              : where == "on"  ? ui::DropMode::On
+                              : where == "below" ? ui::DropMode::Below
+                                                 : ui::DropMode::Nowhere;
+    if (mode == ui::DropMode::Nowhere && where != "nowhere") badUsage(line);
+    ui::ShiftState shift = 0;
+    if (has("ctrl")) shift |= ui::ssCtrl;
+    if (has("alt")) shift |= ui::ssAlt;
+    if (has("shift")) shift |= ui::ssShift;
+    if (!tree->userDragDrop(nodeAt(line, *tree, text(3)), mode, shift))
+      print("refused drop " + line.words[1].text);
+  } else if (what == "search") {
+    const std::string typed = text(3);
+    for (char c : typed) tree->userSearchKey(static_cast<unsigned char>(c));
+  } else if (what == "edit") {
+    if (!tree->editNode(nodeAt(line, *tree, text(3)))) print("refused edit " + line.words[1].text);
+  } else if (what == "end-edit") {
+    tree->endEdit(text(3));
+  } else if (what == "cancel-edit") {
+    tree->cancelEdit();
+  } else if (what == "header") {
+    tree->userHeaderClick(static_cast<int>(numberIn(line, 3, 0, 255, "column")),
+                          has("right") ? ui::MouseButton::Right : ui::MouseButton::Left);
+  } else if (what == "expand") {
+    tree->setExpanded(nodeAt(line, *tree, text(3)), number(line, 4) != 0);
+  } else {
+    badUsage(line);
+  }
+  endProgramIfTerminated();
+}
+
+// Files dropped onto a window from the shell.
+void Runner::cmdDrop(const Line& line) {
+  needWords(line, 3);
+  Target t = resolve(line, 1);
+  if (t.component) fail(line.number, "drop needs a FORM");
+  if (refusedByModal(line, *t.form)) return;
+  if (!t.form->acceptFiles) {
+    print("refused drop " + t.form->name());
+    return;
+  }
+  t.form->userDropFiles(wordsFrom(line, 2));
+  endProgramIfTerminated();
 }
 
 }  // namespace runner

@@ -88,6 +88,8 @@ class Runner {
   void cmdSetVar(const Line& line);
   void cmdDumpFile(const Line& line);
   void cmdClipboardText(const Line& line);
+  void cmdTree(const Line& line);
+  void cmdDrop(const Line& line);
 
   void peekOrExpect(const Line& line, bool expect);
   void click(const Line& line, bool doubleClick);

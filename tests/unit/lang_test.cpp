@@ -516,10 +516,10 @@ TEST_F(LangTest, HintWalkGivesToggleAndHotkeyLabelsTheirHintsAndNothingElse) {
 
 TEST_F(LangTest, TeleporterMarkersChangeOnlyWhileTheyShowTheOtherLanguagesMarker) {
   start();
-  auto& x = telfrm->add<ui::Edit>("xed");
-  auto& y = telfrm->add<ui::Edit>("yed");
-  auto& z = telfrm->add<ui::Edit>("zed");
-  auto& label6 = telfrm->add<ui::Label>("Label6");
+  auto& x = telfrm->xed;
+  auto& y = telfrm->yed;
+  auto& z = telfrm->zed;
+  auto& label6 = telfrm->Label6;
   x.setText("Not admissible");
   y.setText("12.5");
   z.setText("");
@@ -567,17 +567,19 @@ TEST_F(LangTest, UnbuiltTargetsAreSkippedAndListed) {
   auto listed = [&](const std::string& name) {
     return std::find(unbuilt.begin(), unbuilt.end(), name) != unbuilt.end();
   };
-  EXPECT_TRUE(listed("telfrm.newbtn"));
+  EXPECT_TRUE(listed("garfrm.applybtn"));
   EXPECT_FALSE(listed("infofrm.langBox"));  // the settings page is built
   EXPECT_FALSE(listed("garfrm.Label17"));  // its hint is its own, lCheck1 or not
   EXPECT_FALSE(listed("telfrm"));
+  EXPECT_FALSE(listed("telfrm.newbtn"));  // the teleporter is built
   EXPECT_FALSE(listed("mainfrm.N11"));
   EXPECT_FALSE(listed("infofrm.SpeedButton5"));
-  telfrm->add<ui::SpeedButton>("newbtn");
-  infofrm->ChangeTeleporterLang("Russian");
-  EXPECT_EQ(telfrm->get<ui::SpeedButton>("newbtn").caption(), "Новый");
+  auto* garage = ui::app().findForm("garfrm");
+  garage->add<ui::Button>("applybtn");
+  infofrm->ChangeGarageLang("Russian");
+  EXPECT_EQ(garage->get<ui::Button>("applybtn").caption(), "Применить");
   const auto after = unbuiltLanguageTargets();
-  EXPECT_EQ(std::find(after.begin(), after.end(), "telfrm.newbtn"), after.end());
+  EXPECT_EQ(std::find(after.begin(), after.end(), "garfrm.applybtn"), after.end());
   EXPECT_EQ(after.size(), unbuilt.size() - 1);
 }
 

@@ -545,7 +545,9 @@ std::vector<std::string> SimFiles::listFiles(const std::string& dir, const std::
   if (!host || !fs::is_directory(*host, ec)) return names;
   for (const auto& entry : fs::directory_iterator(*host, ec)) {
     std::string name = entry.path().filename().string();
-    if (entryAt(entry.path().string()) == Entry::File && matchesMask(name, mask))
+    // A link that leads out of the folder is no file of it.
+    const auto file = realHostPath(dir + "\\" + name);
+    if (file && entryAt(*file) == Entry::File && matchesMask(name, mask))
       names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());  // the host's order is no order

@@ -56,6 +56,11 @@ bool SimSystem::registryDelete(const std::string& key, const std::string& name) 
   return had;
 }
 
+std::optional<std::string> SimSystem::clipboardText() {
+  if (clipboard.empty()) return std::nullopt;
+  return clipboard;
+}
+
 bool SimSystem::setClipboardText(plat::WindowId, const std::string& text) {
   clipboard = text;
   events_.emit("clipboard " + std::to_string(text.size()));

@@ -55,6 +55,8 @@ class SimSystem : public plat::System {
                      const std::string& value) override;
   bool registryDelete(const std::string& key, const std::string& name) override;
   bool setClipboardText(plat::WindowId owner, const std::string& text) override;
+  // The clipboard holds text when `clipboard` is not empty.
+  std::optional<std::string> clipboardText() override;
   // A picture made from the pixel's place, the screen's size as `setScreen` gave it.
   bool captureScreen(plat::Image& image) override;
   void terminateApplication() override;

@@ -154,6 +154,29 @@ bool Win32System::setClipboardText(plat::WindowId owner, const std::string& text
   return placed;
 }
 
+std::optional<std::string> Win32System::clipboardText() {
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(nullptr)) return std::nullopt;
+  std::optional<std::string> text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (auto* p = static_cast<const wchar_t*>(GlobalLock(data))) {
+      // The clipboard's block may be larger than its text: up to the first NUL only.
+      std::size_t units = GlobalSize(data) / sizeof(wchar_t), n = 0;
+      while (n < units && p[n]) ++n;
+      text = narrow(std::wstring_view(p, n));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+int Win32System::compareTextNoCase(std::string_view a, std::string_view b) {
+  std::wstring wa = widen(a), wb = widen(b);
+  int r = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, wa.c_str(),
+                         static_cast<int>(wa.size()), wb.c_str(), static_cast<int>(wb.size()));
+  return r == 0 ? System::compareTextNoCase(a, b) : r - CSTR_EQUAL;
+}
+
 namespace {
 
 // The calling thread aware of the screen's real pixels for its life, where the system

@@ -144,6 +144,8 @@ class Win32System : public System {
                      const std::string& value) override;
   bool registryDelete(const std::string& key, const std::string& name) override;
   bool setClipboardText(plat::WindowId owner, const std::string& text) override;
+  std::optional<std::string> clipboardText() override;
+  int compareTextNoCase(std::string_view a, std::string_view b) override;
   bool captureScreen(Image& image) override;
   void terminateApplication() override;
 

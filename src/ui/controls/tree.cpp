@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/platform.h"
+#include "ui/codepage.h"
+
 namespace ui {
 
 int TreeNode::index() const {
@@ -18,12 +21,33 @@ int TreeNode::level() const {
   return level;
 }
 
+bool TreeNode::isInside(const TreeNode* ancestor) const {
+  for (const TreeNode* n = this; n; n = n->parent_)
+    if (n == ancestor) return true;
+  return false;
+}
+
 Tree::Tree(Form& owner, std::string name, Control* parent)
     : Control(owner, std::move(name), parent) {
   setColor(clWindow);
 }
 
 Tree::~Tree() = default;
+
+void Tree::changed(Change what) {
+  if (updating_ > 0) {
+    pending_ |= 1u << static_cast<unsigned>(what);
+    return;
+  }
+  notify(what);
+}
+
+void Tree::endUpdate() {
+  if (updating_ == 0 || --updating_ > 0) return;
+  unsigned pending = std::exchange(pending_, 0);
+  for (unsigned bit = 0; pending; ++bit, pending >>= 1)
+    if (pending & 1) notify(static_cast<Change>(bit));
+}
 
 TreeNode* Tree::add(TreeNode* parent, std::string text, std::any data) {
   TreeNode* p = parent ? parent : &root_;
@@ -39,44 +63,46 @@ TreeNode* Tree::insert(TreeNode* parent, int index, std::string text, std::any d
   TreeNode* raw = node.get();
   index = std::clamp(index, 0, p->childCount());
   p->children_.insert(p->children_.begin() + index, std::move(node));
-  notify(Change::Items);
+  changed(Change::Items);
   return raw;
 }
 
-void Tree::move(TreeNode* node, TreeNode* newParent, int index) {
-  TreeNode* target = newParent ? newParent : &root_;
-  for (TreeNode* n = target; n; n = n->parent_)
-    if (n == node) return;  // into its own subtree: refused
+std::unique_ptr<TreeNode> Tree::detach(TreeNode* node) {
   auto& from = node->parent_->children_;
   auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == node; });
   std::unique_ptr<TreeNode> owned = std::move(*it);
   from.erase(it);
+  owned->parent_ = nullptr;
+  return owned;
+}
+
+bool Tree::move(TreeNode* node, TreeNode* newParent, int index) {
+  TreeNode* target = newParent ? newParent : &root_;
+  if (target->isInside(node)) return false;
+  std::unique_ptr<TreeNode> owned = detach(node);
   index = std::clamp(index, 0, target->childCount());
   owned->parent_ = target;
   target->children_.insert(target->children_.begin() + index, std::move(owned));
-  notify(Change::Items);
+  changed(Change::Items);
+  return true;
 }
 
 void Tree::forget(TreeNode* node) {
-  for (TreeNode* n = focused_; n; n = n->parent_)
-    if (n == node) {
-      focused_ = nullptr;
-      break;
-    }
+  if (focused_ && focused_->isInside(node)) focused_ = nullptr;
+  if (editing_ && editing_->isInside(node)) editing_ = nullptr;
+  if (scrolledTo_ && scrolledTo_->isInside(node)) scrolledTo_ = nullptr;
 }
 
 void Tree::remove(TreeNode* node) {
   forget(node);
-  auto& siblings = node->parent_->children_;
-  siblings.erase(std::find_if(siblings.begin(), siblings.end(),
-                              [&](auto& p) { return p.get() == node; }));
-  notify(Change::Items);
+  detach(node);
+  changed(Change::Items);
 }
 
 void Tree::clear() {
-  focused_ = nullptr;
+  focused_ = editing_ = scrolledTo_ = nullptr;
   root_.children_.clear();
-  notify(Change::Items);
+  changed(Change::Items);
 }
 
 int Tree::totalCount() const {
@@ -85,13 +111,28 @@ int Tree::totalCount() const {
   return n;
 }
 
-TreeNode* Tree::first() const { return root_.children_.empty() ? nullptr : root_.children_[0].get(); }
+TreeNode* Tree::first() const {
+  return root_.children_.empty() ? nullptr : root_.children_[0].get();
+}
+
+TreeNode* Tree::last() const {
+  const TreeNode* n = &root_;
+  while (!n->children_.empty()) n = n->children_.back().get();
+  return n == &root_ ? nullptr : const_cast<TreeNode*>(n);
+}
 
 TreeNode* Tree::nextSibling(const TreeNode* node) const {
   const TreeNode* p = node->parent_;
   if (!p) return nullptr;
   auto i = static_cast<std::size_t>(node->index()) + 1;
   return i < p->children_.size() ? p->children_[i].get() : nullptr;
+}
+
+TreeNode* Tree::previousSibling(const TreeNode* node) const {
+  const TreeNode* p = node->parent_;
+  if (!p) return nullptr;
+  int i = node->index();
+  return i > 0 ? p->children_[static_cast<std::size_t>(i) - 1].get() : nullptr;
 }
 
 TreeNode* Tree::next(const TreeNode* node) const {
@@ -101,21 +142,33 @@ TreeNode* Tree::next(const TreeNode* node) const {
   return nullptr;
 }
 
+TreeNode* Tree::previous(const TreeNode* node) const {
+  TreeNode* s = previousSibling(node);
+  if (!s) return node->parent_ == &root_ ? nullptr : node->parent_;
+  while (!s->children_.empty()) s = s->children_.back().get();
+  return s;
+}
+
 void Tree::setExpanded(TreeNode* node, bool expanded) {
-  if (node->expanded_ != expanded) node->expanded_ = expanded, notify(Change::Items);
+  if (node->expanded_ != expanded) node->expanded_ = expanded, changed(Change::Items);
+}
+
+void Tree::setAllExpanded(bool expanded) {
+  for (TreeNode* n = first(); n; n = next(n))
+    if (!n->children_.empty()) setExpanded(n, expanded);
 }
 
 void Tree::setFocusedNode(TreeNode* node) {
   if (node == focused_) return;
   focused_ = node;
-  notify(Change::State);
+  changed(Change::State);
   if (onFocusChanged) onFocusChanged(*this, node);
 }
 
 void Tree::setSelected(TreeNode* node, bool selected) {
   if (node->selected_ == selected) return;
   node->selected_ = selected;
-  notify(Change::State);
+  changed(Change::State);
   if (onNodeChange) onNodeChange(*this, node);
 }
 
@@ -130,6 +183,169 @@ std::vector<TreeNode*> Tree::selectedNodes() const {
     if (n->selected_) out.push_back(n);
   return out;
 }
+
+int Tree::selectedCount() const { return static_cast<int>(selectedNodes().size()); }
+
+// --- Copy and move -----------------------------------------------------------------------------
+
+std::unique_ptr<TreeNode> Tree::copyOf(const TreeNode& node) const {
+  auto copy = std::make_unique<TreeNode>();
+  copy->text = node.text;
+  copy->data = node.data;
+  copy->expanded_ = node.expanded_;
+  for (const auto& child : node.children_) {
+    copy->children_.push_back(copyOf(*child));
+    copy->children_.back()->parent_ = copy.get();
+  }
+  return copy;
+}
+
+void Tree::place(std::unique_ptr<TreeNode> node, TreeNode* target, AttachMode mode) {
+  TreeNode* parent = &root_;
+  std::size_t at = root_.children_.size();
+  if (target && mode != AttachMode::AddChildLast) {
+    parent = target->parent_;
+    at = static_cast<std::size_t>(target->index()) + (mode == AttachMode::InsertAfter ? 1 : 0);
+  } else if (target) {
+    parent = target;
+    at = target->children_.size();
+  }
+  node->parent_ = parent;
+  parent->children_.insert(parent->children_.begin() + static_cast<std::ptrdiff_t>(at),
+                           std::move(node));
+  changed(Change::Items);
+}
+
+TreeNode* Tree::copyTo(const TreeNode& node, TreeNode* target, AttachMode mode) {
+  if (mode == AttachMode::Nowhere || (!target && mode != AttachMode::AddChildLast)) return nullptr;
+  auto copy = copyOf(node);
+  TreeNode* raw = copy.get();
+  place(std::move(copy), target, mode);
+  return raw;
+}
+
+bool Tree::moveTo(TreeNode* node, TreeNode* target, AttachMode mode) {
+  if (mode == AttachMode::Nowhere || (!target && mode != AttachMode::AddChildLast)) return false;
+  if (target && target->isInside(node)) return false;
+  place(detach(node), target, mode);
+  return true;
+}
+
+void Tree::deleteSelected() {
+  std::vector<TreeNode*> doomed;
+  for (TreeNode* n : selectedNodes()) {
+    bool underSelected = false;
+    for (TreeNode* p = n->parent_; p && p != &root_; p = p->parent_)
+      if (p->selected_) underSelected = true;
+    if (!underSelected) doomed.push_back(n);
+  }
+  beginUpdate();
+  for (TreeNode* n : doomed) remove(n);
+  endUpdate();
+}
+
+// --- Columns and sorting -----------------------------------------------------------------------
+
+void Tree::setColumns(std::vector<TreeColumn> columns) {
+  columns_ = std::move(columns);
+  changed(Change::Other);
+}
+
+void Tree::setHeaderVisible(bool visible) {
+  if (headerVisible_ != visible) headerVisible_ = visible, changed(Change::Other);
+}
+
+void Tree::setSortColumn(int column) {
+  if (sortColumn_ != column) sortColumn_ = column, changed(Change::Other);
+}
+
+void Tree::setSortDirection(SortDirection direction) {
+  if (sortDirection_ != direction) sortDirection_ = direction, changed(Change::Other);
+}
+
+void Tree::sortChildren(TreeNode& parent, int column, SortDirection direction, bool deep) {
+  auto compare = [&](const std::unique_ptr<TreeNode>& a, const std::unique_ptr<TreeNode>& b) {
+    if (onCompareNodes) return onCompareNodes(*this, a.get(), b.get(), column, direction) < 0;
+    int r = nodeText(a.get(), column).compare(nodeText(b.get(), column));
+    return direction == SortDirection::Ascending ? r < 0 : r > 0;
+  };
+  std::stable_sort(parent.children_.begin(), parent.children_.end(), compare);
+  if (deep)
+    for (auto& child : parent.children_) sortChildren(*child, column, direction, true);
+}
+
+void Tree::sort(TreeNode* parent, int column, SortDirection direction, bool deep) {
+  sortChildren(parent ? *parent : root_, column, direction, deep);
+  changed(Change::Items);
+}
+
+// --- Captions, images, hints -------------------------------------------------------------------
+
+std::string Tree::nodeText(const TreeNode* node, int column) const {
+  std::string text = column <= 0 ? node->text : std::string();
+  if (onGetText) onGetText(const_cast<Tree&>(*this), node, column, text);
+  return text;
+}
+
+std::string Tree::nodeHint(const TreeNode* node) const {
+  std::string hint;
+  if (onGetHint) onGetHint(const_cast<Tree&>(*this), node, hint);
+  return hint;
+}
+
+int Tree::imageIndex(const TreeNode* node) const {
+  int index = -1;
+  if (onGetImageIndex) onGetImageIndex(const_cast<Tree&>(*this), node, index);
+  return index;
+}
+
+void Tree::scrollIntoView(TreeNode* node) {
+  for (TreeNode* p = node->parent_; p && p != &root_; p = p->parent_) setExpanded(p, true);
+  scrolledTo_ = node;
+  changed(Change::State);
+}
+
+// --- Caption editing ---------------------------------------------------------------------------
+
+bool Tree::editNode(TreeNode* node) {
+  if (!node || !editable) return false;
+  if (editing_) cancelEdit();
+  bool allowed = true;
+  if (onEditing) onEditing(*this, node, allowed);
+  if (!allowed) return false;
+  setFocusedNode(node);
+  scrollIntoView(node);
+  editing_ = node;
+  changed(Change::State);
+  return true;
+}
+
+void Tree::endEdit(const std::string& text) {
+  TreeNode* node = std::exchange(editing_, nullptr);
+  if (!node) return;
+  changed(Change::State);
+  runGuarded([&] {
+    if (text != nodeText(node, 0)) {
+      if (onNewText)
+        onNewText(*this, node, 0, text);
+      else
+        node->text = text;
+      changed(Change::Items);
+    }
+    if (onEdited) onEdited(*this, node);
+  });
+}
+
+void Tree::cancelEdit() {
+  TreeNode* node = std::exchange(editing_, nullptr);
+  if (!node) return;
+  changed(Change::State);
+  runGuarded([&] {
+    if (onEditCancelled) onEditCancelled(*this, node);
+  });
+}
+
+// --- User actions ------------------------------------------------------------------------------
 
 void Tree::userSelect(TreeNode* node, bool extend) {
   if (!acceptsInput()) return;
@@ -147,6 +363,47 @@ void Tree::userSelect(TreeNode* node, bool extend) {
   mouse(onMouseDown, MouseButton::Left, ssLeft);
   runGuarded([this] { click(); });
   mouse(onMouseUp, MouseButton::Left, 0);
+}
+
+bool Tree::userDragDrop(TreeNode* target, DropMode mode, ShiftState shift) {
+  if (!acceptsInput() || selectedNodes().empty()) return false;
+  bool accept = false;
+  bool dropped = false;
+  runGuarded([&] {
+    if (onDragOver) onDragOver(*this, this, target, mode, shift, accept);
+    if (!accept) return;
+    if (onDragDrop) onDragDrop(*this, this, target, mode, shift);
+    dropped = true;
+  });
+  return dropped;
+}
+
+void Tree::userSearchKey(char32_t key) {
+  if (!acceptsInput() || key < 0x20) return;
+  std::uint64_t now = plat::system().tickCount();
+  if (searchText_.empty() || now - lastSearchKey_ >= incrementalSearchTimeout) searchText_.clear();
+  lastSearchKey_ = now;
+  appendUtf8(searchText_, key);
+  runGuarded([&] {
+    for (TreeNode* n = first(); n; n = next(n)) {
+      int result = 1;
+      if (onIncrementalSearch) onIncrementalSearch(*this, n, searchText_, result);
+      if (result != 0) continue;
+      for (TreeNode* s : selectedNodes())
+        if (s != n) setSelected(s, false);
+      setSelected(n, true);
+      setFocusedNode(n);
+      scrollIntoView(n);
+      return;
+    }
+  });
+}
+
+void Tree::userHeaderClick(int column, MouseButton button) {
+  if (!acceptsInput() || !headerVisible_) return;
+  runGuarded([&] {
+    if (onHeaderClick) onHeaderClick(*this, column, button);
+  });
 }
 
 }  // namespace ui

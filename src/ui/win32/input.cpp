@@ -311,6 +311,10 @@ bool Win32View::keys(MSG& msg, Native& n) {
       // A key filter swallows the character or puts another in its place.
       const char32_t passed = target.userKeyPress(static_cast<char32_t>(msg.wParam));
       if (passed == 0) return true;
+      if (n.kind == Kind::Tree) {  // the model's incremental search, not the window's own
+        static_cast<Tree&>(target).userSearchKey(passed);
+        return true;
+      }
       if (passed <= 0xFFFF && (passed < 0xD800 || passed > 0xDFFF)) msg.wParam = passed;
       return false;
     }
@@ -337,7 +341,9 @@ void Win32View::syncFocus(bool askFocus) {
   Native* n = find(active);
   if (!n) return;
   HWND target = n->kind == Kind::ScrollBox ? n->client : n->hwnd;
-  if (target && GetFocus() != target && IsWindowVisible(target) && IsWindowEnabled(target)) {
+  // A window inside the control (a tree's caption editor) holds the control's focus too.
+  if (target && GetFocus() != target && !IsChild(target, GetFocus()) && IsWindowVisible(target) &&
+      IsWindowEnabled(target)) {
     SetFocus(target);
     lastFocus_ = GetFocus();
   }

@@ -1,5 +1,5 @@
-// Lists of items: combo boxes (their lists filled when first needed), list boxes, list views
-// and trees. The view writes the model's items and selection into the window; the user's
+// Lists of items: combo boxes (their lists filled when first needed), list boxes and list
+// views (trees: kind_tree.cpp). The view writes the model's items and selection into the window; the user's
 // choice goes back through the model's userSelect.
 #include <algorithm>
 #include <memory>
@@ -268,104 +268,14 @@ class ListViewKind : public KindView {
   }
 };
 
-// --- Trees ---------------------------------------------------------------------------------
-
-void insertNodes(HWND tree, HTREEITEM parent, const std::vector<std::unique_ptr<TreeNode>>& nodes,
-                 std::vector<std::pair<HTREEITEM, TreeNode*>>& expand, HTREEITEM& selected,
-                 const TreeNode* focused) {
-  for (const auto& node : nodes) {
-    std::wstring text = widen(node->text);
-    TVINSERTSTRUCTW ins{};
-    ins.hParent = parent;
-    ins.hInsertAfter = TVI_LAST;
-    ins.item.mask = TVIF_TEXT | TVIF_PARAM;
-    ins.item.pszText = text.data();
-    ins.item.lParam = reinterpret_cast<LPARAM>(node.get());
-    auto item = reinterpret_cast<HTREEITEM>(
-        SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&ins)));
-    if (node.get() == focused) selected = item;
-    if (node->expanded()) expand.emplace_back(item, node.get());
-    insertNodes(tree, item, node->children(), expand, selected, focused);
-  }
-}
-
-HTREEITEM nextItem(HWND tree, UINT relation, HTREEITEM item) {
-  return reinterpret_cast<HTREEITEM>(
-      SendMessageW(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
-}
-
-class TreeKind : public KindView {
- public:
-  void create(Win32View& view, Native& parent, Native& n) const override {
-    n.hwnd = view.createWindow(n, WS_EX_CLIENTEDGE, WC_TREEVIEWW,
-                               kChildStyle | WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS |
-                                   TVS_LINESATROOT | TVS_SHOWSELALWAYS,
-                               parent.client);
-    items(view, n);
-  }
-  void items(Win32View&, Native& n) const override {
-    auto& tree = static_cast<Tree&>(*n.control);
-    ++n.updating;
-    SendMessageW(n.hwnd, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(n.hwnd, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-    std::vector<std::pair<HTREEITEM, TreeNode*>> expand;
-    HTREEITEM selected = nullptr;
-    insertNodes(n.hwnd, TVI_ROOT, tree.roots(), expand, selected, tree.focusedNode());
-    for (auto& [item, node] : expand)
-      SendMessageW(n.hwnd, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
-    SendMessageW(n.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
-    SendMessageW(n.hwnd, WM_SETREDRAW, TRUE, 0);
-    --n.updating;
-  }
-  Script script(const Control& c) const override {
-    const auto& tree = static_cast<const Tree&>(c);
-    for (TreeNode* node = tree.first(); node; node = tree.next(node))
-      if (scriptOf(std::string_view(node->text)) == Script::cyrillic) return Script::cyrillic;
-    return Script::western;
-  }
-  // The focused node becomes the window's selected item: found depth first.
-  void state(Win32View&, Native& n) const override {
-    auto& tree = static_cast<Tree&>(*n.control);
-    for (HTREEITEM item = nextItem(n.hwnd, TVGN_ROOT, nullptr); item;) {
-      TVITEMW tv{};
-      tv.mask = TVIF_PARAM;
-      tv.hItem = item;
-      SendMessageW(n.hwnd, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
-      if (reinterpret_cast<TreeNode*>(tv.lParam) == tree.focusedNode()) {
-        SendMessageW(n.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
-        return;
-      }
-      HTREEITEM next = nextItem(n.hwnd, TVGN_CHILD, item);
-      while (!next && item) {
-        next = nextItem(n.hwnd, TVGN_NEXT, item);
-        if (!next) item = nextItem(n.hwnd, TVGN_PARENT, item);
-      }
-      item = next;
-    }
-  }
-  LRESULT notify(Win32View& view, Native& n, NMHDR& header) const override {
-    if (header.code == TVN_SELCHANGEDW) {
-      auto& change = reinterpret_cast<NMTREEVIEWW&>(header);
-      if (change.action == TVC_UNKNOWN) return 0;
-      static_cast<Tree&>(*n.control)
-          .userSelect(reinterpret_cast<TreeNode*>(change.itemNew.lParam), ctrlDown());
-    } else if (header.code == NM_DBLCLK) {
-      view.doubleClick(*n.control);
-    }
-    return 0;
-  }
-};
-
 const ComboKind theCombo;
 const ListBoxKind theListBox;
 const ListViewKind theListView;
-const TreeKind theTree;
 
 }  // namespace
 
 const KindView& comboKind = theCombo;
 const KindView& listBoxKind = theListBox;
 const KindView& listViewKind = theListView;
-const KindView& treeKind = theTree;
 
 }  // namespace ui::win32

@@ -47,7 +47,7 @@ struct Native {
   Kind kind = Kind::Other;
   HWND hwnd = nullptr;    // its own window; none for graphic controls
   HWND client = nullptr;  // the window its children sit in (containers; a scroll box's canvas)
-  HWND updown = nullptr;  // a spin edit's arrows
+  HWND updown = nullptr;  // a spin edit's arrows; a tree's header
   RECT rect{};            // where it shows in the parent's client window
   int updating = 0;       // > 0 while the view itself writes into the window
   bool listFilled = true; // a combo box's list is filled when it is first needed

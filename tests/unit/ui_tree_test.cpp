@@ -1,0 +1,257 @@
+// The tree control's model: walks, copy and move with subtrees, deleting the selection,
+// the update bracket, sorting by the compare event, caption editing, drag and drop, the
+// incremental search and the header click.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+#include "ui_fixture.h"
+
+namespace ui::test {
+namespace {
+
+class TreeTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    form_ = std::make_unique<Form>("testfrm");
+    tree_ = &form_->add<Tree>("Tree");
+  }
+  void TearDown() override {
+    form_.reset();
+    UiTest::TearDown();
+  }
+
+  // "a(b c(d)) e": the captions in display order with their children in brackets.
+  std::string shape(const TreeNode* parent = nullptr) const {
+    const auto& nodes = parent ? parent->children() : tree_->roots();
+    std::string out;
+    for (const auto& n : nodes) {
+      if (!out.empty()) out += ' ';
+      out += tree_->nodeText(n.get());
+      if (n->childCount()) out += "(" + shape(n.get()) + ")";
+    }
+    return out;
+  }
+  TreeNode* find(const std::string& text) const {
+    for (TreeNode* n = tree_->first(); n; n = tree_->next(n))
+      if (n->text == text) return n;
+    return nullptr;
+  }
+  // Builds "a(b c(d)) e" style trees.
+  void build(const std::vector<std::pair<std::string, std::string>>& parentChild) {
+    for (auto& [parent, child] : parentChild)
+      tree_->add(parent.empty() ? nullptr : find(parent), child);
+  }
+
+  std::unique_ptr<Form> form_;
+  Tree* tree_ = nullptr;
+};
+
+TEST_F(TreeTest, WalksInDisplayOrderBothWays) {
+  build({{"", "a"}, {"a", "b"}, {"a", "c"}, {"c", "d"}, {"", "e"}});
+  std::vector<std::string> forward, backward;
+  for (TreeNode* n = tree_->first(); n; n = tree_->next(n)) forward.push_back(n->text);
+  for (TreeNode* n = tree_->last(); n; n = tree_->previous(n)) backward.push_back(n->text);
+  EXPECT_EQ(forward, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+  EXPECT_EQ(backward, (std::vector<std::string>{"e", "d", "c", "b", "a"}));
+  EXPECT_EQ(tree_->totalCount(), 5);
+  EXPECT_EQ(tree_->previousSibling(find("c"))->text, "b");
+  EXPECT_EQ(tree_->previousSibling(find("b")), nullptr);
+}
+
+TEST_F(TreeTest, CopyAndMoveTakeWholeSubtreesToEachAttachMode) {
+  struct Case {
+    const char* node;
+    const char* target;
+    AttachMode mode;
+    bool copy;
+    const char* shape;
+  } cases[] = {
+      {"c", "e", AttachMode::AddChildLast, false, "a(b) e(c(d))"},
+      {"c", "e", AttachMode::AddChildLast, true, "a(b c(d)) e(c(d))"},
+      {"c", "a", AttachMode::InsertBefore, false, "c(d) a(b) e"},
+      {"c", "a", AttachMode::InsertAfter, true, "a(b c(d)) c(d) e"},
+      {"e", "b", AttachMode::InsertBefore, false, "a(e b c(d))"},
+      {"a", "d", AttachMode::AddChildLast, false, "a(b c(d)) e"},  // into itself: refused
+      {"c", "e", AttachMode::Nowhere, false, "a(b c(d)) e"},
+  };
+  for (const Case& c : cases) {
+    tree_->clear();
+    build({{"", "a"}, {"a", "b"}, {"a", "c"}, {"c", "d"}, {"", "e"}});
+    if (c.copy)
+      tree_->copyTo(*find(c.node), find(c.target), c.mode);
+    else
+      tree_->moveTo(find(c.node), find(c.target), c.mode);
+    EXPECT_EQ(shape(), c.shape) << c.node << " to " << c.target;
+  }
+}
+
+TEST_F(TreeTest, CopiesKeepRecordsAndExpansionButNotTheSelection) {
+  TreeNode* a = tree_->add(nullptr, "a", 7);
+  tree_->add(a, "b", 8);
+  tree_->setExpanded(a, true);
+  tree_->setSelected(a, true);
+  Form other("otherfrm");
+  Tree& target = other.add<Tree>("Tree2");
+  TreeNode* copy = target.copyTo(*a, nullptr, AttachMode::AddChildLast);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(*copy->as<int>(), 7);
+  EXPECT_EQ(*copy->child(0)->as<int>(), 8);
+  EXPECT_TRUE(copy->expanded());
+  EXPECT_FALSE(copy->selected());
+  EXPECT_EQ(copy->child(0)->parent(), copy);
+}
+
+TEST_F(TreeTest, DeletingTheSelectionTakesSubtreesAndForgetsTheFocus) {
+  build({{"", "a"}, {"a", "b"}, {"a", "c"}, {"c", "d"}, {"", "e"}});
+  tree_->setSelected(find("c"), true);
+  tree_->setSelected(find("d"), true);  // inside a selected node
+  tree_->setSelected(find("e"), true);
+  tree_->setFocusedNode(find("d"));
+  tree_->deleteSelected();
+  EXPECT_EQ(shape(), "a(b)");
+  EXPECT_EQ(tree_->focusedNode(), nullptr);
+}
+
+TEST_F(TreeTest, SortsEveryLevelByTheCompareEventAndKeepsEqualsInOrder) {
+  build({{"", "b"}, {"", "A"}, {"", "a"}, {"b", "z"}, {"b", "y"}});
+  std::vector<SortDirection> seen;
+  tree_->onCompareNodes = [&](Tree&, const TreeNode* x, const TreeNode* y, int column,
+                              SortDirection direction) {
+    EXPECT_EQ(column, 0);
+    seen.push_back(direction);
+    // Case-blind, by the first letter; the direction reverses the result.
+    int r = std::tolower(x->text[0]) - std::tolower(y->text[0]);
+    return direction == SortDirection::Ascending ? r : -r;
+  };
+  tree_->sort(nullptr, 0, SortDirection::Ascending);
+  EXPECT_EQ(shape(), "A a b(y z)");
+  tree_->sort(nullptr, 0, SortDirection::Descending);
+  EXPECT_EQ(shape(), "b(z y) A a");
+  tree_->sort(find("b"), 0, SortDirection::Ascending, /*deep=*/false);
+  EXPECT_EQ(shape(), "b(y z) A a");
+  EXPECT_FALSE(seen.empty());
+}
+
+TEST_F(TreeTest, TheUpdateBracketShowsChangesOnceAtItsOutermostEnd) {
+  struct Counter : View {
+    int items = 0;
+    void changed(Component&, Change what) override { items += what == Change::Items; }
+  };
+  Counter counter;
+  app().setView(&counter);
+  tree_->beginUpdate();
+  tree_->beginUpdate();
+  for (int i = 0; i < 5; ++i) tree_->add(nullptr, "n");
+  tree_->endUpdate();
+  EXPECT_EQ(counter.items, 0);
+  tree_->endUpdate();
+  EXPECT_EQ(counter.items, 1);
+  tree_->add(nullptr, "m");
+  EXPECT_EQ(counter.items, 2);
+  app().setView(nullptr);
+}
+
+TEST_F(TreeTest, EditingRunsItsEventsOnBothOutcomes) {
+  TreeNode* a = tree_->add(nullptr, "a");
+  std::vector<std::string> events;
+  tree_->onEditing = [&](Tree&, TreeNode* n, bool& allowed) { allowed = n->text != "locked"; };
+  tree_->onNewText = [&](Tree&, TreeNode* n, int, const std::string& text) {
+    events.push_back("new " + text);
+    n->text = text;
+  };
+  tree_->onEdited = [&](Component&, TreeNode*) { events.push_back("edited"); };
+  tree_->onEditCancelled = [&](Component&, TreeNode*) { events.push_back("cancelled"); };
+
+  EXPECT_FALSE(tree_->editNode(a)) << "a tree that is not editable";
+  tree_->editable = true;
+  ASSERT_TRUE(tree_->editNode(a));
+  EXPECT_EQ(tree_->editingNode(), a);
+  EXPECT_EQ(tree_->focusedNode(), a);
+  tree_->endEdit("b");
+  ASSERT_TRUE(tree_->editNode(a));
+  tree_->endEdit("b");  // unchanged: no new text
+  ASSERT_TRUE(tree_->editNode(a));
+  tree_->cancelEdit();
+  EXPECT_EQ(events, (std::vector<std::string>{"new b", "edited", "edited", "cancelled"}));
+  EXPECT_EQ(tree_->editingNode(), nullptr);
+  a->text = "locked";
+  EXPECT_FALSE(tree_->editNode(a));
+}
+
+TEST_F(TreeTest, ADropHappensOnlyWhenDragOverAcceptsIt) {
+  build({{"", "a"}, {"", "b"}});
+  tree_->setSelected(find("b"), true);
+  int drops = 0;
+  tree_->onDragOver = [](Tree&, Tree* source, TreeNode* target, DropMode, ShiftState,
+                         bool& accept) { accept = source && target && target->text == "a"; };
+  tree_->onDragDrop = [&](Tree& t, Tree*, TreeNode* target, DropMode mode, ShiftState shift) {
+    EXPECT_EQ(mode, DropMode::On);
+    EXPECT_EQ(shift, ssCtrl);
+    for (TreeNode* n : t.selectedNodes()) t.moveTo(n, target, AttachMode::AddChildLast);
+    ++drops;
+  };
+  EXPECT_FALSE(tree_->userDragDrop(find("b"), DropMode::On, ssCtrl));
+  EXPECT_TRUE(tree_->userDragDrop(find("a"), DropMode::On, ssCtrl));
+  EXPECT_EQ(drops, 1);
+  EXPECT_EQ(shape(), "a(b)");
+  tree_->clearSelection();
+  EXPECT_FALSE(tree_->userDragDrop(find("a"), DropMode::On, ssCtrl)) << "nothing dragged";
+}
+
+TEST_F(TreeTest, IncrementalSearchGathersKeysWithinTheTimeoutFromTheFirstNode) {
+  build({{"", "cat"}, {"cat", "alpha"}, {"cat", "alps"}, {"", "beta"}});
+  tree_->onIncrementalSearch = [](Tree&, const TreeNode* n, const std::string& text, int& r) {
+    r = n->text.compare(0, text.size(), text);
+  };
+  tree_->userSearchKey('a');
+  EXPECT_EQ(tree_->focusedNode(), find("alpha")) << "inside a collapsed category";
+  EXPECT_TRUE(find("cat")->expanded()) << "brought into view";
+  sim_->advance(1999);
+  tree_->userSearchKey('l');
+  tree_->userSearchKey('p');
+  tree_->userSearchKey('s');
+  EXPECT_EQ(tree_->searchText(), "alps");
+  EXPECT_EQ(tree_->focusedNode(), find("alps"));
+  EXPECT_EQ(tree_->selectedNodes(), std::vector<TreeNode*>{find("alps")});
+  sim_->advance(2000);
+  tree_->userSearchKey('b');  // a pause: a new search
+  EXPECT_EQ(tree_->searchText(), "b");
+  EXPECT_EQ(tree_->focusedNode(), find("beta"));
+  tree_->userSearchKey('x');  // no match: nothing changes
+  EXPECT_EQ(tree_->focusedNode(), find("beta"));
+}
+
+TEST_F(TreeTest, HeaderClicksReachTheHandlerOnlyWithAVisibleHeader) {
+  int clicks = 0;
+  tree_->onHeaderClick = [&](Tree&, int column, MouseButton) { clicks += column + 1; };
+  tree_->setColumns({{"Name", 200}});
+  tree_->userHeaderClick(0);
+  EXPECT_EQ(clicks, 0);
+  tree_->setHeaderVisible(true);
+  tree_->userHeaderClick(0);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TreeTest, CaptionsHintsAndImagesComeFromTheirEvents) {
+  TreeNode* a = tree_->add(nullptr, "own", 5);
+  EXPECT_EQ(tree_->nodeText(a), "own");
+  EXPECT_EQ(tree_->nodeText(a, 1), "");
+  EXPECT_EQ(tree_->nodeHint(a), "");
+  EXPECT_EQ(tree_->imageIndex(a), -1);
+  tree_->onGetText = [](Tree&, const TreeNode* n, int column, std::string& text) {
+    text = column == 1 ? "second" : "value " + std::to_string(*n->as<int>());
+  };
+  tree_->onGetHint = [](Tree&, const TreeNode*, std::string& hint) { hint = "hint"; };
+  tree_->onGetImageIndex = [](Tree&, const TreeNode*, int& index) { index = 2; };
+  EXPECT_EQ(tree_->nodeText(a), "value 5");
+  EXPECT_EQ(tree_->nodeText(a, 1), "second");
+  EXPECT_EQ(tree_->nodeHint(a), "hint");
+  EXPECT_EQ(tree_->imageIndex(a), 2);
+}
+
+}  // namespace
+}  // namespace ui::test
