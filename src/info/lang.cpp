@@ -71,7 +71,11 @@ bool settable(const ui::Component& c, const ui::Form& form, const LangText& row)
     case TextTarget::left:
     case TextTarget::width:
     case TextTarget::captionOf: return control;
-    case TextTarget::column: return dynamic_cast<const ui::ListView*>(&c) != nullptr;
+    case TextTarget::column:
+      if (dynamic_cast<const ui::ListView*>(&c)) return true;
+      if (auto* tree = dynamic_cast<const ui::Tree*>(&c))
+        return row.index >= 0 && static_cast<std::size_t>(row.index) < tree->columns().size();
+      return false;
     case TextTarget::marker: return dynamic_cast<const ui::Edit*>(&c) != nullptr;
     case TextTarget::hintOf: return control && form.find<ui::Control>(row.source) != nullptr;
     case TextTarget::variable: return true;
@@ -92,13 +96,22 @@ void setColumnTitle(ui::ListView& list, int index, std::string_view text) {
   list.setColumns(std::move(columns));
 }
 
+void setColumnTitle(ui::Tree& tree, int index, std::string_view text) {
+  std::vector<ui::TreeColumn> columns = tree.columns();
+  if (index < 0 || index >= static_cast<int>(columns.size())) return;
+  columns[static_cast<std::size_t>(index)].text = std::string(text);
+  tree.setColumns(std::move(columns));
+}
+
 void apply(ui::Component& c, ui::Form& form, const LangText& row, Lang lang) {
   auto* control = dynamic_cast<ui::Control*>(&c);
   const std::string_view text = row.text.of(lang);
   switch (row.target) {
     case TextTarget::caption: return setCaption(c, text);
     case TextTarget::hint: return control->setHint(std::string(text));
-    case TextTarget::column: return setColumnTitle(dynamic_cast<ui::ListView&>(c), row.index, text);
+    case TextTarget::column:
+      if (auto* tree = dynamic_cast<ui::Tree*>(&c)) return setColumnTitle(*tree, row.index, text);
+      return setColumnTitle(dynamic_cast<ui::ListView&>(c), row.index, text);
     case TextTarget::marker: {
       // Only the other language's marker is replaced: a number stays as it is.
       auto& edit = dynamic_cast<ui::Edit&>(c);

@@ -10,8 +10,6 @@ Platform& current() { return installed; }
 
 void install(const Platform& platform) { installed = platform; }
 
-std::vector<std::string> Files::listFiles(const std::string&) { return {}; }
-
 std::optional<std::string> System::clipboardText() { return std::nullopt; }
 
 namespace {

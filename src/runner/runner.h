@@ -89,7 +89,6 @@ class Runner {
   void cmdDumpFile(const Line& line);
   void cmdClipboardText(const Line& line);
   void cmdTree(const Line& line);
-  void cmdDrop(const Line& line);
 
   void peekOrExpect(const Line& line, bool expect);
   void click(const Line& line, bool doubleClick);

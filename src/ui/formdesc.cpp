@@ -94,7 +94,7 @@ constexpr KindInfo kKinds[] = {
     {Kind::scrollBox, "scroll box", kAnyControl | pBordered | pScrollRanges},
     {Kind::pageControl, "page control", kAnyControl | pIndex},
     {Kind::tabSheet, "tab sheet", kAnyControl | pTabHidden},
-    {Kind::tree, "tree", kAnyControl | pMultiSelect},
+    {Kind::tree, "tree", kAnyControl | pMultiSelect | pColumns},
     {Kind::popupMenu, "popup menu", pTag | pAutoPopup},
     {Kind::menuItem, "menu item", pCaption | pTag | pChecked | pHidden | pDisabled | pMenuItem},
     {Kind::trayIcon, "tray icon", pHint | pTag | pResource | pPopupMenu},
@@ -329,6 +329,13 @@ class Builder {
       if (p.tabHidden) sheet->setTabVisible(false);
     } else if (auto* tree = dynamic_cast<Tree*>(&c)) {
       tree->multiSelect = p.multiSelect;
+      // Described columns come with their header.
+      std::vector<TreeColumn> columns;
+      for (const ColumnDesc& col : p.columns) columns.push_back({std::string(col.caption), col.width});
+      if (!columns.empty()) {
+        tree->setColumns(std::move(columns));
+        tree->setHeaderVisible(true);
+      }
     } else if (auto* image = dynamic_cast<Image*>(&c)) {
       if (!p.resource.empty()) image->setPicture(std::string(p.resource));
       if (p.stretch) image->setStretch(true);

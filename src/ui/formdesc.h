@@ -124,7 +124,7 @@ struct ControlProps {
   std::span<const std::string_view> items;
   ItemSource itemSource = nullptr;  // instead of `items`
   std::optional<int> index;         // item index; a page control's active page
-  std::span<const ColumnDesc> columns;  // list view
+  std::span<const ColumnDesc> columns;  // list view, tree (with its header)
   // Values: spin edit (MinValue, MaxValue, Value), track bar (Min, Max, Position).
   std::optional<Range> range;
   std::optional<int> value;

@@ -154,7 +154,7 @@ TEST_F(FlyRows, SpeedRowsStepWithTheirMessagesAndStayQuietAtTheEnds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.slot << " from " << c.from);
     jetPackSpeed = c.from;
-    bind(c.slot, makeHotkey(F6, F6));
+    bind(c.slot, makeHotkey(LControl, F6));  // F6 alone is a coordinate row's
     pressSlot(c.slot);
     EXPECT_EQ(jetPackSpeed, c.to);
     EXPECT_EQ(log(), *c.message ? shown(c.message) : Log{});

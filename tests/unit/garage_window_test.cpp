@@ -742,15 +742,15 @@ TEST_F(GarageTest, AShortQuickSlotFileHoldsOnlyItsWholeRecords) {
   g().FormCreate(g());
   EXPECT_TRUE(g().N2.enabled());
   EXPECT_FALSE(g().N4.enabled());
-  EXPECT_EQ(slotRec1.model, 411);
+  EXPECT_EQ(+slotRec1.model, 411);
   EXPECT_TRUE(slotTuning1);
-  EXPECT_EQ(slotRec2.model, 0);
+  EXPECT_EQ(+slotRec2.model, 0);
   // Loaded anyway (the item enabled by a save before), the cut slot shows an empty car.
   name(1, "bus");
   g().N4.setEnabled(true);
   g().N4.userClick();
   EXPECT_EQ(c(1).name->text(), "none");
-  EXPECT_EQ(slotRec2.model, 0);
+  EXPECT_EQ(+slotRec2.model, 0);
 }
 
 class QuickSlotHotkeys : public GarageTest {

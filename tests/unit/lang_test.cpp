@@ -560,27 +560,20 @@ TEST_F(LangTest, ListColumnTitlesAndMenuItems) {
   EXPECT_EQ(statsfrm->caption(), "Редактор статистики");
 }
 
-// What the routines name but the windows do not have yet; the list shrinks as they arrive.
+// What the routines name but the windows do not have: every window is built now, and a
+// control that goes missing is listed (and skipped by the routine) until it is back.
 TEST_F(LangTest, UnbuiltTargetsAreSkippedAndListed) {
   start();
-  const auto unbuilt = unbuiltLanguageTargets();
-  auto listed = [&](const std::string& name) {
-    return std::find(unbuilt.begin(), unbuilt.end(), name) != unbuilt.end();
-  };
-  EXPECT_TRUE(listed("garfrm.applybtn"));
-  EXPECT_FALSE(listed("infofrm.langBox"));  // the settings page is built
-  EXPECT_FALSE(listed("garfrm.Label17"));  // its hint is its own, lCheck1 or not
-  EXPECT_FALSE(listed("telfrm"));
-  EXPECT_FALSE(listed("telfrm.newbtn"));  // the teleporter is built
-  EXPECT_FALSE(listed("mainfrm.N11"));
-  EXPECT_FALSE(listed("infofrm.SpeedButton5"));
+  EXPECT_EQ(unbuiltLanguageTargets(), std::vector<std::string>{});
   auto* garage = ui::app().findForm("garfrm");
-  garage->add<ui::Button>("applybtn");
+  ASSERT_NE(garage, nullptr);
+  ASSERT_TRUE(garage->freeComponent(garage->get<ui::Label>("Label14")));
+  EXPECT_EQ(unbuiltLanguageTargets(), std::vector<std::string>{"garfrm.Label14"});
+  infofrm->ChangeGarageLang("Russian");  // skips it
+  garage->add<ui::Label>("Label14");
   infofrm->ChangeGarageLang("Russian");
-  EXPECT_EQ(garage->get<ui::Button>("applybtn").caption(), "Применить");
-  const auto after = unbuiltLanguageTargets();
-  EXPECT_EQ(std::find(after.begin(), after.end(), "garfrm.applybtn"), after.end());
-  EXPECT_EQ(after.size(), unbuilt.size() - 1);
+  EXPECT_EQ(garage->get<ui::Label>("Label14").caption(), "Гараж должен быть закрыт!");
+  EXPECT_EQ(unbuiltLanguageTargets(), std::vector<std::string>{});
 }
 
 TEST_F(LangTest, AboutBoxLabelsTakeTheNewTextsWithoutASecondCopy) {

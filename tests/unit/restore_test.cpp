@@ -220,9 +220,9 @@ TEST_F(RestoreTest, WithoutTheGameOnlyTheKeysAreWritten) {
   sim_->takeLog();
   end();
   std::vector<std::string> log = sim_->takeLog();
-  // The panel's write, the main window's, and those of the garage editor, the train dialog and
-  // the two editors (their places and settings).
-  EXPECT_EQ(log.size(), 6u);
+  // The panel's write, the main window's, and those of the teleporter, the garage editor, the
+  // train dialog and the two editors (their places and settings).
+  EXPECT_EQ(log.size(), 7u);
   ui::IniFile ini(plat::files().programDirectory() + "Quarnel_Settings.ini");
   EXPECT_EQ(ini.readInteger("Main", "Jet Pack Speed", 0), 5);
 }

@@ -92,13 +92,13 @@ TEST_F(RunnerTest, SecondCopyEndsAtOnceAndLeavesTheFirstAlone) {
             "second-instance exit 0 windows 0\n"
             "second-instance exit 0 windows 0\n"
             "get mainfrm.TrayIcon hint=\"Quarnel\" visible=0\n"
-            "file-write Quarnel_Settings.ini 8781\n"
+            "file-write Quarnel_Settings.ini 9228\n"
             "open 1234 0x1F0FFF\n" +
                 weaponSet +
                 "write 0x013800FC 00 00 00 00\n"
             "write 0x00C81318 FF FF\n"
             "close 1234\n"
-            "file-write Quarnel_Settings.ini 8832\n"
+            "file-write Quarnel_Settings.ini 9279\n"
             "exit 0\n");
   EXPECT_EQ(run("stop\nsecond-instance"), "line 4: no first instance runs");
 }

@@ -215,13 +215,15 @@ TEST_F(TrainDialog, RecordsHoldOnlyTheirTypesCarsEvenFromAShortOrLongList) {
 }
 
 TEST_F(TrainDialog, LanguageTextsAgainstTheDescription) {
-  // The column titles wait for a tree with columns.
-  EXPECT_EQ(textsAgainstDescription(trainDialogForm(), trainTexts()),
-            (std::vector<std::string>{"Tree: no column 0 described", "Tree: no column 1 described"}));
+  EXPECT_TRUE(textsAgainstDescription(trainDialogForm(), trainTexts()).empty());
   infofrm->ChangeTrainLang("Russian");
   EXPECT_EQ(trainfrm->caption(), "Настройка поездов");
   EXPECT_EQ(trainfrm->defbtn.caption(), "По умолчанию");
   EXPECT_EQ(trainfrm->Label1.caption(), "Модель:");
+  ASSERT_EQ(trainfrm->Tree.columns().size(), 2u);
+  EXPECT_EQ(trainfrm->Tree.columns()[0].text, "Поезда");
+  EXPECT_EQ(trainfrm->Tree.columns()[1].text, "Модель");
+  EXPECT_EQ(trainfrm->Tree.columns()[0].width, 204);
   infofrm->ChangeTrainLang("English");
   EXPECT_EQ(trainfrm->cancelbtn.caption(), "Close");
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <ranges>
+#include <vector>
 #include <span>
 #include <string>
 #include <string_view>
@@ -204,8 +205,11 @@ bool performFills(const GameMemory& game, std::span<const Fill> fills) {
 
 void fixedWrites(RowCall& call) {
   const std::uint16_t slot = call.row.slot;
-  auto rows = kFixedRows | std::views::filter([&](const FixedRow& r) { return r.slot == slot; });
-  const FixedRow& first = *rows.begin();
+  // The slot's rows (one, or one per vehicle it takes), in table order.
+  std::vector<const FixedRow*> rows;
+  for (const FixedRow& r : kFixedRows)
+    if (r.slot == slot) rows.push_back(&r);
+  const FixedRow& first = *rows.front();
   GameHandle game = openForRow(first.lookAgain);
   if (!game) return;
   if (!missionAllows(call, game, first.mission)) return;
@@ -213,11 +217,11 @@ void fixedWrites(RowCall& call) {
   if (!first.models.empty()) {
     const std::optional<std::uint16_t> model = vehicleModel(game);
     if (!model) return;
-    const auto fits = std::ranges::find_if(rows, [&](const FixedRow& r) {
-      return std::ranges::find(r.models, *model) != r.models.end();
+    const auto fits = std::ranges::find_if(rows, [&](const FixedRow* r) {
+      return std::ranges::find(r->models, *model) != r->models.end();
     });
     if (fits == rows.end()) return;
-    row = &*fits;
+    row = *fits;
   }
   if (!performFills(game, row->writes)) return;
   if (row->closeFirst) game.close();

@@ -486,7 +486,8 @@ void Tgarfrm::ShowStoredCar(const TStoredCar& rec, int carNo, ShowForm form,
   const CarControls& c = car(carNo);
   if (form == ShowForm::garageRead) c.extra->setValue(rec.extra1 == kNoByte ? 0 : rec.extra1 + 1);
   hasNitro = hasHydraulic = hasWheels = hasStereo = false;
-  for (std::uint16_t id : rec.upgrades) ShowUpgrade(id, carNo);
+  // By index, as values: the record is packed, its words need not be aligned.
+  for (std::size_t i = 0; i < std::size(rec.upgrades); ++i) ShowUpgrade(rec.upgrades[i], carNo);
   if (!hasNitro) c.nitro->setItemIndex(0);
   if (!hasHydraulic) c.hydraulics->setChecked(false);
   if (!hasWheels) c.wheels->setItemIndex(0);

@@ -27,8 +27,10 @@ std::vector<std::string> modelItems() {
   return items;
 }
 
+constexpr ui::ColumnDesc kTreeColumns[] = {{"Trains", 204}, {"Model", 100}};
+
 constexpr ui::ControlDesc kControls[] = {
-    {"Tree", tree, "", {0, 0, 308, 283}, "", "", {.multiSelect = true}},
+    {"Tree", tree, "", {0, 0, 308, 283}, "", "", {.columns = kTreeColumns, .multiSelect = true}},
     {"Label1", label, "", {8, 299, 0, 13}, "Model:"},
     {"vehCombo", comboBox, "", {56, 295, 183, 21}, "", "",
      {.itemSource = modelItems, .comboStyle = ui::ComboStyle::DropDown}},
@@ -76,6 +78,10 @@ Ttrainfrm::Ttrainfrm()
       defbtn(get<ui::Button>("defbtn")),
       cancelbtn(get<ui::Button>("cancelbtn")) {
   ui::joinEvents(*this, kEvents);
+  // The tree's columns show the node's caption and, for a car, its model.
+  Tree.onGetText = [this](ui::Tree&, const ui::TreeNode* node, int column, std::string& text) {
+    if (node) text = TreeGetText(*node, column);
+  };
 }
 
 // The compositions from the settings file; a value the dialog would not offer reads as the
