@@ -216,8 +216,6 @@ class System {
   virtual LocalTime localTime() = 0;
   virtual char decimalSeparator() = 0;
   virtual char timeSeparator() = 0;
-  // The user's locale order of two texts, ignoring case: <0, 0 or >0 (AnsiCompareText).
-  virtual int compareText(const std::string& a, const std::string& b) = 0;
   virtual unsigned ansiCodePage() = 0;  // the user's 8-bit code page, e.g. 1252 or 1251
   virtual int screenWidth() = 0;
   virtual int screenHeight() = 0;

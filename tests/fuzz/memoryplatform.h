@@ -65,7 +65,6 @@ class MemoryPlatform : public plat::Files, public plat::System {
   plat::LocalTime localTime() override { return {}; }
   char decimalSeparator() override { return decimal; }
   char timeSeparator() override { return ':'; }
-  int compareText(const std::string& a, const std::string& b) override { return a.compare(b); }
   unsigned ansiCodePage() override { return codePage; }
   int screenWidth() override { return 1024; }
   int screenHeight() override { return 768; }

@@ -127,10 +127,10 @@ TEST_F(SimShotsTest, CopiesKeepTheTimeOfTheirSource) {
 }
 
 TEST_F(SimShotsTest, CompareTextIgnoresCase) {
-  EXPECT_EQ(sim_->compareText("Replay1.rep", "replay1.REP"), 0);
-  EXPECT_LT(sim_->compareText("replay1.rep", "REPLAY10.rep"), 0);
-  EXPECT_LT(sim_->compareText("Replay10.rep", "replay2.rep"), 0);
-  EXPECT_GT(sim_->compareText("b", "A"), 0);
+  EXPECT_EQ(sim_->compareTextNoCase("Replay1.rep", "replay1.REP"), 0);
+  EXPECT_LT(sim_->compareTextNoCase("replay1.rep", "REPLAY10.rep"), 0);
+  EXPECT_LT(sim_->compareTextNoCase("Replay10.rep", "replay2.rep"), 0);
+  EXPECT_GT(sim_->compareTextNoCase("b", "A"), 0);
 }
 
 }  // namespace

@@ -75,10 +75,10 @@ TEST(WinShots, CopyKeepsOrReplacesTheTargetAndItsTime) {
 
 TEST(WinShots, NamesCompareIgnoringCase) {
   auto& sys = plat::system();
-  EXPECT_EQ(sys.compareText("Replay1.rep", "replay1.REP"), 0);
-  EXPECT_LT(sys.compareText("replay1.rep", "replay10.rep"), 0);
-  EXPECT_LT(sys.compareText("Replay10.rep", "replay2.rep"), 0);
-  EXPECT_GT(sys.compareText("b", "A"), 0);
+  EXPECT_EQ(sys.compareTextNoCase("Replay1.rep", "replay1.REP"), 0);
+  EXPECT_LT(sys.compareTextNoCase("replay1.rep", "replay10.rep"), 0);
+  EXPECT_LT(sys.compareTextNoCase("Replay10.rep", "replay2.rep"), 0);
+  EXPECT_GT(sys.compareTextNoCase("b", "A"), 0);
   const char sep = sys.timeSeparator();
   EXPECT_TRUE(sep == ':' || sep == '.');
 }

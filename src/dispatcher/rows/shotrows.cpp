@@ -34,7 +34,7 @@ bool folderReady(RowCall& call, const std::string& dir) {
 }
 
 int textOrder(const std::string& a, const std::string& b) {
-  return plat::system().compareText(a, b);
+  return plat::system().compareTextNoCase(a, b);
 }
 
 // --- Screenshot ------------------------------------------------------------------------------

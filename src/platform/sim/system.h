@@ -45,7 +45,6 @@ class SimSystem : public plat::System {
   char decimalSeparator() override { return decimal_; }
   char timeSeparator() override { return ':'; }
   // The letters of the texts compared one by one, ignoring the case of ASCII letters.
-  int compareText(const std::string& a, const std::string& b) override;
   unsigned ansiCodePage() override { return codePage_; }
   int screenWidth() override { return screenW_; }
   int screenHeight() override { return screenH_; }

@@ -73,13 +73,6 @@ char Win32System::timeSeparator() {
   return static_cast<char>(sep[0]);
 }
 
-int Win32System::compareText(const std::string& a, const std::string& b) {
-  std::wstring x = widen(a), y = widen(b);
-  int r = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, x.c_str(), static_cast<int>(x.size()),
-                         y.c_str(), static_cast<int>(y.size()));
-  return r == 0 ? x.compare(y) : r - CSTR_EQUAL;
-}
-
 unsigned Win32System::ansiCodePage() { return GetACP(); }
 
 int Win32System::screenWidth() { return GetSystemMetrics(SM_CXSCREEN); }

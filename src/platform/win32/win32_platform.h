@@ -134,7 +134,6 @@ class Win32System : public System {
   LocalTime localTime() override;
   char decimalSeparator() override;
   char timeSeparator() override;
-  int compareText(const std::string& a, const std::string& b) override;
   unsigned ansiCodePage() override;
   int screenWidth() override;
   int screenHeight() override;
