@@ -956,7 +956,7 @@ TEST_F(GarageTest, AGarageFileLoadsOnlyTheGaragesItHolds) {
   ASSERT_TRUE(plat::files().writeFile(
       file, "[Garage5_Place1]\r\nCar1=bus\r\n[Garage6_Place1]\r\nCar1=buss\r\n"
             "[Garage9_Place1]\r\nCar1=rhino\r\n[Garage9_Place2]\r\nCar2=bus\r\nNitro=7\r\n"));
-  g().WMDropFiles(file);
+  g().userDropFiles({file, path("other.ggf")});  // dropped from the shell: the first loads
   EXPECT_EQ(boxes(), Log{"msgbox \"Error\" \"Unknown car:\\r\\nbuss\" -> ok"});
   EXPECT_EQ(slot(5, 0).model, 431);
   EXPECT_EQ(slot(5, 1).model, 0);  // Palomino Creek's second place: none

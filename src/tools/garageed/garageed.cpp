@@ -389,6 +389,11 @@ Tgarfrm::Tgarfrm()
   makeHotkeyLabel(Label17, 111);
   makeHotkeyLabel(Label18, 112);
   ui::joinEvents(*this, kEvents);
+  // A garage file dropped from the shell loads as Load would load it (the first, when several).
+  acceptFiles = true;
+  onDropFiles = [this](ui::Component&, const std::vector<std::string>& files) {
+    if (!files.empty()) WMDropFiles(files.front());
+  };
 }
 
 int Tgarfrm::checkedGarage() const {
