@@ -109,12 +109,12 @@ TEST(GarageSlots, APlaceInASlotTakesPositionAndHeadingOnly) {
   TStoredCar rec = kInitialCar;
   rec.model = 411;
   ASSERT_TRUE(placeInSlot(rec, 4, 1));  // Mulholland, second slot
-  EXPECT_EQ(rec.x, 1353.5922f);
-  EXPECT_EQ(rec.y, -630.2771f);
-  EXPECT_EQ(rec.z, 108.86547f);
+  EXPECT_EQ(+rec.x, 1353.5922f);
+  EXPECT_EQ(+rec.y, -630.2771f);
+  EXPECT_EQ(+rec.z, 108.86547f);
   EXPECT_EQ(rec.headingX, -32);
   EXPECT_EQ(rec.headingY, 94);
-  EXPECT_EQ(rec.model, 411);
+  EXPECT_EQ(+rec.model, 411);
   const TStoredCar before = rec;
   EXPECT_FALSE(placeInSlot(rec, 18, 0));
   EXPECT_FALSE(placeInSlot(rec, 1, 2));
@@ -138,9 +138,9 @@ TEST(QuickSlotFile, SlotsLieAt0And64WithTheirFlags) {
   EXPECT_EQ(std::memcmp(file.data() + 64, &b, 63), 0);
   const auto one = readQuickSlot(file, 0), two = readQuickSlot(file, 1);
   ASSERT_TRUE(one && two);
-  EXPECT_EQ(one->rec.model, 411);
+  EXPECT_EQ(+one->rec.model, 411);
   EXPECT_EQ(one->tuning, 0);
-  EXPECT_EQ(two->rec.model, 522);
+  EXPECT_EQ(+two->rec.model, 522);
   EXPECT_EQ(two->tuning, 1);
   // Saving slot 1 alone into a new file writes its 64 bytes only.
   EXPECT_EQ(withQuickSlot("", 0, {a, 1}).size(), 64u);

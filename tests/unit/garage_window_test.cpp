@@ -231,7 +231,7 @@ TEST_F(GarageTest, NitroItemsStandForTheirUpgradeAndCharges) {
     SCOPED_TRACE(item);
     c(0).nitro->setItemIndex(item);
     const TStoredCar rec = build(0);
-    EXPECT_EQ(rec.upgrades[kNitroWord], nitro[item].id);
+    EXPECT_EQ(+rec.upgrades[kNitroWord], nitro[item].id);
     EXPECT_EQ(rec.nitroCount, nitro[item].charges);
     c(1).nitro->setItemIndex(2);
     g().ShowStoredCar(rec, 1, ShowForm::garageRead);
@@ -246,7 +246,7 @@ TEST_F(GarageTest, ADisabledNitroListGivesNoNitro) {
   ASSERT_EQ(build(0).nitroCount, 10);
   name(0, "pcj-600");
   const TStoredCar rec = build(0);
-  EXPECT_EQ(rec.upgrades[kNitroWord], N);
+  EXPECT_EQ(+rec.upgrades[kNitroWord], N);
   EXPECT_EQ(rec.nitroCount, 0);
 }
 
@@ -259,9 +259,9 @@ TEST_F(GarageTest, AnItemOutsideTheListsGivesNone) {
   c(0).nitro->setItemIndex(7);
   c(0).wheels->setItemIndex(-1);
   const TStoredCar rec = build(0);
-  EXPECT_EQ(rec.upgrades[kNitroWord], N);
+  EXPECT_EQ(+rec.upgrades[kNitroWord], N);
   EXPECT_EQ(rec.nitroCount, 0);
-  EXPECT_EQ(rec.upgrades[kWheelsWord], N);
+  EXPECT_EQ(+rec.upgrades[kWheelsWord], N);
 }
 
 TEST_F(GarageTest, HydraulicsAndStereoWhenEnabledAndChecked) {
@@ -269,18 +269,18 @@ TEST_F(GarageTest, HydraulicsAndStereoWhenEnabledAndChecked) {
   c(0).hydraulics->setChecked(true);
   c(0).stereo->setChecked(true);
   TStoredCar rec = build(0);
-  EXPECT_EQ(rec.upgrades[kHydraulicsWord], 1087);
-  EXPECT_EQ(rec.upgrades[kStereoWord], 1086);
+  EXPECT_EQ(+rec.upgrades[kHydraulicsWord], 1087);
+  EXPECT_EQ(+rec.upgrades[kStereoWord], 1086);
   name(0, "bmx");  // checked but disabled
   rec = build(0);
-  EXPECT_EQ(rec.upgrades[kHydraulicsWord], N);
-  EXPECT_EQ(rec.upgrades[kStereoWord], N);
+  EXPECT_EQ(+rec.upgrades[kHydraulicsWord], N);
+  EXPECT_EQ(+rec.upgrades[kStereoWord], N);
   c(0).hydraulics->setChecked(false);
   c(0).stereo->setChecked(false);
   name(0, "infernus");
   rec = build(0);
-  EXPECT_EQ(rec.upgrades[kHydraulicsWord], N);
-  EXPECT_EQ(rec.upgrades[kStereoWord], N);
+  EXPECT_EQ(+rec.upgrades[kHydraulicsWord], N);
+  EXPECT_EQ(+rec.upgrades[kStereoWord], N);
 }
 
 TEST_F(GarageTest, EachModelWithAKitGetsItsSixIdsWithTheTuning) {
@@ -306,18 +306,18 @@ TEST_F(GarageTest, EachModelWithAKitGetsItsSixIdsWithTheTuning) {
     name(0, kit.model);
     c(0).tuning->setChecked(true);
     TStoredCar rec = build(0);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(rec.upgrades[4 + i], kit.ids[static_cast<std::size_t>(i)]);
-    for (int w = 10; w < 15; ++w) EXPECT_EQ(rec.upgrades[w], N);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(+rec.upgrades[4 + i], kit.ids[static_cast<std::size_t>(i)]);
+    for (int w = 10; w < 15; ++w) EXPECT_EQ(+rec.upgrades[w], N);
     c(0).tuning->setChecked(false);
     rec = build(0);
-    for (int w = 4; w < 15; ++w) EXPECT_EQ(rec.upgrades[w], N);
+    for (int w = 4; w < 15; ++w) EXPECT_EQ(+rec.upgrades[w], N);
     EXPECT_EQ(rec.paintJob, 0xFF);
   }
   // A model without a kit: its tuning box is disabled, checked or not.
   name(0, "infernus");
   c(0).tuning->setChecked(true);
   const TStoredCar rec = build(0);
-  for (int w = 4; w < 15; ++w) EXPECT_EQ(rec.upgrades[w], N);
+  for (int w = 4; w < 15; ++w) EXPECT_EQ(+rec.upgrades[w], N);
   EXPECT_EQ(rec.paintJob, 0xFF);
 }
 
@@ -328,9 +328,9 @@ TEST_F(GarageTest, AKitNameTypedWithCapitalsStillGetsItsKit) {
   c(0).tuning->setChecked(true);
   c(0).paint->setItemIndex(1);
   const TStoredCar rec = build(0);
-  EXPECT_EQ(rec.model, 562);
-  EXPECT_EQ(rec.upgrades[4], 1037);
-  EXPECT_EQ(rec.upgrades[9], 1039);
+  EXPECT_EQ(+rec.model, 562);
+  EXPECT_EQ(+rec.upgrades[4], 1037);
+  EXPECT_EQ(+rec.upgrades[9], 1039);
   EXPECT_EQ(rec.paintJob, 0);
 }
 
@@ -387,18 +387,18 @@ TEST_F(GarageTest, TheRestOfTheRecordFromTheControls) {
   g().MakeCarRec(18, 0, false);
   EXPECT_EQ(carRec.x, -2028.9242f);
   EXPECT_EQ(slotAddr, 0x96BCD8u + 0x40);
-  EXPECT_EQ(rec.model, 429);
+  EXPECT_EQ(+rec.model, 429);
   EXPECT_EQ(rec.color1, 126);
   EXPECT_EQ(rec.color2, 0xFF);  // no colour chosen
   EXPECT_EQ(rec.extra1, 0xFF);
-  EXPECT_EQ(rec.x, -2028.9242f);
-  EXPECT_EQ(rec.z, 29.714241f);
+  EXPECT_EQ(+rec.x, -2028.9242f);
+  EXPECT_EQ(+rec.z, 29.714241f);
   EXPECT_EQ(rec.headingX, 1);
   EXPECT_EQ(rec.headingY, 99);
   EXPECT_EQ(slotAddr, 0x96BCD8u + 0x40);
   EXPECT_TRUE(same(slotRec2, rec));
   EXPECT_FALSE(same(slotRec1, rec));
-  EXPECT_EQ(rec.fixed0C, 0x10000001u);
+  EXPECT_EQ(+rec.fixed0C, 0x10000001u);
   EXPECT_EQ(rec.fixed36, 13);
   EXPECT_EQ(rec.fixed3E, 0xFE);
   c(1).extra->setValue(1);
@@ -441,7 +441,7 @@ TEST_F(GarageTest, AnEmptyRecordShowsNoneAndNoUpgrades) {
   c(0).wheels->setItemIndex(9);
   TStoredCar rec{};
   rec.model = 0;
-  for (std::uint16_t& w : rec.upgrades) w = N;
+  for (std::size_t i = 0; i < kUpgradeWords; ++i) rec.upgrades[i] = N;
   g().ShowStoredCar(rec, 0, ShowForm::garageRead);
   EXPECT_EQ(c(0).name->text(), "none");
   EXPECT_EQ(c(0).nitro->itemIndex(), 0);
@@ -728,7 +728,7 @@ TEST_F(GarageTest, LoadingAQuickSlotShowsItsCarAndTuning) {
   EXPECT_EQ(c(1).paint->itemIndex(), 3);
   EXPECT_EQ(c(1).wheels->itemIndex(), 6);
   EXPECT_EQ(c(1).extra->value(), 1);  // left as it was
-  EXPECT_EQ(slotRec2.model, 560);
+  EXPECT_EQ(+slotRec2.model, 560);
 }
 
 // A file shorter than both records: what it does not hold whole is an empty slot.
@@ -778,7 +778,7 @@ TEST_F(QuickSlotHotkeys, TheHotkeyDeliversIntoTheNearestGarageAndSaysSo) {
   EXPECT_EQ(there.model, 411);
   EXPECT_EQ(there.x, -2024.624f);
   EXPECT_EQ(there.headingX, 1);
-  EXPECT_EQ(slot(7, 1).model, 0);  // the second slot is quick slot 2's
+  EXPECT_EQ(+slot(7, 1).model, 0);  // the second slot is quick slot 2's
   EXPECT_EQ(heldKey, dik::K);
   EXPECT_TRUE(has(lines, said("Infernus is Delivered in Garage")));
   expectSentinels();
@@ -791,8 +791,8 @@ TEST_F(QuickSlotHotkeys, BothKeysTogetherFillBothSlots) {
   playerAt(2229.0f, 172.0f);  // Palomino Creek
   down({dik::LShift, dik::K, dik::L});
   wait(45);
-  EXPECT_EQ(slot(5, 0).model, 411);
-  EXPECT_EQ(slot(5, 1).model, 581);
+  EXPECT_EQ(+slot(5, 0).model, 411);
+  EXPECT_EQ(+slot(5, 1).model, 581);
   EXPECT_EQ(slot(5, 1).x, 2233.1353f);
   EXPECT_EQ(heldKey, dik::L);  // the release wait waits for the second binding's key
   EXPECT_TRUE(g().Timer2.enabled());
@@ -809,7 +809,7 @@ TEST_F(QuickSlotHotkeys, OutsideEveryGarageNothingIsWrittenAndTheMessageSaysSo) 
   holdKeys({dik::LShift, dik::K});
   const Log lines = log();
   EXPECT_TRUE(has(lines, said("Beside there is no garage")));
-  for (int garage = 1; garage <= kGarageCount; ++garage) EXPECT_EQ(slot(garage, 0).model, 0);
+  for (int garage = 1; garage <= kGarageCount; ++garage) EXPECT_EQ(+slot(garage, 0).model, 0);
   EXPECT_EQ(heldKey, dik::K);  // the release wait runs anyway
 }
 
@@ -842,7 +842,7 @@ TEST_F(QuickSlotHotkeys, NothingFiresWithoutItsBoxARecordOrTheTrainer) {
 TEST_F(QuickSlotHotkeys, AKeyAloneFiresWhateverModifiersAreDown) {
   hotkeys[111] = 0x2525;
   holdKeys({dik::LControl, dik::K});
-  EXPECT_EQ(slot(1, 0).model, 411);
+  EXPECT_EQ(+slot(1, 0).model, 411);
 }
 
 TEST_F(QuickSlotHotkeys, WithoutTheGameNothingIsWrittenAndTheWaitStillRuns) {
@@ -937,10 +937,10 @@ TEST_F(GarageTest, AFileWithoutGaragesIsRefusedAndChangesNoGarage) {
   g().loadbtn.userClick();
   EXPECT_EQ(boxes(), Log{"msgbox \"Error\" " + sim::quoted("The file holds no garages:\r\n" + file) +
                          " -> ok"});
-  for (int garage = 1; garage <= kGarageCount; ++garage) EXPECT_EQ(slot(garage, 0).model, 411);
+  for (int garage = 1; garage <= kGarageCount; ++garage) EXPECT_EQ(+slot(garage, 0).model, 411);
   g().WMDropFiles(path("missing.ggf"));  // a dropped file that is not there either
   EXPECT_EQ(boxes().size(), 1u);
-  for (int garage = 1; garage <= kGarageCount; ++garage) EXPECT_EQ(slot(garage, 0).model, 411);
+  for (int garage = 1; garage <= kGarageCount; ++garage) EXPECT_EQ(+slot(garage, 0).model, 411);
 }
 
 // A place the file lacks is an empty car; a garage the file lacks stays as it is; an unknown
@@ -958,14 +958,14 @@ TEST_F(GarageTest, AGarageFileLoadsOnlyTheGaragesItHolds) {
             "[Garage9_Place1]\r\nCar1=rhino\r\n[Garage9_Place2]\r\nCar2=bus\r\nNitro=7\r\n"));
   g().userDropFiles({file, path("other.ggf")});  // dropped from the shell: the first loads
   EXPECT_EQ(boxes(), Log{"msgbox \"Error\" \"Unknown car:\\r\\nbuss\" -> ok"});
-  EXPECT_EQ(slot(5, 0).model, 431);
-  EXPECT_EQ(slot(5, 1).model, 0);  // Palomino Creek's second place: none
-  EXPECT_EQ(slot(6, 0).model, 411);
-  EXPECT_EQ(slot(6, 1).model, 411);
-  EXPECT_EQ(slot(9, 0).model, 432);
-  EXPECT_EQ(slot(9, 1).model, 431);
-  EXPECT_EQ(slot(9, 1).nitroCount, 0);
-  EXPECT_EQ(slot(1, 0).model, 411);
+  EXPECT_EQ(+slot(5, 0).model, 431);
+  EXPECT_EQ(+slot(5, 1).model, 0);  // Palomino Creek's second place: none
+  EXPECT_EQ(+slot(6, 0).model, 411);
+  EXPECT_EQ(+slot(6, 1).model, 411);
+  EXPECT_EQ(+slot(9, 0).model, 432);
+  EXPECT_EQ(+slot(9, 1).model, 431);
+  EXPECT_EQ(+slot(9, 1).nitroCount, 0);
+  EXPECT_EQ(+slot(1, 0).model, 411);
   EXPECT_EQ(g().checkedGarage(), 1);
 }
 

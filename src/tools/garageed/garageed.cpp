@@ -306,8 +306,8 @@ std::string folderOf(const std::string& path) {
 
 // Any id of the model's kit but the hydraulics in any upgrade word.
 bool carriesKit(const TStoredCar& rec, const BodyKit& kit) {
-  for (std::uint16_t id : rec.upgrades)
-    if (id != kNoUpgrade && id != kHydraulicsId &&
+  for (std::size_t i = 0; i < kUpgradeWords; ++i)
+    if (const std::uint16_t id = rec.upgrades[i]; id != kNoUpgrade && id != kHydraulicsId &&
         std::find(kit.ids.begin(), kit.ids.end(), id) != kit.ids.end())
       return true;
   return false;
@@ -491,8 +491,7 @@ void Tgarfrm::ShowStoredCar(const TStoredCar& rec, int carNo, ShowForm form,
   const CarControls& c = car(carNo);
   if (form == ShowForm::garageRead) c.extra->setValue(rec.extra1 == kNoByte ? 0 : rec.extra1 + 1);
   hasNitro = hasHydraulic = hasWheels = hasStereo = false;
-  // By index, as values: the record is packed, its words need not be aligned.
-  for (std::size_t i = 0; i < std::size(rec.upgrades); ++i) ShowUpgrade(rec.upgrades[i], carNo);
+  for (std::size_t i = 0; i < kUpgradeWords; ++i) ShowUpgrade(rec.upgrades[i], carNo);
   if (!hasNitro) c.nitro->setItemIndex(0);
   if (!hasHydraulic) c.hydraulics->setChecked(false);
   if (!hasWheels) c.wheels->setItemIndex(0);

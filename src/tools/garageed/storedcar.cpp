@@ -8,7 +8,7 @@ const TStoredCar kInitialCar = [] {
   rec.y = -1688.0f;
   rec.z = 13.341328f;
   rec.fixed0C = 0x10000001;
-  for (std::uint16_t& word : rec.upgrades) word = kNoUpgrade;
+  for (std::size_t i = 0; i < kUpgradeWords; ++i) rec.upgrades[i] = kNoUpgrade;
   rec.fixed36 = 13;
   rec.extra1 = kNoByte;
   rec.extra2 = kNoByte;

@@ -36,6 +36,8 @@ struct TStoredCar {
 static_assert(sizeof(TStoredCar) == 63);
 
 inline constexpr std::size_t kStoredCarSize = sizeof(TStoredCar);
+// The record is packed: its words are reached by index, as values, never by reference.
+inline constexpr std::size_t kUpgradeWords = sizeof(TStoredCar::upgrades) / sizeof(std::uint16_t);
 inline constexpr std::size_t kGameSlotSize = 64;
 inline constexpr std::uint16_t kNoUpgrade = 0xFFFF;
 inline constexpr std::uint8_t kNoByte = 0xFF;
