@@ -138,11 +138,12 @@ void saveWindowBitmap(HWND hwnd, const std::wstring& path) {
   std::fclose(out);
 }
 
-// Not a check: with QUARNEL_SCREENSHOTS naming a folder, the window with a small list in both
-// languages is saved there (teleporter.bmp, teleporter_ru.bmp) for the documentation.
-TEST_F(WinTeleporter, Screenshots) {
+// Not a check, so not run by default: with --gtest_also_run_disabled_tests and
+// QUARNEL_SCREENSHOTS naming a folder, the window with a small list in both languages is saved
+// there (teleporter.bmp, teleporter_ru.bmp) for the documentation.
+TEST_F(WinTeleporter, DISABLED_Screenshots) {
   const wchar_t* folder = _wgetenv(L"QUARNEL_SCREENSHOTS");
-  if (!folder) GTEST_SKIP() << "QUARNEL_SCREENSHOTS names no folder";
+  if (!folder) return;
   quarnel::TTelNodeData city{true, "Los Santos"};
   ui::TreeNode* ls = quarnel::addTelNode(telfrm->Tree, nullptr, city);
   for (const char* name : {"Grove Street", "Idlewood", "Unity Station"}) {
