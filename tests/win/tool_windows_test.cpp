@@ -8,68 +8,34 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "info/info.h"
+#include "shown_forms.h"
 #include "main/texts.h"
 #include "main/units.h"
-#include "panel_forms.h"
 #include "platform/win32/wstr.h"
-#include "standin_process.h"
 #include "tools/about/about.h"
 #include "tools/playlist/playlist.h"
 #include "tools/statsunit/statsunit.h"
 #include "ui/application.h"
-#include "ui/win32/view.h"
-#include "ui/win32/win32_ui.h"
 
 namespace {
 
-class WinToolWindows : public testing::Test {
+class WinToolWindows : public wintest::ShownFormsTest {
  protected:
   void SetUp() override {
-    quarnel::resetAllUnits();
-    ui::app().reset();
-    const std::wstring ini = wintest::scratchFolder() + L"tools_test.ini";
-    DeleteFileW(ini.c_str());
-    quarnel::settingsFile = plat::win32::narrow(ini);
-    gui_ = std::make_unique<ui::win32::Win32Ui>(GetModuleHandleW(nullptr));
-    wintest::createPanelForms();  // the panel holds the windows' language routines
+    startForms(L"tools_test.ini");
     ui::app().createForm(quarnel::aboutfrm);
     ui::app().createForm(quarnel::statsfrm);
     ui::app().createForm(quarnel::playfrm);
     quarnel::infofrm->ChangeLang("English");
   }
   void TearDown() override {
-    wintest::destroyPanelForms();
     quarnel::aboutfrm = nullptr;
     quarnel::statsfrm = nullptr;
     quarnel::playfrm = nullptr;
-    gui_.reset();
-    quarnel::resetAllUnits();
-  }
-  void pump(DWORD ms) {
-    const DWORD start = GetTickCount();
-    do {
-      gui_->processPending();
-      Sleep(5);
-    } while (GetTickCount() - start < ms);
-  }
-  void showForAWhile() {
-    if (const char* ms = std::getenv("QUARNEL_SHOW_MS")) pump(static_cast<DWORD>(std::atoi(ms)));
-  }
-  HWND hwnd(const ui::Control& c) { return gui_->view().windowOf(c); }
-  std::wstring text(HWND h) {
-    wchar_t buffer[256] = {};
-    GetWindowTextW(h, buffer, 256);
-    return buffer;
-  }
-  std::wstring className(HWND h) {
-    wchar_t cls[64] = {};
-    GetClassNameW(h, cls, 64);
-    return cls;
+    ShownFormsTest::TearDown();
   }
   void russian() {
     quarnel::infofrm->ChangeLang("Russian");
@@ -79,7 +45,6 @@ class WinToolWindows : public testing::Test {
     quarnel::statsfrm->statsComboSelect(nullptr);
     pump(200);
   }
-  std::unique_ptr<ui::win32::Win32Ui> gui_;
 };
 
 TEST_F(WinToolWindows, StatisticsListInBothLanguages) {

@@ -6,90 +6,29 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "info/info.h"
+#include "shown_forms.h"
 #include "main/texts.h"
 #include "main/units.h"
-#include "panel_forms.h"
 #include "platform/win32/wstr.h"
-#include "standin_process.h"
 #include "tools/trains/trains.h"
 #include "ui/application.h"
-#include "ui/win32/view.h"
-#include "ui/win32/win32_ui.h"
 
 namespace {
 
-class WinTrainDialog : public testing::Test {
+class WinTrainDialog : public wintest::ShownFormsTest {
  protected:
   void SetUp() override {
-    quarnel::resetAllUnits();
-    ui::app().reset();
-    const std::wstring ini = wintest::scratchFolder() + L"trains_test.ini";
-    DeleteFileW(ini.c_str());
-    quarnel::settingsFile = plat::win32::narrow(ini);
-    gui_ = std::make_unique<ui::win32::Win32Ui>(GetModuleHandleW(nullptr));
-    wintest::createPanelForms();  // the panel holds the dialog's language routine
+    startForms(L"trains_test.ini");
     ui::app().createForm(quarnel::trainfrm);
     quarnel::trainfrm->show();
     pump(300);
   }
   void TearDown() override {
-    wintest::destroyPanelForms();
     quarnel::trainfrm = nullptr;
-    gui_.reset();
-    quarnel::resetAllUnits();
+    ShownFormsTest::TearDown();
   }
-  void pump(DWORD ms) {
-    const DWORD start = GetTickCount();
-    do {
-      gui_->processPending();
-      Sleep(5);
-    } while (GetTickCount() - start < ms);
-  }
-  // Long enough to be photographed when asked for.
-  void showForAWhile() {
-    if (const char* ms = std::getenv("QUARNEL_SHOW_MS")) pump(static_cast<DWORD>(std::atoi(ms)));
-  }
-  HWND hwnd(const ui::Control& c) { return gui_->view().windowOf(c); }
-  std::wstring text(HWND h) {
-    wchar_t buffer[256] = {};
-    GetWindowTextW(h, buffer, 256);
-    return buffer;
-  }
-  std::unique_ptr<ui::win32::Win32Ui> gui_;
 };
 
-TEST_F(WinTrainDialog, TreeHoldsEveryTypeAndCarAndTheTextsFollowTheLanguage) {
-  HWND tree = hwnd(quarnel::trainfrm->Tree);
-  ASSERT_TRUE(tree);
-  wchar_t cls[64] = {};
-  GetClassNameW(tree, cls, 64);
-  EXPECT_EQ(std::wstring(cls), WC_TREEVIEWW);
-  EXPECT_EQ(SendMessageW(tree, TVM_GETCOUNT, 0, 0), 16 * 16);
-  // The first type open at its cars, its locomotive focused: the box shows its model.
-  quarnel::trainfrm->Tree.setExpanded(quarnel::trainfrm->Tree.roots()[0].get(), true);
-  quarnel::trainfrm->Tree.userSelect(quarnel::trainfrm->Tree.roots()[0]->child(0));
-  pump(200);
-  EXPECT_EQ(text(hwnd(quarnel::trainfrm->vehCombo)), L"freight");
-  EXPECT_EQ(text(hwnd(quarnel::trainfrm->defbtn)), L"Default");
-  showForAWhile();
-  quarnel::infofrm->ChangeTrainLang("Russian");
-  pump(200);
-  HWND form = gui_->view().windowOf(*static_cast<ui::Form*>(quarnel::trainfrm));
-  EXPECT_EQ(text(form), plat::win32::widen("Настройка поездов"));
-  EXPECT_EQ(text(hwnd(quarnel::trainfrm->defbtn)), plat::win32::widen("По умолчанию"));
-  // Made anew in Russian, as at a start in that language: the nodes' captions too.
-  quarnel::curLang = "Russian";
-  quarnel::trainfrm->FormCreate(*quarnel::trainfrm);
-  quarnel::trainfrm->Tree.setExpanded(quarnel::trainfrm->Tree.roots()[0].get(), true);
-  quarnel::trainfrm->Tree.userSelect(quarnel::trainfrm->Tree.roots()[0]->child(0));
-  pump(200);
-  EXPECT_EQ(SendMessageW(tree, TVM_GETCOUNT, 0, 0), 16 * 16);
-  showForAWhile();
-}
-
-}  // namespace

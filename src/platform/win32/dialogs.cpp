@@ -61,23 +61,30 @@ std::wstring defaultExtension(const std::string& ext) {
   return start == std::wstring::npos ? std::wstring() : out.substr(start);
 }
 
-std::optional<std::string> fileDialog(bool save, const std::string& filter,
-                                      const std::string& initialDir, const std::string& defaultExt) {
-  std::wstring file(32768, L'\0');
-  std::wstring filters = dialogFilter(filter);
-  std::wstring dir = widen(initialDir);
-  std::wstring ext = defaultExtension(defaultExt);
+// A file dialog owned by the active window, over `file` as its buffer, with the filters (none
+// when `filters` is empty) and the folder it starts in; the buffers outlive the dialog.
+OPENFILENAMEW dialogOf(std::wstring& file, const std::wstring& filters, const std::wstring& dir) {
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = GetActiveWindow();
-  ofn.lpstrFilter = filter.empty() ? nullptr : filters.c_str();
+  ofn.lpstrFilter = filters.empty() ? nullptr : filters.c_str();
   ofn.nFilterIndex = 1;
   ofn.lpstrFile = file.data();
   ofn.nMaxFile = static_cast<DWORD>(file.size());
   ofn.lpstrInitialDir = dir.empty() ? nullptr : dir.c_str();
+  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
+  return ofn;
+}
+
+std::optional<std::string> fileDialog(bool save, const std::string& filter,
+                                      const std::string& initialDir, const std::string& defaultExt) {
+  std::wstring file(32768, L'\0');
+  const std::wstring filters = filter.empty() ? std::wstring() : dialogFilter(filter);
+  const std::wstring dir = widen(initialDir);
+  const std::wstring ext = defaultExtension(defaultExt);
+  OPENFILENAMEW ofn = dialogOf(file, filters, dir);
   ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
-  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING |
-              (save ? OFN_OVERWRITEPROMPT : OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
+  ofn.Flags |= save ? OFN_OVERWRITEPROMPT : OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
   BOOL ok = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
   if (!ok) return std::nullopt;
   return narrow(file.c_str());
@@ -116,18 +123,10 @@ std::optional<std::string> Win32Dialogs::saveFileDialog(const std::string& filte
 std::vector<std::string> Win32Dialogs::openFilesDialog(const std::string& filter,
                                                        const std::string& initialDir) {
   std::wstring file(65536, L'\0');
-  std::wstring filters = dialogFilter(filter);
-  std::wstring dir = widen(initialDir);
-  OPENFILENAMEW ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = GetActiveWindow();
-  ofn.lpstrFilter = filter.empty() ? nullptr : filters.c_str();
-  ofn.nFilterIndex = 1;
-  ofn.lpstrFile = file.data();
-  ofn.nMaxFile = static_cast<DWORD>(file.size());
-  ofn.lpstrInitialDir = dir.empty() ? nullptr : dir.c_str();
-  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_ALLOWMULTISELECT |
-              OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+  const std::wstring filters = filter.empty() ? std::wstring() : dialogFilter(filter);
+  const std::wstring dir = widen(initialDir);
+  OPENFILENAMEW ofn = dialogOf(file, filters, dir);
+  ofn.Flags |= OFN_ALLOWMULTISELECT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
   if (!GetOpenFileNameW(&ofn)) return {};
   std::vector<std::wstring> parts;
   for (const wchar_t* p = file.c_str(); *p; p += wcslen(p) + 1) parts.emplace_back(p);
