@@ -32,3 +32,33 @@ class WinTrainDialog : public wintest::ShownFormsTest {
   }
 };
 
+TEST_F(WinTrainDialog, TreeHoldsEveryTypeAndCarAndTheTextsFollowTheLanguage) {
+  HWND tree = hwnd(quarnel::trainfrm->Tree);
+  ASSERT_TRUE(tree);
+  wchar_t cls[64] = {};
+  GetClassNameW(tree, cls, 64);
+  EXPECT_EQ(std::wstring(cls), WC_TREEVIEWW);
+  EXPECT_EQ(SendMessageW(tree, TVM_GETCOUNT, 0, 0), 16 * 16);
+  // The first type open at its cars, its locomotive focused: the box shows its model.
+  quarnel::trainfrm->Tree.setExpanded(quarnel::trainfrm->Tree.roots()[0].get(), true);
+  quarnel::trainfrm->Tree.userSelect(quarnel::trainfrm->Tree.roots()[0]->child(0));
+  pump(200);
+  EXPECT_EQ(text(hwnd(quarnel::trainfrm->vehCombo)), L"freight");
+  EXPECT_EQ(text(hwnd(quarnel::trainfrm->defbtn)), L"Default");
+  showForAWhile();
+  quarnel::infofrm->ChangeTrainLang("Russian");
+  pump(200);
+  HWND form = gui_->view().windowOf(*static_cast<ui::Form*>(quarnel::trainfrm));
+  EXPECT_EQ(text(form), plat::win32::widen("Настройка поездов"));
+  EXPECT_EQ(text(hwnd(quarnel::trainfrm->defbtn)), plat::win32::widen("По умолчанию"));
+  // Made anew in Russian, as at a start in that language: the nodes' captions too.
+  quarnel::curLang = "Russian";
+  quarnel::trainfrm->FormCreate(*quarnel::trainfrm);
+  quarnel::trainfrm->Tree.setExpanded(quarnel::trainfrm->Tree.roots()[0].get(), true);
+  quarnel::trainfrm->Tree.userSelect(quarnel::trainfrm->Tree.roots()[0]->child(0));
+  pump(200);
+  EXPECT_EQ(SendMessageW(tree, TVM_GETCOUNT, 0, 0), 16 * 16);
+  showForAWhile();
+}
+
+}  // namespace
