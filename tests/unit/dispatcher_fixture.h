@@ -69,6 +69,16 @@ class DispatcherTest : public ::test::ProgramTest {
     up(keys);
     wait(30);
   }
+  // The row of `slot` (bound to F6) held for one dispatcher tick while the mouse moved by
+  // (lX, lY).
+  void moveOnce(std::uint16_t slot, std::int32_t lX, std::int32_t lY) {
+    bind(slot, makeHotkey(dik::F6, dik::F6));
+    sim_->moveMouse(lX, lY, 0);
+    down({dik::F6});
+    wait(15);
+    up({dik::F6});
+    wait(15);
+  }
   // The keys of a slot's binding down for one tick, then up.
   void pressSlot(int slot) {
     const THotkey hk = hotkeys[slot];

@@ -85,15 +85,6 @@ Bytes pairBytes(float x, float y) {
 
 class HudRows : public DispatcherTest {
  protected:
-  // The row of `slot` held for one dispatcher tick while the mouse moved by (lX, lY).
-  void moveOnce(std::uint16_t slot, std::int32_t lX, std::int32_t lY) {
-    bind(slot, makeHotkey(F6, F6));
-    sim_->moveMouse(lX, lY, 0);
-    down({F6});
-    wait(15);
-    up({F6});
-    wait(15);
-  }
   void press(std::uint16_t slot) {
     bind(slot, makeHotkey(F7, F7));
     pressSlot(slot);

@@ -239,17 +239,7 @@ TEST_F(Overlay, TheTimerRunsOnlyWhileAnOverlayIsOn) {
 
 // --- The rows that move the overlays -----------------------------------------------------------
 
-class OverlayRows : public Overlay {
- protected:
-  void moveOnce(std::uint16_t slot, std::int32_t lX, std::int32_t lY) {
-    bind(slot, makeHotkey(F6, F6));
-    sim_->moveMouse(lX, lY, 0);
-    down({F6});
-    wait(15);
-    up({F6});
-    wait(15);
-  }
-};
+class OverlayRows : public Overlay {};
 
 TEST_F(OverlayRows, TheSpeedometerMovesByHalfTheCountsWithinItsBounds) {
   inVehicle(true);

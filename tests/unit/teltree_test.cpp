@@ -11,24 +11,14 @@
 #include <vector>
 
 #include "tools/teleporter/telfile.h"
+#include "teltree_fixture.h"
 #include "ui/controls.h"
-#include "ui_fixture.h"
 
 namespace quarnel {
 namespace {
 
-class TelTreeTest : public ui::test::UiTest {
+class TelTreeTest : public test::TelTreeFixture {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    form_ = std::make_unique<ui::Form>("testfrm");
-    tree_ = &form_->add<ui::Tree>("Tree");
-    wireTelTree(*tree_);
-  }
-  void TearDown() override {
-    form_.reset();
-    UiTest::TearDown();
-  }
 
   ui::TreeNode* cat(const std::string& name, ui::TreeNode* parent = nullptr) {
     TTelNodeData d;
@@ -58,9 +48,6 @@ class TelTreeTest : public ui::test::UiTest {
   }
   // The program's folder is the simulation's host folder.
   static std::string path(const std::string& name) { return "C:\\Quarnel\\" + name; }
-
-  std::unique_ptr<ui::Form> form_;
-  ui::Tree* tree_ = nullptr;
 };
 
 TEST_F(TelTreeTest, CategoriesComeFirstInBothDirectionsOnEveryLevel) {

@@ -9,24 +9,14 @@
 #include <vector>
 
 #include "tools/teleporter/teltree.h"
+#include "teltree_fixture.h"
 #include "ui/controls.h"
-#include "ui_fixture.h"
 
 namespace quarnel {
 namespace {
 
-class TelWalkTest : public ui::test::UiTest {
+class TelWalkTest : public test::TelTreeFixture {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    form_ = std::make_unique<ui::Form>("testfrm");
-    tree_ = &form_->add<ui::Tree>("Tree");
-    wireTelTree(*tree_);
-  }
-  void TearDown() override {
-    form_.reset();
-    UiTest::TearDown();
-  }
   ui::TreeNode* cat(const std::string& name, ui::TreeNode* parent = nullptr) {
     return addTelNode(*tree_, parent, TTelNodeData{true, name});
   }
@@ -49,9 +39,6 @@ class TelWalkTest : public ui::test::UiTest {
     return out;
   }
   static std::string nameOf(const ui::TreeNode* n) { return n ? telData(n).Name : "-"; }
-
-  std::unique_ptr<ui::Form> form_;
-  ui::Tree* tree_ = nullptr;
 };
 
 TEST_F(TelWalkTest, ANewNodeGoesIntoTheFocusedPlace) {
