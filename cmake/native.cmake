@@ -26,6 +26,9 @@ target_link_libraries(unit_tests PRIVATE quarnel_runner GTest::gtest GTest::gtes
                                          JPEG::JPEG)
 target_include_directories(unit_tests PRIVATE tests)
 target_compile_definitions(unit_tests PRIVATE QUARNEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+# The test files build unoptimised (the program's libraries keep the build's optimisation):
+# they compile in two thirds of the time.
+target_compile_options(unit_tests PRIVATE -O0)
 include(GoogleTest)
 gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 60)
 

@@ -453,33 +453,38 @@ TEST_F(RunnerTest, CommandLineRefusesWhatItCannotUse) {
 }
 
 // Every command with every hostile value in each of its places.
-TEST_F(RunnerTest, GrammarFuzzNeverCrashes) {
+// Every command form with hostile values in place of each "@": one case per form, so that a
+// sharded run spreads the forms over its processes.
+const char* const kGrammarTemplates[] = {
+    "poke @ u8 1", "poke 0x00B7CE50 u8 @", "poke 0x00B7CE50 f32 @",
+    "poke 0x00B7CE50 bytes @", "peek @ u32", "peek 0x00B7CE50 bytes @", "expect @ u8 0",
+    "expect 0x00B7CE50 @ 0", "key down @", "mouse down @", "mouse move @ @ @", "wait @",
+    "screen @ @", "codepage @", "disk-full @", "file @ \"x\"", "file a.txt @", "dir @",
+    "readonly @", "lock @", "unlock @", "dump-file @", "call GetKS2 @", "call getbyte @ @",
+    "call GetKS @", "call KeyToStr @", "call IntToCar @", "call SaveLoadCoords @ @",
+    "call WriteCoord \"1\" \"2\" \"3\" \"4\" @ @", "call ChangeVersion @",
+    "call MyCreateDir @", "set-var lastKey @", "set-var hotkeys[@] 1", "set-var throwPower @",
+    "var @", "set mainfrm.verlbl @", "click @", "get @", "second-instance @", "game start @",
+    "type @ \"1\"", "type infofrm.gspeedEd @", "type infofrm.Label1 \"x\"",
+    "set-var wpItems1[@] 1", "set-var wpItems1[1] @", "var wpModels3[@]",
+    "answer @ @", "locale-decimal @", "clipboard-text @ @", "timer @ @", "timer mainfrm.Timer5 @",
+    "call WeaponName @", "call PatchWeaponSet @", "call GetMyDocuments @", "delete @",
+    "file a.txt \"x\"\ndelete @",
+    "file-time @ \"01.01.2024 00:00:00\"", "file a.txt \"x\"\nfile-time a.txt @", "@"};
+
+class RunnerGrammarTest : public RunnerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RunnerGrammarTest, HostileValuesNeverCrash) {
   const std::vector<std::string> values = {"-1", "0xFFFFFFFFFFFF", "99999999999999999999",
                                            "\"x\"", "..\\..\\..\\x", "", "1e309"};
-  const std::vector<std::string> templates = {
-      "poke @ u8 1", "poke 0x00B7CE50 u8 @", "poke 0x00B7CE50 f32 @",
-      "poke 0x00B7CE50 bytes @", "peek @ u32", "peek 0x00B7CE50 bytes @", "expect @ u8 0",
-      "expect 0x00B7CE50 @ 0", "key down @", "mouse down @", "mouse move @ @ @", "wait @",
-      "screen @ @", "codepage @", "disk-full @", "file @ \"x\"", "file a.txt @", "dir @",
-      "readonly @", "lock @", "unlock @", "dump-file @", "call GetKS2 @", "call getbyte @ @",
-      "call GetKS @", "call KeyToStr @", "call IntToCar @", "call SaveLoadCoords @ @",
-      "call WriteCoord \"1\" \"2\" \"3\" \"4\" @ @", "call ChangeVersion @",
-      "call MyCreateDir @", "set-var lastKey @", "set-var hotkeys[@] 1", "set-var throwPower @",
-      "var @", "set mainfrm.verlbl @", "click @", "get @", "second-instance @", "game start @",
-      "type @ \"1\"", "type infofrm.gspeedEd @", "type infofrm.Label1 \"x\"",
-      "set-var wpItems1[@] 1", "set-var wpItems1[1] @", "var wpModels3[@]",
-      "answer @ @", "locale-decimal @", "clipboard-text @ @", "timer @ @", "timer mainfrm.Timer5 @",
-      "call WeaponName @", "call PatchWeaponSet @", "call GetMyDocuments @", "delete @",
-      "file a.txt \"x\"\ndelete @",
-      "file-time @ \"01.01.2024 00:00:00\"", "file a.txt \"x\"\nfile-time a.txt @", "@"};
-  for (const std::string& t : templates) {
-    for (const std::string& v : values) {
-      std::string line = t;
-      for (std::size_t at; (at = line.find('@')) != std::string::npos;) line.replace(at, 1, v);
-      std::string error = run(line);
-      if (!error.empty()) expectEndsAtTheLine(line, error);
-    }
+  for (const std::string& v : values) {
+    std::string line = GetParam();
+    for (std::size_t at; (at = line.find('@')) != std::string::npos;) line.replace(at, 1, v);
+    std::string error = run(line);
+    if (!error.empty()) expectEndsAtTheLine(line, error);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, RunnerGrammarTest, ::testing::ValuesIn(kGrammarTemplates));
 
 }  // namespace

@@ -311,9 +311,15 @@ TEST_F(WinProgram, KeyDialogOpensOnTheHotkeyLabelAndCopyPutsTheListOnTheClipboar
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
   CloseClipboard();
+  // Waits for the clipboard to change without opening it, so as not to hold it while the
+  // program copies.
+  const DWORD emptied = GetClipboardSequenceNumber();
   click(panel, 122 + 55, 510 + 12);  // "Copy"
-  std::wstring text;
-  ASSERT_TRUE(waitFor([&] { return !(text = clipboardText()).empty(); }));
+  ASSERT_TRUE(waitFor([&] {
+    return GetClipboardSequenceNumber() != emptied && IsClipboardFormatAvailable(CF_UNICODETEXT);
+  }));
+  std::wstring text = clipboardText();
+  ASSERT_FALSE(text.empty());
   std::size_t lines = 0;
   for (std::size_t at = 0; (at = text.find(L"\r\n", at)) != std::wstring::npos; at += 2) ++lines;
   EXPECT_EQ(lines, 402u);

@@ -124,6 +124,21 @@ bool Win32System::registryDelete(const std::string& key, const std::string& name
   return RegDeleteValueW(k.get(), widen(name).c_str()) == ERROR_SUCCESS;
 }
 
+namespace {
+
+// Another program (a clipboard manager, a viewer reading what changed) may hold the clipboard
+// for a moment: a copy that fails at once on that would be lost, so it waits up to half a
+// second for the clipboard to come free.
+bool openClipboard(HWND owner) {
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (OpenClipboard(owner)) return true;
+    Sleep(10);
+  }
+  return false;
+}
+
+}  // namespace
+
 bool Win32System::setClipboardText(plat::WindowId owner, const std::string& text) {
   std::wstring data = widen(text);
   std::size_t bytes = (data.size() + 1) * sizeof(wchar_t);
@@ -136,7 +151,7 @@ bool Win32System::setClipboardText(plat::WindowId owner, const std::string& text
     GlobalFree(memory);
     return false;
   }
-  if (!OpenClipboard(toHwnd(owner))) {
+  if (!openClipboard(toHwnd(owner))) {
     GlobalFree(memory);
     return false;
   }
@@ -148,7 +163,7 @@ bool Win32System::setClipboardText(plat::WindowId owner, const std::string& text
 }
 
 std::optional<std::string> Win32System::clipboardText() {
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(nullptr)) return std::nullopt;
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !openClipboard(nullptr)) return std::nullopt;
   std::optional<std::string> text;
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
     if (auto* p = static_cast<const wchar_t*>(GlobalLock(data))) {
