@@ -67,7 +67,6 @@ constexpr int kListRange = 7794, kListHorzRange = 306;
 // Columns of a row.
 constexpr int kDescX = 4, kIndentX = 22, kKeyX = 331;
 constexpr int kDescRight = 310;  // descriptions and values end before the enabling box
-constexpr int kSettingRight = 430;
 constexpr int kBoxWidth = 15, kBoxHeight = 17;
 constexpr int kHeaderX = 8, kHeaderWidth = 417;
 

@@ -171,7 +171,7 @@ std::optional<Var> weaponSlotVar(const std::string& name) {
     if (base == "wpModels" + set) return varOf(weaponSet(n)->models[index]);
     if (base != "wpItems" + set) continue;
     Var v = varOf(weaponSet(n)->items[index]);
-    v.set = [n, index, set = v.set](const Word& w, int line) {
+    v.set = [n, set = v.set](const Word& w, int line) {
       set(w, line);
       storeWeaponItems(n, weaponSet(n)->items);
     };

@@ -83,6 +83,13 @@ char32_t nextCodePoint(std::string_view s, std::size_t& pos) {
     }
     c = (c << 6) | (byte(at) & 0x3F);
   }
+  // A longer form than the character needs, a surrogate half and anything beyond U+10FFFF
+  // are no characters: each would come back different from UTF-16 or from a second decoding.
+  constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+  if (c < kLeast[extra] || (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) {
+    ++pos;
+    return 0xFFFD;
+  }
   pos += static_cast<std::size_t>(extra) + 1;
   return c;
 }

@@ -15,7 +15,9 @@ std::string utf8ToAnsi(std::string_view utf8, unsigned codePage);
 std::string utf16leToUtf8(std::string_view bytes);  // bytes without the byte-order mark
 std::string utf8ToUtf16le(std::string_view utf8);   // no byte-order mark
 
-// Decodes one UTF-8 character at `pos` and moves `pos` past it (U+FFFD for a bad byte).
+// Decodes one UTF-8 character at `pos` and moves `pos` past it. A byte that starts no
+// well-formed character (an overlong form, a surrogate, beyond U+10FFFF) gives U+FFFD and
+// moves `pos` by one.
 char32_t nextCodePoint(std::string_view utf8, std::size_t& pos);
 void appendUtf8(std::string& out, char32_t c);
 std::size_t codePointCount(std::string_view utf8);

@@ -336,6 +336,35 @@ TEST(TelFile, EightBitNamesReadInTheSystemCodePage) {
   EXPECT_EQ(r.roots.at(0).data.Name, "Дом");
 }
 
+// A UTF-8 name with bytes that start no character (F5: beyond U+10FFFF, C0: an overlong form,
+// ED A0 80: a surrogate half) reads as one U+FFFD per such byte, and the list then writes and
+// reads back to the same file.
+TEST(TelFile, BadUtf8InANameReadsAsReplacementsAndComesBackTheSame) {
+  std::string user = hex("14 0A 00 00 00 41 F5 88 88 88 C0 AF ED A0 80 09");
+  std::string file = writeTreeFile({category("x", {})});
+  file = file.substr(0, 16) + Bytes()
+                                  .i32(1)
+                                  .i32(8 + 17 + 8 + static_cast<std::int32_t>(user.size()))
+                                  .i32(2)
+                                  .i32(17)
+                                  .i32(0)
+                                  .i32(18)
+                                  .text(hex("81 00 32 00 00 00 00 00 00"))
+                                  .i32(4)
+                                  .i32(static_cast<std::int32_t>(user.size()))
+                                  .text(user)
+                                  .out;
+  TelReadResult r = readTreeFile(file, 1252);
+  ASSERT_FALSE(r.error) << *r.error;
+  std::string expected = "A";
+  for (int i = 0; i < 9; ++i) expected += "\uFFFD";
+  EXPECT_EQ(r.roots.at(0).data.Name, expected);
+  const std::string written = writeTreeFile(r.roots);
+  TelReadResult again = readTreeFile(written, 1252);
+  ASSERT_FALSE(again.error) << *again.error;
+  EXPECT_EQ(writeTreeFile(again.roots), written);
+}
+
 // --- Damaged files -----------------------------------------------------------------------------
 
 // The golden file with `n` bytes at `at` replaced.

@@ -1,5 +1,7 @@
 #include "ui/convert.h"
 
+#include "ui/codepage.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -136,6 +138,54 @@ TEST(ConvertTest, FloatTextsReadBackWithTheSameSeparator) {
   for (double v : {575.5, 0.1, 1e-5, 1.23456789012345e17, -3.0})
     for (char sep : {'.', ','})
       EXPECT_DOUBLE_EQ(StrToFloat(FloatToStr(v, sep), sep), std::stod(FloatToStr(v, '.')));
+}
+
+// Every well-formed UTF-8 character decodes with its length; a byte that starts none gives
+// U+FFFD and the next decoding starts at the byte after it.
+TEST(CodePageTest, Utf8DecodingTakesOnlyWellFormedCharacters) {
+  struct Case {
+    const char* bytes;
+    char32_t code;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"A", U'A', 1},
+      {"\x7F", 0x7F, 1},
+      {"\xC2\x80", 0x80, 2},
+      {"\xD0\x94", U'Д', 2},
+      {"\xDF\xBF", 0x7FF, 2},
+      {"\xE0\xA0\x80", 0x800, 3},
+      {"\xED\x9F\xBF", 0xD7FF, 3},
+      {"\xEE\x80\x80", 0xE000, 3},
+      {"\xEF\xBF\xBD", 0xFFFD, 3},
+      {"\xF0\x90\x80\x80", 0x10000, 4},
+      {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+      {"\x80", 0xFFFD, 1},              // a continuation byte alone
+      {"\xC2", 0xFFFD, 1},              // cut short
+      {"\xC2" "A", 0xFFFD, 1},          // no continuation
+      {"\xC0\xAF", 0xFFFD, 1},          // overlong forms
+      {"\xC1\xBF", 0xFFFD, 1},
+      {"\xE0\x9F\xBF", 0xFFFD, 1},
+      {"\xF0\x8F\xBF\xBF", 0xFFFD, 1},
+      {"\xED\xA0\x80", 0xFFFD, 1},      // surrogate halves
+      {"\xED\xBF\xBF", 0xFFFD, 1},
+      {"\xF4\x90\x80\x80", 0xFFFD, 1},  // beyond U+10FFFF
+      {"\xF5\x88\x88\x88", 0xFFFD, 1},
+      {"\xF8\x88\x80\x80\x80", 0xFFFD, 1},  // no lead byte at all
+      {"\xFF", 0xFFFD, 1},
+  };
+  for (const Case& c : cases) {
+    std::size_t pos = 0;
+    EXPECT_EQ(nextCodePoint(c.bytes, pos), c.code) << c.bytes;
+    EXPECT_EQ(pos, c.length) << c.bytes;
+  }
+  // What the decoder gives, UTF-16 carries there and back unchanged.
+  for (const Case& c : cases) {
+    std::string once;
+    for (std::size_t pos = 0; pos < std::string_view(c.bytes).size();)
+      appendUtf8(once, nextCodePoint(c.bytes, pos));
+    EXPECT_EQ(utf16leToUtf8(utf8ToUtf16le(once)), once) << c.bytes;
+  }
 }
 
 }  // namespace
