@@ -6,21 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "folder_listing.h"
 #include "sim_fixture.h"
 
 namespace {
 
 class SimFolders : public test::SimTest<> {
  protected:
-  std::vector<std::string> listing(const std::string& path) {
-    std::vector<std::string> out;
-    auto entries = plat::files().listFolder(path);
-    if (!entries) return {"<none>"};
-    for (const plat::FolderEntry& e : *entries)
-      out.push_back(e.name + (e.folder ? "/" : "") + (e.link ? "@" : ""));
-    std::sort(out.begin(), out.end());
-    return out;
-  }
+  std::vector<std::string> listing(const std::string& path) { return test::folderListing(path); }
   std::string host(const std::string& path) { return sim_->hostPath(path); }
 };
 

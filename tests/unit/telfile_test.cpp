@@ -316,21 +316,27 @@ TEST(TelFile, UnknownSubChunksAndUnreadUserBytesArePassedOver) {
   EXPECT_TRUE(r.roots[0].data.IsCategory);
 }
 
+// A list of one node without children whose user-data chunk holds `user`.
+std::string oneNodeWithUserData(const std::string& user) {
+  // The magic and a count of one, then the node.
+  return writeTreeFile({category("x", {})}).substr(0, 16) +
+         Bytes()
+             .i32(1)
+             .i32(8 + 17 + 8 + static_cast<std::int32_t>(user.size()))
+             .i32(2)
+             .i32(17)
+             .i32(0)
+             .i32(18)
+             .text(hex("81 00 32 00 00 00 00 00 00"))
+             .i32(4)
+             .i32(static_cast<std::int32_t>(user.size()))
+             .text(user)
+             .out;
+}
+
 TEST(TelFile, EightBitNamesReadInTheSystemCodePage) {
   std::string user = hex("06 03 C4 EE EC 09");  // "Дом" in code page 1251
-  std::string file = writeTreeFile({category("x", {})});
-  file = file.substr(0, 16) + Bytes()
-                                  .i32(1)
-                                  .i32(8 + 17 + 8 + static_cast<std::int32_t>(user.size()))
-                                  .i32(2)
-                                  .i32(17)
-                                  .i32(0)
-                                  .i32(18)
-                                  .text(hex("81 00 32 00 00 00 00 00 00"))
-                                  .i32(4)
-                                  .i32(static_cast<std::int32_t>(user.size()))
-                                  .text(user)
-                                  .out;
+  const std::string file = oneNodeWithUserData(user);
   TelReadResult r = readTreeFile(file, 1251);
   ASSERT_FALSE(r.error) << *r.error;
   EXPECT_EQ(r.roots.at(0).data.Name, "Дом");
@@ -341,19 +347,7 @@ TEST(TelFile, EightBitNamesReadInTheSystemCodePage) {
 // reads back to the same file.
 TEST(TelFile, BadUtf8InANameReadsAsReplacementsAndComesBackTheSame) {
   std::string user = hex("14 0A 00 00 00 41 F5 88 88 88 C0 AF ED A0 80 09");
-  std::string file = writeTreeFile({category("x", {})});
-  file = file.substr(0, 16) + Bytes()
-                                  .i32(1)
-                                  .i32(8 + 17 + 8 + static_cast<std::int32_t>(user.size()))
-                                  .i32(2)
-                                  .i32(17)
-                                  .i32(0)
-                                  .i32(18)
-                                  .text(hex("81 00 32 00 00 00 00 00 00"))
-                                  .i32(4)
-                                  .i32(static_cast<std::int32_t>(user.size()))
-                                  .text(user)
-                                  .out;
+  const std::string file = oneNodeWithUserData(user);
   TelReadResult r = readTreeFile(file, 1252);
   ASSERT_FALSE(r.error) << *r.error;
   std::string expected = "A";

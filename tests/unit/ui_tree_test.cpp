@@ -3,6 +3,7 @@
 // incremental search and the header click.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,16 @@ TEST_F(TreeTest, TheUpdateBracketShowsChangesOnceAtItsOutermostEnd) {
   EXPECT_EQ(counter.items, 1);
   tree_->add(nullptr, "m");
   EXPECT_EQ(counter.items, 2);
+  // The scoped bracket ends when its scope is left by a throw too.
+  try {
+    Tree::UpdateScope update(*tree_);
+    tree_->add(nullptr, "o");
+    EXPECT_TRUE(tree_->updating());
+    throw std::runtime_error("a damaged file");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(tree_->updating());
+  EXPECT_EQ(counter.items, 3);
   app().setView(nullptr);
 }
 

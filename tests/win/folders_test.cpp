@@ -12,6 +12,7 @@
 #include "tools/playlist/foldersearch.h"
 #include "tools/playlist/usertracks.h"
 #include "ui/convert.h"
+#include "unit/folder_listing.h"
 
 namespace {
 
@@ -20,15 +21,7 @@ using plat::win32::widen;
 
 std::string scratch(const std::string& name) { return narrow(wintest::scratchFolder()) + name; }
 
-std::vector<std::string> listing(const std::string& path) {
-  std::vector<std::string> out;
-  auto entries = plat::files().listFolder(path);
-  if (!entries) return {"<none>"};
-  for (const plat::FolderEntry& e : *entries)
-    out.push_back(e.name + (e.folder ? "/" : "") + (e.link ? "@" : ""));
-  std::sort(out.begin(), out.end());
-  return out;
-}
+using test::folderListing;
 
 TEST(WinFolders, ListingGivesFilesAndFoldersHiddenOnesToo) {
   auto& files = plat::files();
@@ -40,12 +33,12 @@ TEST(WinFolders, ListingGivesFilesAndFoldersHiddenOnesToo) {
   ASSERT_TRUE(files.writeFile(root + "\\hidden.wav", "x"));
   ASSERT_TRUE(SetFileAttributesW(widen(root + "\\hidden.wav").c_str(),
                                  FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
-  EXPECT_EQ(listing(root),
+  EXPECT_EQ(folderListing(root),
             (std::vector<std::string>{"Sub/", "a.mp3", "hidden.wav", "Песня.ogg"}));
-  EXPECT_EQ(listing(root + "\\"), listing(root));
-  EXPECT_EQ(listing(root + "\\Sub"), std::vector<std::string>{});
-  EXPECT_EQ(listing(root + "\\a.mp3"), std::vector<std::string>{"<none>"});
-  EXPECT_EQ(listing(root + "\\Missing"), std::vector<std::string>{"<none>"});
+  EXPECT_EQ(folderListing(root + "\\"), folderListing(root));
+  EXPECT_EQ(folderListing(root + "\\Sub"), std::vector<std::string>{});
+  EXPECT_EQ(folderListing(root + "\\a.mp3"), std::vector<std::string>{"<none>"});
+  EXPECT_EQ(folderListing(root + "\\Missing"), std::vector<std::string>{"<none>"});
 }
 
 TEST(WinFolders, SearchEntersNoLinkedFolder) {
@@ -99,7 +92,7 @@ TEST(WinFolders, UserTrackPairSavedAndLoaded) {
   EXPECT_THROW(quarnel::saveUserTracks(pathFile, {"C:\\other.wav"}), ui::LibraryError);
   holder.reset();
   EXPECT_EQ(quarnel::loadUserTracks(pathFile), tracks);
-  EXPECT_EQ(listing(folder), (std::vector<std::string>{"sa-ufiles.dat", "sa-utrax.dat"}));
+  EXPECT_EQ(folderListing(folder), (std::vector<std::string>{"sa-ufiles.dat", "sa-utrax.dat"}));
 }
 
 }  // namespace

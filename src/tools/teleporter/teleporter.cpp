@@ -322,9 +322,9 @@ void Ttelfrm::UpdateButtons() {
 void Ttelfrm::LoadFile(const std::string& path) {
   const std::string ext = lowerExtension(path);
   searchNode = nullptr;
-  // One bracket over clearing, reading and sorting: the window shows the list once.
-  Tree.beginUpdate();
-  try {
+  {
+    // One bracket over clearing, reading and sorting: the window shows the list once.
+    ui::Tree::UpdateScope update(Tree);
     Tree.clear();
     if (ext == ".gtf2") {
       loadTreeFile(Tree, path);
@@ -334,11 +334,7 @@ void Ttelfrm::LoadFile(const std::string& path) {
       telFileName.clear();
     }
     ResortTree();
-  } catch (...) {
-    Tree.endUpdate();
-    throw;
   }
-  Tree.endUpdate();
   UpdateCount();
   UpdateCaption();
   telOpened = true;
@@ -493,15 +489,11 @@ void Ttelfrm::N1Click(ui::Component&) {
   auto path = plat::dialogs().openFileDialog(kOpenFilter, telOpenDir);
   if (!path) return;
   searchNode = nullptr;
-  Tree.beginUpdate();
-  try {
+  {
+    ui::Tree::UpdateScope update(Tree);
     mergeFile(Tree, Tree2, *path);
     ResortTree();
-  } catch (...) {
-    Tree.endUpdate();
-    throw;
   }
-  Tree.endUpdate();
   UpdateCount();
   UpdateButtons();
   telModified = true;

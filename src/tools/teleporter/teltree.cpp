@@ -87,10 +87,11 @@ void addItems(ui::Tree& tree, ui::TreeNode* parent, const std::vector<TelItem>& 
 
 void loadTreeBytes(ui::Tree& tree, std::string_view bytes) {
   TelReadResult read = readTreeFile(bytes, plat::system().ansiCodePage());
-  tree.beginUpdate();
-  tree.clear();
-  addItems(tree, nullptr, read.roots);
-  tree.endUpdate();
+  {
+    ui::Tree::UpdateScope update(tree);
+    tree.clear();
+    addItems(tree, nullptr, read.roots);
+  }
   if (read.error) throw ui::LibraryError(*read.error);
 }
 
@@ -114,11 +115,7 @@ std::optional<float> singleOf(const std::string& text) {
 
 void importPointIni(ui::Tree& tree, const std::string& path, bool lenient) {
   ui::IniFile ini(path);
-  tree.beginUpdate();
-  struct Bracket {
-    ui::Tree& tree;
-    ~Bracket() { tree.endUpdate(); }
-  } bracket{tree};
+  ui::Tree::UpdateScope update(tree);
   for (const std::string& section : ini.readSections()) {
     TTelNodeData d;
     d.Name = section;
@@ -158,10 +155,9 @@ void mergeFile(ui::Tree& list, ui::Tree& staging, const std::string& path) {
   const std::string ext = lowerExtension(path);
   if (ext == ".gtf2") {
     loadTreeFile(staging, path);
-    list.beginUpdate();
+    ui::Tree::UpdateScope update(list);
     for (const auto& root : staging.roots())
       list.copyTo(*root, nullptr, ui::AttachMode::AddChildLast);
-    list.endUpdate();
   } else if (ext == ".gtf") {
     importPointIni(list, path, /*lenient=*/true);
   }

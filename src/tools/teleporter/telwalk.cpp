@@ -35,17 +35,11 @@ bool dropSelection(ui::Tree& tree, ui::TreeNode* target, ui::DropMode mode, ui::
   const ui::AttachMode attach = attachModeOf(mode);
   if (attach == ui::AttachMode::Nowhere || !target) return false;
   const DropEffect effect = dropEffect(shift, true);
-  std::vector<ui::TreeNode*> nodes;
-  for (ui::TreeNode* n : tree.selectedNodes()) {
-    bool inside = false;
-    for (ui::TreeNode* p = n->parent(); p && p->level() >= 0; p = p->parent())
-      if (p->selected()) inside = true;
-    if (!inside) nodes.push_back(n);
-  }
+  const std::vector<ui::TreeNode*> nodes = tree.topSelectedNodes();
   // Inserting after the target one by one would reverse them: each goes after the last one.
   ui::TreeNode* anchor = target;
   bool any = false;
-  tree.beginUpdate();
+  ui::Tree::UpdateScope update(tree);
   for (ui::TreeNode* n : nodes) {
     if (effect == DropEffect::Copy) {
       ui::TreeNode* copy = tree.copyTo(*n, anchor, attach);
@@ -56,7 +50,6 @@ bool dropSelection(ui::Tree& tree, ui::TreeNode* target, ui::DropMode mode, ui::
       if (attach == ui::AttachMode::InsertAfter) anchor = n;
     }
   }
-  tree.endUpdate();
   return any;
 }
 

@@ -231,17 +231,20 @@ bool Tree::moveTo(TreeNode* node, TreeNode* target, AttachMode mode) {
   return true;
 }
 
-void Tree::deleteSelected() {
-  std::vector<TreeNode*> doomed;
+std::vector<TreeNode*> Tree::topSelectedNodes() const {
+  std::vector<TreeNode*> top;
   for (TreeNode* n : selectedNodes()) {
     bool underSelected = false;
     for (TreeNode* p = n->parent_; p && p != &root_; p = p->parent_)
       if (p->selected_) underSelected = true;
-    if (!underSelected) doomed.push_back(n);
+    if (!underSelected) top.push_back(n);
   }
-  beginUpdate();
-  for (TreeNode* n : doomed) remove(n);
-  endUpdate();
+  return top;
+}
+
+void Tree::deleteSelected() {
+  UpdateScope update(*this);
+  for (TreeNode* n : topSelectedNodes()) remove(n);
 }
 
 // --- Columns and sorting -----------------------------------------------------------------------

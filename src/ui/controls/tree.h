@@ -113,6 +113,9 @@ class Tree : public Control {
   void setSelected(TreeNode* node, bool selected);  // runs OnChange when it changes
   void clearSelection();
   std::vector<TreeNode*> selectedNodes() const;
+  // The selected nodes that lie under no other selected node: what a move, copy or deletion
+  // of the selection takes (each with its subtree).
+  std::vector<TreeNode*> topSelectedNodes() const;
   int selectedCount() const;
   bool multiSelect = false;
 
@@ -130,6 +133,17 @@ class Tree : public Control {
   void beginUpdate() { ++updating_; }
   void endUpdate();
   bool updating() const { return updating_ > 0; }
+  // The bracket for a scope: ended however the scope is left, a throw included.
+  class UpdateScope {
+   public:
+    explicit UpdateScope(Tree& tree) : tree_(tree) { tree_.beginUpdate(); }
+    ~UpdateScope() { tree_.endUpdate(); }
+    UpdateScope(const UpdateScope&) = delete;
+    UpdateScope& operator=(const UpdateScope&) = delete;
+
+   private:
+    Tree& tree_;
+  };
 
   // --- Columns, header and sorting --------------------------------------------------------
   // No columns: one unnamed column and no header.
