@@ -157,18 +157,6 @@ TEST_F(CheatCodeRows, InvertedRowShowsDisabledWhenItsToggleReportsOn) {
   EXPECT_EQ(messages(log()), std::vector<std::string>{"Vertigo Effect Enabled"});
 }
 
-// The window looked up by the tick is gone when the row looks again.
-class WindowGoneAfterLookup : public PlatformDecorator {
- public:
-  using PlatformDecorator::PlatformDecorator;
-  plat::WindowId findWindow(std::string_view c, const std::string* t) override {
-    return ++lookups_ == 1 ? PlatformDecorator::findWindow(c, t) : 0;
-  }
-
- private:
-  int lookups_ = 0;
-};
-
 TEST_F(CheatCodeRows, RowsThatLookAgainEndSilentlyWhenTheWindowIsGone) {
   mainfrm->Timer1.setEnabled(false);
   mainfrm->Timer12.setEnabled(false);
@@ -176,7 +164,7 @@ TEST_F(CheatCodeRows, RowsThatLookAgainEndSilentlyWhenTheWindowIsGone) {
     SCOPED_TRACE(slot);
     down({firstKeyOf(hotkeys[slot]), mainKeyOf(hotkeys[slot])});
     {
-      WindowGoneAfterLookup gone(*sim_);
+      WindowGoneAfterFirstLookup gone(*sim_);
       DispatcherTick(*mainfrm);
     }
     EXPECT_EQ(log(), Log{});

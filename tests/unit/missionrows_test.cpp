@@ -281,18 +281,6 @@ TEST_F(MissionRows, AScoreThatCannotBeReadIsNeitherWrittenNorReported) {
   EXPECT_FALSE(o.shown);
 }
 
-// A row that looks the window up again finds it gone: it does nothing at all.
-class WindowGoneOnSecondLookup : public PlatformDecorator {
- public:
-  using PlatformDecorator::PlatformDecorator;
-  plat::WindowId findWindow(std::string_view c, const std::string* t) override {
-    return ++lookups_ == 1 ? PlatformDecorator::findWindow(c, t) : 0;
-  }
-
- private:
-  int lookups_ = 0;
-};
-
 TEST_F(MissionRows, RowsThatLookAgainDoNothingWhenTheWindowIsGoneAndTheOthersAct) {
   mainfrm->Timer12.setEnabled(false);
   onMission(true);
@@ -301,7 +289,7 @@ TEST_F(MissionRows, RowsThatLookAgainDoNothingWhenTheWindowIsGoneAndTheOthersAct
     bind(slot, makeHotkey(dik::F9, dik::F9));
     down({dik::F9});
     {
-      WindowGoneOnSecondLookup gone(*sim_);
+      WindowGoneAfterFirstLookup gone(*sim_);
       DispatcherTick(*mainfrm);
     }
     EXPECT_EQ(log(), Log{});
@@ -311,7 +299,7 @@ TEST_F(MissionRows, RowsThatLookAgainDoNothingWhenTheWindowIsGoneAndTheOthersAct
   bind(200, makeHotkey(dik::F9, dik::F9));  // the quarry's row does not look again
   down({dik::F9});
   {
-    WindowGoneOnSecondLookup gone(*sim_);
+    WindowGoneAfterFirstLookup gone(*sim_);
     DispatcherTick(*mainfrm);
   }
   EXPECT_TRUE(has(log(), W(0xA5190C, std::int32_t{6})));

@@ -142,4 +142,17 @@ class FailingReads : public PlatformDecorator {
   }
 };
 
+// The first lookup of a window finds it, every later one finds it gone: the game went away
+// between the tick's lookup and the row's own.
+class WindowGoneAfterFirstLookup : public PlatformDecorator {
+ public:
+  using PlatformDecorator::PlatformDecorator;
+  plat::WindowId findWindow(std::string_view c, const std::string* t) override {
+    return ++lookups_ == 1 ? PlatformDecorator::findWindow(c, t) : 0;
+  }
+
+ private:
+  int lookups_ = 0;
+};
+
 }  // namespace quarnel::test
