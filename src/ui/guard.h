@@ -6,11 +6,19 @@
 // tear down the program while the game is patched.
 //
 //   ui::runGuarded([&] { handler(sender); });
+//
+// State a handler switches for the length of an operation (a "saving" flag, a remembered
+// selection) is put back by a ScopeGuard, however the handler ends:
+//
+//   saving_ = true;
+//   ui::ScopeGuard restore([&] { saving_ = false; });
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace ui {
 
@@ -25,6 +33,31 @@ bool runGuarded(const std::function<void()>& action);
 class Unguarded : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// Runs `restore` when the scope ends. Left normally, what `restore` throws goes on to the
+// event's guard; left by an error, that error is the one reported and what `restore` throws
+// is dropped (two errors at once would end the program).
+template <class Restore>
+class ScopeGuard {
+ public:
+  explicit ScopeGuard(Restore restore) : restore_(std::move(restore)) {}
+  ~ScopeGuard() noexcept(false) {
+    if (std::uncaught_exceptions() == errorsAtStart_) {
+      restore_();
+      return;
+    }
+    try {
+      restore_();
+    } catch (...) {
+    }
+  }
+  ScopeGuard(const ScopeGuard&) = delete;
+  ScopeGuard& operator=(const ScopeGuard&) = delete;
+
+ private:
+  Restore restore_;
+  int errorsAtStart_ = std::uncaught_exceptions();
 };
 
 }  // namespace ui

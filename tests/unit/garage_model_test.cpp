@@ -105,6 +105,51 @@ TEST(GarageBoxes, EdgesAreOutside) {
   }
 }
 
+// Each box at each of its four edges: on the edge and just beyond it the point is not in
+// that box (a neighbour may hold it), just inside it is. The expected garage is the first
+// box of this transcription that holds the point, so touching boxes are judged as well.
+TEST(GarageBoxes, EveryBoxAtEachOfItsFourEdges) {
+  struct Box {
+    float minX, maxX, minY, maxY;
+  };
+  const Box boxes[kGarageCount] = {
+      {2435, 2575, -1764, -1624},  {1629, 1769, -2155, -2015}, {253, 393, -1836, -1696},
+      {1284, 1424, -699, -559},    {2161, 2301, 102, 242},     {716, 856, -560, -420},
+      {-2096, -1956, 55, 195},     {-2518, -2378, -194, -54},  {-2175, -2035, 824, 964},
+      {-2766, -2626, 755, 895},    {-431, -291, 1127, 1267},   {364, 504, 2504, 2616},
+      {335, 475, 2392, 2504},      {862, 1002, 1940, 2080},    {1205, 1345, 2460, 2600},
+      {2383, 2523, 627, 767},      {1342, 1482, 1832, 1972},
+  };
+  const auto expected = [&](float x, float y) -> std::uint8_t {
+    for (int g = 0; g < kGarageCount; ++g)
+      if (boxes[g].minX < x && x < boxes[g].maxX && boxes[g].minY < y && y < boxes[g].maxY)
+        return static_cast<std::uint8_t>(g + 1);
+    return kNoGarage;
+  };
+  constexpr float step = 0.01f;
+  for (int g = 0; g < kGarageCount; ++g) {
+    const Box& b = boxes[g];
+    const float midX = (b.minX + b.maxX) / 2, midY = (b.minY + b.maxY) / 2;
+    struct Edge {
+      const char* name;
+      float x, y, inwardX, inwardY;
+    };
+    const Edge edges[] = {{"min x", b.minX, midY, step, 0},
+                          {"max x", b.maxX, midY, -step, 0},
+                          {"min y", midX, b.minY, 0, step},
+                          {"max y", midX, b.maxY, 0, -step}};
+    for (const Edge& e : edges) {
+      SCOPED_TRACE(std::to_string(g + 1) + " " + e.name);
+      EXPECT_EQ(garageAt(e.x + e.inwardX, e.y + e.inwardY), g + 1);
+      EXPECT_NE(expected(e.x, e.y), g + 1);
+      EXPECT_EQ(garageAt(e.x, e.y), expected(e.x, e.y));
+      EXPECT_EQ(garageAt(e.x - e.inwardX, e.y - e.inwardY),
+                expected(e.x - e.inwardX, e.y - e.inwardY));
+      EXPECT_NE(garageAt(e.x - e.inwardX, e.y - e.inwardY), g + 1);
+    }
+  }
+}
+
 TEST(GarageSlots, APlaceInASlotTakesPositionAndHeadingOnly) {
   TStoredCar rec = kInitialCar;
   rec.model = 411;

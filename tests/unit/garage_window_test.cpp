@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -753,6 +756,79 @@ TEST_F(GarageTest, AShortQuickSlotFileHoldsOnlyItsWholeRecords) {
   EXPECT_EQ(+slotRec2.model, 0);
 }
 
+// A quick slot the file refuses to take: the refusal is told as the hotkey file's is, the
+// file stays as it was, and the car stays in the slot for this run: Load shows it, although
+// the file holds another car in its place.
+TEST_F(GarageTest, AQuickSlotTheFileRefusesStaysInMemoryAndIsTold) {
+  struct Refusal {
+    const char* what;
+    std::size_t fileSize;  // the file cut to it first
+    void (*arrange)(sim::SimPlatform&, const std::string& file);
+  };
+  const Refusal refusals[] = {
+      {"held open by another program", 128,
+       [](sim::SimPlatform& s, const std::string& f) { s.holdFile(f, false); }},
+      {"held open by a program that shares it", 128,
+       [](sim::SimPlatform& s, const std::string& f) { s.holdFile(f, true); }},
+      {"read-only", 128, [](sim::SimPlatform& s, const std::string& f) { s.setReadOnly(f, true); }},
+      {"full disk, a file to grow", 64,
+       [](sim::SimPlatform& s, const std::string&) { s.setDiskFree(10); }},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.what);
+    TearDown();
+    SetUp();
+    const std::string file = path("Quarnel_Garage.gar");
+    name(0, "bus");
+    name(1, "bus");
+    g().N1.userClick();
+    g().N3.userClick();
+    ASSERT_TRUE(plat::files().writeFile(file, plat::files().readFile(file)->substr(0, r.fileSize)));
+    const std::optional<std::string> before = plat::files().readFile(file);
+    r.arrange(*sim_, file);
+    log();
+    name(1, "infernus");
+    g().N3.userClick();
+    EXPECT_EQ(boxes(), Log{"msgbox \"Error\" " + sim::quoted("Unable to write to " + file) + " -> ok"});
+    sim_->releaseFile(file);
+    sim_->setReadOnly(file, false);
+    sim_->setDiskFree(std::nullopt);
+    EXPECT_EQ(plat::files().readFile(file), before);
+    EXPECT_TRUE(g().N4.enabled());
+    name(1, "bmx");
+    g().N4.userClick();
+    EXPECT_EQ(c(1).name->text(), "infernus");
+    EXPECT_EQ(+slotRec2.model, 411);
+    // Saved again once the file takes it: from then on the file is read again.
+    g().N3.userClick();
+    EXPECT_EQ(boxes(), Log{});
+    ASSERT_TRUE(plat::files().writeFile(file, std::string(128, '\0')));
+    g().N4.userClick();
+    EXPECT_EQ(c(1).name->text(), "none");
+  }
+}
+
+// A file cut short after the slot was saved whole: Load keeps the car memory holds.
+TEST_F(GarageTest, ASlotTheFileNoLongerHoldsWholeKeepsItsCar) {
+  const std::string file = path("Quarnel_Garage.gar");
+  name(1, "infernus");
+  g().N3.userClick();
+  const std::string bytes = *plat::files().readFile(file);
+  ASSERT_EQ(bytes.size(), 128u);
+  for (std::size_t cut : {std::size_t{0}, std::size_t{64}, std::size_t{100}}) {
+    ASSERT_TRUE(plat::files().writeFile(file, bytes.substr(0, cut)));
+    name(1, "bmx");
+    g().N4.userClick();
+    EXPECT_EQ(c(1).name->text(), "infernus") << cut;
+    EXPECT_EQ(+slotRec2.model, 411) << cut;
+  }
+  // A file that does not open: the same.
+  plat::files().deleteFile(file);
+  name(1, "bmx");
+  g().N4.userClick();
+  EXPECT_EQ(c(1).name->text(), "infernus");
+}
+
 class QuickSlotHotkeys : public GarageTest {
  protected:
   void SetUp() override {
@@ -938,9 +1014,6 @@ TEST_F(GarageTest, AFileWithoutGaragesIsRefusedAndChangesNoGarage) {
   EXPECT_EQ(boxes(), Log{"msgbox \"Error\" " + sim::quoted("The file holds no garages:\r\n" + file) +
                          " -> ok"});
   for (int garage = 1; garage <= kGarageCount; ++garage) EXPECT_EQ(+slot(garage, 0).model, 411);
-  g().WMDropFiles(path("missing.ggf"));  // a dropped file that is not there either
-  EXPECT_EQ(boxes().size(), 1u);
-  for (int garage = 1; garage <= kGarageCount; ++garage) EXPECT_EQ(+slot(garage, 0).model, 411);
 }
 
 // A place the file lacks is an empty car; a garage the file lacks stays as it is; an unknown
@@ -969,29 +1042,142 @@ TEST_F(GarageTest, AGarageFileLoadsOnlyTheGaragesItHolds) {
   EXPECT_EQ(g().checkedGarage(), 1);
 }
 
-// The game gone part way: the save stops, says so, and the old file stays.
-TEST_F(GarageTest, ASaveStopsWhenTheGameGoesAwayAndKeepsTheOldFile) {
-  struct GameGoesAway : test::PlatformDecorator {
-    GameGoesAway(sim::SimPlatform& sim) : PlatformDecorator(sim), sim(sim) {}
-    bool readMemory(plat::ProcessHandle h, plat::GameAddr a, void* b, std::size_t s,
-                    std::size_t* t) override {
-      if (s == 63 && ++reads == 10) sim.stopGame();
-      return PlatformDecorator::readMemory(h, a, b, s, t);
-    }
-    sim::SimPlatform& sim;
-    int reads = 0;
-  };
-  const std::string file = path("old.ggf");
-  const std::string old = "[Garage1_Place1]\r\nCar1=bus\r\n";
-  ASSERT_TRUE(plat::files().writeFile(file, old));
-  {
-    GameGoesAway away(*sim_);
-    sim_->queueAnswer({plat::MsgResult::Ok, file});
-    g().savebtn.userClick();
+// The game gone after `reads` reads of a whole slot.
+struct GameGoesAway : test::PlatformDecorator {
+  GameGoesAway(sim::SimPlatform& sim, int reads) : PlatformDecorator(sim), sim(sim), left(reads) {}
+  bool readMemory(plat::ProcessHandle h, plat::GameAddr a, void* b, std::size_t s,
+                  std::size_t* t) override {
+    if (s == 63 && --left == 0) sim.stopGame();
+    return PlatformDecorator::readMemory(h, a, b, s, t);
   }
-  EXPECT_EQ(boxes(), Log{"msgbox \"Error\" \"GTA: San Andreas was closed, the garages are not "
-                         "done!\" -> ok"});
-  EXPECT_EQ(*plat::files().readFile(file), old);
+  sim::SimPlatform& sim;
+  int left;
+};
+
+// One way a garage file's save or load fails: what is done to the file (or the game) first,
+// and the box that tells it.
+struct FileFailure {
+  const char* what;
+  std::function<std::unique_ptr<GameGoesAway>(sim::SimPlatform&, const std::string& file)> arrange;
+  std::function<std::string(const std::string& file)> told;
+};
+
+std::string libraryBox(const std::string& text) {
+  return "msgbox \"Quarnel\" " + sim::quoted(text) + " -> ok";
+}
+std::string gameClosedBox() {
+  return "msgbox \"Error\" \"GTA: San Andreas was closed, the garages are not done!\" -> ok";
+}
+std::unique_ptr<GameGoesAway> noDecorator() { return nullptr; }
+
+// However the save fails, the old file stays, the garage chosen before is chosen again and
+// the window is out of its save mode: without the game a garage click asks the question.
+TEST_F(GarageTest, ASaveThatFailsKeepsTheFileAndTheWindowAndSaysSo) {
+  const auto refused = [](const std::string& file) {
+    return libraryBox("Unable to write to " + file + ".");
+  };
+  const FileFailure failures[] = {
+      {"held open by another program",
+       [](sim::SimPlatform& s, const std::string& f) { s.holdFile(f, false); return noDecorator(); },
+       refused},
+      {"read-only",
+       [](sim::SimPlatform& s, const std::string& f) { s.setReadOnly(f, true); return noDecorator(); },
+       refused},
+      {"full disk",
+       [](sim::SimPlatform& s, const std::string&) { s.setDiskFree(100); return noDecorator(); },
+       refused},
+      {"game gone part way",
+       [](sim::SimPlatform& s, const std::string&) { return std::make_unique<GameGoesAway>(s, 10); },
+       [](const std::string&) { return gameClosedBox(); }},
+  };
+  TStoredCar parked = kInitialCar;
+  parked.model = 411;
+  for (const FileFailure& f : failures) {
+    SCOPED_TRACE(f.what);
+    TearDown();
+    SetUp();
+    putSlot(4, 0, parked);
+    g().garageButton(4).userClick();
+    const std::string file = path("old.ggf");
+    const std::string old = "[Garage1_Place1]\r\nCar1=bus\r\n";
+    ASSERT_TRUE(plat::files().writeFile(file, old));
+    log();
+    {
+      const auto decorator = f.arrange(*sim_, file);
+      sim_->queueAnswer({plat::MsgResult::Ok, file});
+      g().savebtn.userClick();
+    }
+    EXPECT_EQ(boxes(), Log{f.told(file)});
+    sim_->releaseFile(file);
+    sim_->setReadOnly(file, false);
+    EXPECT_EQ(plat::files().readFile(file), old);
+    EXPECT_EQ(g().checkedGarage(), 4);
+    if (sim_->game()) {
+      EXPECT_EQ(c(0).name->text(), "infernus");
+      EXPECT_EQ(c(1).name->text(), "none");
+    }
+    sim_->stopGame();
+    answer(plat::MsgResult::No);
+    g().garageButton(17).userClick();
+    EXPECT_EQ(boxes().size(), 1u);  // the question
+  }
+}
+
+// A file that cannot be read says so; one cut short says it holds no garages; the game gone
+// part way stops the load. No garage changes and the garage chosen before stays chosen.
+TEST_F(GarageTest, ALoadThatFailsChangesNoGarageAndSaysWhy) {
+  const auto cannotOpen = [](const std::string& file) {
+    return libraryBox("Cannot open file \"" + file + "\".");
+  };
+  const auto noGarages = [](const std::string& file) {
+    return "msgbox \"Error\" " + sim::quoted("The file holds no garages:\r\n" + file) + " -> ok";
+  };
+  const auto write = [](const std::string& bytes) {
+    return [bytes](const std::string& file) { plat::files().writeFile(file, bytes); };
+  };
+  const auto whole = write("[Garage1_Place1]\r\nCar1=bus\r\n[Garage2_Place1]\r\nCar1=bus\r\n");
+  struct LoadFailure {
+    const char* what;
+    std::function<void(const std::string& file)> makeFile;
+    bool held;          // by another program, not shared
+    int gameGoneAfter;  // reads of a slot; 0: the game stays
+    std::function<std::string(const std::string& file)> told;
+  };
+  const LoadFailure failures[] = {
+      {"missing", [](const std::string&) {}, false, 0, cannotOpen},
+      {"a folder", [](const std::string& f) { plat::files().createDirectory(f); }, false, 0,
+       cannotOpen},
+      {"held open by another program", whole, true, 0, cannotOpen},
+      {"cut inside its first section name", write("[Garage1_Pl"), false, 0, noGarages},
+      {"empty", write(""), false, 0, noGarages},
+      {"game gone at the first garage", whole, false, 1,
+       [](const std::string&) { return gameClosedBox(); }},
+  };
+  TStoredCar parked = kInitialCar;
+  parked.model = 411;
+  for (const LoadFailure& f : failures) {
+    SCOPED_TRACE(f.what);
+    TearDown();
+    SetUp();
+    for (int garage = 1; garage <= kGarageCount; ++garage) putSlot(garage, 0, parked);
+    g().garageButton(4).userClick();
+    const std::string file = path("cars.ggf");
+    f.makeFile(file);
+    const std::optional<std::string> before = plat::files().readFile(file);
+    if (f.held) sim_->holdFile(file, false);
+    log();
+    {
+      const auto gone = f.gameGoneAfter ? std::make_unique<GameGoesAway>(*sim_, f.gameGoneAfter)
+                                        : nullptr;
+      g().userDropFiles({file});
+    }
+    EXPECT_EQ(boxes(), Log{f.told(file)});
+    sim_->releaseFile(file);
+    EXPECT_EQ(plat::files().readFile(file), before);
+    EXPECT_EQ(g().checkedGarage(), 4);
+    if (!sim_->game()) continue;
+    for (int garage = 1; garage <= kGarageCount; ++garage) EXPECT_EQ(+slot(garage, 0).model, 411);
+  }
 }
 
 TEST_F(GarageTest, WithoutTheGameSaveAndLoadAskAndTouchNoFile) {

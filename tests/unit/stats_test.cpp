@@ -202,6 +202,10 @@ std::vector<WriteCase> writeCases(const Golden& g) {
   cases.push_back({"-5", Refused{}});
   cases.push_back({"abc", Refused{}});
   cases.push_back({"", Refused{}});
+  // Pasted texts that a conversion would take, but typing could not have entered: never a
+  // number made of some of their characters, nor what the conversion makes of them.
+  for (const char* pasted : {"2e1", " 12", "12 ", "+5", "$1F", "0x10", "12abc", "1 000", "-0"})
+    cases.push_back({pasted, Refused{}});
   if (g.shown == "rank") return cases;
   if (g.scale == 10) {
     add("55", 550);
@@ -385,16 +389,6 @@ TEST(StatsKeyFilter, TypedCharactersByKindOfStatistic) {
   for (const auto& c : cases)
     EXPECT_EQ(quarnel::statKeyPasses(c.ch, c.isFloat, c.ctrl), c.passes)
         << static_cast<std::uint32_t>(c.ch) << " float " << c.isFloat << " ctrl " << c.ctrl;
-}
-
-TEST(StatsKeyFilter, PastedTextKeepsWhatTypingWouldLetThrough) {
-  EXPECT_EQ(quarnel::statPastedText("-12.5", true), "12.5");
-  EXPECT_EQ(quarnel::statPastedText("-12.5", false), "125");
-  EXPECT_EQ(quarnel::statPastedText("1 000\t000\r\n", false), "1000000");
-  EXPECT_EQ(quarnel::statPastedText("1e9", true), "19");
-  EXPECT_EQ(quarnel::statPastedText("Ж42,0", true), "42,0");
-  EXPECT_EQ(quarnel::statPastedText("\b7", false), "7");
-  EXPECT_EQ(quarnel::statPastedText("", false), "");
 }
 
 }  // namespace

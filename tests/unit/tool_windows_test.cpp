@@ -4,10 +4,14 @@
 // and the addresses it may open.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "game/gameaddrs.h"
+#include "info/info.h"
 #include "info/lang.h"
+#include "info/panelvalues.h"
 #include "info/settings.h"
 #include "main/main.h"
 #include "program_fixture.h"
@@ -15,6 +19,8 @@
 #include "tools/about/about.h"
 #include "tools/playlist/playlist.h"
 #include "tools/statsunit/statsunit.h"
+#include "tools/statsunit/statvalue.h"
+#include "tools/trains/trains.h"
 #include "ui/formdesc.h"
 #include "ui/inifile.h"
 
@@ -165,7 +171,7 @@ TEST_F(StatsWindowTest, ATextThatIsNoNumberShowsTheErrorAndWritesNothing) {
   statsfrm->valueed.setText("");
   statsfrm->okbtn.userClick();
   EXPECT_EQ(log(), Lines{});  // empty: nothing at all, not even the game opened
-  // Only digits stay in the box, so a lone separator is the one text that is no number.
+  // A lone separator passes the key filter and is no number.
   statsfrm->List.userSelect(0);  // "Fat", a float
   statsfrm->valueed.userSetText(",");
   statsfrm->okbtn.userClick();
@@ -179,13 +185,173 @@ TEST_F(StatsWindowTest, ATextThatIsNoNumberShowsTheErrorAndWritesNothing) {
   EXPECT_EQ(sim_->openHandles(), 0u);
 }
 
-TEST_F(StatsWindowTest, PastedTextKeepsWhatTypingCouldEnter) {
-  statsfrm->List.userSelect(3);  // an integer
-  statsfrm->valueed.userSetText("-12.5x");
-  EXPECT_EQ(statsfrm->valueed.text(), "125");
-  statsfrm->List.userSelect(0);  // a float
-  statsfrm->valueed.userSetText("-12.5x");
-  EXPECT_EQ(statsfrm->valueed.text(), "12.5");
+// A paste stays in the box as pasted; OK shows why it is no value and writes nothing.
+TEST_F(StatsWindowTest, APastedTextIsKeptAsItIsAndOkRefusesIt) {
+  const struct {
+    int row;  // of the first category
+    const char* pasted;
+    const char* error;
+  } cases[] = {
+      {3, "1.5", "'1.5' is not a valid integer value"},  // "Lung capacity"
+      {3, "12abc", "'12abc' is not a valid integer value"},
+      {0, "-20", "'-20' is not a valid value: a statistic cannot be negative"},  // "Fat"
+      {0, "2e1", "'2e1' is not a valid floating point value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    statsfrm->List.userSelect(c.row);
+    statsfrm->valueed.userSetText(c.pasted);
+    EXPECT_EQ(statsfrm->valueed.text(), c.pasted);
+    log();
+    statsfrm->okbtn.userClick();
+    Lines boxes, writes;
+    for (const std::string& line : log()) {
+      if (line.starts_with("msgbox ")) boxes.push_back(line);
+      if (line.starts_with("write ")) writes.push_back(line);
+    }
+    EXPECT_EQ(boxes, Lines{"msgbox \"Quarnel\" \"" + std::string(c.error) + ".\" -> ok"});
+    EXPECT_EQ(writes, Lines{});
+  }
+}
+
+// --- Combo boxes whose OnSelect acts ------------------------------------------------------
+
+// Every pick of an item acts, the item the box already shows too (the library runs OnSelect
+// for each). Each row puts its box where the program leaves it showing an item, then the
+// user picks that item.
+class ComboPickTest : public test::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    sim_->startGame(false, false);
+  }
+  template <class T>
+  T peek(Addr at) {
+    T v{};
+    sim_->game()->memory->read(at, &v, sizeof v);
+    return v;
+  }
+  template <class T>
+  void poke(Addr at, T v) {
+    sim_->game()->memory->poke(at, &v, sizeof v);
+  }
+};
+
+TEST_F(ComboPickTest, PickingTheItemShownStillActs) {
+  ui::Tree& tree = trainfrm->Tree;
+  const auto car = [&](int t, int c) { return tree.roots().at(static_cast<std::size_t>(t))->child(c); };
+  const auto type = [&](int t) { return tree.roots().at(static_cast<std::size_t>(t)).get(); };
+  const auto model = [&](int t, int c) { return car(t, c)->as<TTrainData>()->model; };
+  const StatRow& fat = *statAt(0, 0);
+  const Addr rankAt = 0xB790C6;  // version 1.0
+  const auto recruitRow = [&](int k) {
+    ui::ComboBox& box = infofrm->get<ui::ComboBox>("gunCombo" + std::to_string(k));
+    const Addr at = gameAddrs.recruitAddrA[static_cast<std::size_t>(k)];
+    return std::pair<ui::ComboBox*, Addr>{&box, at};
+  };
+  struct Row {
+    std::string name;
+    std::function<ui::ComboBox&()> box;
+    std::function<int()> arrange;  // the item the box then shows
+    std::function<void()> expectActed;
+  };
+  std::vector<Row> rows = {
+      {"trains: the model of the type focused before",
+       []() -> ui::ComboBox& { return trainfrm->vehCombo; },
+       [&] {
+         tree.userSelect(type(0));
+         trainfrm->vehCombo.userSelect(1);  // "streak"
+         tree.userSelect(type(1));
+         return 1;
+       },
+       [&] { EXPECT_EQ(model(1, 0), 538); }},
+      {"trains: a model typed in capitals, shown by its car's focus",
+       []() -> ui::ComboBox& { return trainfrm->vehCombo; },
+       [&] {
+         tree.userSelect(car(0, 0));
+         trainfrm->vehCombo.setText("STREAK");
+         int enter = 13;
+         trainfrm->vehComboKeyDown(trainfrm->vehCombo, enter, 0);
+         tree.userSelect(car(2, 0));
+         EXPECT_EQ(trainfrm->vehCombo.itemIndex(), 0);  // "freight"
+         tree.userSelect(car(0, 0));
+         return 1;  // "streak", the item the typed text names
+       },
+       [&] { EXPECT_EQ(car(0, 0)->as<TTrainData>()->modelName, "streak"); }},
+      {"statistics: the category shown is read again",
+       []() -> ui::ComboBox& { return statsfrm->statsCombo; },
+       [&] {
+         statsfrm->statsCombo.setItemIndex(0);
+         statsfrm->statsComboSelect(nullptr);
+         poke<float>(statAddress(fat), 525.0f);
+         return 0;
+       },
+       [&] { EXPECT_EQ(statsfrm->List.item(0).subItems.at(0), StatShownText(fat, 525.0, '.')); }},
+      {"statistics: the rank shown is written by OK",
+       []() -> ui::ComboBox& { return statsfrm->valueCombo; },
+       [&] {
+         poke<std::uint16_t>(rankAt, 60);
+         statsfrm->statsCombo.setItemIndex(0);
+         statsfrm->statsComboSelect(nullptr);
+         statsfrm->List.userSelect(11);
+         return statsfrm->valueCombo.itemIndex();
+       },
+       [&] {
+         statsfrm->okbtn.userClick();
+         EXPECT_EQ(peek<std::uint16_t>(rankAt), 56);
+       }},
+      {"settings: the format shown starts its quality again",
+       []() -> ui::ComboBox& { return *infofrm->formatbox; },
+       [&] {
+         infofrm->formatbox->setItemIndex(1);
+         infofrm->quality->setPosition(50);
+         return 1;
+       },
+       [&] { EXPECT_EQ(infofrm->quality->position(), 90); }},
+      {"panel: the girlfriend shown is read again",
+       []() -> ui::ComboBox& { return *infofrm->girlCombo; },
+       [&] {
+         infofrm->girlCombo->setItemIndex(2);
+         poke<std::uint8_t>(gameAddrs.at(fixed::girlProgressAddr2 + 8), 37);
+         infofrm->girlspin->setValue(0);
+         return 2;
+       },
+       [&] { EXPECT_EQ(infofrm->girlspin->value(), 37); }},
+      {"panel: the body colour shown",
+       []() -> ui::ComboBox& { return *infofrm->colorCombo1; },
+       [&] {
+         infofrm->colorCombo1->setItemIndex(5);
+         carColor1 = 0;
+         return 5;
+       },
+       [&] { EXPECT_EQ(carColor1, 5); }},
+      {"panel: the stripe colour shown",
+       []() -> ui::ComboBox& { return *infofrm->colorCombo2; },
+       [&] {
+         infofrm->colorCombo2->setItemIndex(6);
+         carColor2 = 0;
+         return 6;
+       },
+       [&] { EXPECT_EQ(carColor2, 6); }},
+  };
+  for (int k = 1; k <= 3; ++k)
+    rows.push_back({"panel: recruit weapon " + std::to_string(k),
+                    [=]() -> ui::ComboBox& { return *recruitRow(k).first; },
+                    [=, this] {
+                      recruitRow(k).first->setItemIndex(7);
+                      poke<std::uint8_t>(recruitRow(k).second, 0xEE);
+                      return 7;
+                    },
+                    [=, this] {
+                      EXPECT_EQ(peek<std::uint8_t>(recruitRow(k).second), *recruitWeaponType(7));
+                    }});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int item = row.arrange();
+    ASSERT_EQ(row.box().itemIndex(), item);
+    row.box().userSelect(item);
+    row.expectActed();
+  }
 }
 
 // --- Playlist editor -----------------------------------------------------------------------

@@ -147,6 +147,29 @@ TEST_F(TrainDialog, ModelBoxSetsSelectedCarsOrEveryCarOfSelectedTypes) {
   EXPECT_EQ(trainfrm->vehCombo.text(), "freight");
 }
 
+// A Ctrl click on a node of another level than the selection's is not taken: the model
+// goes to the selection as it was.
+TEST_F(TrainDialog, AnExtendedSelectionKeepsToTheLevelOfItsFirstNode) {
+  recreate("");
+  tree().userSelect(type(0));
+  tree().userSelect(car(9, 0), true);
+  EXPECT_FALSE(car(9, 0)->selected());
+  EXPECT_EQ(tree().focusedNode(), type(0));
+  pick("none");
+  for (int c = 0; c < 15; ++c) EXPECT_EQ(model(0, c), 0) << c;
+  EXPECT_EQ(model(9, 0), 538);
+  // Cars first, then a type.
+  tree().userSelect(car(1, 0));
+  tree().userSelect(type(2), true);
+  EXPECT_FALSE(type(2)->selected());
+  tree().userSelect(car(3, 1), true);  // the same level extends
+  pick("tram");
+  EXPECT_EQ(model(1, 0), 449);
+  EXPECT_EQ(model(3, 1), 449);
+  EXPECT_EQ(model(2, 0), 537);
+  EXPECT_EQ(model(2, 1), 569);
+}
+
 TEST_F(TrainDialog, UnknownNameWarnsAndChangesNothingAndNoFocusDoesNothing) {
   recreate("");
   tree().userSelect(car(0, 0));
@@ -159,6 +182,35 @@ TEST_F(TrainDialog, UnknownNameWarnsAndChangesNothingAndNoFocusDoesNothing) {
   pick("tram");
   EXPECT_EQ(model(0, 0), 537);
   EXPECT_EQ(log(), Log{});
+}
+
+// A settings file that refuses the compositions at the program's end stays as it was, and
+// the refusal is told.
+TEST_F(TrainDialog, ASettingsFileThatRefusesTheEndStaysAsItWasAndSaysSo) {
+  const struct {
+    const char* what;
+    void (*arrange)(sim::SimPlatform&);
+  } refusals[] = {
+      {"held open by another program", [](sim::SimPlatform& s) { s.holdFile(settingsFile, false); }},
+      {"read-only", [](sim::SimPlatform& s) { s.setReadOnly(settingsFile, true); }},
+      {"full disk", [](sim::SimPlatform& s) { s.setDiskFree(100); }},
+  };
+  for (const auto& r : refusals) {
+    SCOPED_TRACE(r.what);
+    recreate("[Trains]\r\nTrain0_C0=538\r\n");
+    tree().userSelect(car(7, 14));
+    pick("tram");
+    const std::optional<std::string> before = plat::files().readFile(settingsFile);
+    r.arrange(*sim_);
+    log();
+    trainfrm->doDestroy();
+    EXPECT_EQ(log(), Log{"msgbox \"Quarnel\" " +
+                         sim::quoted("Unable to write to " + settingsFile + ".") + " -> ok"});
+    sim_->releaseFile(settingsFile);
+    sim_->setReadOnly(settingsFile, false);
+    sim_->setDiskFree(std::nullopt);
+    EXPECT_EQ(plat::files().readFile(settingsFile), before);
+  }
 }
 
 TEST_F(TrainDialog, DefaultRestoresTheBuiltInTable) {

@@ -235,13 +235,49 @@ TEST_F(ControlsTest, ComboUserSelectionRunsClickThenSelectOrElseChange) {
   }
   withSelect.onSelect = [&](Component&) { log.push_back("gunCombo1 select"); };
   withSelect.userSelect(1);
-  withSelect.userSelect(1);  // the same item again: nothing
+  withSelect.userSelect(1);  // the same item again: a pick like any other
+  withChange.userSelect(2);
   withChange.userSelect(2);
   withChange.userSetText("typed");  // typing leaves no list selection
   EXPECT_EQ(withChange.itemIndex(), -1);
   EXPECT_EQ(log, (std::vector<std::string>{"gunCombo1 click b", "gunCombo1 select",
+                                           "gunCombo1 click b", "gunCombo1 select",
+                                           "CarCombo1 click c", "CarCombo1 change",
                                            "CarCombo1 click c", "CarCombo1 change",
                                            "CarCombo1 change"}));
+}
+
+// A text the program sets shows its item as the selection (the first equal to it without
+// regard to case) or none; the text stays as set, and no handler runs.
+TEST_F(ControlsTest, ComboTextFromCodeSelectsTheItemItNames) {
+  Form form("testfrm");
+  auto& combo = form.add<ComboBox>("vehCombo");
+  combo.setItems({"freight", "streak", "Ace", "ace", ""});
+  int events = 0;
+  combo.onChange = combo.onSelect = combo.onClick = [&](Component&) { ++events; };
+  const struct {
+    const char* text;
+    int index;
+  } cases[] = {{"streak", 1}, {"STREAK", 1}, {"freight", 0}, {"ace", 2},
+               {"strea", -1}, {"", -1},      {"Ace", 2},     {"none", -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    combo.setText(c.text);
+    EXPECT_EQ(combo.itemIndex(), c.index);
+    EXPECT_EQ(combo.text(), c.text);
+  }
+  // An index set by code stays the one chosen, also where an earlier item reads the same.
+  combo.setItemIndex(3);
+  EXPECT_EQ(combo.itemIndex(), 3);
+  EXPECT_EQ(combo.text(), "ace");
+  combo.setItem(3, "Ace");
+  EXPECT_EQ(combo.itemIndex(), 3);
+  // A list of empty items (colour swatches) selects none until an index is set.
+  combo.setItems(std::vector<std::string>(5));
+  EXPECT_EQ(combo.itemIndex(), -1);
+  combo.setItemIndex(4);
+  EXPECT_EQ(combo.itemIndex(), 4);
+  EXPECT_EQ(events, 0);
 }
 
 TEST_F(ControlsTest, ListViewSelectionReportsEachChange) {

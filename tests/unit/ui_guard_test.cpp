@@ -141,5 +141,36 @@ TEST_F(GuardTest, ErrorsWhileTheErrorBoxIsOpenEndUnshownInsteadOfStackingBoxes) 
   plat::install(platform);
 }
 
+// A scope guard puts state back however the scope ends; left by an error, that error is the
+// one that goes on, not one the restoring throws.
+TEST(ScopeGuard, RestoresOnEveryWayOutAndKeepsTheFirstError) {
+  int saving = 0;
+  {
+    saving = 1;
+    const ScopeGuard restore([&] { saving = 0; });
+  }
+  EXPECT_EQ(saving, 0);
+  try {
+    saving = 1;
+    const ScopeGuard restore([&] { saving = 0; });
+    throw LibraryError("Unable to write to x");
+  } catch (const LibraryError& e) {
+    EXPECT_EQ(e.message(), "Unable to write to x");
+  }
+  EXPECT_EQ(saving, 0);
+  try {
+    const ScopeGuard restore([&] {
+      saving = 2;
+      throw std::runtime_error("second");
+    });
+    throw LibraryError("first");
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "first");
+  }
+  EXPECT_EQ(saving, 2);
+  // Left normally, what the restoring throws goes on to the event's guard.
+  EXPECT_THROW({ const ScopeGuard restore([] { throw LibraryError("restore"); }); }, LibraryError);
+}
+
 }  // namespace
 }  // namespace ui::test

@@ -18,7 +18,9 @@
 #include "tools/garageed/cartables.h"
 #include "tools/teleporter/teleporter.h"
 #include "ui/application.h"
+#include "ui/convert.h"
 #include "ui/formdesc.h"
+#include "ui/guard.h"
 #include "ui/inifile.h"
 
 namespace quarnel {
@@ -665,17 +667,25 @@ void Tgarfrm::applybtnClick(ui::Component&) {
   applyGarage();
 }
 
+ui::ScopeGuard<std::function<void()>> Tgarfrm::beginBatch() {
+  const int remembered = checkedGarage();
+  batch_ = true;
+  batchFailed_ = false;
+  return ui::ScopeGuard<std::function<void()>>([this, remembered] {
+    const ui::ScopeGuard speakAgain([this] { batch_ = false; });
+    if (remembered) garageButton(remembered).setChecked(true);
+  });
+}
+
 void Tgarfrm::savebtnClick(ui::Component&) {
   if (!gameRunning()) return askToStartGame();
   const auto path = plat::dialogs().saveFileDialog(kGarageFilter, lastSaveDir, "*.ggf");
   if (!path) return;
   lastSaveDir = folderOf(*path);
-  const int remembered = checkedGarage();
+  const auto batch = beginBatch();
   // Every garage is read before the file is touched: a game that goes away part way leaves
   // the old file as it was instead of one that would empty the garages.
   std::array<std::array<CarFields, 2>, kGarageCount> places;
-  batch_ = true;
-  batchFailed_ = false;
   for (int g = 1; g <= kGarageCount && !batchFailed_; ++g) {
     garageButton(g).setChecked(true);
     places[static_cast<std::size_t>(g - 1)] = {carFields(0), carFields(1)};
@@ -686,13 +696,11 @@ void Tgarfrm::savebtnClick(ui::Component&) {
     for (int g = 1; g <= kGarageCount; ++g)
       for (int place = 1; place <= 2; ++place)
         writePlace(ini, g, place, places[static_cast<std::size_t>(g - 1)][place - 1]);
-    ini.updateFile();
+    ini.updateFile();  // a refused write reports itself
   } else {
     plat::dialogs().messageBox(handle(), gameClosedMsg, errorCaption, plat::MsgIcon::Warning,
                                plat::MsgButtons::Ok);
   }
-  if (remembered) garageButton(remembered).setChecked(true);
-  batch_ = false;
 }
 
 void Tgarfrm::loadbtnClick(ui::Component&) {
@@ -705,7 +713,10 @@ void Tgarfrm::loadbtnClick(ui::Component&) {
 
 void Tgarfrm::LoadGarageFile(const std::string& fileName) {
   if (!gameRunning()) return;
-  const int remembered = checkedGarage();
+  // A file that does not open (missing, a folder, held by another program) is not one
+  // without garages.
+  if (!plat::files().readFile(fileName))
+    throw ui::LibraryError("Cannot open file \"" + fileName + "\".");
   const ui::IniFile ini(fileName);
   // A file without any garage would empty every garage of the game.
   if (!isGarageFile(ini)) {
@@ -713,8 +724,7 @@ void Tgarfrm::LoadGarageFile(const std::string& fileName) {
                                plat::MsgIcon::Warning, plat::MsgButtons::Ok);
     return;
   }
-  batch_ = true;
-  batchFailed_ = false;
+  const auto batch = beginBatch();
   for (int g = 1; g <= kGarageCount && !batchFailed_; ++g) {
     if (!placeExists(ini, g, 1)) continue;
     garageButton(g).setChecked(true);
@@ -731,8 +741,6 @@ void Tgarfrm::LoadGarageFile(const std::string& fileName) {
   if (batchFailed_)
     plat::dialogs().messageBox(handle(), gameClosedMsg, errorCaption, plat::MsgIcon::Warning,
                                plat::MsgButtons::Ok);
-  if (remembered) garageButton(remembered).setChecked(true);
-  batch_ = false;
 }
 
 void Tgarfrm::WMDropFiles(const std::string& fileName) { LoadGarageFile(fileName); }
@@ -750,15 +758,15 @@ void Tgarfrm::saveQuickSlot(int slot) {
   (slot == 0 ? slotTuning1 : slotTuning2) = tuning;
   const std::string path = quickSlotPath();
   plat::Files& files = plat::files();
-  std::string bytes;
-  if (files.fileExists(path)) {
-    // A file another program holds is left to it.
-    auto old = files.readFileExclusive(path);
-    if (!old) return;
-    bytes = std::move(*old);
-  }
+  // A file another program holds is left to it; the car stays in the slot for this run.
+  std::optional<std::string> bytes = std::string();
+  if (files.fileExists(path)) bytes = files.readFileExclusive(path);
   const QuickSlot quick{slot == 0 ? slotRec1 : slotRec2, static_cast<std::uint8_t>(tuning)};
-  files.writeFile(path, withQuickSlot(std::move(bytes), slot, quick));
+  const bool saved = bytes && files.writeFile(path, withQuickSlot(std::move(*bytes), slot, quick));
+  quickSlotUnsaved[static_cast<std::size_t>(slot)] = !saved;
+  if (!saved)
+    plat::dialogs().messageBox(handle(), "Unable to write to " + path, errorCaption,
+                               plat::MsgIcon::Error, plat::MsgButtons::Ok);
 }
 
 void Tgarfrm::loadQuickSlot(int slot) {
@@ -766,11 +774,14 @@ void Tgarfrm::loadQuickSlot(int slot) {
   TStoredCar& rec = slot == 0 ? slotRec1 : slotRec2;
   bool& tuning = slot == 0 ? slotTuning1 : slotTuning2;
   std::uint8_t flag = tuning ? 1 : 0;
-  if (const auto file = plat::files().readFileExclusive(quickSlotPath())) {
-    // A slot the file does not hold whole is an empty one.
-    const auto quick = readQuickSlot(*file, slot);
-    rec = quick ? quick->rec : kInitialCar;
-    flag = quick ? quick->tuning : 0;
+  // The car whose save the file refused is the slot's for this run; so is the car of a slot
+  // the file does not hold whole, or of a file that does not open.
+  const auto file = quickSlotUnsaved[static_cast<std::size_t>(slot)]
+                        ? std::nullopt
+                        : plat::files().readFileExclusive(quickSlotPath());
+  if (const auto quick = file ? readQuickSlot(*file, slot) : std::nullopt) {
+    rec = quick->rec;
+    flag = quick->tuning;
     tuning = flag == 1;
   }
   ShowStoredCar(rec, slot, ShowForm::quickSlot, flag);

@@ -9,12 +9,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "game/unitstate.h"
 #include "tools/garageed/garagefile.h"
 #include "tools/garageed/storedcar.h"
 #include "ui/controls.h"
+#include "ui/guard.h"
 #include "ui/timer.h"
 
 namespace ui {
@@ -136,12 +138,17 @@ class Tgarfrm : public ui::Form {
 
   std::array<CarControls, 2> cars_{};
   std::array<ui::RadioButton*, kGarageCount> garages_{};
+  // Save and Load walk the garages with the garage reads quiet; however the walk ends, the
+  // guard chooses the garage chosen before again and lets the reads speak again.
+  ui::ScopeGuard<std::function<void()>> beginBatch();
   // Set while Save or Load walks the garages: a garage read then tells nothing itself.
   bool batch_ = false;
   bool batchFailed_ = false;
 };
 
 extern Tgarfrm* garfrm;
+
+using QuickSlotFlags = std::array<bool, 2>;
 
 // Unit-level state of the garage editor.
 #define QUARNEL_GARAGE_STATE(X)                                                               \
@@ -153,6 +160,8 @@ extern Tgarfrm* garfrm;
   X(var, bool, slotTuning1, false)       /* the quick slots' tuning flags */                  \
   X(var, bool, slotTuning2, false)                                                            \
   X(var, std::uint8_t, heldKey, 0)       /* the key whose release Timer2 waits for */         \
+  /* The quick slots whose last save the file refused: memory holds them for this run. */    \
+  X(hidden, QuickSlotFlags, quickSlotUnsaved)                                                 \
   X(var, std::string, lastOpenDir)       /* folders of the last garage files */               \
   X(var, std::string, lastSaveDir)                                                            \
   /* Upgrades found while a record is shown. */                                               \

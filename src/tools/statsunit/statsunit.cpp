@@ -46,7 +46,6 @@ const ui::EventRow<Tstatsfrm> kEvents[] = {
     {"List", ui::Event::selectItem, &Tstatsfrm::ListSelectItem},
     {"List", ui::Event::mouseUp, &Tstatsfrm::ListMouseUp},
     {"valueed", ui::Event::keyPress, &Tstatsfrm::valueedKeyPress},
-    {"valueed", ui::Event::change, &Tstatsfrm::valueedChange},
     {"valueCombo", ui::Event::select, &Tstatsfrm::valueComboSelect},
     {"okbtn", ui::Event::click, &Tstatsfrm::okbtnClick},
 };
@@ -154,13 +153,6 @@ void Tstatsfrm::ListMouseUp(ui::Component&, ui::MouseButton, ui::ShiftState, int
 void Tstatsfrm::valueedKeyPress(ui::Component&, char32_t& key) {
   const bool isFloat = stat_ && stat_->type == StatType::Single;
   if (!statKeyPasses(key, isFloat, plat::keys().isKeyDown(kVkControl))) key = 0;
-}
-
-// Pasted text keeps only what typing could have put there.
-void Tstatsfrm::valueedChange(ui::Component&) {
-  const bool isFloat = stat_ && stat_->type == StatType::Single;
-  const std::string kept = statPastedText(valueed.text(), isFloat);
-  if (kept != valueed.text()) valueed.setText(kept);
 }
 
 void Tstatsfrm::valueComboSelect(ui::Component&) { rankChosen_ = true; }

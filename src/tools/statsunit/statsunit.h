@@ -49,7 +49,6 @@ class Tstatsfrm : public ui::Form {
   void ListMouseUp(ui::Component& sender, ui::MouseButton button, ui::ShiftState shift, int x,
                    int y);
   void valueedKeyPress(ui::Component& sender, char32_t& key);
-  void valueedChange(ui::Component& sender);
   void valueComboSelect(ui::Component& sender);
 
  private:

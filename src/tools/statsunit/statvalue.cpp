@@ -28,6 +28,16 @@ double roundHalfEven(double value) { return std::nearbyint(value); }
   throw ui::LibraryError("'" + text + "' is not a valid value: a statistic cannot be negative");
 }
 
+// Typing lets only the key filter's characters into the value box; a text with any other
+// was pasted, and whatever a conversion makes of it ("2e1", " 12", "$1F") is no value the
+// player could have meant. It is refused as a text that does not convert.
+void refuseUntypeable(const std::string& text, bool isFloat) {
+  for (std::size_t pos = 0; pos < text.size();)
+    if (!statKeyPasses(ui::nextCodePoint(text, pos), isFloat, false))
+      throw ui::LibraryError("'" + text + "' is not a valid " +
+                             (isFloat ? "floating point" : "integer") + " value");
+}
+
 }  // namespace
 
 std::string_view pilotRankName(double value) {
@@ -78,6 +88,7 @@ StatStore StatToStore(const StatRow& row, const std::string& text) {
   if (row.type == StatType::Single) {
     const double x = ui::StrToFloat(number);
     if (x < 0) refuseNegative(text);
+    refuseUntypeable(text, true);
     float y = static_cast<float>(x * row.scale);
     if (y > static_cast<float>(row.max)) y = static_cast<float>(row.max);
     if (y == 0) y = 0;  // "-0" stores a plain zero
@@ -85,6 +96,7 @@ StatStore StatToStore(const StatRow& row, const std::string& text) {
   }
   const std::int32_t n = ui::StrToInt(number);
   if (n < 0) refuseNegative(text);
+  refuseUntypeable(text, false);
   std::int64_t y = static_cast<std::int64_t>(n) * row.scale;
   if (y > row.max) y = row.max;
   return {static_cast<std::uint32_t>(y), row.bytes};
@@ -99,15 +111,6 @@ bool statKeyPasses(char32_t ch, bool isFloat, bool ctrlDown) {
   if (ch == U'V' || ctrlDown) return true;
   if ((ch >= U'0' && ch <= U'9') || ch == U'\b') return true;
   return isFloat && (ch == U'.' || ch == U',');
-}
-
-std::string statPastedText(std::string_view text, bool isFloat) {
-  std::string out;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const char32_t ch = ui::nextCodePoint(text, pos);
-    if (ch >= U' ' && statKeyPasses(ch, isFloat, false)) ui::appendUtf8(out, ch);
-  }
-  return out;
 }
 
 }  // namespace quarnel

@@ -60,8 +60,9 @@ struct StatStore {
 };
 // The text of the value edit converted as the statistic's type (the first "." or "," taken
 // as the user's decimal separator), times the scale, limited to the maximum. A text that is
-// no number, or a negative number (no statistic can be negative), raises ui::LibraryError
-// with the reason and stores nothing.
+// no number, a negative number (no statistic can be negative), or a text with a character
+// typing could not have entered (a paste: "2e1", "12abc") raises ui::LibraryError with the
+// reason and stores nothing.
 StatStore StatToStore(const StatRow& row, const std::string& text);
 // Writes the value at the statistic's address, and at its mirror when it has one.
 void writeStat(const GameMemory& game, const StatRow& row, const StatStore& value);
@@ -69,7 +70,5 @@ void writeStat(const GameMemory& game, const StatRow& row, const StatStore& valu
 // The value edit's key filter: a typed character reaches the edit when it is "V" or a Ctrl
 // key is down, else only digits and backspace, and for a float also "." and ",".
 bool statKeyPasses(char32_t ch, bool isFloat, bool ctrlDown);
-// Text pasted into the edit: the characters of it that the same filter lets through.
-std::string statPastedText(std::string_view text, bool isFloat);
 
 }  // namespace quarnel

@@ -78,6 +78,8 @@ Ttrainfrm::Ttrainfrm()
       defbtn(get<ui::Button>("defbtn")),
       cancelbtn(get<ui::Button>("cancelbtn")) {
   ui::joinEvents(*this, kEvents);
+  // A model picked for types or for cars, never for both at once.
+  Tree.levelSelectConstraint = true;
   // The tree's columns show the node's caption and, for a car, its model.
   Tree.onGetText = [this](ui::Tree&, const ui::TreeNode* node, int column, std::string& text) {
     if (node) text = TreeGetText(*node, column);
@@ -115,6 +117,7 @@ void Ttrainfrm::FormDestroy(ui::Component&) {
       if (const TTrainData* car = record(node->child(c)))
         ini.writeInteger(kTrainsSection, trainKey(d->trainIndex, c), car->model);
   }
+  ini.updateFile();  // a refused write reports itself
 }
 
 void Ttrainfrm::TreeFocusChanged(ui::Component&, ui::TreeNode* node) {

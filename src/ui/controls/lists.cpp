@@ -21,8 +21,7 @@ void ComboBox::setDropDownWidth(int width) {
 
 void ComboBox::setItems(std::vector<std::string> items) {
   items_ = std::move(items);
-  itemIndex_ = -1;
-  setText("");
+  showItem(-1);
   notify(Change::Items);
 }
 
@@ -36,21 +35,38 @@ void ComboBox::clearItems() { setItems({}); }
 void ComboBox::setItem(int index, std::string item) {
   items_.at(static_cast<std::size_t>(index)) = std::move(item);
   notify(Change::Items);
-  if (index == itemIndex_) setText(items_[static_cast<std::size_t>(index)]);
+  if (index == itemIndex_) showItem(index);
 }
 
 void ComboBox::setItemIndex(int index) {
   if (index < 0 || index >= itemCount()) index = -1;
-  itemIndex_ = index;
+  showItem(index);
+  notify(Change::State);
+}
+
+void ComboBox::showItem(int index) {
   // The text follows the selection; a combo box raises no change event for it.
   setText(index < 0 ? "" : items_[static_cast<std::size_t>(index)]);
+  itemIndex_ = index;
+}
+
+int ComboBox::findItem(const std::string& text) const {
+  if (text.empty()) return -1;
+  const auto item = std::find_if(items_.begin(), items_.end(),
+                                 [&](const std::string& i) { return equalsNoCase(i, text); });
+  return item == items_.end() ? -1 : static_cast<int>(item - items_.begin());
+}
+
+void ComboBox::textChanged() {
+  const int index = findItem(text());
+  if (index == itemIndex_) return;
+  itemIndex_ = index;
   notify(Change::State);
 }
 
 void ComboBox::userSelect(int index) {
   if (!acceptsInput() || index < 0 || index >= itemCount()) return;
   focusForUser();
-  if (index == itemIndex_) return;
   runGuarded([&] {
     setItemIndex(index);
     click();
@@ -68,18 +84,17 @@ void ComboBox::userSetText(const std::string& text) {
   if (!acceptsInput() || !editable()) return;
   focusForUser();
   runGuarded([&] {
-    const auto item = std::find_if(items_.begin(), items_.end(),
-                                   [&](const std::string& i) { return equalsNoCase(i, text); });
-    if (item == items_.end()) {
+    const int index = findItem(text);
+    if (index < 0) {
       itemIndex_ = -1;
       notify(Change::State);
       if (text == this->text()) return;
       setText(text);
     } else {
-      const int index = static_cast<int>(item - items_.begin());
-      if (index == itemIndex_ && *item == this->text()) return;
+      const std::string& item = items_[static_cast<std::size_t>(index)];
+      if (index == itemIndex_ && item == this->text()) return;
       itemIndex_ = index;
-      setText(*item);
+      setText(item);
       notify(Change::State);
     }
     if (onChange) onChange(*this);

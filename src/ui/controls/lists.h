@@ -34,6 +34,9 @@ class ComboBox : public Control {
   void clearItems();  // selection and text cleared
   void setItem(int index, std::string item);
 
+  // A text set by the program selects the first item equal to it without regard to case
+  // (as the system's combo box finds an exact string), or none (-1): the index never names
+  // an item other than the one the box shows.
   int itemIndex() const { return itemIndex_; }
   // Runs no handler; an index outside the list selects nothing (-1) and clears the text.
   void setItemIndex(int index);
@@ -42,7 +45,8 @@ class ComboBox : public Control {
   DrawItemEvent onDrawItem;  // owner-drawn styles
 
   // The user picks item `index` from the list: text, OnClick, then OnSelect, or OnChange
-  // when there is no OnSelect. Picking the current item does nothing.
+  // when there is no OnSelect. Every pick runs them, the item already shown too, as the
+  // library's combo box does.
   void userSelect(int index);
   // The user types into an editable combo: a text equal to an item without regard to case
   // selects that item (its text shown), any other leaves no selection (-1); OnChange runs.
@@ -50,8 +54,14 @@ class ComboBox : public Control {
 
  protected:
   bool takesFocus() const override { return true; }
+  void textChanged() override;
 
  private:
+  // Shows item `index` (-1: none) as the selection, also where an earlier item is equal.
+  void showItem(int index);
+  // The first item equal to `text` without regard to case; -1 for none or an empty text.
+  int findItem(const std::string& text) const;
+
   ComboStyle style_ = ComboStyle::DropDown;
   int dropDownCount_ = 8;
   int dropDownWidth_ = 0;

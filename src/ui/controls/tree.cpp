@@ -357,6 +357,9 @@ void Tree::userSelect(TreeNode* node, bool extend) {
     if (!(extend && multiSelect)) {
       for (TreeNode* n = first(); n; n = next(n))
         if (n != node && n->selected_) setSelected(n, false);
+    } else if (node && levelSelectConstraint) {
+      const std::vector<TreeNode*> selection = selectedNodes();
+      if (!selection.empty() && selection.front()->level() != node->level()) return;
     }
     if (node) {
       setSelected(node, extend && multiSelect ? !node->selected_ : true);

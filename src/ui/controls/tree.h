@@ -118,6 +118,9 @@ class Tree : public Control {
   std::vector<TreeNode*> topSelectedNodes() const;
   int selectedCount() const;
   bool multiSelect = false;
+  // An extended selection keeps to the level of the nodes already selected: the user's Ctrl
+  // click on a node of another level changes neither the selection nor the focus.
+  bool levelSelectConstraint = false;
 
   // --- Copy and move, with whole subtrees -------------------------------------------------
   // A copy of `node` (records, captions and expanded states; nothing selected) placed by
