@@ -317,23 +317,18 @@ TEST_F(ComboPickTest, PickingTheItemShownStillActs) {
          return 2;
        },
        [&] { EXPECT_EQ(infofrm->girlspin->value(), 37); }},
-      {"panel: the body colour shown",
-       []() -> ui::ComboBox& { return *infofrm->colorCombo1; },
-       [&] {
-         infofrm->colorCombo1->setItemIndex(5);
-         carColor1 = 0;
-         return 5;
-       },
-       [&] { EXPECT_EQ(carColor1, 5); }},
-      {"panel: the stripe colour shown",
-       []() -> ui::ComboBox& { return *infofrm->colorCombo2; },
-       [&] {
-         infofrm->colorCombo2->setItemIndex(6);
-         carColor2 = 0;
-         return 6;
-       },
-       [&] { EXPECT_EQ(carColor2, 6); }},
   };
+  // The body and stripe colours of the spawned cars.
+  for (auto [box, color] : {std::pair{infofrm->colorCombo1, &carColor1},
+                            std::pair{infofrm->colorCombo2, &carColor2}})
+    rows.push_back({"panel: the colour shown in " + box->name(),
+                    [box]() -> ui::ComboBox& { return *box; },
+                    [box, color] {
+                      box->setItemIndex(5);
+                      *color = 0;
+                      return 5;
+                    },
+                    [color] { EXPECT_EQ(*color, 5); }});
   for (int k = 1; k <= 3; ++k)
     rows.push_back({"panel: recruit weapon " + std::to_string(k),
                     [=]() -> ui::ComboBox& { return *recruitRow(k).first; },
