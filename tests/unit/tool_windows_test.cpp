@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,61 @@ TEST_F(StatsWindowTest, ATextThatIsNoNumberShowsTheErrorAndWritesNothing) {
   EXPECT_TRUE(errorBox);
   EXPECT_FALSE(wrote);
   EXPECT_EQ(sim_->openHandles(), 0u);
+}
+
+// The editor's writes that fail: the game gone at OK asks to start it and writes nothing; a
+// text that is no value says why; the settings file that refuses the window's place at the
+// end stays as it was and says so. The list shows what it showed.
+TEST_F(StatsWindowTest, AWriteThatFailsChangesNothingAndSaysWhy) {
+  const auto ok = [] { statsfrm->okbtn.userClick(); };
+  const struct {
+    const char* what;
+    const char* typed;
+    std::function<void(sim::SimPlatform&)> arrange;
+    std::function<void()> act;
+    std::string told;
+  } cases[] = {
+      {"game gone", "55", [](sim::SimPlatform& s) { s.stopGame(); }, ok,
+       "msgbox \"Running GTA: SA\" \"GTA: San Andreas is not running!\\r\\n\\r\\nWant to "
+       "start her?\" -> no"},
+      {"no number", "V", [](sim::SimPlatform&) {}, ok,
+       "msgbox \"Quarnel\" \"'V' is not a valid integer value.\" -> ok"},
+      {"settings file held open at the end", "55",
+       [](sim::SimPlatform& s) { s.holdFile(settingsFile, false); },
+       [] { statsfrm->doDestroy(); },
+       "msgbox \"Quarnel\" " + sim::quoted("Unable to write to " + settingsFile + ".") + " -> ok"},
+      {"settings file read-only at the end", "55",
+       [](sim::SimPlatform& s) { s.setReadOnly(settingsFile, true); },
+       [] { statsfrm->doDestroy(); },
+       "msgbox \"Quarnel\" " + sim::quoted("Unable to write to " + settingsFile + ".") + " -> ok"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    statsfrm->List.userSelect(3);  // "Lung capacity"
+    statsfrm->valueed.userSetText(c.typed);
+    statsfrm->setLeft(statsfrm->left() + 7);
+    const std::vector<ui::ListItem> shown = statsfrm->List.items();
+    const std::optional<std::string> settings = plat::files().readFile(settingsFile);
+    c.arrange(*sim_);
+    answer(plat::MsgResult::No);
+    log();
+    c.act();
+    Lines boxes, writes;
+    for (const std::string& line : log()) {
+      if (line.starts_with("msgbox ")) boxes.push_back(line);
+      if (line.starts_with("write ")) writes.push_back(line);
+    }
+    EXPECT_EQ(boxes, Lines{c.told});
+    EXPECT_EQ(writes, Lines{});
+    sim_->releaseFile(settingsFile);
+    sim_->setReadOnly(settingsFile, false);
+    EXPECT_EQ(plat::files().readFile(settingsFile), settings);
+    ASSERT_EQ(statsfrm->List.itemCount(), static_cast<int>(shown.size()));
+    for (int i = 0; i < statsfrm->List.itemCount(); ++i)
+      EXPECT_EQ(statsfrm->List.item(i).subItems, shown[static_cast<std::size_t>(i)].subItems);
+  }
 }
 
 // A paste stays in the box as pasted; OK shows why it is no value and writes nothing.
