@@ -829,6 +829,34 @@ TEST_F(GarageTest, ASlotTheFileNoLongerHoldsWholeKeepsItsCar) {
   EXPECT_EQ(c(1).name->text(), "infernus");
 }
 
+// A quick-slot file another program holds at the start: the slots stay empty for the run,
+// that is said once, and the file is left as it is.
+TEST_F(GarageTest, AQuickSlotFileHeldAtTheStartIsToldAndLeftAlone) {
+  const std::string file = path("Quarnel_Garage.gar");
+  TStoredCar rec = kInitialCar;
+  rec.model = 411;
+  const std::string bytes = std::string(reinterpret_cast<const char*>(&rec), 63) + '\1';
+  ASSERT_TRUE(plat::files().writeFile(file, bytes + bytes));
+  for (bool shared : {false, true}) {
+    SCOPED_TRACE(shared ? "shared" : "not shared");
+    slotRec1 = kInitialCar;
+    g().N2.setEnabled(false);
+    sim_->holdFile(file, shared);
+    log();
+    g().FormCreate(g());
+    EXPECT_EQ(boxes(), Log{"msgbox \"Quarnel\" " +
+                           sim::quoted("Cannot open file \"" + file + "\".") + " -> ok"});
+    EXPECT_FALSE(g().N2.enabled());
+    EXPECT_EQ(+slotRec1.model, 0);
+    sim_->releaseFile(file);
+    EXPECT_EQ(plat::files().readFile(file), bytes + bytes);
+  }
+  // A missing file is no failure: nothing is said.
+  plat::files().deleteFile(file);
+  g().FormCreate(g());
+  EXPECT_EQ(boxes(), Log{});
+}
+
 class QuickSlotHotkeys : public GarageTest {
  protected:
   void SetUp() override {

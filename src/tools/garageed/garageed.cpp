@@ -788,7 +788,12 @@ void Tgarfrm::loadQuickSlot(int slot) {
 }
 
 void Tgarfrm::readQuickSlotFile() {
-  const auto file = plat::files().readFileExclusive(quickSlotPath());
+  const std::string path = quickSlotPath();
+  const auto file = plat::files().readFileExclusive(path);
+  // A file that is there but does not open (another program holds it) leaves the slots
+  // empty for this run: said once, so that the player does not take his cars for lost.
+  if (!file && plat::files().fileExists(path))
+    ui::app().showException("Cannot open file \"" + path + "\".");
   if (!file) return;
   for (int slot = 0; slot < 2; ++slot) {
     const auto quick = readQuickSlot(*file, slot);
