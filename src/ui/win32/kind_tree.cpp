@@ -409,6 +409,7 @@ class TreeKind : public KindView {
         if (change.action == TVC_UNKNOWN || n.updating) return 0;
         tree.userSelect(reinterpret_cast<TreeNode*>(change.itemNew.lParam),
                         GetKeyState(VK_CONTROL) < 0);
+        view.updateState(n);  // a refused choice (a node of another level) goes back
         return 0;
       }
       case TVN_ITEMEXPANDEDW: {
