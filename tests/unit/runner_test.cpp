@@ -374,6 +374,17 @@ TEST_F(RunnerTest, AWriteThroughAZeroPointerShowsAsFailed) {
 
 // A float prints as the shortest decimal that reads back exactly, without an exponent between
 // 0.00001 and 1e21.
+// A tree search types whole characters, so that a Cyrillic prefix finds its point.
+TEST_F(RunnerTest, ATreeSearchTypesWholeCharacters) {
+  EXPECT_EQ(run("codepage 1251\ntimer mainfrm.Timer5 off\nclick mainfrm.tellbl\n"
+                "set telfrm.xed \"1\"\nset telfrm.yed \"2\"\nset telfrm.zed \"3\"\n"
+                "set telfrm.nameed \"Дом\"\nclick telfrm.addbtn\n"
+                "set telfrm.nameed \"Двор\"\nclick telfrm.addbtn\n"
+                "tree telfrm.Tree search \"Дв\"\ntree telfrm.Tree print"),
+            "");
+  EXPECT_NE(out_.str().find("focused=\"Двор\""), std::string::npos) << out_.str();
+}
+
 TEST(RunnerFloats, ShortestDecimalWithoutAnExponentInTheUsualRange) {
   struct Case {
     float value;
