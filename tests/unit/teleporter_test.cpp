@@ -533,16 +533,61 @@ std::vector<std::tuple<Way, FailedLoad>> failedLoadsEveryWay() {
 INSTANTIATE_TEST_SUITE_P(EveryWay, TeleporterFailedLoadTest,
                          ::testing::ValuesIn(failedLoadsEveryWay()), failedLoadName);
 
-// A count beyond the nodes present is a list of the nodes present: it loads and names its file.
+// A count beyond the nodes present is a list of the nodes present: it loads and names its
+// file, and Save writes it there, the earlier list's file untouched.
 TEST_F(TeleporterTest, AListThatAnnouncesMoreNodesLoadsTheNodesPresent) {
-  std::string file = listWithTwoPoints();
-  file[12] = 9;
-  plat::files().writeFile(path("more.gtf2"), file);
+  pt("Beach");
+  answerPath(MsgResult::Ok, path("earlier.gtf2"));
+  t->saveasbtn.userClick();
+  const std::string earlier = file("earlier.gtf2");
+  std::string more = listWithTwoPoints();
+  more[12] = 9;
+  plat::files().writeFile(path("more.gtf2"), more);
+  log();
   answerPath(MsgResult::Ok, path("more.gtf2"));
   t->openbtn.userClick();
   EXPECT_EQ(shape(), "First Second");
   EXPECT_EQ(t->caption(), "Teleporter - more.gtf2");
   for (const std::string& line : log()) EXPECT_NE(line.rfind("msgbox", 0), 0u) << line;
+  t->savebtn.userClick();
+  EXPECT_EQ(file("earlier.gtf2"), earlier);
+  EXPECT_EQ(file("more.gtf2"), listWithTwoPoints());
+}
+
+// A save the system refuses keeps the file and the list as they were and says so; a read-only
+// list is made writable and saved.
+TEST_F(TeleporterTest, ARefusedSaveKeepsFileAndListAndSaysSo) {
+  pt("Beach");
+  answerPath(MsgResult::Ok, path("list.gtf2"));
+  t->saveasbtn.userClick();
+  const std::string before = file("list.gtf2");
+  const std::string refused =
+      "msgbox \"Quarnel\" " + sim::quoted("Cannot create file \"" + path("list.gtf2") + "\".") +
+      " -> ok";
+  const std::function<void(sim::SimPlatform&, const std::string&)> ways[] = {
+      [](sim::SimPlatform& s, const std::string& f) { s.holdFile(f, false); },
+      [](sim::SimPlatform& s, const std::string&) { s.setDiskFree(0); },
+  };
+  for (const auto& fail : ways) {
+    pt("More");
+    telModified = true;
+    fail(*sim_, path("list.gtf2"));
+    log();
+    t->savebtn.userClick();
+    std::vector<std::string> told;
+    for (const std::string& line : log())
+      if (line.rfind("msgbox", 0) == 0) told.push_back(line);
+    sim_->releaseFile(path("list.gtf2"));
+    sim_->setDiskFree(std::nullopt);
+    EXPECT_EQ(told, std::vector<std::string>{refused});
+    EXPECT_EQ(file("list.gtf2"), before);
+    EXPECT_TRUE(telModified);
+    EXPECT_EQ(t->caption(), "Teleporter - list.gtf2");
+  }
+  sim_->setReadOnly(path("list.gtf2"), true);
+  t->savebtn.userClick();
+  EXPECT_EQ(readTreeFile(file("list.gtf2"), 1252).roots.size(), 3u);
+  EXPECT_FALSE(telModified);
 }
 
 // A dropped name is taken as a buffer of 256 UTF-16 units holds it: a Cyrillic path of 141

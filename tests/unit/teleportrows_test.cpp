@@ -125,6 +125,28 @@ TEST_F(TeleportRowsTest, AListStartsWithoutAPointAndItsCategoriesCycle) {
   EXPECT_EQ(gtfNode, nullptr);
 }
 
+// A file that fails to read ends the row with its error box and leaves no point, of it or of
+// the file before, for the point rows: F10 cannot teleport through a half-read point.
+TEST_F(TeleportRowsTest, AFileThatFailsLeavesNoPointToMoveTo) {
+  put("a.gtf", "[One]\r\nX=100\r\nY=200\r\nZ=10\r\n");
+  std::string cut = writeTreeFile({item("First", false, {}, 5), item("Second", false, {}, 6)});
+  cut.resize(cut.size() - 3);  // inside the second point's values
+  put("b.gtf2", cut);
+  EXPECT_EQ(press(kNextFile), Msgs{"a.gtf"});
+  pressSlot(kNextFile);
+  std::vector<std::string> told;
+  for (const std::string& line : log())
+    if (line.rfind("msgbox", 0) == 0) told.push_back(line);
+  EXPECT_EQ(told, std::vector<std::string>{"msgbox \"Quarnel\" \"Stream read error.\" -> ok"});
+  EXPECT_EQ(gtfFile, "b.gtf2");
+  EXPECT_EQ(telfrm->Tree3.totalCount(), 0);
+  poke(plat::kSeedPedMatrix + matrix::pos, Vec3{1, 2, 3});
+  EXPECT_EQ(press(kNextPoint), Msgs{"No Points in Selected Category"});
+  EXPECT_EQ(press(kMoveChosen), Msgs{});
+  EXPECT_EQ(playerPos().x, 1.0f);
+  EXPECT_EQ(playerPos().z, 3.0f);
+}
+
 TEST_F(TeleportRowsTest, CategoriesOfAPointIniAreNotWalkedAndAVanishedFileIsSaid) {
   put("a.gtf", "[One]\r\nX=1\r\n");
   press(kNextFile);
