@@ -227,6 +227,16 @@ TEST_F(TeleportRowsTest, EverySavedCoordinatesRowStoresAndLoadsItsOwnPoint) {
   }
 }
 
+// On a menu or a loading screen (no player) no store row stores or says anything, and no load
+// row moves anything.
+TEST_F(TeleportRowsTest, TheSavedCoordinatesRowsWithoutAPlayerDoNothing) {
+  const std::string stored = "[1]\r\nX=1\r\nY=2\r\nZ=3\r\nInt=0\r\nAngle=0\r\n";
+  plat::files().writeFile(coordsFileName(), stored);
+  poke(gameAddrs.playerPedAddr, Addr{0});
+  for (int slot = 116; slot <= 135; ++slot) EXPECT_EQ(press(slot), Msgs{}) << slot;
+  EXPECT_EQ(plat::files().readFile(coordsFileName()), stored);
+}
+
 // --- The map target ----------------------------------------------------------------------------
 
 // The scan reads blips 1 to 350, 40 bytes apart: the last one counts, the one after it and
