@@ -130,15 +130,18 @@ struct StoredPoint {
 };
 
 // The angle that WriteCoord takes back: in a vehicle from the matrix, on foot from the
-// heading; in [0, 360), rounded to 3 decimals.
-double storedAngle(const GameMemory& game, Addr body, Addr mat, bool inVehicle) {
+// heading; in [0, 360), rounded to 3 decimals. Nothing when a value cannot be read.
+std::optional<double> storedAngle(const GameMemory& game, Addr body, Addr mat, bool inVehicle) {
   double angle;
   if (inVehicle) {
-    const double rx = game.read(mat + matrix::right).x;
-    const double fx = game.read(mat + matrix::forward).x;
-    angle = std::atan2(-rx, fx) * kRad2Deg + 90;
+    float rx = 0, fx = 0;
+    if (!game.readInto(mat + matrix::rightX, rx) || !game.readInto(mat + matrix::forwardX, fx))
+      return std::nullopt;
+    angle = std::atan2(-static_cast<double>(rx), static_cast<double>(fx)) * kRad2Deg + 90;
   } else {
-    angle = -static_cast<double>(game.read(body + ped::heading)) * kRad2Deg;
+    float heading = 0;
+    if (!game.readInto(body + ped::heading, heading)) return std::nullopt;
+    angle = -static_cast<double>(heading) * kRad2Deg;
   }
   if (angle < 0) angle += 360;
   angle = std::round(angle * 1000) / 1000 + 0.0;
@@ -147,15 +150,23 @@ double storedAngle(const GameMemory& game, Addr body, Addr mat, bool inVehicle) 
 }
 
 // The point of a ped: its own position, or that of its vehicle when `followVehicle` (the
-// player) and it sits in one.
-StoredPoint pointOf(const GameMemory& game, Addr body, bool followVehicle) {
+// player) and it sits in one. Nothing when a read fails or meets a 0 pointer: a point made of
+// what could not be read would go over the one stored.
+std::optional<StoredPoint> pointOf(const GameMemory& game, Addr body, bool followVehicle) {
   StoredPoint point;
-  point.interior = game.read(body + entity::interior);
-  const bool inVehicle = game.read(body + ped::state) == ped::stateInVehicle;
-  const Addr entity = inVehicle && followVehicle ? game.read(body + ped::vehicle) : body;
-  const Addr mat = game.read(entity + entity::matrix);
-  point.pos = game.read(mat + matrix::pos);
-  point.angle = storedAngle(game, body, mat, inVehicle);
+  std::uint8_t state = 0;
+  if (!game.readInto(body + entity::interior, point.interior) ||
+      !game.readInto(body + ped::state, state))
+    return std::nullopt;
+  const bool inVehicle = state == ped::stateInVehicle;
+  const std::optional<Addr> entity =
+      inVehicle && followVehicle ? gamePointer(game, body + ped::vehicle) : body;
+  if (!entity) return std::nullopt;
+  const std::optional<Addr> mat = gamePointer(game, *entity + entity::matrix);
+  if (!mat || !game.readInto(*mat + matrix::pos, point.pos)) return std::nullopt;
+  const std::optional<double> angle = storedAngle(game, body, *mat, inVehicle);
+  if (!angle) return std::nullopt;
+  point.angle = *angle;
   return point;
 }
 
@@ -173,23 +184,31 @@ void storePoint(ui::IniFile& file, const std::string& section, const StoredPoint
 
 std::string coordsFileName() { return plat::files().programDirectory() + kCoordsFile; }
 
+std::optional<Addr> gamePointer(const GameMemory& game, Addr at) {
+  Addr pointer = 0;
+  if (!game.readInto(at, pointer) || pointer == 0) return std::nullopt;
+  return pointer;
+}
+
 bool Tmainfrm::WriteCoord(const std::string& xcoor, const std::string& ycoor,
                           const std::string& zcoor, const std::string& anglecoor,
                           std::int32_t interior, bool aimed) {
   if (!findGameWindow(ByTitle::Yes)) return false;
   EnableDebugPrivilege(true);
   GameHandle game = openGame();  // closed on every way out, a conversion error included
-  const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
-  const bool inVehicle =
-      !aimed && game.read(player + ped::state) == ped::stateInVehicle;
-  Addr body = player;
-  if (aimed) {
-    body = game.read(player + ped::aimedPed);
-    if (!body) return false;
-  } else if (inVehicle) {
-    body = game.read(player + ped::vehicle);
-  }
-  const Addr mat = game.read(body + entity::matrix);
+  // Without a player, the human aimed at, the vehicle or a matrix nothing is moved.
+  const std::optional<Addr> player = gamePointer(game, gameAddrs.playerPedAddr);
+  if (!player) return false;
+  const bool inVehicle = !aimed && game.read(*player + ped::state) == ped::stateInVehicle;
+  std::optional<Addr> body = player;
+  if (aimed)
+    body = gamePointer(game, *player + ped::aimedPed);
+  else if (inVehicle)
+    body = gamePointer(game, *player + ped::vehicle);
+  if (!body) return false;
+  const std::optional<Addr> matrixAt = gamePointer(game, *body + entity::matrix);
+  if (!matrixAt) return false;
+  const Addr mat = *matrixAt;
 
   const std::optional<Placement> place = placementOf(xcoor, ycoor, zcoor, anglecoor);
   if (!place) return false;
@@ -198,9 +217,9 @@ bool Tmainfrm::WriteCoord(const std::string& xcoor, const std::string& ycoor,
   if (game.read<std::uint8_t>(gameAddrs.flyFlagAddr) == 1)
     game.write(gameAddrs.flyZAddr, place->pos.z);
   if (inVehicle)
-    placeVehicle(game, player, mat, *place, interior);
+    placeVehicle(game, *player, mat, *place, interior);
   else if (place->turn)
-    turnPed(game, body, place->heading, !aimed);
+    turnPed(game, *body, place->heading, !aimed);
   game.write(game.read<Addr>(gameAddrs.playerPedAddr) + entity::interior, interior);
   if (!aimed) setGameInterior(game, interior);
   return moved;
@@ -211,13 +230,18 @@ void Tmainfrm::SaveLoadCoords(std::uint8_t n, bool load) {
   EnableDebugPrivilege(true);
   ui::IniFile file(coordsFileName());
   GameHandle game = openGame();
-  const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
-  const Addr aimedPed = game.read(player + ped::aimedPed);
+  // Without a player (a menu, a loading screen) there is nothing to store or to move.
+  const std::optional<Addr> player = gamePointer(game, gameAddrs.playerPedAddr);
+  Addr aimedPed = 0;
+  if (!player || !game.readInto(*player + ped::aimedPed, aimedPed)) return;
   const bool aimed = aimedPed != 0;
   const std::string section = (aimed ? "A" : "") + std::to_string(n);
 
   if (!load) {
-    storePoint(file, section, aimed ? pointOf(game, aimedPed, false) : pointOf(game, player, true));
+    const std::optional<StoredPoint> point =
+        aimed ? pointOf(game, aimedPed, false) : pointOf(game, *player, true);
+    if (!point) return;
+    storePoint(file, section, *point);
     ShowText(aimed ? "Aimed Human Coordinates Saved" : "Coordinates Saved");
     return;
   }

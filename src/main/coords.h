@@ -9,9 +9,17 @@
 // pass every number text through Ttelfrm::GetNumber, so either separator reads back.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "game/gameaccess.h"
+
 namespace quarnel {
+
+// The pointer at `at`, or nothing when it cannot be read or is 0: the game has no such object
+// now (no player on a menu or a loading screen, nobody aimed at), and nothing may be read or
+// written through it.
+std::optional<Addr> gamePointer(const GameMemory& game, Addr at);
 
 // The program folder + "Quarnel_Coords.gtf".
 std::string coordsFileName();

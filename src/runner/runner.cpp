@@ -18,6 +18,7 @@
 #include "main/units.h"
 #include "runner/vars.h"
 #include "ui/application.h"
+#include "ui/codepage.h"
 
 namespace fs = std::filesystem;
 
@@ -999,7 +1000,7 @@ void Runner::cmdTree(const Line& line) {
       print("refused drop " + line.words[1].text);
   } else if (what == "search") {
     const std::string typed = text(3);
-    for (char c : typed) tree->userSearchKey(static_cast<unsigned char>(c));
+    for (std::size_t i = 0; i < typed.size();) tree->userSearchKey(ui::nextCodePoint(typed, i));
   } else if (what == "edit") {
     if (!tree->editNode(nodeAt(line, *tree, text(3)))) print("refused edit " + line.words[1].text);
   } else if (what == "end-edit") {

@@ -572,6 +572,86 @@ TEST_F(CoordsTest, MalformedNumberInTheFileShowsTheErrorBoxAndChangesNothing) {
   }
 }
 
+// Memory the game has not mapped: every read there fails.
+constexpr Addr kUnmapped = 0x00000100;
+
+// A store with no player (a menu, a loading screen), or whose reads fail or meet a 0 pointer,
+// keeps the stored point and says nothing; a load then moves nothing.
+TEST_F(CoordsTest, AStoreWithoutAWholePointWritesNothingAndShowsNoSuccess) {
+  struct Case {
+    const char* what;
+    std::function<void(CoordsTest&)> setup;
+    bool zeroPointer;
+  } cases[] = {
+      {"no player", [](CoordsTest& t) { t.poke(0xB7CD98, Addr{0}); }, true},
+      {"player not readable", [](CoordsTest& t) { t.poke(0xB7CD98, kUnmapped); }, false},
+      {"player without a matrix", [](CoordsTest& t) { t.poke(kPed + entity::matrix, Addr{0}); },
+       true},
+      {"player's matrix not readable",
+       [](CoordsTest& t) { t.poke(kPed + entity::matrix, kUnmapped); }, false},
+      {"in a vehicle that is gone",
+       [](CoordsTest& t) {
+         t.enterCar(411);
+         t.poke(kPed + ped::vehicle, Addr{0});
+       },
+       true},
+      {"vehicle without a matrix",
+       [](CoordsTest& t) {
+         t.enterCar(411);
+         t.poke(kCar + entity::matrix, Addr{0});
+       },
+       true},
+      {"aimed human without a matrix",
+       [](CoordsTest& t) {
+         t.aimAtHuman();
+         t.poke(kAimed + entity::matrix, Addr{0});
+       },
+       true},
+      {"aimed human not readable", [](CoordsTest& t) { t.poke(kPed + ped::aimedPed, kUnmapped); },
+       false},
+  };
+  const std::string stored =
+      "[4]\r\nX=1\r\nY=2\r\nZ=3\r\nInt=0\r\nAngle=0\r\n[A4]\r\nX=4\r\nY=5\r\nZ=6\r\nInt=0\r\nAngle=0\r\n";
+  for (const Case& c : cases) {
+    sim_->stopGame();  // a fresh game each case
+    sim_->startGame(false, false);
+    putCoordsFile(stored);
+    c.setup(*this);
+    mainfrm->ShowText("-");
+    sim_->takeLog();
+    mainfrm->SaveLoadCoords(4, false);
+    Log log = sim_->takeLog();
+    EXPECT_EQ(coordsFile(), stored) << c.what;
+    EXPECT_EQ(helpText(), "-") << c.what;
+    EXPECT_EQ(writesOf(log), Log{}) << c.what;
+    EXPECT_EQ(sim_->openHandles(), 0u);
+    // Nor is anything moved through a pointer that is 0.
+    if (!c.zeroPointer) continue;
+    mainfrm->SaveLoadCoords(4, true);
+    for (const std::string& line : sim_->takeLog())
+      EXPECT_NE(line.rfind("write-failed", 0), 0u) << c.what << ": " << line;
+  }
+}
+
+TEST_F(CoordsTest, TheTeleportWritesNothingWithoutAPlayerOrAMatrix) {
+  const std::function<void(CoordsTest&)> cases[] = {
+      [](CoordsTest& t) { t.poke(0xB7CD98, Addr{0}); },
+      [](CoordsTest& t) { t.poke(kPed + entity::matrix, Addr{0}); },
+      [](CoordsTest& t) {
+        t.enterCar(411);
+        t.poke(kPed + ped::vehicle, Addr{0});
+      },
+  };
+  for (const auto& setup : cases) {
+    sim_->stopGame();
+    sim_->startGame(false, false);
+    setup(*this);
+    sim_->takeLog();
+    mainfrm->WriteCoord("1", "2", "3", "90", 0, false);
+    EXPECT_EQ(writesOf(sim_->takeLog()), Log{});
+  }
+}
+
 TEST_F(CoordsTest, ReadOnlyFileRefusesTheStoreWithTheLibraryErrorAndNoMessage) {
   const std::string before = "[2]\r\nX=1\r\nY=2\r\nZ=3\r\nInt=0\r\nAngle=0\r\n";
   for (std::uint8_t point : {2, 7}) {  // an existing section, then a new one
@@ -588,6 +668,57 @@ TEST_F(CoordsTest, ReadOnlyFileRefusesTheStoreWithTheLibraryErrorAndNoMessage) {
     EXPECT_EQ(helpText(), "-") << "no in-game message";
     EXPECT_EQ(sim_->openHandles(), 0u);
     sim_->setReadOnly(coordsFileName(), false);
+  }
+}
+
+// Each way the coordinates file can fail a store or a load: the file and the game stay as
+// they were, no success is shown, and the player is told (the error box for a refused store,
+// "NO COORDINATES" for a point that cannot be read).
+TEST_F(CoordsTest, TheCoordinatesFileFailingKeepsFileAndGame) {
+  const std::string stored = "[4]\r\nX=1\r\nY=2\r\nZ=3\r\nInt=0\r\nAngle=0\r\n";
+  const std::string refused =
+      "msgbox \"Quarnel\" \"Unable to write to C:\\\\Quarnel\\\\Quarnel_Coords.gtf.\" -> ok";
+  struct Case {
+    const char* what;
+    std::function<void(sim::SimPlatform&, const std::string&)> fail;
+    bool load;
+    const char* told;  // the last line of the log, or the help text for a load
+  } cases[] = {
+      {"store, held open", [](sim::SimPlatform& s, const std::string& f) { s.holdFile(f, false); },
+       false, nullptr},
+      {"store, read-only", [](sim::SimPlatform& s, const std::string& f) { s.setReadOnly(f, true); },
+       false, nullptr},
+      {"store, disk full", [](sim::SimPlatform& s, const std::string&) { s.setDiskFree(0); }, false,
+       nullptr},
+      {"load, held open", [](sim::SimPlatform& s, const std::string& f) { s.holdFile(f, false); },
+       true, "NO COORDINATES"},
+      {"load, truncated",
+       [](sim::SimPlatform& s, const std::string& f) { s.writeFile(f, "[4]\r\nX=1\r\nY=2\r\nZ"); },
+       true, "NO COORDINATES"},
+  };
+  for (const Case& c : cases) {
+    putCoordsFile(stored);
+    const std::string before = coordsFile();
+    placeAt(kPedMatrix, 50, 60, 70);
+    c.fail(*sim_, coordsFileName());
+    mainfrm->ShowText("-");
+    sim_->takeLog();
+    ui::runGuarded([&] { mainfrm->SaveLoadCoords(4, c.load); });
+    Log log = sim_->takeLog();
+    sim_->releaseFile(coordsFileName());
+    sim_->setReadOnly(coordsFileName(), false);
+    sim_->setDiskFree(std::nullopt);
+    if (c.load) {
+      EXPECT_EQ(helpText(), c.told) << c.what;
+      EXPECT_FALSE(touches(log, kPedMatrix + 0x30)) << c.what;
+    } else {
+      ASSERT_FALSE(log.empty()) << c.what;
+      EXPECT_EQ(log.back(), refused) << c.what;
+      EXPECT_EQ(helpText(), "-") << c.what;
+      EXPECT_EQ(coordsFile(), before) << c.what;
+    }
+    EXPECT_EQ(posAt(kPedMatrix).x, 50.0f) << c.what;
+    EXPECT_EQ(sim_->openHandles(), 0u);
   }
 }
 

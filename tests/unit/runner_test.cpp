@@ -357,19 +357,29 @@ TEST_F(RunnerTest, FileTimeSetsTheTimeTheProgramReads) {
   for (const char* lines : refused) expectEndsAtTheLine(lines, run(lines));
 }
 
-// A write of the program into memory the game has not mapped (through its ped pointer while
-// that is 0) shows as write-failed; the writes that reach the game's own variables show as
-// writes.
-TEST_F(RunnerTest, AWriteThroughAZeroPointerShowsAsFailed) {
-  EXPECT_EQ(run("timer mainfrm.Timer5 off\npoke 0x00B7CD98 u32 0\n"
+// A write of the program into memory the game has not mapped (through a matrix pointer into
+// page 0) shows as write-failed; the writes that reach the game show as writes.
+TEST_F(RunnerTest, AWriteIntoUnmappedMemoryShowsAsFailed) {
+  EXPECT_EQ(run("timer mainfrm.Timer5 off\npoke 0x01380014 u32 0x100\n"
                 "call WriteCoord \"1\" \"2\" \"3\" \"4\" 0 0"),
             "");
   const std::string out = out_.str();
-  EXPECT_NE(out.find("write-failed 0x00000030 12\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("write-failed 0x00000130 12\n"), std::string::npos) << out;
   EXPECT_NE(out.find("write 0x00B6F258 7E FF D1 BF\n"), std::string::npos) << out;
   // With the ped in place the same call fails nowhere.
   EXPECT_EQ(run("timer mainfrm.Timer5 off\ncall WriteCoord \"1\" \"2\" \"3\" \"4\" 0 0"), "");
   EXPECT_EQ(out_.str().find("write-failed"), std::string::npos) << out_.str();
+}
+
+// A tree search types whole characters, so that a Cyrillic prefix finds its point.
+TEST_F(RunnerTest, ATreeSearchTypesWholeCharacters) {
+  EXPECT_EQ(run("codepage 1251\ntimer mainfrm.Timer5 off\nclick mainfrm.tellbl\n"
+                "set telfrm.xed \"1\"\nset telfrm.yed \"2\"\nset telfrm.zed \"3\"\n"
+                "set telfrm.nameed \"Дом\"\nclick telfrm.addbtn\n"
+                "set telfrm.nameed \"Двор\"\nclick telfrm.addbtn\n"
+                "tree telfrm.Tree search \"Дв\"\ntree telfrm.Tree print"),
+            "");
+  EXPECT_NE(out_.str().find("focused=\"Двор\""), std::string::npos) << out_.str();
 }
 
 // A float prints as the shortest decimal that reads back exactly, without an exponent between

@@ -4,7 +4,11 @@
 // and Apply on foot and in a vehicle.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "resources/texts_windows.h"
 #include "tools/teleporter/telfile.h"
 #include "tools/teleporter/teltree.h"
+#include "ui/codepage.h"
 #include "ui/formdesc.h"
 #include "ui/inifile.h"
 
@@ -405,6 +410,224 @@ TEST_F(TeleporterTest, OpenAndDropLoadAListOrAPointIni) {
   t->N1Click(*t);
   EXPECT_EQ(shape(), "Away Home Saved");
   EXPECT_TRUE(telModified);
+}
+
+// --- A load that fails ---------------------------------------------------------------------
+
+// How a file reaches the list.
+enum class Way { open, drop, merge };
+
+struct FailedLoad {
+  const char* what;
+  const char* name;                             // in the program's folder
+  std::function<void(sim::SimPlatform&)> make;  // nothing: no such file
+  const char* message;  // the error box ("" for PATH: the file that cannot be opened)
+  bool mergeReadsIt = false;  // the merge takes a text that is no number for 0
+};
+
+std::string listWithTwoPoints() {
+  return writeTreeFile({TelItem{{false, "First", 1, 1, 1}}, TelItem{{false, "Second", 2, 2, 2}}});
+}
+
+std::vector<FailedLoad> failedLoads() {
+  auto put = [](const char* name, std::string bytes) {
+    return [name, bytes](sim::SimPlatform& s) {
+      s.writeFile(s.programDirectory() + name, bytes);
+    };
+  };
+  auto held = [put](const char* name, std::string bytes) {
+    return [put, name, bytes](sim::SimPlatform& s) {
+      put(name, bytes)(s);
+      s.holdFile(s.programDirectory() + name, /*shared=*/false);
+    };
+  };
+  std::string cut = listWithTwoPoints();
+  cut.resize(cut.size() - 5);
+  std::string badRecord = listWithTwoPoints();
+  badRecord[badRecord.size() - 2] = 0x13;  // the second point's interior tag
+  return {
+      {"list held open", "held.gtf2", held("held.gtf2", listWithTwoPoints()), ""},
+      {"point INI held open", "held.gtf", held("held.gtf", "[P]\r\nX=1\r\nY=2\r\nZ=3\r\n"), ""},
+      {"missing list", "gone.gtf2", nullptr, ""},
+      {"missing point INI", "gone.gtf", nullptr, ""},
+      {"truncated list", "cut.gtf2", put("cut.gtf2", cut), kTelReadError},
+      {"record that did not read whole", "bad.gtf2", put("bad.gtf2", badRecord), kTelInvalidValue},
+      {"no list at all", "text.gtf2", put("text.gtf2", "[Point]\r\nX=1\r\nY=2\r\n"), kTelWrongFormat},
+      {"point INI with a bad number", "bad.gtf",
+       put("bad.gtf", "[P]\r\nX=1\r\nY=2\r\nZ=3\r\n[Q]\r\nX=1\r\nY=abc\r\nZ=3\r\n"),
+       "'abc' is not a valid floating point value.", /*mergeReadsIt=*/true},
+      {"another extension", "notes.txt", put("notes.txt", listWithTwoPoints()), kTelWrongFormat},
+  };
+}
+
+class TeleporterFailedLoadTest : public TeleporterTest,
+                                 public ::testing::WithParamInterface<std::tuple<Way, FailedLoad>> {};
+
+// A load that fails leaves the window as it was (list, count, caption, file name, Save) and
+// says why; Save then writes the earlier list over its own file: the file stays as it was.
+TEST_P(TeleporterFailedLoadTest, TheWindowStaysAndSaveKeepsTheEarlierFile) {
+  const auto& [way, c] = GetParam();
+  pt("Home", cat("Places"));
+  pt("Beach");
+  answerPath(MsgResult::Ok, path("earlier.gtf2"));
+  t->saveasbtn.userClick();
+  const std::string earlier = file("earlier.gtf2");
+  if (c.make) c.make(*sim_);
+  t->UpdateCount();
+  t->UpdateButtons();
+  const std::string shapeBefore = shape();
+  log();
+
+  const std::string failing = path(c.name);
+  if (way == Way::open) {
+    answerPath(MsgResult::Ok, failing);
+    t->openbtn.userClick();
+  } else if (way == Way::drop) {
+    t->userDropFiles({failing});
+  } else {
+    answerPath(MsgResult::Ok, failing);
+    t->get<ui::MenuItem>("N1").userClick();
+  }
+
+  std::vector<std::string> told;
+  for (const std::string& line : log())
+    if (line.rfind("msgbox", 0) == 0) told.push_back(line);
+  std::string message = *c.message ? c.message : "Cannot open file \"" + failing + "\".";
+  if (message.back() != '.') message += '.';  // as the error box ends a message
+  // A dropped file of another extension is no list: the drop is passed over.
+  if (way == Way::drop && std::string(c.name) == "notes.txt")
+    EXPECT_EQ(told, std::vector<std::string>{});
+  else
+    EXPECT_EQ(told, std::vector<std::string>{"msgbox \"Quarnel\" " + sim::quoted(message) +
+                                             " -> ok"});
+  EXPECT_EQ(shape(), shapeBefore);
+  EXPECT_EQ(t->Label6.caption(), "2");
+  EXPECT_EQ(t->caption(), "Teleporter - earlier.gtf2");
+  EXPECT_EQ(telFileName, path("earlier.gtf2"));
+  EXPECT_FALSE(telModified);
+  EXPECT_TRUE(t->savebtn.enabled());
+
+  t->savebtn.userClick();
+  EXPECT_EQ(file("earlier.gtf2"), earlier);
+  EXPECT_EQ(readTreeFile(file("earlier.gtf2"), 1252).roots.size(), 2u);
+  sim_->releaseFile(failing);
+}
+
+std::string failedLoadName(
+    const ::testing::TestParamInfo<TeleporterFailedLoadTest::ParamType>& info) {
+  static const char* ways[] = {"Open", "Drop", "Merge"};
+  std::string name = ways[static_cast<int>(std::get<0>(info.param))];
+  for (const char* p = std::get<1>(info.param).what; *p; ++p)
+    if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+  return name;
+}
+
+std::vector<std::tuple<Way, FailedLoad>> failedLoadsEveryWay() {
+  std::vector<std::tuple<Way, FailedLoad>> out;
+  for (Way way : {Way::open, Way::drop, Way::merge})
+    for (const FailedLoad& c : failedLoads())
+      if (way != Way::merge || !c.mergeReadsIt) out.emplace_back(way, c);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, TeleporterFailedLoadTest,
+                         ::testing::ValuesIn(failedLoadsEveryWay()), failedLoadName);
+
+// A count beyond the nodes present is a list of the nodes present: it loads and names its
+// file, and Save writes it there, the earlier list's file untouched.
+TEST_F(TeleporterTest, AListThatAnnouncesMoreNodesLoadsTheNodesPresent) {
+  pt("Beach");
+  answerPath(MsgResult::Ok, path("earlier.gtf2"));
+  t->saveasbtn.userClick();
+  const std::string earlier = file("earlier.gtf2");
+  std::string more = listWithTwoPoints();
+  more[12] = 9;
+  plat::files().writeFile(path("more.gtf2"), more);
+  log();
+  answerPath(MsgResult::Ok, path("more.gtf2"));
+  t->openbtn.userClick();
+  EXPECT_EQ(shape(), "First Second");
+  EXPECT_EQ(t->caption(), "Teleporter - more.gtf2");
+  for (const std::string& line : log()) EXPECT_NE(line.rfind("msgbox", 0), 0u) << line;
+  t->savebtn.userClick();
+  EXPECT_EQ(file("earlier.gtf2"), earlier);
+  EXPECT_EQ(file("more.gtf2"), listWithTwoPoints());
+}
+
+// A save the system refuses keeps the file and the list as they were and says so; a read-only
+// list is made writable and saved.
+TEST_F(TeleporterTest, ARefusedSaveKeepsFileAndListAndSaysSo) {
+  pt("Beach");
+  answerPath(MsgResult::Ok, path("list.gtf2"));
+  t->saveasbtn.userClick();
+  const std::string before = file("list.gtf2");
+  const std::string refused =
+      "msgbox \"Quarnel\" " + sim::quoted("Cannot create file \"" + path("list.gtf2") + "\".") +
+      " -> ok";
+  const std::function<void(sim::SimPlatform&, const std::string&)> ways[] = {
+      [](sim::SimPlatform& s, const std::string& f) { s.holdFile(f, false); },
+      [](sim::SimPlatform& s, const std::string&) { s.setDiskFree(0); },
+  };
+  for (const auto& fail : ways) {
+    pt("More");
+    telModified = true;
+    fail(*sim_, path("list.gtf2"));
+    log();
+    t->savebtn.userClick();
+    std::vector<std::string> told;
+    for (const std::string& line : log())
+      if (line.rfind("msgbox", 0) == 0) told.push_back(line);
+    sim_->releaseFile(path("list.gtf2"));
+    sim_->setDiskFree(std::nullopt);
+    EXPECT_EQ(told, std::vector<std::string>{refused});
+    EXPECT_EQ(file("list.gtf2"), before);
+    EXPECT_TRUE(telModified);
+    EXPECT_EQ(t->caption(), "Teleporter - list.gtf2");
+  }
+  sim_->setReadOnly(path("list.gtf2"), true);
+  t->savebtn.userClick();
+  EXPECT_EQ(readTreeFile(file("list.gtf2"), 1252).roots.size(), 3u);
+  EXPECT_FALSE(telModified);
+}
+
+// A dropped name is taken as a buffer of 256 UTF-16 units holds it: a Cyrillic path of 141
+// characters (some 270 UTF-8 bytes) loads as Open loads it.
+TEST_F(TeleporterTest, ADroppedNameIsCutAt256CharactersNotBytes) {
+  const std::string folder = plat::files().programDirectory();  // "C:\Quarnel\": 11 characters
+  std::string name;
+  for (int i = 0; i < 141 - 11 - 5; ++i) name += "Д";
+  const std::string longPath = folder + name + ".gtf2";
+  ASSERT_EQ(ui::codePointCount(longPath), 141u);
+  ASSERT_GT(longPath.size(), 256u);
+  // Put by another program: the name leaves no room for the program's temporary name.
+  std::ofstream(sim_->hostPath(longPath), std::ios::binary) << listWithTwoPoints();
+  t->userDropFiles({longPath});
+  EXPECT_EQ(shape(), "First Second");
+  EXPECT_EQ(telFileName, longPath);
+}
+
+// Past 256 units the name is cut between characters: a name whose 256th unit begins a
+// surrogate pair loses the whole character, never half of it.
+TEST_F(TeleporterTest, ADroppedNameBeyond256CharactersIsCutBetweenCharacters) {
+  // Two folders of 100 characters (a file system keeps at most 255 bytes a name), then a
+  // name that fills the units up to 255 and ends in ".gtf".
+  std::string hundred;
+  for (int i = 0; i < 100; ++i) hundred += "Ж";
+  std::string folder = plat::files().programDirectory();
+  for (int i = 0; i < 2; ++i) {
+    folder += hundred + "\\";
+    ASSERT_TRUE(plat::files().createDirectory(folder));
+  }
+  std::string head = folder;
+  while (ui::codePointCount(head) < 255 - 4) head += "Ж";
+  head += ".gtf";
+  ASSERT_EQ(ui::codePointCount(head), 255u);
+  // U+1F600 takes units 256 and 257: the cut keeps 255, never one half of the pair.
+  const std::string dropped = head + "\xF0\x9F\x98\x80" + "2";
+  plat::files().writeFile(head, "[Cut]\r\nX=1\r\nY=2\r\nZ=3\r\n");
+  plat::files().writeFile(dropped, listWithTwoPoints());
+  t->userDropFiles({dropped});
+  EXPECT_EQ(shape(), "Cut") << "the point INI the cut name names";
 }
 
 TEST_F(TeleporterTest, ClosingAskedNoLetsTheMainWindowEndWithoutAsking) {

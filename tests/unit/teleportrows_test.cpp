@@ -3,15 +3,19 @@
 // interior steps, the tuning-garage trip and the two rows that add to the teleporter's list.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "dispatcher/effects.h"
 #include "dispatcher_fixture.h"
 #include "game/gamelayout.h"
+#include "main/coords.h"
 #include "platform/sim/gameimage.h"
 #include "tools/teleporter/telfile.h"
 #include "tools/teleporter/teltree.h"
+#include "ui/inifile.h"
 
 namespace quarnel::test {
 namespace {
@@ -121,6 +125,28 @@ TEST_F(TeleportRowsTest, AListStartsWithoutAPointAndItsCategoriesCycle) {
   EXPECT_EQ(gtfNode, nullptr);
 }
 
+// A file that fails to read ends the row with its error box and leaves no point, of it or of
+// the file before, for the point rows: F10 cannot teleport through a half-read point.
+TEST_F(TeleportRowsTest, AFileThatFailsLeavesNoPointToMoveTo) {
+  put("a.gtf", "[One]\r\nX=100\r\nY=200\r\nZ=10\r\n");
+  std::string cut = writeTreeFile({item("First", false, {}, 5), item("Second", false, {}, 6)});
+  cut.resize(cut.size() - 3);  // inside the second point's values
+  put("b.gtf2", cut);
+  EXPECT_EQ(press(kNextFile), Msgs{"a.gtf"});
+  pressSlot(kNextFile);
+  std::vector<std::string> told;
+  for (const std::string& line : log())
+    if (line.rfind("msgbox", 0) == 0) told.push_back(line);
+  EXPECT_EQ(told, std::vector<std::string>{"msgbox \"Quarnel\" \"Stream read error.\" -> ok"});
+  EXPECT_EQ(gtfFile, "b.gtf2");
+  EXPECT_EQ(telfrm->Tree3.totalCount(), 0);
+  poke(plat::kSeedPedMatrix + matrix::pos, Vec3{1, 2, 3});
+  EXPECT_EQ(press(kNextPoint), Msgs{"No Points in Selected Category"});
+  EXPECT_EQ(press(kMoveChosen), Msgs{});
+  EXPECT_EQ(playerPos().x, 1.0f);
+  EXPECT_EQ(playerPos().z, 3.0f);
+}
+
 TEST_F(TeleportRowsTest, CategoriesOfAPointIniAreNotWalkedAndAVanishedFileIsSaid) {
   put("a.gtf", "[One]\r\nX=1\r\n");
   press(kNextFile);
@@ -172,6 +198,226 @@ TEST_F(TeleportRowsTest, TheGarageTripSkipsTwoWheelersAndACarInTheGarage) {
   EXPECT_EQ(returnGarage, 0);
   EXPECT_TRUE(garageReturn);
   EXPECT_EQ(returnPos.z, 20.0f);
+}
+
+// --- The saved-coordinate rows ---------------------------------------------------------------
+
+// Press 116 + k stores the player's point k + 1 (section [k+1]); 126 + k loads that point.
+TEST_F(TeleportRowsTest, EverySavedCoordinatesRowStoresAndLoadsItsOwnPoint) {
+  const Addr mat = plat::kSeedPedMatrix;
+  for (int k = 0; k < 10; ++k) {
+    poke(mat + matrix::pos, Vec3{100.0f + k, 200.0f + k, 10.0f + k});
+    EXPECT_EQ(press(116 + k), Msgs{"Coordinates Saved"}) << 116 + k;
+  }
+  ui::IniFile file(coordsFileName());
+  std::vector<std::string> sections;
+  for (int k = 0; k < 10; ++k) {
+    sections.push_back(std::to_string(k + 1));
+    EXPECT_EQ(file.readString(sections.back(), "X", "?"), std::to_string(100 + k)) << 116 + k;
+  }
+  EXPECT_EQ(file.readSections(), sections);
+  // Backwards, so that neither order nor a neighbour's point can pass for the right one.
+  for (int k = 9; k >= 0; --k) {
+    poke(mat + matrix::pos, Vec3{0, 0, 0});
+    EXPECT_EQ(press(126 + k), Msgs{}) << 126 + k;
+    const Vec3 at = peek<Vec3>(mat + matrix::pos);
+    EXPECT_EQ(at.x, 100.0f + k) << 126 + k;
+    EXPECT_EQ(at.y, 200.0f + k) << 126 + k;
+    EXPECT_EQ(at.z, static_cast<float>(10.0f + k + 0.2)) << 126 + k;
+  }
+}
+
+// On a menu or a loading screen (no player) no store row stores or says anything, and no load
+// row moves anything.
+TEST_F(TeleportRowsTest, TheSavedCoordinatesRowsWithoutAPlayerDoNothing) {
+  const std::string stored = "[1]\r\nX=1\r\nY=2\r\nZ=3\r\nInt=0\r\nAngle=0\r\n";
+  plat::files().writeFile(coordsFileName(), stored);
+  poke(gameAddrs.playerPedAddr, Addr{0});
+  for (int slot = 116; slot <= 135; ++slot) EXPECT_EQ(press(slot), Msgs{}) << slot;
+  EXPECT_EQ(plat::files().readFile(coordsFileName()), stored);
+}
+
+// --- The map target ----------------------------------------------------------------------------
+
+// The scan reads blips 1 to 350, 40 bytes apart: the last one counts, the one after it and
+// blip 0 do not.
+TEST_F(TeleportRowsTest, TheMapTargetScanEndsAtItsLastBlip) {
+  const Addr pedPointer = gameAddrs.playerPedAddr;
+  const Addr mat = plat::kSeedPedMatrix;
+  const Addr blips = gameAddrs.radarBlipsAddr;
+  for (int blip : {350, 351, 0}) {
+    for (int i : {350, 351, 0}) poke(blips + 40 * i, std::uint8_t{0});
+    poke(blips + 40 * blip, std::uint8_t{41});
+    poke(blips + 40 * blip - 0x1C, Vec3{1000.0f, -500.0f, 0});
+    poke(mat + matrix::pos, Vec3{1, 2, 3});
+    gameAddrs.playerPedAddr = pedPointer;
+    press(kTarget);
+    const Vec3 at = peek<Vec3>(mat + matrix::pos);
+    EXPECT_EQ(at.x, blip == 350 ? 1000.0f : 1.0f) << blip;
+    EXPECT_EQ(at.y, blip == 350 ? -500.0f : 2.0f) << blip;
+    EXPECT_EQ(at.z, blip == 350 ? 3.2f : 3.0f) << blip;
+  }
+}
+
+// A human the player aims at goes to the target as the player would: in his car when he sits
+// in one, at his own height, taking the interior himself; the player stays where he is.
+TEST_F(TeleportRowsTest, TheMapTargetTakesTheAimedHumanInHisCar) {
+  constexpr Addr kHim = 0x01384000, kHisMatrix = 0x01384800, kHisCar = 0x01385000,
+                 kHisCarMatrix = 0x01385800;
+  const Addr player = plat::kSeedPed;
+  poke(player + ped::aimedPed, kHim);
+  poke(player + entity::interior, std::int32_t{0});
+  poke(kHim + entity::matrix, kHisMatrix);
+  poke(kHisMatrix + matrix::pos, Vec3{5, 6, 40});
+  poke(kHim + entity::interior, std::int32_t{5});
+  poke(kHim + ped::state, ped::stateInVehicle);
+  poke(kHim + ped::vehicle, kHisCar);
+  poke(kHisCar + entity::matrix, kHisCarMatrix);
+  poke(kHisCar + entity::model, std::uint16_t{411});
+  poke(kHisCarMatrix + matrix::pos, Vec3{5, 6, 41});
+  const Addr sprite = gameAddrs.radarBlipsAddr + 40 * 3;
+  poke(sprite, std::uint8_t{41});
+  poke(sprite - 0x1C, Vec3{1000.0f, -500.0f, 0});
+
+  EXPECT_EQ(press(kTarget), Msgs{});
+  const Vec3 car = peek<Vec3>(kHisCarMatrix + matrix::pos);
+  EXPECT_EQ(car.x, 1000.0f);
+  EXPECT_EQ(car.y, -500.0f);
+  EXPECT_EQ(car.z, 40.2f) << "his own height, lifted";
+  EXPECT_EQ(peek<float>(kHisCarMatrix + matrix::rightX), 1.0f) << "facing north";
+  EXPECT_EQ(peek<std::int32_t>(kHisCar + entity::interior), 5);
+  EXPECT_EQ(peek<std::int32_t>(kHim + entity::interior), 5);
+  EXPECT_EQ(peek<Vec3>(kHisCar + vehicle::moveSpeed).x, 0.0f);
+  EXPECT_EQ(peek<std::int32_t>(player + entity::interior), 0) << "the player keeps his interior";
+  EXPECT_EQ(peek<Vec3>(plat::kSeedPedMatrix + matrix::pos).x, plat::kSeedX);
+  EXPECT_EQ(gameAddrs.playerPedAddr, gameAddrs.at(kPlayerPedAltAddr));
+}
+
+// --- Interior steps ----------------------------------------------------------------------------
+
+TEST_F(TeleportRowsTest, InteriorStepsWithoutAPlayerWriteNothingAndSayNothing) {
+  for (Addr pointer : {Addr{0}, Addr{0x100}}) {  // no player; a player that cannot be read
+    for (const VersionedAddr& a : fixed::interiorAddrs) poke(gameAddrs.at(a), std::int32_t{7});
+    poke(gameAddrs.at(fixed::outdoorResetAddr), std::int32_t{9});
+    poke(gameAddrs.playerPedAddr, pointer);
+    EXPECT_EQ(press(kNextInterior), Msgs{}) << pointer;
+    EXPECT_EQ(press(kPrevInterior), Msgs{}) << pointer;
+    for (const VersionedAddr& a : fixed::interiorAddrs)
+      EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(a)), 7) << pointer;
+    EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(fixed::outdoorResetAddr)), 9) << pointer;
+  }
+}
+
+// --- The tuning-garage trip ------------------------------------------------------------------
+
+class TuningGarageTest : public TeleportRowsTest {
+ protected:
+  // The player drives a car of `model` outside, facing east, in interior 3.
+  void driveOutside(std::uint16_t model, std::uint32_t flags = 0) {
+    const Addr ped = plat::kSeedPed, car = plat::kSeedVehicle, mat = plat::kSeedVehicleMatrix;
+    poke(gameAddrs.playerVehAddr, car);
+    poke(ped + ped::state, ped::stateInVehicle);
+    poke(ped + ped::vehicle, car);
+    poke(car + entity::model, model);
+    poke(car + entity::interior, std::int32_t{3});
+    poke(car + vehicle::handlingFlags, flags);
+    poke(mat + matrix::pos, Vec3{10, 20, 30});
+    poke(mat + matrix::right, Vec3{0, -1, 0});
+    poke(mat + matrix::forward, Vec3{1, 0, 0});
+  }
+  Vec3 carPos() { return peek<Vec3>(plat::kSeedVehicleMatrix + matrix::pos); }
+};
+
+// Which garage the handling flags choose, and where and how the car lands there; what the
+// trip keeps for the way back.
+TEST_F(TuningGarageTest, TheHandlingFlagsChooseTheGarage) {
+  struct Case {
+    const char* what;
+    std::uint32_t flags;
+    Vec3 lands;                       // lifted by 0.2
+    float rightX, rightY, forwardX, forwardY;  // the angle's rotation
+    std::uint8_t garage;
+  } cases[] = {
+      {"low rider", 0x2000000, {2645, -2043, 14.2f}, -1, 0, 0, -1, 1},
+      {"street racer", 0x4000000, {-2722, 217, 5.2f}, 0, 1, -1, 0, 2},
+      {"both: the low riders' garage", 0x6000000, {2645, -2043, 14.2f}, -1, 0, 0, -1, 1},
+      {"neither", 0x0, {1041, -1020, 31.2f}, 1, 0, 0, 1, 0},
+      {"other bits only", 0x9000020, {1041, -1020, 31.2f}, 1, 0, 0, 1, 0},
+  };
+  infofrm->trtelCheck->setChecked(true);
+  for (const Case& c : cases) {
+    driveOutside(411, c.flags);
+    returnGarage = 9;
+    garageReturn = false;
+    EXPECT_EQ(press(kGarage), Msgs{"Teleport to Transfender"}) << c.what;
+    const Vec3 at = carPos();
+    EXPECT_EQ(at.x, c.lands.x) << c.what;
+    EXPECT_EQ(at.y, c.lands.y) << c.what;
+    EXPECT_EQ(at.z, c.lands.z) << c.what;
+    const Addr mat = plat::kSeedVehicleMatrix;
+    EXPECT_EQ(peek<float>(mat + matrix::rightX), c.rightX) << c.what;
+    EXPECT_EQ(peek<float>(mat + matrix::rightY), c.rightY) << c.what;
+    EXPECT_EQ(peek<float>(mat + matrix::forwardX), c.forwardX) << c.what;
+    EXPECT_EQ(peek<float>(mat + matrix::forwardY), c.forwardY) << c.what;
+    EXPECT_EQ(peek<std::int32_t>(plat::kSeedVehicle + entity::interior), 0) << c.what;
+    EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(fixed::interiorAddrs[2])), 0) << c.what;
+    EXPECT_EQ(returnGarage, c.garage) << c.what;
+    EXPECT_EQ(returnPos.x, 10.0f) << c.what;
+    EXPECT_EQ(returnPos.y, 20.0f) << c.what;
+    EXPECT_EQ(returnPos.z, 30.0f) << c.what;
+    EXPECT_EQ(returnHeading, 90.0f) << c.what;
+    EXPECT_EQ(returnInterior, 3) << c.what;
+    EXPECT_TRUE(garageReturn) << c.what;
+  }
+}
+
+// No tuning garage takes a two-wheeler, a boat, an aircraft or a flying RC model: those 45
+// stay where they are; every model beside one of them goes.
+TEST_F(TuningGarageTest, TheModelsWithoutAGarageStayAndTheirNeighboursGo) {
+  const std::set<std::uint16_t> noGarage{
+      417, 425, 430, 446, 447, 452, 453, 454, 460, 461, 462, 463, 464, 465, 468,
+      469, 472, 473, 476, 481, 484, 487, 488, 497, 501, 509, 510, 511, 512, 513,
+      519, 520, 521, 522, 523, 539, 548, 553, 563, 577, 581, 586, 592, 593, 595};
+  ASSERT_EQ(noGarage.size(), 45u);
+  std::set<std::uint16_t> neighbours;
+  for (std::uint16_t m : noGarage)
+    for (std::uint16_t n : {std::uint16_t(m - 1), std::uint16_t(m + 1)})
+      if (!noGarage.count(n)) neighbours.insert(n);
+  for (std::uint16_t m : noGarage) {
+    driveOutside(m);
+    EXPECT_EQ(press(kGarage), Msgs{}) << m;
+    EXPECT_EQ(carPos().x, 10.0f) << m;
+  }
+  for (std::uint16_t m : neighbours) {
+    driveOutside(m);
+    EXPECT_EQ(press(kGarage), Msgs{"Teleport to Transfender"}) << m;
+    EXPECT_EQ(carPos().x, 1041.0f) << m;
+  }
+}
+
+// A car from 998.0 up to 1002.0 high, both included, in interior 1 is in a garage already.
+TEST_F(TuningGarageTest, ACarInTheGaragesBandStays) {
+  struct Case {
+    float z;
+    std::int32_t interior;
+    bool goes;
+  } cases[] = {
+      {998.0f, 1, false},
+      {1000.0f, 1, false},
+      {1002.0f, 1, false},
+      {std::nextafter(998.0f, 0.0f), 1, true},
+      {std::nextafter(1002.0f, 2000.0f), 1, true},
+      {1000.0f, 0, true},
+      {1000.0f, 2, true},
+  };
+  for (const Case& c : cases) {
+    driveOutside(411);
+    poke(plat::kSeedVehicleMatrix + matrix::posZ, c.z);
+    poke(plat::kSeedVehicle + entity::interior, c.interior);
+    EXPECT_EQ(press(kGarage), c.goes ? Msgs{"Teleport to Transfender"} : Msgs{})
+        << c.z << " " << c.interior;
+    EXPECT_EQ(carPos().x, c.goes ? 1041.0f : 10.0f) << c.z << " " << c.interior;
+  }
 }
 
 TEST_F(TeleportRowsTest, AddingTheCurrentPlaceNamesItFromTheTemplate) {

@@ -418,7 +418,6 @@ TEST(TelFile, ADamagedFileFailsWithItsMessage) {
       {"negative user size", patched(0x56, hex("00 00 00 80")), kTelDataAfterEnd},
       {"base body past its chunk", patched(0x3D, hex("10")) /* 16 < 17 */, kTelDataAfterEnd},
       {"huge child count", patched(0x20, hex("FF FF FF 7F")), kTelAnchorMissing},
-      {"huge top-level count", patched(0x0C, hex("FF FF FF 7F")), kTelReadError},
       {"two children, one chunk", patched(0x20, hex("02")), kTelAnchorMissing},
       {"name length past the chunk", patched(0x5B, hex("FF")), kTelReadError},
       {"unknown name tag", patched(0x5A, hex("07")), kTelInvalidValue},
@@ -458,24 +457,44 @@ TEST(TelFile, HugeStringLengthsFailWithoutReservingThem) {
   }
 }
 
-TEST(TelFile, ACutFileFailsAtEveryLength) {
+// Every cut inside a node fails; a cut between nodes (here: after the count, before the one
+// node) leaves a list of the nodes present.
+TEST(TelFile, ACutFileFailsAtEveryLengthInsideANode) {
   for (std::size_t n = 0; n < kGolden.size(); ++n) {
     TelReadResult r = read(kGolden.substr(0, n));
+    if (n == 16) {
+      EXPECT_FALSE(r.error) << n;
+      EXPECT_EQ(r.roots.size(), 0u);
+      continue;
+    }
     ASSERT_TRUE(r.error) << n;
     EXPECT_EQ(*r.error, n < 12 ? kTelNotEnoughData : kTelReadError) << n;
+    EXPECT_EQ(r.roots.size(), 0u) << n;
   }
   EXPECT_FALSE(read(kGolden).error);
 }
 
-TEST(TelFile, AFailedReadKeepsTheNodesReadBeforeIt) {
+TEST(TelFile, ACountBeyondTheNodesPresentReadsTheNodesPresent) {
+  const std::string two = writeTreeFile({point("First", 1, 1, 1, 0, 0), point("Second", 2, 2, 2, 0, 0)});
+  for (const char* count : {"03 00 00 00", "FF FF FF 7F"}) {
+    std::string file = two;
+    file.replace(12, 4, hex(count));
+    TelReadResult r = read(file);
+    ASSERT_FALSE(r.error) << count << ": " << *r.error;
+    ASSERT_EQ(r.roots.size(), 2u) << count;
+    EXPECT_EQ(r.roots[1].data.Name, "Second");
+    EXPECT_EQ(r.roots[1].data.X, 2.0f);
+  }
+}
+
+// A node whose record did not read whole is never kept, nor is any node of a failed read.
+TEST(TelFile, AFailedReadKeepsNoNode) {
   std::string two = writeTreeFile({point("First", 1, 1, 1, 0, 0), point("Second", 2, 2, 2, 0, 0)});
   two[two.size() - 2] = 0x13;  // the second point's interior tag
   TelReadResult r = read(two);
   ASSERT_TRUE(r.error);
   EXPECT_EQ(*r.error, kTelInvalidValue);
-  ASSERT_EQ(r.roots.size(), 2u);
-  EXPECT_EQ(r.roots[0].data.Name, "First");
-  EXPECT_EQ(r.roots[1].data.Name, "Second");  // read as far as its values went
+  EXPECT_EQ(r.roots.size(), 0u);
 }
 
 TEST(TelFile, TrailingBytesAfterTheAnnouncedNodesAreIgnored) {

@@ -116,7 +116,8 @@ TEST_F(TelTreeTest, AListFileLoadsIntoATreeAndWritesBackTheSame) {
   EXPECT_EQ(writeTreeFile(treeItems(*tree_)), bytes);
 }
 
-TEST_F(TelTreeTest, AFailedLoadRaisesTheMessageAndKeepsWhatWasRead) {
+TEST_F(TelTreeTest, AFailedLoadRaisesTheMessageAndLeavesTheTreeAsItWas) {
+  pt("Kept", cat("Before"));
   std::string two = writeTreeFile({TelItem{{false, "First"}}, TelItem{{false, "Second"}}});
   two.resize(two.size() - 5);
   try {
@@ -125,77 +126,92 @@ TEST_F(TelTreeTest, AFailedLoadRaisesTheMessageAndKeepsWhatWasRead) {
   } catch (const ui::LibraryError& e) {
     EXPECT_EQ(e.message(), kTelReadError);
   }
-  EXPECT_EQ(shape(), "-First -") << "the node whose chunk was cut stays, without its record";
+  EXPECT_EQ(shape(), "+Before(-Kept)") << "no node of the file, the cut one least of all";
   EXPECT_FALSE(tree_->updating());
   EXPECT_THROW(loadTreeFile(*tree_, path("missing.gtf2")), ui::LibraryError);
+  EXPECT_EQ(shape(), "+Before(-Kept)");
 }
 
-TEST_F(TelTreeTest, APointIniImportsUnderEitherDecimalSeparator) {
+// "-Name": the points of a read list, in order.
+std::string names(const std::vector<TelItem>& items) {
+  std::string out;
+  for (const TelItem& item : items) out += (out.empty() ? "-" : " -") + item.data.Name;
+  return out;
+}
+
+TEST_F(TelTreeTest, APointIniReadsUnderEitherDecimalSeparator) {
   put("old.gtf",
       "[Home]\r\nX=1.5\r\nY=-2,25\r\nZ=3\r\nAngle=90.5\r\nInt=3\r\n"
       "[\xC4\xEE\xEC]\r\nX=10\r\nY=20\r\nZ=30\r\n"  // "Дом" in code page 1251; no angle, no
                                                     // interior
-      "[Hex]\r\nX=0\r\nY=0\r\nZ=0\r\nInt=0x10\r\n"
-      "[Alpha]\r\nX=1.5.5\r\nY=0\r\nZ=0\r\n");  // GetNumber changes only the first "."
+      "[Hex]\r\nX=0\r\nY=0\r\nZ=0\r\nInt=0x10\r\n");
   sim_->setAnsiCodePage(1251);
   for (char separator : {'.', ','}) {
     sim_->setDecimalSeparator(separator);
-    tree_->clear();
-    EXPECT_THROW(importPointIni(*tree_, path("old.gtf"), /*lenient=*/false), ui::LibraryError);
-    ASSERT_EQ(shape(), "-Home -Дом -Hex")
-        << "file order, no sorting, the points before the bad one";
-    const TTelNodeData& home = telData(tree_->roots()[0].get());
+    const std::vector<TelItem> items = readPointIni(path("old.gtf"), /*lenient=*/false);
+    ASSERT_EQ(names(items), "-Home -Дом -Hex") << "file order, no sorting";
+    const TTelNodeData& home = items[0].data;
+    EXPECT_FALSE(home.IsCategory);
     EXPECT_EQ(home.X, 1.5f);
     EXPECT_EQ(home.Y, -2.25f);
     EXPECT_EQ(home.Z, 3.0f);
     EXPECT_EQ(home.Angle, 90.5f);
     EXPECT_EQ(home.Interior, 3);
-    const TTelNodeData& dom = telData(tree_->roots()[1].get());
-    EXPECT_EQ(dom.Angle, 0.0f);
-    EXPECT_EQ(dom.Interior, 0);
-    EXPECT_EQ(telData(tree_->roots()[2].get()).Interior, 16);
-    EXPECT_FALSE(tree_->updating());
+    EXPECT_EQ(items[1].data.Angle, 0.0f);
+    EXPECT_EQ(items[1].data.Interior, 0);
+    EXPECT_EQ(items[2].data.Interior, 16);
   }
 }
 
-TEST_F(TelTreeTest, TheStrictImportNamesTheTextItCouldNotRead) {
-  put("bad.gtf", "[P]\r\nX=1.5\r\nY=abc\r\nZ=0\r\n");
+TEST_F(TelTreeTest, TheStrictReadNamesTheTextItCouldNotReadAndKeepsNoPoint) {
+  put("bad.gtf", "[P]\r\nX=1.5\r\nY=0\r\nZ=0\r\n[Q]\r\nX=1.5\r\nY=abc\r\nZ=0\r\n"
+                 "[R]\r\nX=1.5.5\r\nY=0\r\nZ=0\r\n");  // GetNumber changes only the first "."
   sim_->setDecimalSeparator(',');
   try {
-    importPointIni(*tree_, path("bad.gtf"), false);
+    readPointIni(path("bad.gtf"), false);
     FAIL() << "no error";
   } catch (const ui::LibraryError& e) {
     EXPECT_EQ(e.message(), "'abc' is not a valid floating point value");
   }
-  EXPECT_EQ(shape(), "");
+  put("bad.gtf", "[R]\r\nX=1.5.5\r\nY=0\r\nZ=0\r\n");
+  EXPECT_THROW(readPointIni(path("bad.gtf"), false), ui::LibraryError);
 }
 
-TEST_F(TelTreeTest, TheMergeImportGivesZeroForMissingAndBadNumbers) {
+TEST_F(TelTreeTest, TheMergeReadGivesZeroForMissingAndBadNumbers) {
   put("merge.gtf",
       "[Home]\r\nX=1.5\r\nY=1,5\r\nZ=abc\r\nInt=zz\r\n"
       "[Far]\r\nX=1e300\r\nY=-0,5\r\nZ=7\r\nAngle=180\r\n");
   for (char separator : {'.', ','}) {
     sim_->setDecimalSeparator(separator);
-    tree_->clear();
-    pt("existing");
-    importPointIni(*tree_, path("merge.gtf"), /*lenient=*/true);
-    ASSERT_EQ(shape(), "-existing -Home -Far");
-    const TTelNodeData& home = telData(tree_->roots()[1].get());
+    const std::vector<TelItem> items = readPointIni(path("merge.gtf"), /*lenient=*/true);
+    ASSERT_EQ(names(items), "-Home -Far");
+    const TTelNodeData& home = items[0].data;
     EXPECT_EQ(home.X, 1.5f);
     EXPECT_EQ(home.Y, 1.5f);
     EXPECT_EQ(home.Z, 0.0f);
     EXPECT_EQ(home.Angle, 0.0f);
     EXPECT_EQ(home.Interior, 0);
-    const TTelNodeData& far = telData(tree_->roots()[2].get());
+    const TTelNodeData& far = items[1].data;
     EXPECT_EQ(far.X, 0.0f) << "beyond a Single";
     EXPECT_EQ(far.Y, -0.5f);
     EXPECT_EQ(far.Angle, 180.0f);
   }
 }
 
-TEST_F(TelTreeTest, AMissingPointIniImportsNothing) {
-  importPointIni(*tree_, path("none.gtf"), false);
-  EXPECT_EQ(shape(), "");
+// A point INI that cannot be read is no empty one: its points would be lost at the next save.
+TEST_F(TelTreeTest, APointIniThatCannotBeReadFailsForEitherRead) {
+  put("held.gtf", "[P]\r\nX=1\r\n");
+  sim_->holdFile(path("held.gtf"), /*shared=*/false);
+  for (const char* name : {"none.gtf", "held.gtf"})
+    for (bool lenient : {false, true}) {
+      try {
+        readPointIni(path(name), lenient);
+        ADD_FAILURE() << name << " read";
+      } catch (const ui::LibraryError& e) {
+        EXPECT_EQ(e.message(), "Cannot open file \"" + path(name) + "\".");
+      }
+    }
+  sim_->releaseFile(path("held.gtf"));
 }
 
 TEST_F(TelTreeTest, ExtensionsCompareInLowerCase) {
@@ -248,7 +264,6 @@ TEST_F(TelTreeTest, MergingAddsEachFileAfterTheListByItsExtension) {
   pt("existing");
   mergeFile(*tree_, staging, path("cats.gtf2"));
   mergeFile(*tree_, staging, path("points.gtf"));
-  mergeFile(*tree_, staging, path("notes.txt"));
   EXPECT_EQ(shape(), "-existing +Zone(-In) -Loose -Old");
   EXPECT_TRUE(tree_->roots()[1]->expanded());
   const TTelNodeData& old = telData(tree_->roots()[3].get());
@@ -257,6 +272,9 @@ TEST_F(TelTreeTest, MergingAddsEachFileAfterTheListByItsExtension) {
   EXPECT_EQ(old.Z, 0.0f);
   EXPECT_THROW(mergeFile(*tree_, staging, path("broken.gtf2")), ui::LibraryError);
   EXPECT_EQ(shape(), "-existing +Zone(-In) -Loose -Old") << "the list as it was";
+  EXPECT_EQ(staging.totalCount(), 1 + 1 + 1) << "the staging as it was";
+  EXPECT_THROW(mergeFile(*tree_, staging, path("notes.txt")), ui::LibraryError);
+  EXPECT_EQ(shape(), "-existing +Zone(-In) -Loose -Old");
   tree_->sort(nullptr, 0, ui::SortDirection::Ascending);
   EXPECT_EQ(shape(), "+Zone(-In) -existing -Loose -Old");
 }

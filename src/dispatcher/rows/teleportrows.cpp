@@ -4,6 +4,7 @@
 // target, the interior steps and the trip to a tuning garage.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "dispatcher/chain.h"
@@ -12,6 +13,7 @@
 #include "game/gamelayout.h"
 #include "info/info.h"
 #include "info/settings.h"
+#include "main/coords.h"
 #include "main/main.h"
 #include "platform/platform.h"
 #include "tools/teleporter/teleporter.h"
@@ -42,6 +44,29 @@ constexpr std::uint32_t kLowRiderFlag = 0x2000000, kStreetRacerFlag = 0x4000000;
 void show(RowCall& call, const std::string& text) { call.main.ShowText(text); }
 
 std::string gf(double value) { return generalFloatText(value); }
+
+// The teleport to the target whose sprite byte is at `sprite`; nothing without a player, or
+// when his place cannot be read.
+void teleportToTarget(Tmainfrm& main, const GameMemory& game, Addr sprite) {
+  float x = 0, y = 0;
+  if (!game.readInto(sprite - kBlipSpriteToPos, x) ||
+      !game.readInto(sprite - kBlipSpriteToPos + 4, y))
+    return;
+  const std::optional<Addr> player = gamePointer(game, gameAddrs.playerPedAddr);
+  if (!player) return;
+  Addr body = *player;
+  if (const std::optional<Addr> aimed = gamePointer(game, *player + ped::aimedPed)) {
+    gameAddrs.playerPedAddr = *player + ped::aimedPed.offset;
+    body = *aimed;
+  }
+  std::int32_t interior = 0;
+  float z = 0;
+  const std::optional<Addr> mat = gamePointer(game, body + entity::matrix);
+  if (!mat || !game.readInto(body + entity::interior, interior) ||
+      !game.readInto(*mat + matrix::posZ, z))
+    return;
+  main.WriteCoord(gf(x), gf(y), gf(z), "0", interior, false);
+}
 
 // --- Saved coordinates ---------------------------------------------------------------------
 
@@ -140,16 +165,15 @@ void stepFile(RowCall& call, bool forwards) {
   const std::string path = inGtfDir(gtfFile);
   if (!plat::files().fileExists(path)) return;
   ui::Tree& tree = telfrm->Tree3;
-  // The tree's nodes go: nothing may point into it while it is replaced.
+  // The tree's nodes go: nothing may point into it while it is replaced. A file that fails
+  // to read leaves no node of it, nor of the file before, for the point rows.
   gtfNode = nullptr;
   gtfCategory = nullptr;
+  tree.clear();
+  replaceItems(tree, readCoordinateFile(path, /*lenient=*/false));
   if (lowerExtension(gtfFile) == ".gtf") {
-    tree.clear();
-    importPointIni(tree, path, false);
     gtfNode = tree.first();
     tree.sort(nullptr, 0, ui::SortDirection::Ascending, true);
-  } else {
-    loadTreeFile(tree, path);
   }
   show(call, gtfFile);
 }
@@ -190,22 +214,17 @@ void stepCategoryRow(RowCall& call, bool forwards) {
 // --- Game rows --------------------------------------------------------------------------------
 
 // The map target: the first radar blip with the target's sprite. A human the player aims at
-// goes there instead of him; the teleport write is told so, rather than the player-ped
-// pointer aimed at the human's field for the call.
+// goes there instead of him, as the player would (in his car when he sits in one, taking the
+// interior himself): the teleport write reads the player through the player-ped pointer, so
+// for the call that pointer is the player's aimed-human field. Afterwards it is the game's
+// other player-ped pointer.
 void moveToTarget(RowCall& call) {
   if (!findGameWindow(ByTitle::No)) return;
   GameHandle game = openGame();
   for (int i = 1; i <= kBlipCount; ++i) {
     const Addr sprite = gameAddrs.radarBlipsAddr + kBlipStride * i;
     if (game.read<std::uint8_t>(sprite) != kTargetSprite) continue;
-    const float x = game.read<float>(sprite - kBlipSpriteToPos);
-    const float y = game.read<float>(sprite - kBlipSpriteToPos + 4);
-    const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
-    const Addr aimed = game.read(player + ped::aimedPed);
-    const Addr body = aimed ? aimed : player;
-    const std::int32_t interior = game.read(body + entity::interior);
-    const float z = game.read(game.read(body + entity::matrix) + matrix::posZ);
-    call.main.WriteCoord(gf(x), gf(y), gf(z), "0", interior, aimed != 0);
+    teleportToTarget(call.main, game, sprite);
     gameAddrs.playerPedAddr = gameAddrs.at(kPlayerPedAltAddr);
     return;
   }
@@ -214,15 +233,17 @@ void moveToTarget(RowCall& call) {
 void stepInterior(RowCall& call, bool up) {
   if (!findGameWindow(ByTitle::No)) return;
   GameHandle game = openGame();
-  const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
-  std::int32_t n = game.read(player + entity::interior);
+  // Without a player (a menu, a loading screen) nothing is stepped.
+  const std::optional<Addr> player = gamePointer(game, gameAddrs.playerPedAddr);
+  std::int32_t n = 0;
+  if (!player || !game.readInto(*player + entity::interior, n)) return;
   if (up) {
     ++n;
   } else {
     if (n <= 0) return;
     --n;
   }
-  game.write(player + entity::interior, n);
+  game.write(*player + entity::interior, n);
   for (const VersionedAddr& address : fixed::interiorAddrs) game.write(gameAddrs.at(address), n);
   if (!up && n == 0) game.write<std::int32_t>(gameAddrs.at(fixed::outdoorResetAddr), 0);
   if (const Addr car = game.read<Addr>(gameAddrs.playerVehAddr)) game.write(car + entity::interior, n);

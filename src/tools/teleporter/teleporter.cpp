@@ -13,6 +13,7 @@
 #include "tools/teleporter/teltree.h"
 #include "tools/teleporter/telwalk.h"
 #include "ui/application.h"
+#include "ui/codepage.h"
 #include "ui/convert.h"
 #include "ui/formdesc.h"
 #include "ui/inifile.h"
@@ -174,6 +175,21 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// A dropped file's name is taken with a buffer of 256 characters (UTF-16 units).
+constexpr std::size_t kDropNameUnits = 256;
+
+// The longest start of `text` that holds at most `units` UTF-16 units, cut between
+// characters.
+std::string utf16Prefix(const std::string& text, std::size_t units) {
+  std::size_t used = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    used += ui::nextCodePoint(text, i) >= 0x10000 ? 2 : 1;
+    if (used > units) return text.substr(0, start);
+  }
+  return text;
+}
+
 std::string fileNameOf(const std::string& path) {
   const std::size_t slash = path.find_last_of("\\/");
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -320,21 +336,20 @@ void Ttelfrm::UpdateButtons() {
 }
 
 void Ttelfrm::LoadFile(const std::string& path) {
-  const std::string ext = lowerExtension(path);
+  // Read whole before anything changes: a file that fails leaves the list, its file name and
+  // the window as they were, so that a Save cannot put a part of it over the list's file.
+  const std::vector<TelItem> items = readCoordinateFile(path, /*lenient=*/false);
   searchNode = nullptr;
   {
-    // One bracket over clearing, reading and sorting: the window shows the list once.
+    // One bracket over replacing and sorting: the window shows the list once.
     ui::Tree::UpdateScope update(Tree);
-    Tree.clear();
-    if (ext == ".gtf2") {
-      loadTreeFile(Tree, path);
-      telFileName = path;
-    } else if (ext == ".gtf") {
-      importPointIni(Tree, path, false);
-      telFileName.clear();
-    }
+    replaceItems(Tree, items);
     ResortTree();
   }
+  if (lowerExtension(path) == ".gtf2")
+    telFileName = path;
+  else
+    telFileName.clear();  // a point INI is never written: Save asks for a list file
   UpdateCount();
   UpdateCaption();
   telOpened = true;
@@ -370,9 +385,7 @@ bool Ttelfrm::SaveListAs() {
 
 void Ttelfrm::WMDropFiles(const std::vector<std::string>& files) {
   if (files.empty()) return;
-  // The name as a buffer of 256 characters takes it.
-  std::string name = files.front();
-  if (name.size() > 256) name.resize(256);
+  const std::string name = utf16Prefix(files.front(), kDropNameUnits);
   const std::string ext = lowerExtension(name);
   if (ext != ".gtf" && ext != ".gtf2") return;
   if (!askSaveChanges()) return;

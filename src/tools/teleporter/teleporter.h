@@ -48,7 +48,8 @@ class Ttelfrm : public ui::Form {
   void UpdateCaption();
   void ResortTree();
   void UpdateButtons();
-  // Replaces the list by a ".gtf2" list or a ".gtf" point INI (any other file: nothing).
+  // Replaces the list by a ".gtf2" list or a ".gtf" point INI. A file that fails to read, or
+  // of another extension, raises ui::LibraryError and leaves the list and window as they were.
   void LoadFile(const std::string& path);
   // The save question before the list is replaced: true when the operation may go on (No,
   // or Yes and the list saved); Cancel, a cancelled "Save as" or a failed save stop it.

@@ -164,13 +164,13 @@ class Reader {
     pos_ = 12;
     const std::size_t end = bytes_.size();
     if (version_ == kStreamVersion) {
+      // A count beyond the nodes present reads the nodes present: the file ends between two
+      // nodes, and every node read is whole.
       std::int64_t count = get<std::int32_t>(end);
       for (; count > 0 && pos_ < end; --count) {
         roots.emplace_back();
         node(roots.back(), end, 1);
       }
-      // A file that ends before the nodes it announces is cut short, not a shorter list.
-      if (count > 0) fail(kTelReadError);
     } else {
       while (pos_ < end) {
         roots.emplace_back();
@@ -378,10 +378,10 @@ TelReadResult readTreeFile(std::string_view bytes, unsigned codePage) {
   TelReadResult result;
   try {
     reader.file();
+    result.roots = std::move(reader.roots);
   } catch (const ReadFailure& failure) {
     result.error = failure.message;
   }
-  result.roots = std::move(reader.roots);
   return result;
 }
 

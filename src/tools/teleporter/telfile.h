@@ -5,8 +5,9 @@
 //
 // The reader takes outside input (lists are shared between players) and trusts nothing: every
 // chunk must end within its parent, a count or a length is bounded by the bytes left, the
-// nesting is limited, and a file that ends early fails with "Stream read error". It never
-// throws; a failure comes back as the message with the nodes read up to it.
+// nesting is limited, and a file that ends inside a node fails with "Stream read error". A
+// top-level count beyond the nodes present reads the nodes present. It never throws; a
+// failure comes back as the message and no node, so that nothing half read is ever kept.
 #pragma once
 
 #include <optional>
@@ -37,7 +38,7 @@ inline constexpr const char* kTelTooDeep = "Stream data corrupt. The tree is nes
 inline constexpr int kTelMaxDepth = 1000;
 
 struct TelReadResult {
-  std::vector<TelItem> roots;        // on a failure: the nodes read so far
+  std::vector<TelItem> roots;        // none on a failure
   std::optional<std::string> error;  // the message of a failure
 };
 

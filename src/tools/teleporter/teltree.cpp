@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/platform.h"
 #include "tools/teleporter/teleporter.h"
@@ -85,23 +86,19 @@ void addItems(ui::Tree& tree, ui::TreeNode* parent, const std::vector<TelItem>& 
   }
 }
 
-void loadTreeBytes(ui::Tree& tree, std::string_view bytes) {
+std::vector<TelItem> readListBytes(std::string_view bytes) {
   TelReadResult read = readTreeFile(bytes, plat::system().ansiCodePage());
-  {
-    ui::Tree::UpdateScope update(tree);
-    tree.clear();
-    addItems(tree, nullptr, read.roots);
-  }
   if (read.error) throw ui::LibraryError(*read.error);
-}
-
-void loadTreeFile(ui::Tree& tree, const std::string& path) {
-  std::optional<std::string> bytes = plat::files().readFile(path);
-  if (!bytes) throw ui::LibraryError("Cannot open file \"" + path + "\".");
-  loadTreeBytes(tree, *bytes);
+  return std::move(read.roots);
 }
 
 namespace {
+
+std::string fileBytes(const std::string& path) {
+  std::optional<std::string> bytes = plat::files().readFile(path);
+  if (!bytes) throw ui::LibraryError("Cannot open file \"" + path + "\".");
+  return std::move(*bytes);
+}
 
 // A number text of the point INI as a Single; nothing when it is no number a Single holds.
 std::optional<float> singleOf(const std::string& text) {
@@ -113,9 +110,14 @@ std::optional<float> singleOf(const std::string& text) {
 
 }  // namespace
 
-void importPointIni(ui::Tree& tree, const std::string& path, bool lenient) {
+std::vector<TelItem> readListFile(const std::string& path) {
+  return readListBytes(fileBytes(path));
+}
+
+std::vector<TelItem> readPointIni(const std::string& path, bool lenient) {
+  fileBytes(path);  // the INI reader takes a file it cannot read for an empty one
   ui::IniFile ini(path);
-  ui::Tree::UpdateScope update(tree);
+  std::vector<TelItem> items;
   for (const std::string& section : ini.readSections()) {
     TTelNodeData d;
     d.Name = section;
@@ -130,8 +132,30 @@ void importPointIni(ui::Tree& tree, const std::string& path, bool lenient) {
       *fields[i] = value.value_or(0.0f);
     }
     d.Interior = ini.readInteger(section, "Int", 0);
-    addTelNode(tree, nullptr, std::move(d));
+    items.push_back(TelItem{std::move(d)});
   }
+  return items;
+}
+
+std::vector<TelItem> readCoordinateFile(const std::string& path, bool lenient) {
+  const std::string ext = lowerExtension(path);
+  if (ext == ".gtf2") return readListFile(path);
+  if (ext == ".gtf") return readPointIni(path, lenient);
+  throw ui::LibraryError(kTelWrongFormat);
+}
+
+void replaceItems(ui::Tree& tree, const std::vector<TelItem>& items) {
+  ui::Tree::UpdateScope update(tree);
+  tree.clear();
+  addItems(tree, nullptr, items);
+}
+
+void loadTreeBytes(ui::Tree& tree, std::string_view bytes) {
+  replaceItems(tree, readListBytes(bytes));
+}
+
+void loadTreeFile(ui::Tree& tree, const std::string& path) {
+  replaceItems(tree, readListFile(path));
 }
 
 std::string lowerExtension(const std::string& path) {
@@ -152,15 +176,10 @@ void saveTreeFile(const ui::Tree& tree, const std::string& path) {
 }
 
 void mergeFile(ui::Tree& list, ui::Tree& staging, const std::string& path) {
-  const std::string ext = lowerExtension(path);
-  if (ext == ".gtf2") {
-    loadTreeFile(staging, path);
-    ui::Tree::UpdateScope update(list);
-    for (const auto& root : staging.roots())
-      list.copyTo(*root, nullptr, ui::AttachMode::AddChildLast);
-  } else if (ext == ".gtf") {
-    importPointIni(list, path, /*lenient=*/true);
-  }
+  const std::vector<TelItem> items = readCoordinateFile(path, /*lenient=*/true);
+  if (lowerExtension(path) == ".gtf2") replaceItems(staging, items);
+  ui::Tree::UpdateScope update(list);
+  addItems(list, nullptr, items);
 }
 
 }  // namespace quarnel

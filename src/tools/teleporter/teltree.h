@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/teleporter/telnode.h"
@@ -35,18 +36,29 @@ std::string categoryPath(const ui::TreeNode* category);
 std::vector<TelItem> treeItems(const ui::Tree& tree);
 void addItems(ui::Tree& tree, ui::TreeNode* parent, const std::vector<TelItem>& items);
 
-// Clears `tree` and reads the list file `bytes` into it. A failure raises ui::LibraryError
-// with the reader's message; the tree keeps the nodes read up to it.
-void loadTreeBytes(ui::Tree& tree, std::string_view bytes);
-// The same for a file: one that cannot be read fails with "Cannot open file "NAME"".
-void loadTreeFile(ui::Tree& tree, const std::string& path);
+// A load is all or nothing: a file is read into a list of its own, which a tree takes only
+// when the whole file read. A failure raises ui::LibraryError with the reader's message and
+// leaves every tree as it was.
 
-// Adds one top-level point per section of the point INI `path`, in file order, inside an
-// update bracket. Number texts pass through GetNumber (either decimal separator). `lenient`
-// (the merge): a missing key or a text that is no number gives 0. Otherwise a missing key
-// reads as "0" and a text that is no number ends the import with ui::LibraryError "'TEXT' is
-// not a valid floating point value", the points added so far staying.
-void importPointIni(ui::Tree& tree, const std::string& path, bool lenient);
+// The nodes of the list file `bytes` / `path` (one that cannot be read: "Cannot open file
+// "PATH".").
+std::vector<TelItem> readListBytes(std::string_view bytes);
+std::vector<TelItem> readListFile(const std::string& path);
+// One point per section of the point INI `path`, in file order. Number texts pass through
+// GetNumber (either decimal separator). `lenient` (the merge): a missing key or a text that
+// is no number gives 0. Otherwise a missing key reads as "0" and a text that is no number
+// fails with "'TEXT' is not a valid floating point value". A file that cannot be read (held
+// open, missing) fails with "Cannot open file "PATH".".
+std::vector<TelItem> readPointIni(const std::string& path, bool lenient);
+// A list file or a point INI by its extension; another extension fails with the reader's
+// message for a file that is not a list.
+std::vector<TelItem> readCoordinateFile(const std::string& path, bool lenient);
+
+// `tree`'s content replaced by `items`, in one update bracket.
+void replaceItems(ui::Tree& tree, const std::vector<TelItem>& items);
+// Replaces `tree`'s content by the list file `bytes` / `path`; a failure leaves it as it was.
+void loadTreeBytes(ui::Tree& tree, std::string_view bytes);
+void loadTreeFile(ui::Tree& tree, const std::string& path);
 
 // The extension of a file name in lower case, with its dot (".gtf2"); "" for none.
 std::string lowerExtension(const std::string& path);
@@ -58,10 +70,10 @@ std::string lowerExtension(const std::string& path);
 void saveTreeFile(const ui::Tree& tree, const std::string& path);
 
 // Adds the content of one file to the end of `list`'s top level by its extension: a list
-// file is read into `staging` (replacing its content) and its top-level nodes copied with
-// their subtrees; a point INI adds a point per section (a missing key or a text that is no
-// number gives 0); any other file adds nothing. A list file that fails to read raises
-// ui::LibraryError, the files merged before it staying.
+// file also replaces `staging`'s content, and its top-level nodes follow with their
+// subtrees; a point INI adds a point per section (a missing key or a text that is no number
+// gives 0). A file that fails to read, or of another extension, raises ui::LibraryError and
+// adds nothing.
 void mergeFile(ui::Tree& list, ui::Tree& staging, const std::string& path);
 
 }  // namespace quarnel
