@@ -99,7 +99,7 @@ extern Tmainfrm* mainfrm;
 // Unit-level state of the main window.
 #define QUARNEL_MAIN_STATE(X)                                                                  \
   X(var, std::string, settingsFile) /* program folder + "Quarnel_Settings.ini" */              \
-  X(hidden, UnreadFile, settingsUnread) /* the start could not read the settings file */    \
+  X(hidden, UnreadFile, settingsUnread) /* the start could not read the settings file */     \
   X(var, bool, runHide, false)      /* start hidden in the tray */                             \
   X(var, float, jetPackSpeed, 0.0f) /* one of 0.25, 0.5, 0.75, 1, 2, .., 10; 0.0 until set */  \
   X(var, float, throwPower, 1.0f)   /* throw speed factor of the object manipulator */         \

@@ -1,7 +1,9 @@
 // A player's file that exists at start but cannot be read (another program holds it open):
 // the run goes on with defaults, and those must never go over the file. Before each write
-// the owner reads it again; while it still cannot be read it is left alone, and the player
-// is told once, per file and run, why this run's values are not saved into it.
+// the owner looks at it again. The hotkey table can still take the file once it opens (the
+// key dialog does so before its change); the settings, spread over every window, cannot, so
+// their file is written only once it is gone. A file left alone is the player's, and he is
+// told once, per file and run, why this run's values are not saved into it.
 //
 //   noteStartRead(settingsUnread, settingsFile, !ini.unreadable());
 //   if (!mayWriteOver(settingsUnread, settingsFile)) return;   // at a writer
