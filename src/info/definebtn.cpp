@@ -168,6 +168,8 @@ void Tdeffrm::okbtnClick(ui::Component&) {
   if (!editKeyLabel) return;  // the dialog shows only for a label
   keySlot = static_cast<std::uint16_t>(editKeyLabel->tag());
   if (keySlot < 1 || keySlot > kHotkeySlots) return;
+  // The player's bindings, if their file opens now, before the change goes over them.
+  if (RetakeHotkeys()) UpdateAllKeysLabels();
   const THotkey w = Binding();
   // A binding belongs to one slot: taking it from another needs the user's yes. Its own
   // slot is no conflict. A No after an earlier Yes (two other slots held the binding) takes

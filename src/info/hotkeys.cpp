@@ -51,18 +51,43 @@ void LoadHotkeys() {
   hotkeys.fill(0);
   // Opened without sharing: a file that cannot be opened so (missing, a folder, or held
   // open by another program in any way) is left alone.
-  if (auto image = plat::files().readFileExclusive(keysFile)) {
+  const auto image = plat::files().readFileExclusive(keysFile);
+  if (image) {
     if (image->size() == kHotkeyFileSize)
       readFileImage(*image);
     else
       plat::files().deleteFile(keysFile);
   }
+  keysUnread.unread = false;
+  noteStartRead(keysUnread, keysFile, image.has_value());
   fillDefaults();
   removeDuplicates();
   hotkeys[0] = kUnassigned;
 }
 
+namespace {
+
+// The file the load could not read opens now, or is gone.
+bool unreadFileFree() {
+  return !plat::files().fileExists(keysFile) || plat::files().readFileExclusive(keysFile);
+}
+
+}  // namespace
+
+bool RetakeHotkeys() {
+  if (!keysUnread.unread || !unreadFileFree()) return false;
+  LoadHotkeys();
+  return true;
+}
+
 bool SaveHotkeys(plat::WindowId owner) {
+  if (keysUnread.unread) {
+    if (!unreadFileFree()) {
+      tellNotSaved(keysUnread, keysFile);
+      return false;
+    }
+    keysUnread.unread = false;
+  }
   if (plat::files().overwriteFile(keysFile, fileImage())) return true;
   plat::dialogs().messageBox(owner, "Unable to write to " + keysFile, errorCaption,
                              plat::MsgIcon::Error, plat::MsgButtons::Ok);

@@ -9,6 +9,7 @@
 
 #include "main/keycodes.h"
 #include "game/unitstate.h"
+#include "main/unreadfiles.h"
 #include "platform/platform.h"
 #include "resources/defhotkeys.h"
 
@@ -30,9 +31,10 @@ using HotkeyTable = std::array<THotkey, kHotkeySlots + 1>;
 
 // Unit-level state of the hotkeys. keysFile: the full path of the hotkey file; the main
 // window's creation sets it to the program folder plus "Quarnel_Keys.gtk".
-#define QUARNEL_HOTKEYS_STATE(X)  \
-  X(hidden, HotkeyTable, hotkeys) \
-  X(var, std::string, keysFile, "Quarnel_Keys.gtk")
+#define QUARNEL_HOTKEYS_STATE(X)                                                   \
+  X(hidden, HotkeyTable, hotkeys)                                                  \
+  X(var, std::string, keysFile, "Quarnel_Keys.gtk")                                \
+  X(hidden, UnreadFile, keysUnread) /* the last load could not read the file there */
 QUARNEL_UNIT_STATE(HotkeysUnit, QUARNEL_HOTKEYS_STATE);
 extern HotkeysUnit hotkeysUnit;
 #define QUARNEL_HOTKEYS_NAME(access, type, name, ...) inline auto& name = hotkeysUnit.name;
@@ -45,10 +47,17 @@ QUARNEL_HOTKEYS_STATE(QUARNEL_HOTKEYS_NAME)
 // unassigned. Nothing is reported. The caller refreshes the labels afterwards.
 void LoadHotkeys();
 
+// A file that the load could not read (another program held it open) is read again: when it
+// opens now, or is gone, the table takes it as the start would have. True when it did: the
+// caller refreshes the labels. The key dialog asks before its change, so that the change
+// goes over the player's bindings, not over the defaults.
+bool RetakeHotkeys();
+
 // Writes the whole table over the start of the hotkey file, creating it when missing and
 // never truncating it. When that fails the table keeps its values and an error box (owned by
 // `owner`) says so, since the change would otherwise be lost at exit without a word; the
-// caller goes on either way. True when written.
+// caller goes on either way. A file the load could not read is read again first: while it
+// still cannot be, it is left alone and the player is told once. True when written.
 bool SaveHotkeys(plat::WindowId owner = 0);
 
 // The Default button: every slot back to its default, then the file is written. The caller

@@ -246,7 +246,7 @@ void SpeedButton1Click(Tinfofrm& panel, ui::Component&) {
   runSamp = panel.runsampCheck->checked();
   // 8. The page's keys, at once. A refusal is reported once Apply has done the rest.
   std::optional<std::string> refused;
-  {
+  if (settingsWritable()) {
     ui::IniFile ini(settingsFile);
     PanelSettings settings(panel);
     for (const char* name : {"Language", "SaveDir", "CopyToDir", "GTADir", "GTFDir", "Quality"})

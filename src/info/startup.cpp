@@ -85,7 +85,11 @@ void FormCreate(Tinfofrm& panel, ui::Component&) {
       ini.writeString(kMainSection, key, *dir);
     }
     // 17. What the reading changed in the file (the old vehicle keys, a folder) goes there
-    // now; a refusal is reported once the start-up has done everything else.
+    // now; a refusal is reported once the start-up has done everything else. A file the
+    // start could not read keeps what it holds (the player hears of it at the first write
+    // of his own or at the end).
+    noteStartRead(settingsUnread, settingsFile, !ini.unreadable());
+    if (settingsUnread.unread) ini.discardChanges();
     try {
       ini.updateFile();
     } catch (const ui::LibraryError& e) {
@@ -130,6 +134,7 @@ void FormCreate(Tinfofrm& panel, ui::Component&) {
 void FormDestroy(Tinfofrm& panel, ui::Component&) {
   // The exit restoration runs after this window is gone.
   disableSteer = panel.stmouseCheck->checked();
+  if (!settingsWritable()) return;
   ui::IniFile ini(settingsFile);
   PanelSettings(panel).writeShutdown(ini);
   ini.updateFile();  // a refusal shows once all windows are gone (Application::destroyForms)

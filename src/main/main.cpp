@@ -29,6 +29,8 @@ Tmainfrm* mainfrm = nullptr;
 
 MainUnit mainUnit;
 
+bool settingsWritable() { return mayWriteOver(settingsUnread, settingsFile); }
+
 namespace {
 
 constexpr std::array<float, 13> kJetPackSpeeds{0.25f, 0.5f, 0.75f, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -262,6 +264,7 @@ void Tmainfrm::FormCreate() {
   runHide = ini.readBool("Main", "RunHide", false);
   jetPackSpeed = jetPackSpeedOfIndex(ini.readInteger("Main", "Jet Pack Speed", 4) & 0xFF);
   throwPower = ini.readSingle("Main", "ThrowPower", 1.0f);
+  noteStartRead(settingsUnread, settingsFile, !ini.unreadable());
 
   healthCar = kNoHealthCar;
   haveParams = !sys.commandLineArgs().empty();

@@ -10,6 +10,7 @@
 
 #include "game/gameaccess.h"
 #include "game/unitstate.h"
+#include "main/unreadfiles.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/timer.h"
@@ -98,6 +99,7 @@ extern Tmainfrm* mainfrm;
 // Unit-level state of the main window.
 #define QUARNEL_MAIN_STATE(X)                                                                  \
   X(var, std::string, settingsFile) /* program folder + "Quarnel_Settings.ini" */              \
+  X(hidden, UnreadFile, settingsUnread) /* the start could not read the settings file */     \
   X(var, bool, runHide, false)      /* start hidden in the tray */                             \
   X(var, float, jetPackSpeed, 0.0f) /* one of 0.25, 0.5, 0.75, 1, 2, .., 10; 0.0 until set */  \
   X(var, float, throwPower, 1.0f)   /* throw speed factor of the object manipulator */         \
@@ -120,6 +122,11 @@ extern MainUnit mainUnit;
 #define QUARNEL_MAIN_NAME(access, type, name, ...) inline auto& name = mainUnit.name;
 QUARNEL_MAIN_STATE(QUARNEL_MAIN_NAME)
 #undef QUARNEL_MAIN_NAME
+
+// Every writer of the settings file asks first: false while the file that the start could
+// not read is still there (the player has been told), so that this run's values, begun
+// from the defaults, never go over the player's.
+bool settingsWritable();
 
 // The thirteen jet-pack speeds the settings store by their index 1..13.
 float jetPackSpeedOfIndex(int index);  // 0.0 outside 1..13

@@ -95,6 +95,7 @@ void Tmainfrm::restoreGame() {
 void Tmainfrm::FormDestroy() {
   if (plat::input().keyboardCreated()) plat::input().release();
   restoreGame();
+  if (!settingsWritable()) return;
   plat::files().setNormalAttributes(settingsFile);
   ui::IniFile ini(settingsFile);
   ini.writeInteger("Main", "Left", left());

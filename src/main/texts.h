@@ -33,6 +33,10 @@ namespace quarnel {
   X(var, std::string, keyUsedMsg, "already used. Replace?") /* key dialog conflict */       \
   X(var, std::string, enterAllMsg, "Enter name, x, y, z!") /* teleporter add, change */    \
   X(var, std::string, enterXyzMsg, "Enter x, y, z!")       /* teleporter apply */           \
+  /* A settings or hotkey file that could not be read at start, at the first write over it. */ \
+  X(var, std::string, unreadAtStartMsg,                                                     \
+    "The file could not be read at start (another program held it open), so this run "     \
+    "began with the defaults. Its changes are not saved, and the file keeps your settings:") \
   /* The tool windows. */                                                                   \
   X(var, std::string, teleCaption, "Teleporter")                                            \
   X(var, std::string, notAdmissibleText, "Not admissible") /* a field holding no number */  \

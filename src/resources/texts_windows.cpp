@@ -30,6 +30,7 @@ constexpr LangText kMessages[] = {
     variable("keyUsedMsg", "already used. Replace?", "уже используется. Заменить?"),
     variable("enterAllMsg", "Enter name, x, y, z!", "Не заполнены все поля!"),
     variable("enterXyzMsg", "Enter x, y, z!", "Не заполнены x, y, z!"),
+    variable("unreadAtStartMsg", "The file could not be read at start (another program held it open), so this run began with the defaults. Its changes are not saved, and the file keeps your settings:", "Файл не удалось прочитать при запуске (его держала открытой другая программа), поэтому работа началась с настроек по умолчанию. Изменения не сохраняются, и в файле остаются ваши настройки:"),
     variable("emptyText", "EMPTY", "ПУСТО"),
 };
 

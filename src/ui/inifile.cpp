@@ -130,6 +130,7 @@ struct IniFile::Document {
   bool utf16 = false;
   std::vector<Section> sections{Section{}};
   std::string tail;  // an odd last byte of a UTF-16 file: no whole character, kept at the end
+  bool unreadable = false;  // the file exists but could not be read
   std::unordered_map<std::string, std::size_t> byName;
 
   void addLine(Line line) {
@@ -171,7 +172,10 @@ namespace {
 std::unique_ptr<IniFile::Document> load(const std::string& path) {
   auto doc = std::make_unique<IniFile::Document>();
   std::optional<std::string> data = plat::files().readFile(path);
-  if (!data) return doc;
+  if (!data) {
+    doc->unreadable = plat::files().fileExists(path);
+    return doc;
+  }
   std::string_view bytes = *data;
   const unsigned codePage = plat::system().ansiCodePage();
   if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
@@ -232,10 +236,18 @@ IniFile::Document& IniFile::doc() const {
   return *doc_;
 }
 
+// A file that could not be read is never replaced by what the object holds without it.
 void IniFile::save() {
   modified_ = false;
-  if (!plat::files().writeFile(fileName_, encoded(doc())))
+  if (doc().unreadable || !plat::files().writeFile(fileName_, encoded(doc())))
     throw LibraryError("Unable to write to " + fileName_);
+}
+
+bool IniFile::unreadable() const { return doc().unreadable; }
+
+void IniFile::discardChanges() {
+  doc_.reset();
+  modified_ = false;
 }
 
 void IniFile::updateFile() {

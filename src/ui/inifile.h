@@ -73,8 +73,14 @@ class IniFile {
   // write to PATH" when the system refuses: the file stays as it was, and the changes count
   // as attempted (they are not written again when the object ends).
   void updateFile();
+  // Forgets the changes: neither updateFile nor the object's end writes them.
+  void discardChanges();
   // There are changes that updateFile would write.
   bool modified() const { return modified_; }
+  // The file exists but could not be read (another program holds it open): its reads give
+  // the defaults, and a write is refused as the system refuses one, so that what the object
+  // holds never replaces a file it did not see.
+  bool unreadable() const;
 
   struct Document;  // the parsed file (inifile.cpp)
 

@@ -14,6 +14,7 @@
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "main/keynames.h"
+#include "main/texts.h"
 #include "program_fixture.h"
 #include "resources/keynames.h"
 #include "tools/garageed/garageed.h"
@@ -490,6 +491,59 @@ TEST_F(KeyDialogTest, UnwritableFileKeepsTheBindingInMemoryAndSaysSo) {
                                             " -> ok"});
   EXPECT_EQ(hotkeys[14], 0x9D3B);
   EXPECT_EQ(panelLabel(14).caption(), "RCTRL + F1");
+}
+
+// A hotkey file another program held open at start: the table began with the defaults.
+// The dialog's OK reads the file again: free now, its bindings come in first and the change
+// goes over them; gone, the change goes over the defaults; still held, the change stays in
+// memory, the file as it was, and the player is told once.
+TEST_F(KeyDialogTest, OkAfterAFileUnreadAtStartNeverWritesTheDefaultsOverIt) {
+  enum class AtOk { free, gone, held };
+  struct Case {
+    const char* what;
+    AtOk atOk;
+  };
+  const Case cases[] = {
+      {"free again", AtOk::free}, {"gone", AtOk::gone}, {"still held", AtOk::held}};
+  HotkeyTable stored{};
+  stored[5] = 0xF1F5;  // CTRL + LMB: the player's own
+  const std::string players = imageOf(stored);
+  HotkeyTable playersTable = defHotkeys;
+  playersTable[5] = 0xF1F5;
+  const std::string told = "msgbox \"Warning\" " +
+                           sim::quoted(std::string(unreadAtStartMsg) + "\r\n" + keysFile) + " -> ok";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramEnd();
+    std::ofstream(keyFile(), std::ios::binary | std::ios::trunc) << players;
+    sim_->holdFile(keysFile, false);
+    ui::app().reset();
+    sim_->releaseMutexes();
+    ASSERT_TRUE(ProgramStart());
+    ASSERT_TRUE(holdsTheDefaults());
+    if (c.atOk != AtOk::held) sim_->releaseFile(keysFile);
+    if (c.atOk == AtOk::gone) fs::remove(keyFile());
+    log();
+    for (int press = 0; press < 2; ++press)
+      define(panelLabel(14), {[] {
+                                choose(true, "RCTRL", "F1");
+                                ok();
+                              }});
+    const std::vector<std::string> lines = log();
+    sim_->releaseFile(keysFile);
+    HotkeyTable expected = c.atOk == AtOk::free ? playersTable : defHotkeys;
+    expected[14] = 0x9D3B;
+    EXPECT_EQ(hotkeys, expected);
+    EXPECT_EQ(panelLabel(14).caption(), "RCTRL + F1");
+    EXPECT_EQ(panelLabel(5).caption(), KeyToStr(expected[5]));
+    if (c.atOk == AtOk::held) {
+      EXPECT_EQ(fileBytes(), players);
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), told), 1);
+    } else {
+      EXPECT_EQ(fileBytes(), imageOf(expected));
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), told), 0);
+    }
+  }
 }
 
 }  // namespace

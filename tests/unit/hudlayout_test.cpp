@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dispatcher/hud/hudlayout.h"
 #include "dispatcher_fixture.h"
+#include "platform_decorator.h"
 
 namespace quarnel::test {
 namespace {
@@ -139,19 +141,74 @@ TEST_F(HudLayout, ASecondSaveKeepsOnlyWhatItFinds) {
   EXPECT_NE(text.find("AllWhiteTextColor=-2130706433\r\n"), std::string::npos);
 }
 
-TEST_F(HudLayout, ARefusedWriteShowsTheLibraryErrorAndNoMessage) {
-  defaults();
-  putFile("[1]\r\nRadarX=100\r\n");
-  sim_->setReadOnly(hudFileName(), true);
-  mainfrm->ShowText("-");
-  log();
-  save(1);
-  const Log lines = log();
-  EXPECT_TRUE(has(lines, "msgbox \"Quarnel\" \"Unable to write to C:\\\\Quarnel\\\\Quarnel_HUD.ini.\" -> ok"));
-  EXPECT_EQ(message(), "-");
-  EXPECT_EQ(file(), "[1]\r\nRadarX=100\r\n");
-  EXPECT_EQ(sim_->openHandles(), 0u);
-  sim_->setReadOnly(hudFileName(), false);
+// The game's reads fail at one address only: the game went away between two reads of a save.
+class ReadFailsAt : public PlatformDecorator {
+ public:
+  ReadFailsAt(sim::SimPlatform& sim, Addr at) : PlatformDecorator(sim), at_(at) {}
+  bool readMemory(plat::ProcessHandle h, plat::GameAddr a, void* b, std::size_t s,
+                  std::size_t* t) override {
+    if (a <= at_ && at_ < a + s) return false;
+    return PlatformDecorator::readMemory(h, a, b, s, t);
+  }
+
+ private:
+  Addr at_;
+};
+
+enum class SaveFault { gameNotOpened, noRead, radioRead, lastColourRead, readOnly, held, diskFull };
+
+// Every way a save can fail leaves the slot's file as it was and claims no save; a file the
+// system refuses is reported with the library's error box.
+TEST_F(HudLayout, AFailedSaveLeavesTheFileAndShowsNoSave) {
+  const std::string before = "[1]\r\nRadarX=100\r\n[2]\r\nMessageY=5\r\n";
+  const std::string refusedBox =
+      "msgbox \"Quarnel\" \"Unable to write to C:\\\\Quarnel\\\\Quarnel_HUD.ini.\" -> ok";
+  struct Case {
+    const char* what;
+    SaveFault fault;
+    bool boxShown;
+  };
+  const Case cases[] = {
+      {"the game cannot be opened", SaveFault::gameNotOpened, false},
+      {"no read of the game succeeds", SaveFault::noRead, false},
+      {"the radio station's variables cannot be read", SaveFault::radioRead, false},
+      {"the last colour cannot be read", SaveFault::lastColourRead, false},
+      {"the file is read-only", SaveFault::readOnly, true},
+      {"another program holds the file open", SaveFault::held, true},
+      {"the disk is full", SaveFault::diskFull, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    defaults();  // every element moved: a save would write them all
+    poke(kStarsColor, std::uint32_t{0xFF0000FF});
+    putFile(before);
+    mainfrm->ShowText("-");
+    std::optional<HandleCounter> opens;
+    std::optional<FailingReads> noReads;
+    std::optional<ReadFailsAt> oneRead;
+    switch (c.fault) {
+      case SaveFault::gameNotOpened: opens.emplace(*sim_).failOpens = 1; break;
+      case SaveFault::noRead: noReads.emplace(*sim_); break;
+      case SaveFault::radioRead: oneRead.emplace(*sim_, varAt(false, 23)); break;
+      case SaveFault::lastColourRead: oneRead.emplace(*sim_, kStreetColor); break;
+      case SaveFault::readOnly: sim_->setReadOnly(hudFileName(), true); break;
+      case SaveFault::held: sim_->holdFile(hudFileName(), false); break;
+      case SaveFault::diskFull: sim_->setDiskFree(0); break;
+    }
+    log();
+    save(1);
+    const Log lines = log();
+    opens.reset();
+    noReads.reset();
+    oneRead.reset();
+    sim_->setReadOnly(hudFileName(), false);
+    sim_->releaseFile(hudFileName());
+    sim_->setDiskFree(std::nullopt);
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(message(), "-");
+    EXPECT_EQ(has(lines, refusedBox), c.boxShown);
+    EXPECT_EQ(sim_->openHandles(), 0u);
+  }
 }
 
 // --- Loading ------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "info/toggles.h"
 #include "main/main.h"
 #include "main/program.h"
+#include "main/texts.h"
 #include "dispatcher/attach.h"
 #include "dispatcher/carry.h"
 #include "tools/about/about.h"
@@ -399,6 +400,57 @@ TEST_F(SettingsTest, ReadOnlyFileAtTheEndIsReportedOnce) {
   sim_->takeLog();
   stop();
   EXPECT_EQ(boxes().size(), 1u);
+}
+
+// A file that another program held open at start: the run goes on with the defaults, and
+// they never go over the player's file, whether it is still held at the end, free again, or
+// read-only; the player is told once. A file that is gone by the end has nothing of his left:
+// the end writes it as on a first start.
+TEST_F(SettingsTest, AFileUnreadAtStartIsNeverWrittenOverAndThePlayerIsToldOnce) {
+  enum class AtEnd { held, free, readOnly, deleted, heldThroughAnApply };
+  struct Case {
+    const char* what;
+    AtEnd atEnd;
+  };
+  const Case cases[] = {
+      {"still held at the end", AtEnd::held},
+      {"free again at the end", AtEnd::free},
+      {"free again but read-only", AtEnd::readOnly},
+      {"deleted before the end", AtEnd::deleted},
+      {"free again, after an Apply", AtEnd::heldThroughAnApply},
+  };
+  const std::string players = "[Main]\r\nGetMoney=7\r\nLeft=33\r\n[Teleporter]\r\nWidth=500\r\n";
+  const std::string told = "msgbox \"Warning\" " +
+                           sim::quoted(std::string(unreadAtStartMsg) + "\r\n" + path()) + " -> ok";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put(players);
+    sim_->holdFile(path(), false);
+    start();
+    EXPECT_EQ(number("GetMoney"), 500000);  // the defaults
+    EXPECT_TRUE(boxes().empty());           // nothing written yet: nothing to tell
+    if (c.atEnd == AtEnd::heldThroughAnApply) {
+      infofrm->show();                     // fills the page
+      boxes();
+      infofrm->SpeedButton1->userClick();  // Apply: the page's keys
+      EXPECT_EQ((Log{told}), boxes());
+    }
+    if (c.atEnd != AtEnd::held) sim_->releaseFile(path());
+    if (c.atEnd == AtEnd::readOnly) sim_->setReadOnly(path(), true);
+    if (c.atEnd == AtEnd::deleted) plat::files().deleteFile(path());
+    stop();
+    const Log shown = boxes();
+    sim_->releaseFile(path());
+    sim_->setReadOnly(path(), false);
+    if (c.atEnd == AtEnd::deleted) {
+      EXPECT_TRUE(shown.empty());
+      EXPECT_EQ(ui::IniFile(path()).readInteger("Main", "GetMoney", 0), 500000);
+    } else {
+      EXPECT_EQ(file(), players);
+      EXPECT_EQ(shown, c.atEnd == AtEnd::heldThroughAnApply ? Log{} : Log{told});
+    }
+    resetAllUnits();
+  }
 }
 
 // Keys the shut-down did not write (a foreign key, a line written twice, a gap) never make

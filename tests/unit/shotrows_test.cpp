@@ -180,31 +180,59 @@ TEST_F(ShotRowsTest, FolderThatCannotBeMadeSavesNothingAndF12StillActs) {
   EXPECT_EQ(bytesOf("C:\\Blocked"), "a file where the folder would be");
 }
 
-// A file that cannot be written: the library's error box, no file and no temporary one, no
-// message; the images are gone and the next press works again.
-TEST_F(ShotRowsTest, FileThatCannotBeWrittenShowsTheErrorBoxAndLeavesNothing) {
-  for (std::uint8_t format : {0, 1}) {
-    SCOPED_TRACE(format);
-    shotFormat = format;
-    shotQuality = 90;
-    const std::string name = "C:\\Shots\\" + screenshotName(shotStamp(now_), format == 1);
-    fs::create_directories(host("C:\\Shots"));
-    sim_->setDiskFree(100);
-    pressSlot(kScreenshotSlot);
-    EXPECT_EQ(log(), (Log{"msgbox \"Quarnel\" " + sim::quoted("Cannot create file \"" + name + "\"") +
-                          " -> ok"}));
-    EXPECT_TRUE(namesIn("C:\\Shots").empty());
-    sim_->setDiskFree(std::nullopt);
-    sim_->setReadOnly("C:\\Shots", true);  // the folder refuses new files
-    pressSlot(kScreenshotSlot);
-    EXPECT_EQ(log().size(), 1u);
-    EXPECT_TRUE(namesIn("C:\\Shots").empty());
-    sim_->setReadOnly("C:\\Shots", false);
-    EXPECT_TRUE(mainfrm->Timer1.enabled());  // the release wait gave the dispatcher back
-    pressSlot(kScreenshotSlot);
-    EXPECT_EQ(namesIn("C:\\Shots"), (std::vector<std::string>{name.substr(9)}));
-    fs::remove_all(host("C:\\Shots"));
-    log();
+// Each way the file cannot be written: the library's error box, no message, the folder as it
+// was (no file, no temporary one, a file that holds the name untouched); the images are gone
+// and the next press works again.
+TEST_F(ShotRowsTest, FileThatCannotBeWrittenShowsTheErrorBoxAndLeavesTheFolder) {
+  enum class Fault { diskFull, folderReadOnly, nameReadOnly, nameHeld };
+  struct Case {
+    const char* what;
+    Fault fault;
+  };
+  const Case cases[] = {
+      {"the disk is full", Fault::diskFull},
+      {"the folder refuses new files", Fault::folderReadOnly},
+      {"a read-only file holds the name", Fault::nameReadOnly},
+      {"another program holds a file of that name open", Fault::nameHeld},
+  };
+  for (const Case& c : cases) {
+    for (const std::uint8_t format : {0, 1}) {
+      SCOPED_TRACE(std::string(c.what) + (format ? " jpg" : " bmp"));
+      shotFormat = format;
+      shotQuality = 90;
+      const std::string name = "C:\\Shots\\" + screenshotName(shotStamp(now_), format == 1);
+      fs::create_directories(host("C:\\Shots"));
+      const bool nameTaken = c.fault == Fault::nameReadOnly || c.fault == Fault::nameHeld;
+      if (nameTaken) put(name, "an earlier file");
+      const std::vector<std::string> before = namesIn("C:\\Shots");
+      switch (c.fault) {
+        case Fault::diskFull: sim_->setDiskFree(100); break;
+        case Fault::folderReadOnly: sim_->setReadOnly("C:\\Shots", true); break;
+        case Fault::nameReadOnly: sim_->setReadOnly(name, true); break;
+        case Fault::nameHeld: sim_->holdFile(name, false); break;
+      }
+      log();
+      pressSlot(kScreenshotSlot);
+      EXPECT_EQ(log(), (Log{"msgbox \"Quarnel\" " +
+                            sim::quoted("Cannot create file \"" + name + "\"") + " -> ok"}));
+      sim_->setDiskFree(std::nullopt);
+      sim_->setReadOnly("C:\\Shots", false);
+      if (nameTaken) {
+        sim_->setReadOnly(name, false);
+        sim_->releaseFile(name);
+      }
+      EXPECT_EQ(namesIn("C:\\Shots"), before);
+      if (nameTaken) {
+        EXPECT_EQ(bytesOf(name), "an earlier file");
+      }
+      EXPECT_TRUE(mainfrm->Timer1.enabled());  // the release wait gave the dispatcher back
+      now_.millisecond = 40;  // a name of its own
+      pressSlot(kScreenshotSlot);
+      EXPECT_EQ(namesIn("C:\\Shots").size(), before.size() + 1);
+      now_.millisecond = 37;
+      fs::remove_all(host("C:\\Shots"));
+      log();
+    }
   }
 }
 
@@ -225,11 +253,16 @@ TEST_F(ShotRowsTest, JpegTheLibraryRefusesShowsItsMessageAndLeavesNothing) {
   EXPECT_EQ(namesIn("C:\\Shots"), (std::vector<std::string>{"Screenshot 5.3.2026 7-04-09-37.jpg"}));
 }
 
-TEST_F(ShotRowsTest, AnotherFormatSavesNothing) {
-  shotFormat = 2;
-  pressSlot(kScreenshotSlot);
-  EXPECT_EQ(log(), concat({{"sleep 200"}, shown("Screenshot is Saved")}));
-  EXPECT_TRUE(namesIn("C:\\Shots").empty());
+// A format that is neither BMP nor JPEG (a hand-edited "Format"; an index outside the list
+// reads as 255) saves nothing and claims nothing: no pause, no message.
+TEST_F(ShotRowsTest, AnotherFormatSavesNothingAndShowsNoSave) {
+  for (const std::uint8_t format : {2, 255}) {
+    SCOPED_TRACE(int{format});
+    shotFormat = format;
+    pressSlot(kScreenshotSlot);
+    EXPECT_EQ(log(), Log{});
+    EXPECT_TRUE(namesIn("C:\\Shots").empty());
+  }
 }
 
 // --- Replay copies ---------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "resources/texts_windows.h"
 #include "tools/about/about.h"
 #include "tools/playlist/playlist.h"
+#include "tools/playlist/usertracks.h"
 #include "tools/statsunit/statsunit.h"
 #include "tools/statsunit/statvalue.h"
 #include "tools/trains/trains.h"
@@ -457,6 +458,79 @@ TEST_F(PlaylistWindowTest, ClosingAModifiedListAsks) {
   playfrm->close();
   EXPECT_FALSE(playfrm->visible());
   EXPECT_TRUE(playModified);  // closing only hides: the list stays as it is
+}
+
+// Every way a list's pair can fail to load or to save: the window keeps its list, its file
+// and its modified state, the files on disk stay as they were, and the player is told with
+// the library's box.
+TEST_F(PlaylistWindowTest, AFailedLoadOrSaveKeepsTheWindowAndTheFiles) {
+  const std::string dir = "C:\\User Files\\", paths = dir + "sa-ufiles.dat",
+                    index = trackIndexFile(paths);
+  const std::string other = "C:\\Other\\", otherPaths = other + "sa-ufiles.dat",
+                    otherIndex = trackIndexFile(otherPaths);
+  auto read = [](const std::string& path) { return plat::files().readFile(path).value_or("<none>"); };
+  plat::files().createDirectory(dir);
+  plat::files().createDirectory(other);
+  saveUserTracks(paths, {"C:\\a.mp3", "C:\\b.wav"});
+  saveUserTracks(otherPaths, {"C:\\c.ogg"});
+  playfrm->show();
+  sim_->queueAnswer({plat::MsgResult::Ok, paths});
+  playfrm->get<ui::SpeedButton>("openbtn").userClick();
+  ASSERT_EQ(playfrm->datList.items(), (Lines{"C:\\a.mp3", "C:\\b.wav"}));
+  const std::string pathsBefore = read(paths), indexBefore = read(index);
+  const std::string otherPathsBefore = read(otherPaths), otherIndexBefore = read(otherIndex);
+
+  enum class Fault { pathsHeld, indexHeld, indexMissing, indexTruncated, readOnly, diskFull };
+  struct Case {
+    const char* what;
+    Fault fault;
+    bool load;        // Open the other pair; else Save the changed list over its own
+    std::string box;  // the library's message
+  };
+  const std::string cannotOpen = "Cannot open file \"" + otherPaths + "\"";
+  const Case cases[] = {
+      {"open: another program holds the path file", Fault::pathsHeld, true, cannotOpen},
+      {"open: another program holds the index", Fault::indexHeld, true, cannotOpen},
+      {"open: no index beside it", Fault::indexMissing, true, cannotOpen},
+      {"open: the index reaches past the path file", Fault::indexTruncated, true, cannotOpen},
+      {"save: another program holds the index", Fault::indexHeld, false,
+       "Unable to write to " + index + "."},
+      {"save: the path file is read-only", Fault::readOnly, false,
+       "Unable to write to " + paths + "."},
+      {"save: the disk is full", Fault::diskFull, false, "Unable to write to " + paths + "."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    playModified = !c.load;
+    const std::string heldPaths = c.load ? otherPaths : paths, heldIndex = c.load ? otherIndex : index;
+    switch (c.fault) {
+      case Fault::pathsHeld: sim_->holdFile(heldPaths, false); break;
+      case Fault::indexHeld: sim_->holdFile(heldIndex, false); break;
+      case Fault::indexMissing: plat::files().deleteFile(otherIndex); break;
+      case Fault::indexTruncated: plat::files().writeFile(otherIndex, otherIndexBefore + "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C"); break;
+      case Fault::readOnly: sim_->setReadOnly(paths, true); break;
+      case Fault::diskFull: sim_->setDiskFree(0); break;
+    }
+    sim_->takeLog();
+    if (c.load) {
+      sim_->queueAnswer({plat::MsgResult::Ok, otherPaths});
+      playfrm->get<ui::SpeedButton>("openbtn").userClick();
+    } else {
+      playfrm->get<ui::SpeedButton>("savebtn").userClick();
+    }
+    EXPECT_EQ(boxes(), (Lines{"msgbox \"Quarnel\" " + sim::quoted(c.box) + " -> ok"}));
+    sim_->releaseFile(heldPaths);
+    sim_->releaseFile(heldIndex);
+    sim_->setReadOnly(paths, false);
+    sim_->setDiskFree(std::nullopt);
+    EXPECT_EQ(playfrm->datList.items(), (Lines{"C:\\a.mp3", "C:\\b.wav"}));
+    EXPECT_EQ(playFileName, paths);
+    EXPECT_EQ(playModified, !c.load);
+    EXPECT_EQ(read(paths), pathsBefore);
+    EXPECT_EQ(read(index), indexBefore);
+    EXPECT_EQ(read(otherPaths), otherPathsBefore);
+    plat::files().writeFile(otherIndex, otherIndexBefore);
+  }
 }
 
 TEST_F(PlaylistWindowTest, AMaximisedWindowIsStoredAsMinusOneAndComesBackMaximised) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/sim/sim_platform.h"
 #include "ui/codepage.h"
 #include "ui/convert.h"
 #include "ui_fixture.h"
@@ -181,6 +183,64 @@ TEST_F(IniFileTest, RefusedWriteRaisesAndLeavesTheFileAsItWas) {
   EXPECT_FALSE(ini.modified());  // attempted once: the object's end does not try again
   EXPECT_EQ(bytes(), before);    // the file whole as it was
   EXPECT_EQ(IniFile(kPath).readInteger("Main", "Car1", 0), 146);
+}
+
+// Another program may hold a file open so that it can be written but not read. The object
+// then holds the defaults, not the file: it never writes them over the file, neither at
+// updateFile nor at its end.
+class WriteOnlyFile : public sim::SimFiles {
+ public:
+  WriteOnlyFile(sim::SimPlatform& sim, const std::string& programDir)
+      : SimFiles(sim, programDir), sim_(sim) {
+    plat::Platform p = sim.platform();
+    p.files = this;
+    plat::install(p);
+  }
+  ~WriteOnlyFile() override { plat::install(sim_.platform()); }
+  std::optional<std::string> readFile(const std::string& path) override {
+    if (path == kPath) return std::nullopt;
+    return SimFiles::readFile(path);
+  }
+
+ private:
+  sim::SimPlatform& sim_;
+};
+
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+  EXPECT_FALSE(ini.unreadable());  // no file: nothing to lose
+  put("[Main]\r\nLeft=1\r\n");
+  {
+    WriteOnlyFile held(*sim_, dir_.string());
+    IniFile file(kPath);
+    EXPECT_TRUE(file.unreadable());
+    EXPECT_EQ(file.readInteger("Main", "Left", 7), 7);
+    file.writeInteger("Main", "Top", 2);
+    try {
+      file.updateFile();
+      FAIL() << "no error";
+    } catch (const LibraryError& e) {
+      EXPECT_EQ(e.message(), "Unable to write to C:\\Quarnel\\Quarnel_Settings.ini");
+    }
+    IniFile ended(kPath);
+    ended.writeInteger("Main", "Top", 3);
+  }
+  EXPECT_EQ(bytes(), "[Main]\r\nLeft=1\r\n");
+  sim_->holdFile(kPath, false);
+  EXPECT_TRUE(IniFile(kPath).unreadable());
+  sim_->releaseFile(kPath);
+  EXPECT_FALSE(IniFile(kPath).unreadable());
+}
+
+TEST_F(IniFileTest, DiscardedChangesAreNeverWritten) {
+  put("[Main]\r\nLeft=1\r\n");
+  {
+    IniFile file(kPath);
+    file.writeInteger("Main", "Left", 2);
+    file.discardChanges();
+    EXPECT_FALSE(file.modified());
+    EXPECT_EQ(file.readInteger("Main", "Left", 0), 1);  // the file as it is
+  }
+  EXPECT_EQ(bytes(), "[Main]\r\nLeft=1\r\n");
 }
 
 // Whatever a handler writes goes into the file in one write; an object that ends with

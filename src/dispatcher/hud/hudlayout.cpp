@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "info/hud.h"
 #include "tools/teleporter/teleporter.h"
@@ -231,10 +233,11 @@ void redirect(const GameMemory& game, const HudElement& e) {
   if (e.extraYVar != kNoHudVar) redirectAxis(game, e.extraYSites, e.extraYVar);
 }
 
-bool isMoved(const GameMemory& game, const HudElement& e) {
+std::optional<bool> isMoved(const GameMemory& game, const HudElement& e) {
   const HudAxis& first = e.first();
   Addr operand = 0;
-  return game.readInto(gameAddrs.at(first.sites.front()), operand) && operand == varAddr(first.var);
+  if (!game.readInto(gameAddrs.at(first.sites.front()), operand)) return std::nullopt;
+  return operand == varAddr(first.var);
 }
 
 std::optional<HudPosition> readPosition(const GameMemory& game, const HudElement& e) {
@@ -280,26 +283,45 @@ namespace {
 
 using Ini = ui::IniFile;
 
-void saveElement(const GameMemory& game, Ini& ini, const std::string& section,
-                 const HudElement& e) {
-  if (!isMoved(game, e)) return;
-  const std::optional<HudPosition> p = readPosition(game, e);
-  if (!p) return;
-  if (e.xOnScreenWidth)
-    ini.writeInteger(section, std::string(e.x.key), static_cast<std::int32_t>(p->xInt));
-  else if (e.x.exists())
-    ini.writeFloat(section, std::string(e.x.key), p->x);
-  ini.writeFloat(section, std::string(e.y.key), p->y);
-}
+// What a save writes: the moved elements' positions and the colours that differ from the
+// game's, all read before the file is touched.
+struct SavedLayout {
+  std::vector<std::pair<const HudElement*, HudPosition>> moved;
+  std::vector<std::pair<const HudColorKey*, std::uint32_t>> colors;
+};
 
-void saveLayout(const GameMemory& game, Ini& ini, const std::string& section) {
-  ini.eraseSection(section);
-  for (const HudElement& e : kElements) saveElement(game, ini, section, e);
+// The running game's layout; nothing when the game cannot be read, so that a game that went
+// away never leaves the slot erased or half written.
+std::optional<SavedLayout> readLayout(const GameMemory& game) {
+  if (!game) return std::nullopt;
+  SavedLayout layout;
+  for (const HudElement& e : kElements) {
+    const std::optional<bool> moved = isMoved(game, e);
+    if (!moved) return std::nullopt;
+    if (!*moved) continue;
+    const std::optional<HudPosition> p = readPosition(game, e);
+    if (!p) return std::nullopt;
+    layout.moved.emplace_back(&e, *p);
+  }
   for (const HudColorKey& c : kColors) {
     std::uint32_t value = 0;
-    if (!game.readInto(gameAddrs.at(c.entry->at), value) || value == c.gameDefault()) continue;
-    ini.writeInteger(section, std::string(c.key), static_cast<std::int32_t>(value));
+    if (!game.readInto(gameAddrs.at(c.entry->at), value)) return std::nullopt;
+    if (value != c.gameDefault()) layout.colors.emplace_back(&c, value);
   }
+  return layout;
+}
+
+void writeLayout(const SavedLayout& layout, Ini& ini, const std::string& section) {
+  ini.eraseSection(section);
+  for (const auto& [e, p] : layout.moved) {
+    if (e->xOnScreenWidth)
+      ini.writeInteger(section, std::string(e->x.key), static_cast<std::int32_t>(p.xInt));
+    else if (e->x.exists())
+      ini.writeFloat(section, std::string(e->x.key), p.x);
+    ini.writeFloat(section, std::string(e->y.key), p.y);
+  }
+  for (const auto& [c, value] : layout.colors)
+    ini.writeInteger(section, std::string(c->key), static_cast<std::int32_t>(value));
 }
 
 float readCoordinate(const Ini& ini, const std::string& section, const HudAxis& axis,
@@ -349,7 +371,11 @@ void SaveLoadHud(Tmainfrm& main, bool load, std::uint8_t slot) {
   if (load) {
     loadLayout(game, ini, section);
   } else {
-    saveLayout(game, ini, section);
+    // A game that cannot be read saves nothing: the slot keeps what it held, and no message
+    // claims a save.
+    const std::optional<SavedLayout> layout = readLayout(game);
+    if (!layout) return;
+    writeLayout(*layout, ini, section);
     ini.updateFile();  // a refused write reports itself, not the message
   }
   main.ShowText(load ? "Load a Position and Color of All Elements"

@@ -107,7 +107,8 @@ HudPosition mouseMoved(const HudElement& e, HudPosition p, std::int32_t lX, std:
 // Game access through an open handle.
 std::int32_t screenWidth(const GameMemory& game);
 void redirect(const GameMemory& game, const HudElement& e);
-bool isMoved(const GameMemory& game, const HudElement& e);
+// Whether the element is moved; nothing when its operand cannot be read.
+std::optional<bool> isMoved(const GameMemory& game, const HudElement& e);
 // The element's variables; nothing when a read fails.
 std::optional<HudPosition> readPosition(const GameMemory& game, const HudElement& e);
 // Writes the variables (X and Y at once where the element has both) and the second Y.
@@ -122,8 +123,10 @@ std::optional<float> hudNumber(std::string_view text);
 
 // Saves the running game's layout into section `slot` (load false) or loads it from there
 // into the game (load true), with a message in the game; "No Saved" for an empty section.
-// The game window is the one the dispatcher's tick found. A refused file write ends it with
-// the library's error, before the message.
+// The game window is the one the dispatcher's tick found. A save reads the whole layout
+// before it touches the file: a game that cannot be opened or read leaves the file as it
+// was and shows nothing. A refused file write ends it with the library's error, before the
+// message.
 void SaveLoadHud(Tmainfrm& main, bool load, std::uint8_t slot);
 
 // The rows' actions on an open game.

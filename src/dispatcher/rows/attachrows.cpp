@@ -71,6 +71,7 @@ void saveOffsets(RowCall& call) {
     call.main.ShowText("Not Attached");
     return;
   }
+  if (!settingsWritable()) return;
   {
     ui::IniFile ini(settingsFile);
     ini.writeFloat("Main", "AttachOffset1", offset.x);

@@ -39,21 +39,22 @@ int textOrder(const std::string& a, const std::string& b) {
 
 // --- Screenshot ------------------------------------------------------------------------------
 
-// The screen in the file format of the settings; nothing for a format that is neither.
-std::optional<std::string> shotFile(const plat::Image& shotBitmap) {
+// The screen in the file format of the settings, BMP or JPEG.
+std::string shotFile(const plat::Image& shotBitmap) {
   if (shotFormat == kShotBmp) return encodeBmp(shotBitmap, bmpDepthFor(shotQuality, shotBitmap.deviceBits));
-  if (shotFormat != kShotJpeg) return std::nullopt;
   JpegFile shotJpeg = encodeJpeg(shotBitmap, shotQuality);
   if (!shotJpeg.error.empty()) throw ui::LibraryError(shotJpeg.error);
   return std::move(shotJpeg.bytes);
 }
 
+bool knownShotFormat() { return shotFormat == kShotBmp || shotFormat == kShotJpeg; }
+
 // A file that cannot be made ends the tick in the library's error box; the file is written
-// whole under its name or not at all.
+// whole under its name or not at all. A format that is neither (a hand-edited setting, which
+// the settings page shows as none chosen) saves nothing, so nothing claims a saved shot.
 void takeScreenshot(RowCall& call) {
-  if (!folderReady(call, saveDir)) return;
-  std::optional<std::string> file;
-  std::string name;
+  if (!knownShotFormat() || !folderReady(call, saveDir)) return;
+  std::string file, name;
   {
     plat::Image shotBitmap;
     if (!plat::system().captureScreen(shotBitmap)) throw ui::LibraryError("Out of system resources");
@@ -61,7 +62,7 @@ void takeScreenshot(RowCall& call) {
     file = shotFile(shotBitmap);
     name = saveDir + screenshotName(stamp, shotFormat == kShotJpeg);
   }
-  if (file && !plat::files().writeFile(name, *file))
+  if (!plat::files().writeFile(name, file))
     throw ui::LibraryError("Cannot create file \"" + name + "\"");
   plat::system().sleep(kShotPause);
   show(call, "Screenshot is Saved");

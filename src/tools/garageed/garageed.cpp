@@ -886,6 +886,7 @@ void Tgarfrm::FormShow(ui::Component&) {
 }
 
 void Tgarfrm::FormDestroy(ui::Component&) {
+  if (!settingsWritable()) return;
   ui::IniFile ini(settingsFile);
   ini.writeBool(kSection, "DCar1", lCheck1.checked());
   ini.writeBool(kSection, "DCar2", lCheck2.checked());

@@ -12,6 +12,7 @@
 #include "tools/playlist/foldersearch.h"
 #include "tools/playlist/usertracks.h"
 #include "ui/codepage.h"
+#include "ui/convert.h"
 #include "ui/formdesc.h"
 #include "ui/inifile.h"
 
@@ -268,6 +269,7 @@ void Tplayfrm::FormCreate(ui::Component&) {
 }
 
 void Tplayfrm::FormDestroy(ui::Component&) {
+  if (!settingsWritable()) return;
   ui::IniFile ini(settingsFile);
   ini.writeInteger(kSection, "SHeight", addList.height());
   ini.writeInteger(kSection, "Left", left());
@@ -307,15 +309,16 @@ void Tplayfrm::SaveDat(const std::string& fileName) {
   playModified = false;
 }
 
-bool Tplayfrm::LoadDat(const std::string& fileName) {
+// A pair that does not read whole leaves the list and its file as they were, and says so with
+// the library's message for a file that does not open.
+void Tplayfrm::LoadDat(const std::string& fileName) {
   std::optional<std::vector<std::string>> tracks = loadUserTracks(fileName);
-  if (!tracks) return false;
+  if (!tracks) throw ui::LibraryError("Cannot open file \"" + fileName + "\"");
   datList.setItems(std::move(*tracks));
   UpdateItems();
   playHasFile = true;
   playFileName = fileName;
   playModified = false;
-  return true;
 }
 
 plat::MsgResult Tplayfrm::askToSave() {

@@ -40,8 +40,9 @@ class Tplayfrm : public ui::Form {
   // The current list as the pair at `fileName` and its "sa-utrax.dat": a failure raises
   // ui::LibraryError and changes no state.
   void SaveDat(const std::string& fileName);
-  // The current list from the pair; false (and nothing changed) when it does not read.
-  bool LoadDat(const std::string& fileName);
+  // The current list from the pair; a pair that does not read whole raises ui::LibraryError
+  // and changes nothing.
+  void LoadDat(const std::string& fileName);
   // Exactly the entries of kind `kind` (0 mp3, 1 wma, 2 ogg, 3 wav) become selected.
   void SelectByExt(ui::ListBox& list, int kind);
 

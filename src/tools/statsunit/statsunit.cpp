@@ -86,6 +86,7 @@ void Tstatsfrm::FormCreate(ui::Component&) {
 }
 
 void Tstatsfrm::FormDestroy(ui::Component&) {
+  if (!settingsWritable()) return;
   ui::IniFile ini(settingsFile);
   ini.writeInteger(kSection, "Left", left());
   ini.writeInteger(kSection, "Top", top());

@@ -419,6 +419,7 @@ void Ttelfrm::FormCreate(ui::Component&) {
 }
 
 void Ttelfrm::FormDestroy(ui::Component&) {
+  if (!settingsWritable()) return;
   ui::IniFile ini(settingsFile);
   ini.writeInteger(kSection, "Width", width());
   ini.writeInteger(kSection, "Height", height());

@@ -109,6 +109,7 @@ void Ttrainfrm::FormCreate(ui::Component&) {
 
 // All 240 keys, changed or not.
 void Ttrainfrm::FormDestroy(ui::Component&) {
+  if (!settingsWritable()) return;
   ui::IniFile ini(settingsFile);
   for (const ui::TreeNode* node = Tree.first(); node; node = Tree.next(node)) {
     const TTrainData* d = record(const_cast<ui::TreeNode*>(node));
