@@ -88,10 +88,10 @@ TEST(X86Encoders, PaddingConcatenationAndLengthsThatCannotHoldABranch) {
   EXPECT_EQ(branchPadded(Branch::call, 0x401000, 0x401005, 8),
             (Bytes{0xE8, 0, 0, 0, 0, 0x90, 0x90, 0x90}));
   EXPECT_TRUE(branchPadded(Branch::jmp, 0x401000, 0x402000, 4).empty());
-  EXPECT_EQ(bytesOf(le32(0x00857541)), (Bytes{0x41, 0x75, 0x85, 0x00}));
+  EXPECT_EQ(bytesOf(le32(0x00857624)), (Bytes{0x24, 0x76, 0x85, 0x00}));
   // The 1.0 camera-distance jump stands behind a NOP: the jump starts one byte later.
-  EXPECT_EQ(bytesOf(concat(nops<1>(), jmpRel32(0x528B3D + 1, 0x857551))),
-            (Bytes{0x90, 0xE9, 0x0E, 0xEA, 0x32, 0x00}));
+  EXPECT_EQ(bytesOf(concat(nops<1>(), jmpRel32(0x528B3D + 1, 0x85762C))),
+            (Bytes{0x90, 0xE9, 0xE9, 0xEA, 0x32, 0x00}));
 }
 
 // --- Versioned addresses ---------------------------------------------------------------------
