@@ -164,8 +164,9 @@ void moneyCheckClick(Tinfofrm& panel, ui::Component&) {
 }
 
 void SpeedButton20Click(Tinfofrm& panel, ui::Component&) {
+  // Its own limits take the value as typed: a typed 0 is the least health, 1.0.
   const float value =
-      std::clamp(static_cast<float>(panel.mhSpin->valueInRange()) * 10.0f, 1.0f, 1450.0f);
+      std::clamp(static_cast<float>(panel.mhSpin->value()) * 10.0f, 1.0f, 1450.0f);
   writeHeld(fixed::maxHealthAddr, value, maxHealthValue, maxHealthFreeze,
             panel.frmhCheck->checked());
 }
@@ -283,7 +284,8 @@ void SpeedButton26Click(Tinfofrm& panel, ui::Component&) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   const std::optional<std::uint8_t> day = gameDay(panel.dayCombo->itemIndex());
-  const std::uint8_t hour = clockHourOf(panel.hourSpin->valueInRange());
+  // The hour's own rule takes the value as typed: a typed 24 is midnight.
+  const std::uint8_t hour = clockHourOf(panel.hourSpin->value());
   const std::uint8_t minute = clockMinuteOf(panel.minSpin->valueInRange());
   if (day) game.write(gameAddrs.at(fixed::clockDayAddr), *day);
   game.write(gameAddrs.at(fixed::clockHourAddr), hour);

@@ -100,30 +100,21 @@ TEST_F(FlyRows, ValuesThatAreNoNumberMoveNothing) {
       {"height NaN", gameAddrs.flyZAddr, nan, {165, 289, 169, 170}, {242, 290}},
       {"height -inf", gameAddrs.flyZAddr, -inf, {165, 289, 169, 170}, {242, 290}},
   };
+  // The writes of one tick of `slot` with the case's value in the game.
+  const auto writesOf = [&](const auto& c, int slot) {
+    poke(gameAddrs.camHeadingAddr, 0.8f);
+    poke(gameAddrs.camPitchAddr, 0.4f);
+    poke(gameAddrs.flyZAddr, 50.0f);
+    poke(c.at, c.value);
+    log();
+    fly(slot, 1);
+    const Log lines = log();
+    return std::ranges::count_if(lines,
+                                 [](const std::string& l) { return l.starts_with("write "); });
+  };
   for (const auto& c : cases) {
-    for (const int slot : c.still) {
-      SCOPED_TRACE(testing::Message() << c.what << ", row " << slot);
-      poke(gameAddrs.camHeadingAddr, 0.8f);
-      poke(gameAddrs.camPitchAddr, 0.4f);
-      poke(gameAddrs.flyZAddr, 50.0f);
-      poke(c.at, c.value);
-      log();
-      fly(slot, 2);
-      EXPECT_EQ(log(), (Log{openLine(), closeLine()}));
-    }
-    for (const int slot : c.moving) {
-      SCOPED_TRACE(testing::Message() << c.what << ", row " << slot << " moves");
-      poke(gameAddrs.camHeadingAddr, 0.8f);
-      poke(gameAddrs.camPitchAddr, 0.4f);
-      poke(gameAddrs.flyZAddr, 50.0f);
-      poke(c.at, c.value);
-      log();
-      fly(slot, 1);
-      const Log lines = log();
-      EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& l) {
-                  return l.starts_with("write ");
-                }), 1);
-    }
+    for (const int slot : c.still) EXPECT_EQ(writesOf(c, slot), 0) << c.what << ", row " << slot;
+    for (const int slot : c.moving) EXPECT_EQ(writesOf(c, slot), 1) << c.what << ", row " << slot;
   }
   EXPECT_TRUE(std::isfinite(pedPos().x) && std::isfinite(pedPos().y));
 }

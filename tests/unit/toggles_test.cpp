@@ -716,16 +716,17 @@ TEST_F(Toggles, OneHitRoutineAndPunchFactorOf10AreNeverLiveTogether) {
   EXPECT_EQ(switched(1008, trOn).size(), 3u);
 }
 
-TEST_F(Toggles, HandlingFactorAndTheCameraBlocksOf101AreNeverLiveTogether) {
+// 1.01's handling factor, camera blocks and exploding-vehicles routine share no byte: all
+// three at once, in either order.
+TEST_F(Toggles, HandlingFactorCameraBlocksAndExplodeRoutineOf101AreLiveTogether) {
   startVersion(true);
-  switched(1012, trOn);
-  EXPECT_EQ(switched(1088, trCannotApply), Log{});  // its first block holds the factor's end
-  EXPECT_EQ(switched(1027, trOn).size(), 2u);       // the cave's end is not live: no cave
-  switched(1027, trOff);
-  switched(1012, trOff);
+  EXPECT_EQ(switched(1012, trOn).size(), 3u);
   EXPECT_EQ(switched(1088, trOn).size(), 6u);
-  EXPECT_EQ(switched(1027, trCannotApply), Log{});  // its routine's last byte is a distance
-  EXPECT_EQ(switched(1012, trCannotApply), Log{});
+  EXPECT_EQ(switched(1027, trOn).size(), 2u);
+  switched(1012, trOff);
+  switched(1088, trOff);
+  EXPECT_EQ(switched(1088, trOn).size(), 6u);
+  EXPECT_EQ(switched(1012, trOn).size(), 3u);
 }
 
 TEST_F(Toggles, RowBlocksHoldEveryByteTheRowWritesIntoFreeMemory) {
