@@ -87,7 +87,7 @@ void FireRow(Tmainfrm& main, const ChainRow& row, RowAction action) {
       if (!call.skipPause) pause(row.pause);
       break;
     case RowKind::turn:
-      if (infofrm && infofrm->rdelaySpin->value() == 0) startReleaseWait(main);
+      if (infofrm && infofrm->rdelaySpin->valueInRange() == 0) startReleaseWait(main);
       act();
       break;
   }

@@ -86,7 +86,7 @@ void swimKey(const Tick& t) {
   if (GetKS2(kSwimSlot)) {
     const Addr ped = t.ped();
     if (ped && t.vehicle() == 0 && t.moveState(ped) == kSwimming) {
-      const auto speed = static_cast<float>(infofrm->row(kSwimSlot).spin().value());
+      const auto speed = static_cast<float>(infofrm->row(kSwimSlot).spin().valueInRange());
       t.game.write(runSpeed, speed);
       swimApplied = true;
     }
@@ -191,7 +191,7 @@ void stability(const Tick& t) {
 void moneyHeld(const Tick& t) {
   if (!moneyFreeze || !infofrm) return;
   const std::int64_t value =
-      std::min<std::int64_t>(infofrm->row(kMoneySlot).spin().value(), kMoneyMax);
+      std::min<std::int64_t>(infofrm->row(kMoneySlot).spin().valueInRange(), kMoneyMax);
   const auto money = static_cast<std::int32_t>(value);
   t.game.write(gameAddrs.at(fixed::moneyAddr), money);
   t.game.write(gameAddrs.at(fixed::moneyAddr + 4), money);

@@ -36,7 +36,7 @@ int findPlayer(const GameMemory& game, const PlayerSearch& search) {
 }
 
 void ToggleNextIdStep(Tmainfrm& main) {
-  main.Timer13.setInterval(static_cast<unsigned>(infofrm->row(kNextIdSlot).spin().value()));
+  main.Timer13.setInterval(static_cast<unsigned>(infofrm->row(kNextIdSlot).spin().valueInRange()));
   if (main.Timer13.enabled()) {
     stopNextId(main);
     main.ShowText("Transition on Next ID Disabled");

@@ -111,11 +111,14 @@ GAME_BLOCK(targetCaveAddr, 0x857580, 0x857777, targetCave, routine, assembled)
 // request cell: the model the routine hands to the game's creation routine (0: none).
 GAME_BLOCK(spawnCaveAddr, 0x4ABB64, 0x4ABBE4, spawnCave, routine, assembled)
 GAME_BLOCK(spawnRequestAddr, 0x1301000, 0x1301000, spawnRequest, value, 4)
-// The camera: the two distances and their blocks, the two Singles the alignment stores into.
-GAME_BLOCK(camDistVehAddr, 0x857541, 0x8576A1, camDistVeh, value, 4)
-GAME_BLOCK(camDistFootAddr, 0x857545, 0x8576A5, camDistFoot, value, 4)
-GAME_BLOCK(camDistCaveAAddr, 0x857551, 0x8576AB, camDistCaveA, cameraBlock, assembled)
-GAME_BLOCK(camDistCaveBAddr, 0x857565, 0x8576C1, camDistCaveB, cameraBlock, assembled)
+// The camera: the two distances and their blocks, in spare bytes of their own behind the freeze
+// data (1.0) and the HUD's variables (1.01), so that the cave, which never leaves the game once
+// in, does not keep the camera's distance from being controlled; the two Singles the alignment
+// stores into.
+GAME_BLOCK(camDistVehAddr, 0x857624, 0x857808, camDistVeh, value, 4)
+GAME_BLOCK(camDistFootAddr, 0x857628, 0x85780C, camDistFoot, value, 4)
+GAME_BLOCK(camDistCaveAAddr, 0x85762C, 0x857810, camDistCaveA, cameraBlock, assembled)
+GAME_BLOCK(camDistCaveBAddr, 0x85763C, 0x857820, camDistCaveB, cameraBlock, assembled)
 GAME_BLOCK(camAlignValueAddrA, 0x8E2F60, 0x8E5400, camAlignA, value, 4)
 GAME_BLOCK(camAlignValueAddrB, 0x8E2F64, 0x8E5404, camAlignB, value, 4)
 // The factors: the jumps' in spare places of the game's code; 1.01 reads the mega-punch factor

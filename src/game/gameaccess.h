@@ -10,9 +10,14 @@
 //
 // Results of opens, reads and writes are not tested by the callers: a failed read leaves its
 // destination as it was, a failed write changes nothing.
+//
+// No NaN or infinity reaches the game: a typed write of a float, a double, or a block of them
+// (a position, a speed, an array) whose value is not finite writes nothing and fails.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -24,6 +29,26 @@
 #include "platform/platform.h"
 
 namespace quarnel {
+
+// Whether every float a value carries is finite: a Single or a Double, each element of an
+// array, or the parts x, y (and z) of a block such as a position or a speed. Values without
+// floats are always finite.
+template <class T>
+bool allFinite(const T& value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return std::isfinite(value);
+  } else if constexpr (std::is_array_v<T> || requires { std::begin(value); std::end(value); }) {
+    for (const auto& element : value)
+      if (!allFinite(element)) return false;
+    return true;
+  } else if constexpr (requires { value.x; value.y; value.z; }) {
+    return allFinite(value.x) && allFinite(value.y) && allFinite(value.z);
+  } else if constexpr (requires { value.x; value.y; }) {
+    return allFinite(value.x) && allFinite(value.y);
+  } else {
+    return true;
+  }
+}
 
 // Typed access to the game's memory through a handle somebody else owns.
 class GameMemory {
@@ -58,14 +83,16 @@ class GameMemory {
     readInto(address, keep);
     return keep;
   }
+  // Writes nothing (false) when a float of the value is not finite.
   template <class T>
   bool write(Addr address, const T& value) const {
     static_assert(std::is_trivially_copyable_v<T>);
-    return writeBytes(address, &value, sizeof value);
+    return allFinite(value) && writeBytes(address, &value, sizeof value);
   }
   template <class T>
   bool writeProtected(Addr address, const T& value) const {
-    return writeProtected(address, &value, sizeof value);
+    static_assert(std::is_trivially_copyable_v<T>);
+    return allFinite(value) && writeProtected(address, &value, sizeof value);
   }
 
   // The same through a typed field's address: the field gives the type. A value or a named
@@ -84,7 +111,7 @@ class GameMemory {
   }
   template <class T>
   bool writeProtected(TypedAddr<T> at, const std::type_identity_t<T>& value) const {
-    return writeProtected(at.address, &value, sizeof value);
+    return writeProtected<T>(at.address, value);
   }
   template <class U, class T>
     requires(!std::is_same_v<U, T>)

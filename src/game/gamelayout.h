@@ -14,6 +14,11 @@ namespace quarnel {
 struct Vec3 {
   float x, y, z;
 };
+// The first two of them, X and Y: the horizontal part of a position or a speed, which the
+// trainer reads and writes as one block so that the game never runs a frame with half of it.
+struct XY {
+  float x, y;
+};
 
 namespace entity {
 inline constexpr Field<Addr> matrix{0x14};        // pointer to the matrix below
@@ -28,6 +33,7 @@ inline constexpr Field<std::uint8_t> physicalFlags3{0x42};
 inline constexpr Field<Vec3> moveSpeed{0x44};        // a physical entity's move speed
 inline constexpr Field<float> moveSpeedZ{0x4C};       // vertical move speed
 inline constexpr Field<float> moveSpeedX{0x44}, moveSpeedY{0x48};  // its horizontal parts
+inline constexpr Field<XY> moveSpeedXY{0x44};                      // both together
 inline constexpr Field<Vec3> turnSpeed{0x50};         // and its turn speed
 inline constexpr Field<Addr> attachedTo{0xFC};        // entity it is attached to (0: none)
 inline constexpr Field<Vec3> attachOffset{0x100};     // its place relative to that entity
@@ -45,6 +51,7 @@ inline constexpr Field<Vec3> forward{0x10};
 inline constexpr Field<Vec3> up{0x20};
 inline constexpr Field<Vec3> pos{0x30};
 inline constexpr Field<float> posX{0x30}, posY{0x34}, posZ{0x38};
+inline constexpr Field<XY> posXY{0x30};  // X and Y together
 // Single components of the right and forward vectors.
 inline constexpr Field<float> rightX{0x00}, rightY{0x04};
 inline constexpr Field<float> forwardX{0x10}, forwardY{0x14}, forwardZ{0x18};

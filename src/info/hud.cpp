@@ -83,7 +83,7 @@ constexpr int kLeastOpacity = 80;
 
 // The opacity of an overlay's spin edit within its range; the edit shows what is used.
 std::uint8_t overlayOpacity(ui::SpinEdit& spin) {
-  const int opacity = spin.checkValue(spin.value());
+  const int opacity = spin.valueInRange();
   if (opacity != spin.value() || spin.value() < kLeastOpacity) spin.setValue(opacity);
   return static_cast<std::uint8_t>(opacity);
 }
@@ -141,7 +141,7 @@ std::array<std::uint8_t, 4> hudColorBytes(const HudColor& color, const Tinfofrm&
   std::uint8_t alpha = 255;
   if (color.alpha) {
     const ui::SpinEdit& spin = *(panel.*color.alpha);
-    alpha = static_cast<std::uint8_t>(spin.checkValue(spin.value()));
+    alpha = static_cast<std::uint8_t>(spin.valueInRange());
   }
   return {static_cast<std::uint8_t>(rgb), static_cast<std::uint8_t>(rgb >> 8),
           static_cast<std::uint8_t>(rgb >> 16), alpha};

@@ -16,15 +16,8 @@
 
 namespace quarnel {
 
-namespace {
-
-// A spin edit's value within its range, also while a typed text beyond it is not yet clamped.
-std::int32_t spinValue(const ui::SpinEdit& spin) { return spin.checkValue(spin.value()); }
-
-}  // namespace
-
 std::int32_t ToggleCall::ownSpin() const {
-  return spinValue(panel.lineOf(*rowByToggleTag(tag)).spin());
+  return panel.lineOf(*rowByToggleTag(tag)).spin().valueInRange();
 }
 
 // --- The rows by tag ----------------------------------------------------------------------------
@@ -399,7 +392,7 @@ float jumpFactor(const ToggleCall& call) {
   return static_cast<float>(std::min(call.ownSpin(), 9999));
 }
 float bikeJumpFactor(const ToggleCall& call) {
-  return static_cast<float>(std::min(spinValue(*call.panel.jumphbikeSpin), 9999));
+  return static_cast<float>(std::min(call.panel.jumphbikeSpin->valueInRange(), 9999));
 }
 float punchFactor(const ToggleCall& call) {
   return static_cast<float>(std::min(call.ownSpin(), 300));

@@ -74,7 +74,6 @@ constexpr SpinWrite kMaxPeds{fixed::maxPedsAddr, Width::byte, 1.0, 0.0, 255.0};
 
 // The value of a spin edit within its range, also while a typed text beyond it is not yet
 // clamped: what the row's toggle writes as well.
-int inRange(const ui::SpinEdit& spin) { return spin.checkValue(spin.value()); }
 
 double limited(const SpinWrite& edit, int value) {
   double v = value / edit.divisor;
@@ -112,7 +111,7 @@ void writeSpinValue(const SpinWrite& edit, int value) {
 void writeJumpHeight(const JumpEdit& edit, const ui::SpinEdit& spin) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
-  const float height = std::min(static_cast<float>(inRange(spin)), kMaxJumpHeight);
+  const float height = std::min(static_cast<float>(spin.valueInRange()), kMaxJumpHeight);
   game.write(gameAddrs.at(edit.factor), height);
   game.writeBytes(gameAddrs.at(edit.site), gameAddrs.at(edit.patch));
 }
@@ -165,6 +164,7 @@ void moneyCheckClick(Tinfofrm& panel, ui::Component&) {
 }
 
 void SpeedButton20Click(Tinfofrm& panel, ui::Component&) {
+  // Its own limits take the value as typed: a typed 0 is the least health, 1.0.
   const float value =
       std::clamp(static_cast<float>(panel.mhSpin->value()) * 10.0f, 1.0f, 1450.0f);
   writeHeld(fixed::maxHealthAddr, value, maxHealthValue, maxHealthFreeze,
@@ -172,7 +172,7 @@ void SpeedButton20Click(Tinfofrm& panel, ui::Component&) {
 }
 
 void SpeedButton21Click(Tinfofrm& panel, ui::Component&) {
-  const int stars = std::clamp(panel.starsSpin->value(), 0, 6);
+  const int stars = std::clamp(panel.starsSpin->valueInRange(), 0, 6);
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   game.write(gameAddrs.at(fixed::maxStarsAddr), static_cast<std::uint8_t>(stars));
@@ -188,11 +188,11 @@ void SpeedButton36Click(Tinfofrm& panel, ui::Component&) {
 }
 
 void SpeedButton49Click(Tinfofrm& panel, ui::Component&) {
-  writeSpinValue(kPunchPower, inRange(panel.row(kMegaPunchSlot).spin()));
+  writeSpinValue(kPunchPower, panel.row(kMegaPunchSlot).spin().valueInRange());
 }
 
 void SpeedButton37Click(Tinfofrm& panel, ui::Component&) {
-  runSpeed = static_cast<float>(inRange(panel.row(kFastRunSlot).spin()));
+  runSpeed = static_cast<float>(panel.row(kFastRunSlot).spin().valueInRange());
 }
 
 // Only while the game sways the camera: a strength written while it does not would start it.
@@ -202,7 +202,7 @@ void SpeedButton41Click(Tinfofrm& panel, ui::Component&) {
   const Addr sway = gameAddrs.at(fixed::camSwayAddr);
   std::uint8_t power = 0;
   if (game.readInto(sway, power) && power > 0)
-    game.write(sway, lowByte(inRange(panel.row(kCameraSwaySlot).spin())));
+    game.write(sway, lowByte(panel.row(kCameraSwaySlot).spin().valueInRange()));
 }
 
 // The kill mode lives in the cave's code; it is rewritten only while the kill switch is on
@@ -245,7 +245,8 @@ void girlComboSelect(Tinfofrm& panel, ui::Component&) {
 }
 
 void SpeedButton8Click(Tinfofrm& panel, ui::Component&) {
-  const auto progress = static_cast<std::uint8_t>(std::clamp(panel.girlspin->value(), 0, 100));
+  const auto progress = static_cast<std::uint8_t>(
+      std::clamp(panel.girlspin->valueInRange(), 0, 100));
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   setGirlAddrs(panel.girlCombo->itemIndex());
@@ -259,7 +260,7 @@ void girlspinKeyPress(Tinfofrm&, ui::Component&, char32_t& key) {
 }
 
 void SpeedButton53Click(Tinfofrm& panel, ui::Component&) {
-  writeSpinValue(kHandling, inRange(panel.row(kHandlingSlot).spin()));
+  writeSpinValue(kHandling, panel.row(kHandlingSlot).spin().valueInRange());
 }
 
 // A colour list without a selection keeps its colour: 255 is no colour of the game's.
@@ -283,8 +284,9 @@ void SpeedButton26Click(Tinfofrm& panel, ui::Component&) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   const std::optional<std::uint8_t> day = gameDay(panel.dayCombo->itemIndex());
+  // The hour's own rule takes the value as typed: a typed 24 is midnight.
   const std::uint8_t hour = clockHourOf(panel.hourSpin->value());
-  const std::uint8_t minute = clockMinuteOf(panel.minSpin->value());
+  const std::uint8_t minute = clockMinuteOf(panel.minSpin->valueInRange());
   if (day) game.write(gameAddrs.at(fixed::clockDayAddr), *day);
   game.write(gameAddrs.at(fixed::clockHourAddr), hour);
   game.write(gameAddrs.at(fixed::clockMinuteAddr), minute);
@@ -308,7 +310,7 @@ void SpeedButton26Click(Tinfofrm& panel, ui::Component&) {
 }
 
 void SpeedButton27Click(Tinfofrm& panel, ui::Component&) {
-  writeSpinValue(kClockSpeed, panel.clspSpin->value());
+  writeSpinValue(kClockSpeed, panel.clspSpin->valueInRange());
 }
 
 // A weather list without a selection has no weather to set: nothing is written or held.
@@ -345,15 +347,15 @@ void gspeedEdKeyPress(Tinfofrm&, ui::Component&, char32_t& key) {
 }
 
 void SpeedButton18Click(Tinfofrm& panel, ui::Component&) {
-  writeSpinValue(kMaxCars, panel.carsSpin->value());
+  writeSpinValue(kMaxCars, panel.carsSpin->valueInRange());
 }
 
 void SpeedButton19Click(Tinfofrm& panel, ui::Component&) {
-  writeSpinValue(kMaxPeds, panel.pedsSpin->value());
+  writeSpinValue(kMaxPeds, panel.pedsSpin->valueInRange());
 }
 
 void SpeedButton30Click(Tinfofrm& panel, ui::Component&) {
-  const float speed = static_cast<float>(panel.trainspSpin->value() / 50.0);
+  const float speed = static_cast<float>(panel.trainspSpin->valueInRange() / 50.0);
   writeHeld(fixed::derailSpeedAddr, speed, derailSpeed, derailFreeze,
             panel.trainspCheck->checked());
 }
@@ -364,7 +366,7 @@ void SpeedButton40Click(Tinfofrm& panel, ui::Component&) {
   if (!game) return;
   std::uint32_t blackout = 0;
   if (!game.readInto(gameAddrs.at(fixed::blackoutSwitchAddr), blackout) || blackout != 1) return;
-  const auto power = static_cast<std::uint32_t>(inRange(panel.row(kBlackoutSlot).spin()));
+  const auto power = static_cast<std::uint32_t>(panel.row(kBlackoutSlot).spin().valueInRange());
   game.write(gameAddrs.at(fixed::blackoutPowerAddr), power);
 }
 

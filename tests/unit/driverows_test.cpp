@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "dispatcher/effects.h"
 #include "dispatcher/vehicles/drive.h"
 #include "dispatcher/vehicles/vehiclestate.h"
 #include "dispatcher_fixture.h"
+#include "game/gamelayout.h"
 #include "platform/sim/gameimage.h"
 
 namespace quarnel::test {
@@ -91,6 +93,55 @@ TEST_F(DriveRows, RoadVehiclesStandingMovingAndReversing) {
     if (c.wantX == 0.0f) {
       EXPECT_LT(std::fabs(vx()), 1e-8f);
     }
+  }
+}
+
+// A standing vehicle is pushed along its forward vector at 1/20 (faster) or against it at
+// 1/10 (slower), whatever way it faces: a := ArcTan2(-right X, forward X); faster:
+// (sin(a + pi/2), cos(a + pi/2)) / 20; slower: (sin(a - pi/2), cos(a - pi/2)) / 10.
+TEST_F(DriveRows, StandstillPushFollowsTheForwardVectorAtAnyHeading) {
+  constexpr float s = 0.70710678f;  // cos 45 degrees
+  const struct {
+    const char* what;
+    float rx, ry, fx, fy;
+    int slot;
+    float wantX, wantY;
+  } cases[] = {
+      {"north, faster", 1, 0, 0, 1, 206, 0.0f, 0.05f},
+      {"north, slower", 1, 0, 0, 1, 207, 0.0f, -0.1f},
+      {"east, faster", 0, -1, 1, 0, 206, 0.05f, 0.0f},
+      {"east, slower", 0, -1, 1, 0, 207, -0.1f, 0.0f},
+      {"north-east, faster", s, -s, s, s, 206, 0.035355339f, 0.035355339f},
+      {"north-east, slower", s, -s, s, s, 207, -0.070710678f, -0.070710678f},
+      {"west, faster", 0, 1, -1, 0, 206, -0.05f, 0.0f},
+      {"south-west, slower", -s, s, -s, -s, 207, 0.070710678f, 0.070710678f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    facing(c.rx, c.ry, c.fx, c.fy);
+    speed(0.0f, 0.0f);
+    press(c.slot, 10);
+    EXPECT_NEAR(vx(), c.wantX, 1e-7);
+    EXPECT_NEAR(vy(), c.wantY, 1e-7);
+  }
+}
+
+// The new speed goes into the game as one block of X and Y (8 bytes at +0x44), never half of it
+// first: standing, moving and on a locomotive's track alike.
+TEST_F(DriveRows, SpeedRowsWriteXAndYAsOneBlock) {
+  for (const float v : {0.0f, 0.5f}) {
+    SCOPED_TRACE(v);
+    speed(v, v);
+    press(206, 10);
+    const Log lines = log();
+    int writes = 0;
+    for (const std::string& line : lines)
+      if (line.starts_with("write ")) ++writes;
+    EXPECT_EQ(writes, 1);
+    XY now{vx(), vy()};
+    Bytes bytes(8);
+    std::memcpy(bytes.data(), &now, 8);
+    EXPECT_TRUE(has(lines, W(kCar + 0x44, bytes)));
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "dispatcher/movegeometry.h"
 #include "dispatcher_fixture.h"
@@ -76,6 +78,45 @@ TEST_F(FlyRows, EveryHeldRowMovesByItsStepOnEveryTick) {
     EXPECT_EQ(std::ranges::count(lines, closeLine()), 1);
     EXPECT_EQ(sim_->openHandles(), 0u);
   }
+}
+
+// A camera heading or pitch, or a held height, that is no number moves nothing: neither the
+// player's X and Y nor the fly height get a NaN or an infinity, nor does the other part of
+// the same step go. Rows that do not use the value move as before (the flat rows ignore the
+// pitch and the height, the vertical rows the camera).
+TEST_F(FlyRows, ValuesThatAreNoNumberMoveNothing) {
+  jetPack(true);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* what;
+    Addr at;
+    float value;
+    std::vector<int> still, moving;  // rows that write nothing, rows whose move still goes
+  } cases[] = {
+      {"heading NaN", gameAddrs.camHeadingAddr, nan, {165, 289, 242, 290}, {169, 170}},
+      {"heading inf", gameAddrs.camHeadingAddr, inf, {165, 289, 242, 290}, {169, 170}},
+      {"pitch NaN", gameAddrs.camPitchAddr, nan, {165, 289}, {242, 290, 169, 170}},
+      {"height NaN", gameAddrs.flyZAddr, nan, {165, 289, 169, 170}, {242, 290}},
+      {"height -inf", gameAddrs.flyZAddr, -inf, {165, 289, 169, 170}, {242, 290}},
+  };
+  // The writes of one tick of `slot` with the case's value in the game.
+  const auto writesOf = [&](const auto& c, int slot) {
+    poke(gameAddrs.camHeadingAddr, 0.8f);
+    poke(gameAddrs.camPitchAddr, 0.4f);
+    poke(gameAddrs.flyZAddr, 50.0f);
+    poke(c.at, c.value);
+    log();
+    fly(slot, 1);
+    const Log lines = log();
+    return std::ranges::count_if(lines,
+                                 [](const std::string& l) { return l.starts_with("write "); });
+  };
+  for (const auto& c : cases) {
+    for (const int slot : c.still) EXPECT_EQ(writesOf(c, slot), 0) << c.what << ", row " << slot;
+    for (const int slot : c.moving) EXPECT_EQ(writesOf(c, slot), 1) << c.what << ", row " << slot;
+  }
+  EXPECT_TRUE(std::isfinite(pedPos().x) && std::isfinite(pedPos().y));
 }
 
 TEST_F(FlyRows, FlyUpAtSpeedOneRaisesOneUnitATickAboutSixtySixASecond) {

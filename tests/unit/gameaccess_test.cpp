@@ -3,7 +3,10 @@
 // window lookup by class and title, the kill by name and the folder creation.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include "game/gameaccess.h"
 #include "game/gamelayout.h"
@@ -68,6 +71,69 @@ TEST_F(GameAccessTest, ProtectedWriteToUnmappedMemoryChangesNothing) {
   sim_->takeLog();
   EXPECT_FALSE(game.writeProtected<std::uint32_t>(0x7FFF0000, 1));
   EXPECT_EQ(sim_->takeLog(), Log{"write-failed 0x7FFF0000 4"});
+}
+
+// No NaN or infinity reaches the game through a typed write, whatever the row computed: a
+// Single, a Double, a position, a pair of speeds, an array of Singles, a block with x and y,
+// also through a typed field and a protected write. The same writes with finite values go.
+TEST_F(GameAccessTest, TypedWritesOfFloatsThatAreNotFiniteWriteNothing) {
+  sim_->startGame(false, false);
+  GameHandle game = findAndOpenGame(ByTitle::No);
+  const Addr at = 0x00C00000;  // the game's writable data
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const double dnan = std::numeric_limits<double>::quiet_NaN();
+  struct XY {
+    float x, y;
+  };
+  struct Axis {
+    float x, y;
+    std::uint32_t rest[2];
+  };
+  struct Case {
+    const char* name;
+    std::function<bool()> write;
+    bool finite;
+  };
+  const Addr ped = game.read<Addr>(gameAddrs.playerPedAddr);
+  const Case cases[] = {
+      {"Single NaN", [&] { return game.write(at, nan); }, false},
+      {"Single +inf", [&] { return game.write(at, inf); }, false},
+      {"Single -inf", [&] { return game.write(at, -inf); }, false},
+      {"Single", [&] { return game.write(at, 1.5f); }, true},
+      {"Single largest", [&] { return game.write(at, std::numeric_limits<float>::max()); }, true},
+      {"Double NaN", [&] { return game.write(at, dnan); }, false},
+      {"Double", [&] { return game.write(at, 2.0); }, true},
+      {"position with NaN Z", [&] { return game.write(at, Vec3{1, 2, nan}); }, false},
+      {"position with inf X", [&] { return game.write(at, Vec3{inf, 2, 3}); }, false},
+      {"position", [&] { return game.write(at, Vec3{1, 2, 3}); }, true},
+      {"speeds X, Y with NaN Y", [&] { return game.write(at, XY{0.1f, nan}); }, false},
+      {"speeds X, Y", [&] { return game.write(at, XY{0.1f, 0.2f}); }, true},
+      {"axis with NaN X", [&] { return game.write(at, Axis{nan, 1, {0, 0}}); }, false},
+      {"axis", [&] { return game.write(at, Axis{0, 1, {0, 0}}); }, true},
+      {"Singles with NaN last",
+       [&] { return game.write(at, std::array<float, 3>{1, 2, nan}); }, false},
+      {"Singles", [&] { return game.write(at, std::array<float, 3>{1, 2, 3}); }, true},
+      {"typed field NaN", [&] { return game.write(ped + ped::health, nan); }, false},
+      {"typed field", [&] { return game.write(ped + ped::health, 50.0f); }, true},
+      {"protected NaN", [&] { return game.writeProtected<float>(gameAddrs.gravityAddr, nan); },
+       false},
+      {"protected typed inf",
+       [&] { return game.writeProtected(TypedAddr<float>{gameAddrs.gravityAddr}, inf); }, false},
+      {"protected", [&] { return game.writeProtected<float>(gameAddrs.gravityAddr, 0.004f); },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim_->takeLog();
+    EXPECT_EQ(c.write(), c.finite);
+    bool wrote = false;
+    for (const std::string& line : sim_->takeLog()) wrote |= line.starts_with("write ");
+    EXPECT_EQ(wrote, c.finite);
+  }
+  // Values without floats go as they are, bit patterns of a NaN among them.
+  EXPECT_TRUE(game.write<std::uint32_t>(at, 0x7FC00000));
+  EXPECT_EQ(game.read<std::uint32_t>(at), 0x7FC00000u);
 }
 
 TEST_F(GameAccessTest, FailedReadKeepsItsDestination) {

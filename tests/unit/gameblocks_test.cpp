@@ -115,10 +115,10 @@ TEST(GameBlocks, EveryBlockOfBothVersionsInItsOrder) {
       {"targetCave", 0x857580, 0x857777, 43, 43, K::routine},
       {"spawnCave", 0x4ABB64, 0x4ABBE4, 51, 51, K::routine},
       {"spawnRequest", 0x1301000, 0x1301000, 4, 4, K::value},
-      {"camDistVeh", 0x857541, 0x8576A1, 4, 4, K::value},
-      {"camDistFoot", 0x857545, 0x8576A5, 4, 4, K::value},
-      {"camDistCaveA", 0x857551, 0x8576AB, 16, 16, K::cameraBlock},
-      {"camDistCaveB", 0x857565, 0x8576C1, 16, 16, K::cameraBlock},
+      {"camDistVeh", 0x857624, 0x857808, 4, 4, K::value},
+      {"camDistFoot", 0x857628, 0x85780C, 4, 4, K::value},
+      {"camDistCaveA", 0x85762C, 0x857810, 16, 16, K::cameraBlock},
+      {"camDistCaveB", 0x85763C, 0x857820, 16, 16, K::cameraBlock},
       {"camAlignA", 0x8E2F60, 0x8E5400, 4, 4, K::value},
       {"camAlignB", 0x8E2F64, 0x8E5404, 4, 4, K::value},
       {"jumpFactor", 0x5DF905, 0x67A876, 4, 4, K::factor},
@@ -229,13 +229,8 @@ TEST(GameBlocks, EveryOverlapOfVersion10) {
   const std::vector<BlockOverlap> expected = {
       {"cave", "explodeCave"},     // 0x857561..71 inside the cave
       {"cave", "targetCave"},      // 0x857580..AA over the cave's last bytes
-      {"cave", "camDistVeh"},
-      {"cave", "camDistFoot"},
-      {"cave", "camDistCaveA"},
-      {"cave", "camDistCaveB"},
       {"cave", "handling"},
-      {"explodeCave", "camDistCaveB"},  // 0x857565..71
-      {"oneHitCave", "punchFactor"},    // 0x8E2F70..73 inside the one-hit routine
+      {"oneHitCave", "punchFactor"},  // 0x8E2F70..73 inside the one-hit routine
   };
   EXPECT_EQ(overlappingBlocks(false), expected);
 }
@@ -243,13 +238,7 @@ TEST(GameBlocks, EveryOverlapOfVersion10) {
 TEST(GameBlocks, EveryOverlapOfVersion101) {
   const std::vector<BlockOverlap> expected = {
       {"cave", "explodeCave"},  // 0x857691..A1 over the cave's end
-      {"cave", "camDistVeh"},
-      {"cave", "camDistFoot"},
-      {"cave", "camDistCaveA"},  // 0x8576AB..BA over the cave's end
       {"cave", "handling"},
-      {"explodeCave", "camDistVeh"},       // 0x8576A1, the routine's last byte
-      {"oneHitCave", "camDistCaveB"},      // 0x8576D0, the camera block's last byte
-      {"camDistCaveA", "handling"},        // 0x8576AB..AC
   };
   EXPECT_EQ(overlappingBlocks(true), expected);
 }
@@ -273,6 +262,19 @@ TEST(GameBlocks, HudVariablesAreTheirOwnBytes) {
     for (const BlockOverlap& o : overlappingBlocks(v101)) {
       EXPECT_FALSE(o.first.starts_with("hudVar")) << o.first << " / " << o.second;
       EXPECT_FALSE(o.second.starts_with("hudVar")) << o.first << " / " << o.second;
+    }
+  }
+}
+
+// The camera's two distances and its two blocks share no byte with any other block: the cave,
+// which stays in the game once written, and the routines never make the camera toggle or its
+// rows refuse.
+TEST(GameBlocks, CameraDistancesAndBlocksAreTheirOwnBytes) {
+  for (const bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    for (const BlockOverlap& o : overlappingBlocks(v101)) {
+      EXPECT_FALSE(o.first.starts_with("camDist")) << o.first << " / " << o.second;
+      EXPECT_FALSE(o.second.starts_with("camDist")) << o.first << " / " << o.second;
     }
   }
 }

@@ -88,10 +88,10 @@ TEST(X86Encoders, PaddingConcatenationAndLengthsThatCannotHoldABranch) {
   EXPECT_EQ(branchPadded(Branch::call, 0x401000, 0x401005, 8),
             (Bytes{0xE8, 0, 0, 0, 0, 0x90, 0x90, 0x90}));
   EXPECT_TRUE(branchPadded(Branch::jmp, 0x401000, 0x402000, 4).empty());
-  EXPECT_EQ(bytesOf(le32(0x00857541)), (Bytes{0x41, 0x75, 0x85, 0x00}));
+  EXPECT_EQ(bytesOf(le32(0x00857624)), (Bytes{0x24, 0x76, 0x85, 0x00}));
   // The 1.0 camera-distance jump stands behind a NOP: the jump starts one byte later.
-  EXPECT_EQ(bytesOf(concat(nops<1>(), jmpRel32(0x528B3D + 1, 0x857551))),
-            (Bytes{0x90, 0xE9, 0x0E, 0xEA, 0x32, 0x00}));
+  EXPECT_EQ(bytesOf(concat(nops<1>(), jmpRel32(0x528B3D + 1, 0x85762C))),
+            (Bytes{0x90, 0xE9, 0xE9, 0xEA, 0x32, 0x00}));
 }
 
 // --- Versioned addresses ---------------------------------------------------------------------
@@ -241,8 +241,8 @@ TEST_F(GameTypesTest, PatchWritesEitherSideAndReadsItsState) {
     Bytes on;
   };
   const Case cases[] = {
-      {false, 0x528B3D, {0x90, 0xE9, 0x0E, 0xEA, 0x32, 0x00}},
-      {true, 0x528FDD, {0xE9, 0xC9, 0xE6, 0x32, 0x00, 0x90}},
+      {false, 0x528B3D, {0x90, 0xE9, 0xE9, 0xEA, 0x32, 0x00}},
+      {true, 0x528FDD, {0xE9, 0x2E, 0xE8, 0x32, 0x00, 0x90}},
   };
   const Bytes off = bytesOf(origcode::camDistCodeG);
   const Patch patch = camDistJump();
@@ -279,7 +279,7 @@ TEST_F(GameTypesTest, GuardWritesOnlyOverTheOtherSide) {
   const Patch patch = camDistJump();
   const Addr site = 0x528B3D;
   const Bytes off = bytesOf(origcode::camDistCodeG);
-  const Bytes on{0x90, 0xE9, 0x0E, 0xEA, 0x32, 0x00};
+  const Bytes on{0x90, 0xE9, 0xE9, 0xEA, 0x32, 0x00};
   GameHandle game = start(false);
 
   EXPECT_EQ(patch.revertGuarded(game), GuardResult::alreadySet);
@@ -289,7 +289,7 @@ TEST_F(GameTypesTest, GuardWritesOnlyOverTheOtherSide) {
   EXPECT_EQ(sim_->takeLog(), (Log{W(site, on), W(site, off)}));
 
   // Code of another version (or of another program) at the site: neither side is written.
-  const Bytes foreign{0xE9, 0xC9, 0xE6, 0x32, 0x00, 0x90};
+  const Bytes foreign{0xE9, 0x2E, 0xE8, 0x32, 0x00, 0x90};
   poke(site, foreign);
   EXPECT_EQ(patch.state(game), PatchState::foreign);
   EXPECT_EQ(patch.applyGuarded(game), GuardResult::foreign);
@@ -297,7 +297,7 @@ TEST_F(GameTypesTest, GuardWritesOnlyOverTheOtherSide) {
   EXPECT_EQ(sim_->takeLog(), Log{});
   EXPECT_EQ(peek(site, 6), foreign);
   // Half of a side is neither side either.
-  poke(site, {0x90, 0xE9, 0x0E, 0xEA, 0x00, 0x00});
+  poke(site, {0x90, 0xE9, 0xE9, 0xEA, 0x00, 0x00});
   EXPECT_EQ(patch.applyGuarded(game), GuardResult::foreign);
 
   // The game gone: nothing can be read, nothing is written.

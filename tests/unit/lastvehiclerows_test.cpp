@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "dispatcher/effects.h"
@@ -156,10 +157,15 @@ TEST_F(LastVehicleRows, LandPeoplePutsPassengersOutAndTheDriverOnlyOfALastTouche
       EXPECT_EQ(peek<std::uint8_t>(peds[i] + 0x534), 1);
       EXPECT_EQ(peek<float>(peds[i] + 0x830), 10.0f - 2.0f * sign[i]);
       EXPECT_EQ(peek<float>(peds[i] + 0x834), 20.0f);
+      // X and Y go back as one block of 8 bytes.
+      const XY landed{10.0f - 2.0f * sign[i], 20.0f};
+      Bytes bytes(sizeof landed);
+      std::memcpy(bytes.data(), &landed, sizeof landed);
+      EXPECT_TRUE(has(lines, W(peds[i] + 0x830, bytes)));
     }
     EXPECT_EQ(peek<std::uint8_t>(kCar + 0x36), own ? 0 : 34);
     EXPECT_EQ(lines.back(), closeLine());
-    EXPECT_EQ(lines.size(), own ? 3u * 8 + 2 : 4u * 8 + 1 + 2);  // no message either way
+    EXPECT_EQ(lines.size(), own ? 3u * 7 + 2 : 4u * 7 + 1 + 2);  // no message either way
   }
   // No target: nothing.
   poke<Addr>(gameAddrs.playerVehAddr, 0);

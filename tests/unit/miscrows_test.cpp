@@ -10,6 +10,7 @@
 
 #include "dispatcher/dispatcher.h"
 #include "info/settings.h"
+#include "info/toggles.h"
 #include "main/keyinput.h"
 #include "worldrows_fixture.h"
 
@@ -235,7 +236,7 @@ TEST_F(CameraRows, InAVehicleTheCameraMovesAwayOneStepPast18AndApproachesWithout
   for (bool v101 : {false, true}) {
     SCOPED_TRACE(v101);
     startGame(v101);
-    const Addr veh = v101 ? 0x8576A1 : 0x857541;
+    const Addr veh = v101 ? 0x857808 : 0x857624;
     cameraCode(true);
     inVehicle(411);
     cameraDist = 17.9f;
@@ -259,10 +260,10 @@ TEST_F(CameraRows, OnFootTheCameraHasNoBoundEitherWay) {
   playerCameraDist = 40.0f;
   Outcome o = press(282);
   EXPECT_EQ(playerCameraDist, 40.0f + 0.3f);
-  EXPECT_EQ(o.writes, Log{W(0x857545, 40.0f + 0.3f)});
+  EXPECT_EQ(o.writes, Log{W(0x857628, 40.0f + 0.3f)});
   playerCameraDist = -40.0f;
   o = press(281);
-  EXPECT_EQ(o.writes, Log{W(0x857545, -40.0f - 0.3f)});
+  EXPECT_EQ(o.writes, Log{W(0x857628, -40.0f - 0.3f)});
 }
 
 TEST_F(CameraRows, DefaultDistanceOfEachZoomMode) {
@@ -285,7 +286,7 @@ TEST_F(CameraRows, DefaultDistanceOfEachZoomMode) {
       cameraDist = 9.0f;
       playerCameraDist = 9.0f;
       const Outcome o = press(283);
-      const Addr to = c.model ? (v101 ? 0x8576A1 : 0x857541) : (v101 ? 0x8576A5 : 0x857545);
+      const Addr to = c.model ? (v101 ? 0x857808 : 0x857624) : (v101 ? 0x85780C : 0x857628);
       EXPECT_EQ(o.writes, c.distance ? Log{W(to, *c.distance)} : Log{});
       EXPECT_EQ(c.model ? cameraDist : playerCameraDist, c.distance.value_or(9.0f));
       EXPECT_EQ(c.model ? playerCameraDist : cameraDist, 9.0f);
@@ -294,20 +295,28 @@ TEST_F(CameraRows, DefaultDistanceOfEachZoomMode) {
   }
 }
 
-TEST_F(CameraRows, NothingIsWrittenOverALiveBlockOfAnotherFeature) {
-  // 1.0: both distances lie inside the code cave, live once it is installed.
-  cameraCode(true);
-  inVehicle(411);
-  cameraDist = 5.0f;
-  poke(gameAddrs.caveAddr, std::uint32_t{0x12345678});
-  poke(gameAddrs.at(fixed::zoomModeVehAddr), std::int32_t{2});
-  for (int slot : {281, 282, 283}) {
-    SCOPED_TRACE(slot);
-    EXPECT_EQ(press(slot).writes, Log{});
+// The code cave never leaves the game once it is in; the camera's distances and blocks lie
+// in bytes of their own, so the toggle goes on and the rows keep moving the camera with the
+// cave in, in both versions.
+TEST_F(CameraRows, TheCodeCaveInTheGameLeavesTheCameraAlive) {
+  for (bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    startGame(v101);
+    poke(gameAddrs.caveAddr, std::uint32_t{0x12345678});  // the cave is in
+    poke(gameAddrs.freezeFlagAddr, std::uint8_t{1});       // and holds something
+    cameraDist = 2.0f;
+    playerCameraDist = 3.5f;
+    ASSERT_EQ(infofrm->onoff(1088), trOn);
+    EXPECT_EQ(peek<float>(gameAddrs.camDistVehAddr), 2.0f);
+    EXPECT_EQ(peek<float>(gameAddrs.camDistFootAddr), 3.5f);
+    inVehicle(411);
+    poke(gameAddrs.at(fixed::zoomModeVehAddr), std::int32_t{2});
+    const Addr veh = v101 ? 0x857808 : 0x857624;
+    EXPECT_EQ(press(282).writes, Log{W(veh, 2.0f + 0.3f)});
+    EXPECT_EQ(press(281).writes, Log{W(veh, 2.0f + 0.3f - 0.3f)});
+    EXPECT_EQ(press(283).writes, Log{W(veh, 1.4f)});
+    EXPECT_EQ(infofrm->onoff(1088), trOff);
   }
-  EXPECT_EQ(cameraDist, 5.0f);
-  poke(gameAddrs.caveAddr, std::uint32_t{0});
-  EXPECT_EQ(press(282).writes, Log{W(0x857541, 5.0f + 0.3f)});
 }
 
 // --- Free camera, vision, moon ------------------------------------------------------------------------
@@ -385,6 +394,48 @@ TEST_F(MiscRows, RecruitRowsSwitchTheirToggleAndNameTheirWeapon) {
     EXPECT_EQ(o.message, std::string("Recruit Anyone with ") + r.name + " Enabled");
     o = press(r.slot);
     EXPECT_EQ(o.message, std::string("Recruit Anyone with ") + r.name + " Disabled");
+  }
+}
+
+// Each recruit row switches its own cheat: its flag byte flips and the other two are cleared,
+// and its weapon goes as one byte to its own two weapon sites, the other rows' sites untouched.
+// Weapon ids: items 0..18 as they are, 19..36 plus 3, 37..42 plus 4.
+TEST_F(MiscRows, RecruitRowsFlipTheirOwnFlagAndWriteTheirOwnWeaponSites) {
+  struct Version {
+    bool v101;
+    Addr flags;      // the first row's flag byte; the others follow
+    Addr a[3], b[3];  // the two weapon sites of each row
+  } const versions[] = {
+      {false, 0x96917C, {0x5E8C5F, 0x5E8C16, 0x5E8C3F}, {0x5E8C68, 0x5E8C1F, 0x5E8C48}},
+      {true, 0x96917C + 0x2680, {0x4E0260, 0x4E01AB, 0x4E0214}, {0x4E0273, 0x4E01CA, 0x4E022B}},
+  };
+  struct Row {
+    int slot;
+    int item;
+    std::uint8_t id;
+  } const rows[] = {{89, 22, 25}, {90, 31, 34}, {91, 40, 44}};
+  for (const Version& v : versions) {
+    startGame(v.v101);
+    for (const Row& r : rows) infofrm->row(r.slot).combo().setItemIndex(r.item);
+    for (std::size_t k = 0; k < 3; ++k) {
+      SCOPED_TRACE(testing::Message() << "row " << rows[k].slot << (v.v101 ? " 1.01" : " 1.0"));
+      for (std::size_t j = 0; j < 3; ++j) {
+        poke(v.flags + j, static_cast<std::uint8_t>(j == k ? 0 : 1));
+        poke(v.a[j], std::uint8_t{0xEE});
+        poke(v.b[j], std::uint8_t{0xEE});
+      }
+      Outcome o = press(rows[k].slot);
+      EXPECT_TRUE(o.message.ends_with(" Enabled")) << o.message;
+      for (std::size_t j = 0; j < 3; ++j) {
+        SCOPED_TRACE(testing::Message() << "the bytes of row " << rows[j].slot);
+        EXPECT_EQ(peek<std::uint8_t>(v.flags + j), j == k ? 1 : 0);
+        EXPECT_EQ(peek<std::uint8_t>(v.a[j]), j == k ? rows[k].id : 0xEE);
+        EXPECT_EQ(peek<std::uint8_t>(v.b[j]), j == k ? rows[k].id : 0xEE);
+      }
+      o = press(rows[k].slot);
+      EXPECT_TRUE(o.message.ends_with(" Disabled")) << o.message;
+      EXPECT_EQ(peek<std::uint8_t>(v.flags + k), 0);
+    }
   }
 }
 

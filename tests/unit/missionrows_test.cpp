@@ -173,12 +173,14 @@ TEST_F(MissionRows, BoatSchoolClosesTheGameBeforeItsMessage) {
   EXPECT_EQ(driving.all[driving.all.size() - 2], closeLine());
 }
 
-TEST_F(MissionRows, ValetWritesNothingThroughANullObjectAndNothingAtAllWhenItCannotReadIt) {
+// Without the valet object (a pointer of 0, or one that cannot be read) there is no level to
+// reach: neither the other two values nor the message.
+TEST_F(MissionRows, ValetWritesNothingAndSaysNothingWithoutItsObject) {
   onMission(true);
   poke(gameAddrs.at(fixed::valetObjectAddr), Addr{0});
   Outcome o = press(179);
-  EXPECT_EQ(o.writes, (Log{W(0xA54434, std::int32_t{1}), W(0xB790DC, std::int32_t{25})}));
-  EXPECT_EQ(o.message, "5 Valet Parking Level");
+  EXPECT_EQ(o.writes, Log{});
+  EXPECT_FALSE(o.shown);
 
   poke(gameAddrs.at(fixed::valetObjectAddr), kValetObject);
   {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "dispatcher/players.h"
 #include "game/gameblocks.h"
@@ -229,6 +230,32 @@ TEST_F(Samp, BringAVehicleTurnedAndLevelWithAndWithoutTheFreeze) {
   EXPECT_EQ(frozenEnt, v);
 }
 
+// A heading that is no number gives a place that is no number: the bring moves nothing, writes
+// no interior, installs and holds nothing, and says nothing, with and without the freeze box.
+TEST_F(Samp, BringWithAHeadingThatIsNoNumberWritesNothing) {
+  pool(20, {{4, 411}});
+  player(3);
+  curPlayerId = 3;
+  curVehId = 4;
+  for (const float heading : {std::numeric_limits<float>::quiet_NaN(),
+                              std::numeric_limits<float>::infinity()}) {
+    for (const int slot : {370, 371}) {
+      for (const bool freeze : {false, true}) {
+        SCOPED_TRACE(testing::Message() << slot << (freeze ? " with" : " without")
+                                        << " the freeze, heading " << heading);
+        infofrm->frpedCheck->setChecked(freeze);
+        infofrm->frxcarCheck->setChecked(freeze);
+        poke(kPed + ped::heading.offset, heading);
+        log();
+        press(slot);
+        EXPECT_EQ(log(), (Log{"privilege debug", openLine(), closeLine()}));
+        EXPECT_FALSE(freezeOn);
+        EXPECT_FALSE(caveInstalled(openGame()));
+      }
+    }
+  }
+}
+
 TEST_F(Samp, BringSaysWhenThereIsNobodyToBring) {
   curPlayerId = 12;
   press(370);
@@ -256,6 +283,41 @@ TEST_F(Samp, OutsideSampModeTheRowsDoNothing) {
   }
   EXPECT_EQ(curPlayerId, 0);
   EXPECT_FALSE(mainfrm->Timer13.enabled());
+}
+
+// 1.01 with SA-MP (both set in the settings file): the client's table of players and the
+// vehicle pool are known for 1.0 alone, so no multiplayer row writes anything into the game,
+// even with a player and a vehicle where 1.0 keeps them; at most a message is shown.
+TEST_F(Samp, With101TheRowsWriteNothingIntoTheGame) {
+  startGame(true, true);
+  ASSERT_EQ(gameAddrs.playerTableAddr, 0u);
+  ASSERT_EQ(gameAddrs.vehiclePoolAddr, 0u);
+  const Addr h = human(150, {100, 200, 30});
+  poke(playerEntry::of(0xB7D0B8, 3), h);
+  poke(Addr{0xB74494}, kPool);
+  poke(kPool + vehiclePool::slots.offset, kSlots);
+  poke(kPool + vehiclePool::highest.offset, std::int32_t{5});
+  curPlayerId = 3;
+  curVehId = 0;
+  infofrm->frpedCheck->setChecked(true);
+  infofrm->frxcarCheck->setChecked(true);
+  const std::string helpBox[] = {sim::hex8(gameAddrs.at(fixed::helpBoxState)),
+                                 sim::hex8(gameAddrs.at(fixed::helpBoxLast)),
+                                 sim::hex8(gameAddrs.at(fixed::helpBoxText))};
+  for (int slot : {368, 369, 367, 370, 371, 375, 372, 373, 374}) {
+    SCOPED_TRACE(slot);
+    press(slot);
+    for (const std::string& line : log()) {
+      if (!line.starts_with("write ")) continue;
+      EXPECT_TRUE(std::ranges::any_of(helpBox, [&](const std::string& at) {
+        return line.starts_with("write " + at + " ");
+      })) << line;
+    }
+  }
+  EXPECT_EQ(vec(plat::kSeedPedMatrix + matrix::pos.offset),
+            (Vec3{plat::kSeedX, plat::kSeedY, plat::kSeedZ}));
+  EXPECT_FALSE(freezeOn);
+  EXPECT_FALSE(caveInstalled(openGame()));
 }
 
 // --- The automatic step -------------------------------------------------------------------------

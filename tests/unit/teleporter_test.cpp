@@ -702,6 +702,18 @@ TEST_F(TeleporterTest, ApplyTeleportsWithAngleZeroWhenItIsEmpty) {
   EXPECT_EQ(peek<float>(mat + matrix::posX), 100.0f);
 }
 
+// The interior typed below its range while the edit keeps the focus goes to the game held to
+// the range (0), never as the typed -5.
+TEST_F(TeleporterTest, ApplyHoldsTheTypedInteriorToItsRange) {
+  const Addr ped = peek<Addr>(gameAddrs.playerPedAddr);
+  poke(ped + entity::interior, std::int32_t{3});
+  fields("", "100", "200", "30");
+  t->intSpin.setText("-5");
+  t->applybtn.userClick();
+  EXPECT_EQ(peek<float>(peek<Addr>(ped + entity::matrix) + matrix::posX), 100.0f);
+  EXPECT_EQ(peek<std::int32_t>(ped + entity::interior), 0);
+}
+
 TEST_F(TeleporterTest, WithoutTheGameCurrentAsksToStartIt) {
   sim_->stopGame();
   log();

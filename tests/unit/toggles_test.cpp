@@ -466,14 +466,14 @@ std::vector<HookCase> hookCases() {
        {W(0x857777, x86::targetCodeD), W(0x499495, {0xE9, 0xDD, 0xE2, 0x3B, 0x00, 0x90})},
        {W(0x499495, {0x88, 0x82, 0x94, 0xAD, 0xBA, 0x00})}},
       {1088,  // cameraDist 2.0, playerCameraDist 3.5
-       {W(0x857551, x86::camDistCodeH), F(0x857541, 2.0f),
-        W(0x528B3D, {0x90, 0xE9, 0x0E, 0xEA, 0x32, 0x00}), W(0x857565, x86::camDistCodeC),
-        F(0x857545, 3.5f), W(0x528FDD, {0xE9, 0x83, 0xE5, 0x32, 0x00, 0x90})},
+       {W(0x85762C, x86::camDistCodeH), F(0x857624, 2.0f),
+        W(0x528B3D, {0x90, 0xE9, 0xE9, 0xEA, 0x32, 0x00}), W(0x85763C, x86::camDistCodeC),
+        F(0x857628, 3.5f), W(0x528FDD, {0xE9, 0x5A, 0xE6, 0x32, 0x00, 0x90})},
        {W(0x528B3D, {0x89, 0x86, 0xB8, 0x00, 0x00, 0x00}),
         W(0x528FDD, {0x89, 0x86, 0xCC, 0x00, 0x00, 0x00})},
-       {W(0x8576AB, x86::camDistCodeJ), F(0x8576A1, 2.0f),
-        W(0x528FDD, {0xE9, 0xC9, 0xE6, 0x32, 0x00, 0x90}), W(0x8576C1, x86::camDistCodeE),
-        F(0x8576A5, 3.5f), W(0x52947D, {0xE9, 0x3F, 0xE2, 0x32, 0x00, 0x90})},
+       {W(0x857810, x86::camDistCodeJ), F(0x857808, 2.0f),
+        W(0x528FDD, {0xE9, 0x2E, 0xE8, 0x32, 0x00, 0x90}), W(0x857820, x86::camDistCodeE),
+        F(0x85780C, 3.5f), W(0x52947D, {0xE9, 0x9E, 0xE3, 0x32, 0x00, 0x90})},
        {W(0x528FDD, {0x89, 0x86, 0xB8, 0x00, 0x00, 0x00}),
         W(0x52947D, {0x89, 0x86, 0xCC, 0x00, 0x00, 0x00})}},
       {1089,
@@ -676,17 +676,31 @@ TEST_F(Toggles, JetPackInACarFliesTheCarAndTheCarItTows) {
 
 // --- Blocks that share bytes ------------------------------------------------------------------
 
-TEST_F(Toggles, CaveAndCameraBlocksAreNeverLiveTogether) {
+TEST_F(Toggles, CaveAndTheRoutinesInsideItAreNeverLiveTogether) {
   startVersion(false);
-  EXPECT_EQ(switched(1088, trOn).size(), 6u);
-  EXPECT_EQ(switched(1068, trCannotApply), Log{});  // the cave would overwrite the camera code
+  EXPECT_FALSE(switched(1027, trOn).empty());
+  EXPECT_EQ(switched(1068, trCannotApply), Log{});  // the cave would overwrite the routine
   EXPECT_EQ(switched(1059, trCannotApply), Log{});
-  EXPECT_EQ(switched(1088, trOff).size(), 2u);
-  EXPECT_EQ(switched(1068, trOn).size(), 4u);  // the camera code is gone: the cave goes in
-  for (int tag : {1088, 1027, 1084, 1012})
+  EXPECT_FALSE(switched(1027, trOff).empty());
+  EXPECT_EQ(switched(1068, trOn).size(), 4u);  // the routine is gone: the cave goes in
+  for (int tag : {1027, 1084, 1012})
     EXPECT_EQ(switched(tag, trCannotApply), Log{}) << tag;  // all inside the live cave
   // Switching a cave switch off needs nothing of the kind.
   EXPECT_EQ(switched(1068, trOff), Log{B(0x857458, 0)});
+}
+
+// The camera's distances and blocks have bytes of their own: its toggle goes on and off with
+// the cave in the game, and the cave goes in while the camera code is live, in both versions.
+TEST_F(Toggles, CameraDistanceAndCaveAreLiveTogether) {
+  for (const bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    startVersion(v101);
+    EXPECT_EQ(switched(1088, trOn).size(), 6u);
+    EXPECT_FALSE(switched(1068, trOn).empty());
+    EXPECT_EQ(switched(1088, trOff).size(), 2u);
+    EXPECT_EQ(switched(1088, trOn).size(), 6u);  // with the cave in
+    EXPECT_FALSE(switched(1068, trOff).empty());
+  }
 }
 
 TEST_F(Toggles, OneHitRoutineAndPunchFactorOf10AreNeverLiveTogether) {
@@ -702,16 +716,17 @@ TEST_F(Toggles, OneHitRoutineAndPunchFactorOf10AreNeverLiveTogether) {
   EXPECT_EQ(switched(1008, trOn).size(), 3u);
 }
 
-TEST_F(Toggles, HandlingFactorAndTheCameraBlocksOf101AreNeverLiveTogether) {
+// 1.01's handling factor, camera blocks and exploding-vehicles routine share no byte: all
+// three at once, in either order.
+TEST_F(Toggles, HandlingFactorCameraBlocksAndExplodeRoutineOf101AreLiveTogether) {
   startVersion(true);
-  switched(1012, trOn);
-  EXPECT_EQ(switched(1088, trCannotApply), Log{});  // its first block holds the factor's end
-  EXPECT_EQ(switched(1027, trOn).size(), 2u);       // the cave's end is not live: no cave
-  switched(1027, trOff);
-  switched(1012, trOff);
+  EXPECT_EQ(switched(1012, trOn).size(), 3u);
   EXPECT_EQ(switched(1088, trOn).size(), 6u);
-  EXPECT_EQ(switched(1027, trCannotApply), Log{});  // its routine's last byte is a distance
-  EXPECT_EQ(switched(1012, trCannotApply), Log{});
+  EXPECT_EQ(switched(1027, trOn).size(), 2u);
+  switched(1012, trOff);
+  switched(1088, trOff);
+  EXPECT_EQ(switched(1088, trOn).size(), 6u);
+  EXPECT_EQ(switched(1012, trOn).size(), 3u);
 }
 
 TEST_F(Toggles, RowBlocksHoldEveryByteTheRowWritesIntoFreeMemory) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/gamelayout.h"
 #include "info/hud.h"
 #include "tools/teleporter/teleporter.h"
 #include "main/main.h"
@@ -208,13 +209,6 @@ struct VarPair {
 };
 
 template <class T>
-std::uint32_t bitsOf(T value) {
-  static_assert(sizeof(T) == 4);
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, 4);
-  return bits;
-}
-template <class T>
 T fromBits(std::uint32_t bits) {
   T value;
   std::memcpy(&value, &bits, 4);
@@ -261,7 +255,7 @@ void writePosition(const GameMemory& game, const HudElement& e, const HudPositio
     game.write(varAddr(e.x.var), static_cast<std::int32_t>(p.xInt));
     game.write(varAddr(e.y.var), p.y);
   } else if (e.both()) {
-    game.write(varAddr(e.x.var), VarPair{bitsOf(p.x), bitsOf(p.y)});
+    game.write(varAddr(e.x.var), XY{p.x, p.y});  // one block, held to finite values
   } else {
     game.write(varAddr(e.y.var), p.y);
   }

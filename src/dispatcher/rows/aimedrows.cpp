@@ -39,7 +39,7 @@ using Text = std::optional<std::string>;
 using Action = Text (*)(const Act& act);
 
 std::int32_t spinValue(std::uint16_t slot, std::size_t n = 0) {
-  return infofrm->row(slot).spin(n).value();
+  return infofrm->row(slot).spin(n).valueInRange();
 }
 
 // --- Kill, health, money, accuracy, ammunition --------------------------------------------------

@@ -15,7 +15,7 @@ namespace {
 constexpr std::uint16_t kSpeedUpSlot = 206, kSlowDownSlot = 207;
 constexpr std::uint16_t kTurnRightSlot = 205, kTurnLeftSlot = 204, kHalfTurnSlot = 151;
 
-int spinOf(std::uint16_t slot) { return infofrm->row(slot).spin().value(); }
+int spinOf(std::uint16_t slot) { return infofrm->row(slot).spin().valueInRange(); }
 
 // The held rows: the dispatcher keeps the handle open and pauses after each act.
 void speedUp(RowCall&) {
@@ -31,7 +31,7 @@ void slowDown(RowCall&) {
 // out and starts the pacer again. A pacer already running keeps its countdown: enabling it
 // again or giving it the same interval does not restart it.
 void turn(ui::Timer& pacer, bool& ready, int deg) {
-  const int delay = infofrm->rdelaySpin->value();
+  const int delay = infofrm->rdelaySpin->valueInRange();
   EnableDebugPrivilege(true);
   if (delay == 0) {
     TurnVehicle(deg);

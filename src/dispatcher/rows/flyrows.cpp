@@ -38,24 +38,27 @@ void fly(RowCall& call) {
     game.readInto(gameAddrs.camPitchAddr, pitch);
   }
   const FlyMove move = flyMove(row.dir, heading, pitch, jetPackSpeed);
+  XY at{0, 0};
+  Addr mat = 0;
   if (move.moves) {
     const Addr ped = game.read<Addr>(gameAddrs.playerPedAddr);
     const bool inVehicle = game.read(ped + ped::stateWord) == ped::stateInVehicle;
     const Addr flyer = inVehicle ? game.read(ped + ped::vehicle) : ped;
-    const Addr mat = game.read(flyer + entity::matrix);
-    struct XY {
-      float x, y;
-    } at{0, 0};
-    game.readInto(Addr{mat + matrix::posX}, at);  // X and Y as one transfer
+    mat = game.read(flyer + entity::matrix);
+    game.readInto(mat + matrix::posXY, at);
     at.x = static_cast<float>(static_cast<double>(at.x) + move.dx);
     at.y = static_cast<float>(static_cast<double>(at.y) + move.dy);
-    game.write(Addr{mat + matrix::posX}, at);
   }
+  float height = 0;
   if (move.climbs) {
-    float height = 0;
     game.readInto(gameAddrs.flyZAddr, height);
-    game.write(gameAddrs.flyZAddr, static_cast<float>(static_cast<double>(height) + move.dz));
+    height = static_cast<float>(static_cast<double>(height) + move.dz);
   }
+  // The whole step or none of it: a part that is no number (the camera's angles or the held
+  // height read as NaN) moves neither.
+  if (!allFinite(at) || !allFinite(height)) return;
+  if (move.moves) game.write(mat + matrix::posXY, at);
+  if (move.climbs) game.write(gameAddrs.flyZAddr, height);
 }
 
 void faster(RowCall& call) {

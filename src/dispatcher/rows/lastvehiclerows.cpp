@@ -162,9 +162,10 @@ void landPeople(RowCall&) {
     if (driver) game.write(car.at + entity::status, kDriverGone);
     const Addr pm = game.read(p + entity::matrix);
     if (!pm) continue;
-    const float x = game.read(pm + matrix::posX), y = game.read(pm + matrix::posY);
-    game.write(pm + matrix::posX, static_cast<float>(x + seat.sign * dx));
-    game.write(pm + matrix::posY, static_cast<float>(y + seat.sign * dy));
+    XY at{0, 0};
+    if (!game.readInto(pm + matrix::posXY, at)) continue;
+    game.write(pm + matrix::posXY, XY{static_cast<float>(at.x + seat.sign * dx),
+                                      static_cast<float>(at.y + seat.sign * dy)});
   }
 }
 

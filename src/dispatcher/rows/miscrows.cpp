@@ -33,7 +33,7 @@ namespace {
 
 void show(RowCall& call, std::string_view text) { call.main.ShowText(std::string(text)); }
 
-std::int32_t spinValue(std::uint16_t slot) { return infofrm->row(slot).spin().value(); }
+std::int32_t spinValue(std::uint16_t slot) { return infofrm->row(slot).spin().valueInRange(); }
 
 // A place that shares a byte with a live block of the trainer's (other than `own`) is left
 // alone: its bytes are code or data of that block now.
@@ -306,7 +306,7 @@ void pedsEverywhere(RowCall&) {
                                                  infofrm->charSpin3};
   GameHandle game = openGame();
   for (std::size_t k = 0; k < spins.size(); ++k) {
-    const std::int32_t model = spins[k]->value();
+    const std::int32_t model = spins[k]->valueInRange();
     game.write(gameAddrs.at(fixed::suedeShoesModelSites[k]),
                model < kFirstPedModel ? kSuedeShoesModels[k] : model);
   }

@@ -186,20 +186,23 @@ bool write(const GameMemory& game, Addr at, const Fill& fill) {
   return game.write(at, fill.value);
 }
 
-// The row's writes in their order. A pointer that cannot be read ends them (false): what
-// would be written through it is unknown, and the row reports nothing. A pointer of 0 names
-// no object: that one write is left out.
+// The row's writes in their order. Every object goes first: a pointer that cannot be read, or
+// of 0, ends the row before anything is written (false): the row's level is that object's,
+// and its other values alone would report a level nobody reached.
 bool performFills(const GameMemory& game, std::span<const Fill> fills) {
+  std::vector<Addr> targets;
   for (const Fill& fill : fills) {
     Addr at = gameAddrs.at(fill.at);
     if (fill.throughPointer) {
       Addr object = 0;
-      if (!game.readInto(at, object)) return false;
-      if (!object) continue;
+      if (!game.readInto(at, object) || !object) return false;
       at = object + fill.field;
     }
-    for (std::uint8_t i = 0; i < fill.count; ++i) write(game, at + i * fill.step, fill);
+    targets.push_back(at);
   }
+  for (std::size_t k = 0; k < fills.size(); ++k)
+    for (std::uint8_t i = 0; i < fills[k].count; ++i)
+      write(game, targets[k] + i * fills[k].step, fills[k]);
   return true;
 }
 
@@ -307,7 +310,7 @@ void addToScore(RowCall& call) {
   if (!game.readInto(at, word)) return;
   const std::int64_t score =
       row.signedScore ? std::int64_t{static_cast<std::int32_t>(word)} : std::int64_t{word};
-  std::int64_t amount = infofrm->row(row.slot).spin().value();
+  std::int64_t amount = infofrm->row(row.slot).spin().valueInRange();
   const std::optional<std::int64_t> result = row.rule(score, amount);
   if (!result) return;
   game.write(at, static_cast<std::uint32_t>(*result));

@@ -71,7 +71,7 @@ constexpr std::uint16_t kAmmoSlot = 223, kHealthSlot = 287;
 constexpr std::uint32_t kFirstAmmoSlot = 2, kLastAmmoSlot = 9;
 
 std::int64_t spinValue(std::uint16_t slot, std::size_t n = 0) {
-  return infofrm->row(slot).spin(n).value();
+  return infofrm->row(slot).spin(n).valueInRange();
 }
 
 void show(RowCall& call, const std::string& text) { call.main.ShowText(text); }

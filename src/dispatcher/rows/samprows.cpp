@@ -226,6 +226,8 @@ void bring(RowCall& call) {
   const std::optional<Place> place = playerPlace(game);
   if (!place) return;
   const Brought to = broughtBeside(place->pos, place->heading);
+  // A place that is no number (an unreadable heading) moves nothing, the interior included.
+  if (!allFinite(to.pos) || !allFinite(to.right) || !allFinite(to.forward)) return;
   if (!game.write(body->entity + entity::interior, place->interior)) return;
   if (player && body->ped != body->entity &&
       !game.write(body->ped + entity::interior, place->interior))

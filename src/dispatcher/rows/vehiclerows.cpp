@@ -123,7 +123,7 @@ bool unhookTrailer(const GameMemory& game, const TargetVehicle& car) {
 // that cannot be read) would give a ratio of no use: then nothing is written.
 bool changeMass(const GameMemory& game, const TargetVehicle& car, bool increase) {
   const auto amount = static_cast<double>(
-      infofrm->row(increase ? kIncreaseMassSlot : kDecreaseMassSlot).spin().value());
+      infofrm->row(increase ? kIncreaseMassSlot : kDecreaseMassSlot).spin().valueInRange());
   const float m = game.read(car.at + vehicle::mass, NAN);
   const float t = game.read(car.at + vehicle::turnMass, NAN);
   if (!std::isfinite(m) || !std::isfinite(t) || m == 0.0f || t == 0.0f) return false;

@@ -72,8 +72,7 @@ void changeRoadSpeed(const GameMemory& game, Addr car, int delta) {
     ny = roundTo8(std::cos(rad) * s);
   }
   if (!finite({nx, ny})) return;
-  game.write(car + entity::moveSpeedX, static_cast<float>(nx));
-  game.write(car + entity::moveSpeedY, static_cast<float>(ny));
+  game.write(car + entity::moveSpeedXY, XY{static_cast<float>(nx), static_cast<float>(ny)});
 }
 
 }  // namespace

@@ -757,8 +757,8 @@ void Ttelfrm::applybtnClick(ui::Component&) {
   keepCoordTexts();
   if (!CheckCoords()) return;
   mainfrm->WriteCoord(xed.text(), yed.text(), zed.text(),
-                      anged.text().empty() ? std::string("0") : anged.text(), intSpin.value(),
-                      false);
+                      anged.text().empty() ? std::string("0") : anged.text(),
+                      intSpin.valueInRange(), false);
 }
 
 std::string Ttelfrm::GetNumber(const std::string& number) {

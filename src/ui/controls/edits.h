@@ -49,6 +49,10 @@ class SpinEdit : public Edit {
   int value() const;
   void setValue(int value);  // writes the clamped value as text
   int checkValue(int value) const;
+  // The value held to the range now. The text is held to it only when the edit loses the
+  // focus, so a value typed a moment ago may lie outside it: whatever reaches the game reads
+  // this.
+  int valueInRange() const { return checkValue(value()); }
 
   // The up or down arrow: Value +/- Increment (focus first; a read-only edit beeps).
   void userSpin(bool up);
