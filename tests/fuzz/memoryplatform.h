@@ -97,6 +97,15 @@ class MemoryPlatform : public plat::Files, public plat::System {
 // The code pages an input's first byte chooses among: the simulation's three tables.
 inline constexpr unsigned kCodePages[] = {1252, 1251, 1250};
 
+// The library's error about a text that is no number: "'TEXT' is not a valid floating point
+// value", or only its start when TEXT holds a zero byte (the message ends there, as the
+// system's message box would end it).
+inline bool numberError(const std::string& message) {
+  constexpr std::string_view kTail = "' is not a valid floating point value";
+  return message.starts_with("'") &&
+         (message.ends_with(kTail) || message.find(kTail) == std::string::npos);
+}
+
 // A target stops at the first broken property, as a crash that libFuzzer reports.
 inline void check(bool condition) {
   if (!condition) __builtin_trap();
