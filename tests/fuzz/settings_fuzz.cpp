@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "fuzz/memoryplatform.h"
@@ -59,7 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   using namespace quarnel;
   const char* others[] = {"Left", "Top", "RunHide", "Jet Pack Speed", "ThrowPower", "C215"};
+  // The table's key names folded once, as the file's are folded to be found.
+  static const std::vector<std::string> folded = [] {
+    std::vector<std::string> names;
+    for (const quarnel::SettingKey& key : quarnel::mainKeys()) names.push_back(ui::foldedCase(key.name));
+    return names;
+  }();
   std::vector<SettingValue> read;
+  read.reserve(mainKeys().size());
   std::vector<bool> written(mainKeys().size());
   std::map<std::string, std::string> otherBefore;
   {
@@ -79,10 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // from an offset the input chooses), which a write adds to the section: a file of
     // every key, rewritten and read whole per input, would take most of the run's time.
     const std::size_t offset = data[0] >> 3;
+    std::unordered_set<std::string> held;
+    for (const std::string& name : ini.readSection(kMain)) held.insert(ui::foldedCase(name));
     for (std::size_t i = 0; i < read.size(); ++i) {
-      const SettingKey& key = mainKeys()[i];
-      written[i] = ini.valueExists(kMain, key.name) || i % kAbsentStride == offset;
-      if (written[i]) writeValue(ini, key, read[i]);
+      written[i] = held.count(folded[i]) != 0 || i % kAbsentStride == offset;
+      if (written[i]) writeValue(ini, mainKeys()[i], read[i]);
     }
     writeCustomColors(ini, colors);
     ini.updateFile();

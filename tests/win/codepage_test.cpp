@@ -63,7 +63,9 @@ TEST(WinCodePage, ADoubleByteCodePageConvertsWholeCharacters) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(sys.utf8ToAnsi(c.text, kShiftJis), c.bytes) << c.text;
-    if (c.bytes != "?") EXPECT_EQ(sys.ansiToUtf8(c.bytes, kShiftJis), c.text);
+    if (c.bytes != "?") {
+      EXPECT_EQ(sys.ansiToUtf8(c.bytes, kShiftJis), c.text);
+    }
   }
 }
 
