@@ -13,7 +13,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "game/gameaccess.h"
@@ -24,9 +23,11 @@
 
 namespace fuzz {
 
+// The platform stays for the whole process: the program's windows outlive every static of
+// the target.
 inline sim::SimPlatform& runningProgram() {
   static std::filesystem::path folder;
-  static const std::unique_ptr<sim::SimPlatform> platform = [] {
+  static sim::SimPlatform* const platform = [] {
     folder = std::filesystem::temp_directory_path() /
              ("quarnel-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -34,7 +35,7 @@ inline sim::SimPlatform& runningProgram() {
       std::error_code ec;
       std::filesystem::remove_all(folder, ec);
     });
-    auto sim = std::make_unique<sim::SimPlatform>(folder.string());
+    auto* sim = new sim::SimPlatform(folder.string());
     plat::install(sim->platform());
     ui::app().setModalLoop(nullptr);  // nothing answers a modal window: it cancels
     sim->startGame(/*v101=*/false, /*samp=*/false);
