@@ -8,8 +8,8 @@ target_link_libraries(quarnel_dispatcher PRIVATE JPEG::JPEG)
 
 # The simulated platform: a desktop, input devices and a game process in memory.
 quarnel_layer(quarnel_sim HEADERS platform/sim/*.h SOURCES platform/sim/*.cpp
-              EXCLUDE "^platform/sim/gameimage\\.")
-target_link_libraries(quarnel_sim PUBLIC quarnel_platform quarnel_gameimage)
+              EXCLUDE "^platform/sim/(gameimage|codepages)\\.")
+target_link_libraries(quarnel_sim PUBLIC quarnel_platform quarnel_gameimage quarnel_codepages)
 
 # The runner: the whole program over the simulated platform, driven by a scenario file. A
 # library, so that the unit tests drive it with hostile lines too.

@@ -111,7 +111,8 @@ if(QUARNEL_WIN_TESTS)
   add_executable(win_tests ${QUARNEL_WIN_TESTS})
   target_include_directories(win_tests PRIVATE tests)
   target_link_libraries(win_tests PRIVATE quarnel_view quarnel_win32 quarnel_windows
-                                          quarnel_gameimage GTest::gtest GTest::gtest_main)
+                                          quarnel_gameimage quarnel_codepages GTest::gtest
+                                          GTest::gtest_main)
   add_dependencies(win_tests gta_standin Quarnel)
 endif()
 

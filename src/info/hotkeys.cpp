@@ -1,6 +1,7 @@
 #include "info/hotkeys.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "info/info.h"
 #include "main/keynames.h"
@@ -36,12 +37,16 @@ void fillDefaults() {
 }
 
 // Each slot in turn, from the lowest, takes its binding away from every other slot; slots
-// without a row take part too, so a default of theirs still wins over a later slot.
+// without a row take part too, so a default of theirs still wins over a later slot. A slot
+// that still holds its binding at its turn held it before any lower slot did: so the lowest
+// slot of each binding keeps it and every higher one is unassigned, in one pass.
 void removeDuplicates() {
-  for (int i = 1; i <= kHotkeySlots; ++i) {
-    const THotkey w = hotkeys[i];
-    for (int j = 1; j <= kHotkeySlots; ++j)
-      if (j != i && hotkeys[j] == w) hotkeys[j] = kUnassigned;
+  static_assert(sizeof(THotkey) == 2);
+  std::bitset<0x10000> taken;
+  for (int slot = 1; slot <= kHotkeySlots; ++slot) {
+    THotkey& w = hotkeys[slot];
+    if (taken.test(w)) w = kUnassigned;
+    else taken.set(w);
   }
 }
 

@@ -346,11 +346,14 @@ void Runner::startProgram(const std::vector<std::string>& args) {
   ui::app().run();
 }
 
+// The program's process ends: nothing of it outlives it, so the next `start` is a fresh
+// program, as one the player starts again.
 void Runner::endProgramIfTerminated() {
   if (!running_ || !ui::app().terminated()) return;
   quarnel::ProgramEnd();
   ui::app().reset();
-  sim_.releaseMutexes();
+  quarnel::resetAllUnits();
+  sim_.programEnded();
   running_ = false;
   print("exit 0");
 }

@@ -1,13 +1,17 @@
-// 8-bit Windows code pages and UTF-16, to and from the UTF-8 the program uses inside.
-// Tables: 1252 (Western) and 1251 (Cyrillic); any other code page reads as 1252.
+// 8-bit Windows code pages and UTF-16, to and from the UTF-8 the program uses inside. The
+// 8-bit conversions are the system's (plat::System), for any code page it knows, single- or
+// double-byte.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "platform/utf8.h"
+
 namespace ui {
 
-// Every byte maps to a character and back, so an 8-bit text survives a round trip.
+// Every byte of a single-byte code page maps to a character and back, so an 8-bit text
+// survives a round trip.
 std::string ansiToUtf8(std::string_view ansi, unsigned codePage);
 // Characters the code page lacks become '?'.
 std::string utf8ToAnsi(std::string_view utf8, unsigned codePage);
@@ -15,11 +19,8 @@ std::string utf8ToAnsi(std::string_view utf8, unsigned codePage);
 std::string utf16leToUtf8(std::string_view bytes);  // bytes without the byte-order mark
 std::string utf8ToUtf16le(std::string_view utf8);   // no byte-order mark
 
-// Decodes one UTF-8 character at `pos` and moves `pos` past it. A byte that starts no
-// well-formed character (an overlong form, a surrogate, beyond U+10FFFF) gives U+FFFD and
-// moves `pos` by one.
-char32_t nextCodePoint(std::string_view utf8, std::size_t& pos);
-void appendUtf8(std::string& out, char32_t c);
+using plat::appendUtf8;
+using plat::nextCodePoint;
 std::size_t codePointCount(std::string_view utf8);
 
 // Case-insensitive comparison as Windows compares profile names (Latin and Cyrillic).

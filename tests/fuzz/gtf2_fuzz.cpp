@@ -1,5 +1,5 @@
 // libFuzzer target: the teleporter's list-file reader over any file. The first input byte
-// chooses the system code page (1252 or 1251), the rest is the file. Then:
+// chooses the system code page (1252, 1251 or 1250), the rest is the file. Then:
 // - nothing crashes, hangs or allocates without bound, and the sanitizers see nothing;
 // - a failure is one of the reader's messages;
 // - a list that reads writes a file that reads back to the same list, byte for byte when
@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
+#include "fuzz/memoryplatform.h"
 #include "tools/teleporter/telfile.h"
 
 namespace {
@@ -34,8 +36,9 @@ bool knownMessage(const std::string& m) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::MemoryPlatform::installed();
   if (size == 0) return 0;
-  const unsigned codePage = (data[0] & 1) ? 1251 : 1252;
+  const unsigned codePage = fuzz::kCodePages[data[0] % std::size(fuzz::kCodePages)];
   std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
   quarnel::TelReadResult read = quarnel::readTreeFile(file, codePage);
   if (read.error) {

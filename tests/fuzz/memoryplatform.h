@@ -1,5 +1,5 @@
 // The fuzz targets' platform: files in memory and the few user settings the readers ask for
-// (decimal separator, code page), nothing else.
+// (decimal separator, code page, converted as the simulation converts it), nothing else.
 //
 //   fuzz::MemoryPlatform& memory = fuzz::MemoryPlatform::installed();
 //   memory.files["C:\\Quarnel\\Quarnel_Keys.gtk"] = input;
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sim/codepages.h"
 
 namespace fuzz {
 
@@ -66,6 +67,8 @@ class MemoryPlatform : public plat::Files, public plat::System {
   char decimalSeparator() override { return decimal; }
   char timeSeparator() override { return ':'; }
   unsigned ansiCodePage() override { return codePage; }
+  std::string ansiToUtf8(std::string_view ansi, unsigned cp) override { return sim::ansiToUtf8(ansi, cp); }
+  std::string utf8ToAnsi(std::string_view utf8, unsigned cp) override { return sim::utf8ToAnsi(utf8, cp); }
   int screenWidth() override { return 1024; }
   int screenHeight() override { return 768; }
   std::string documentsFolder() override { return {}; }
@@ -90,6 +93,18 @@ class MemoryPlatform : public plat::Files, public plat::System {
     return memory;
   }
 };
+
+// The code pages an input's first byte chooses among: the simulation's three tables.
+inline constexpr unsigned kCodePages[] = {1252, 1251, 1250};
+
+// The library's error about a text that is no number: "'TEXT' is not a valid floating point
+// value", or only its start when TEXT holds a zero byte (the message ends there, as the
+// system's message box would end it).
+inline bool numberError(const std::string& message) {
+  constexpr std::string_view kTail = "' is not a valid floating point value";
+  return message.starts_with("'") &&
+         (message.ends_with(kTail) || message.find(kTail) == std::string::npos);
+}
 
 // A target stops at the first broken property, as a crash that libFuzzer reports.
 inline void check(bool condition) {

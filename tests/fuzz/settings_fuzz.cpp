@@ -1,19 +1,22 @@
 // libFuzzer target: the settings reader over any file. The first input byte chooses the
-// user's decimal separator and code page, the rest is "Quarnel_Settings.ini". Every key of
-// the panel's table is read, the custom colours too, and everything read is written back
-// through one INI object; then:
+// user's decimal separator and code page (fuzz::kCodePages), the rest is
+// "Quarnel_Settings.ini". Every key of the panel's table is read, the custom colours too, and
+// written back through one INI object; then:
 // - nothing crashes, and the sanitizers see nothing;
 // - a text never holds more than 2047 characters (a folder one more, its backslash);
 // - what was written reads back the same (numbers, flags, Singles, and texts that are not
-//   themselves in quotes, which a read would take off once more);
+//   themselves in quotes, which a read would take off once more): every key the file holds
+//   and a few that it lacks, which the write adds;
 // - the keys of other owners in "Main" read the same after the write as before.
 // Its dictionary holds the sections and every key name as a line start ("Money Freeze="), so
 // that the run reaches real files rather than noise. Built and run by scripts/fuzz.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "fuzz/memoryplatform.h"
@@ -27,6 +30,8 @@ namespace {
 using fuzz::check;
 
 const std::string kPath = "C:\\Quarnel\\Quarnel_Settings.ini";
+const std::string kMain = "Main";
+constexpr std::size_t kAbsentStride = 32;
 
 bool quoted(const std::string& s) {
   return s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front();
@@ -49,13 +54,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::MemoryPlatform& memory = fuzz::MemoryPlatform::installed();
   if (size == 0) return 0;
   memory.decimal = (data[0] & 1) ? ',' : '.';
-  memory.codePage = (data[0] & 2) ? 1251 : 1252;
+  memory.codePage = fuzz::kCodePages[(data[0] >> 1) % std::size(fuzz::kCodePages)];
   memory.files.clear();
   memory.files[kPath] = std::string(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   using namespace quarnel;
   const char* others[] = {"Left", "Top", "RunHide", "Jet Pack Speed", "ThrowPower", "C215"};
+  // The table's key names folded once, as the file's are folded to be found.
+  static const std::vector<std::string> folded = [] {
+    std::vector<std::string> names;
+    for (const quarnel::SettingKey& key : quarnel::mainKeys()) names.push_back(ui::foldedCase(key.name));
+    return names;
+  }();
   std::vector<SettingValue> read;
+  read.reserve(mainKeys().size());
+  std::vector<bool> written(mainKeys().size());
   std::map<std::string, std::string> otherBefore;
   {
     ui::IniFile ini(kPath);
@@ -70,7 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string& c : readCustomColors(ini)) colors.push_back(std::move(c));
     for (const char* info : {"Width", "Left", "Top"}) (void)ini.readInteger("Info", info, 0);
 
-    for (std::size_t i = 0; i < read.size(); ++i) writeValue(ini, mainKeys()[i], read[i]);
+    // Every key the file holds goes back, and a few it lacks (one in every kAbsentStride,
+    // from an offset the input chooses), which a write adds to the section: a file of
+    // every key, rewritten and read whole per input, would take most of the run's time.
+    const std::size_t offset = data[0] >> 3;
+    std::unordered_set<std::string> held;
+    for (const std::string& name : ini.readSection(kMain)) held.insert(ui::foldedCase(name));
+    for (std::size_t i = 0; i < read.size(); ++i) {
+      written[i] = held.count(folded[i]) != 0 || i % kAbsentStride == offset;
+      if (written[i]) writeValue(ini, mainKeys()[i], read[i]);
+    }
     writeCustomColors(ini, colors);
     ini.updateFile();
   }
@@ -79,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SettingKey& key = mainKeys()[i];
     const auto* text = std::get_if<std::string>(&read[i]);
     if (text && quoted(*text)) continue;
-    check(readValue(again, key, memory.currentDirectory()) == read[i]);
+    if (written[i]) check(readValue(again, key, memory.currentDirectory()) == read[i]);
   }
   for (const char* k : others) {
     const std::string& before = otherBefore[k];

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -101,6 +102,46 @@ TEST_F(RunnerTest, SecondCopyEndsAtOnceAndLeavesTheFirstAlone) {
             "file-write Quarnel_Settings.ini 9279\n"
             "exit 0\n");
   EXPECT_EQ(run("stop\nsecond-instance"), "line 4: no first instance runs");
+}
+
+// Every file of a folder and what it holds, by its path inside the folder.
+std::map<std::string, std::string> filesIn(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[fs::relative(entry.path(), folder).generic_string()] = bytes.str();
+  }
+  return files;
+}
+
+// A program started again within one run is a fresh program, as one the player starts
+// again: three starts in one run print and leave what three runs one after the other do.
+TEST_F(RunnerTest, EveryStartWithinARunIsAFreshProgram) {
+  const std::string session =
+      "start\n"
+      "answer ok 0x906110\n"
+      "click infofrm.healthShape\n"
+      "stop\n";
+  const fs::path once = box_ / "once", apart = box_ / "apart";
+  fs::create_directories(once);
+  fs::create_directories(apart);
+  std::ostringstream onceOut, apartOut;
+  {
+    runner::Runner r(once.string(), onceOut);
+    r.run(runner::parseScenario(session + session + session));
+  }
+  for (int i = 0; i < 3; ++i) {
+    runner::Runner r(apart.string(), apartOut);
+    r.run(runner::parseScenario(session));
+  }
+  const auto files = filesIn(apart);
+  ASSERT_TRUE(files.count("Quarnel_Settings.ini"));
+  EXPECT_NE(files.at("Quarnel_Settings.ini").find("[CustomColors]"), std::string::npos);
+  EXPECT_EQ(filesIn(once), files);
+  EXPECT_EQ(onceOut.str(), apartOut.str());
 }
 
 TEST_F(RunnerTest, OutOfRangeLinesEndWithAnErrorAtTheirLine) {

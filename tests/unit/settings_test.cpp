@@ -327,6 +327,32 @@ TEST_F(SettingsTest, AFolderThatCannotBeMadeGivesWayToTheCurrentFolder) {
   EXPECT_TRUE(plat::files().directoryExists("C:\\New\\Shots"));
 }
 
+// A user's folders in a code page other than the Western or the Cyrillic one ("Łukasz" in
+// the Central European one) read as his letters, are made under their own names, and Apply
+// writes them back in the same bytes.
+TEST_F(SettingsTest, FoldersInTheUsersCodePageComeBackInItsBytes) {
+  sim_->setAnsiCodePage(1250);
+  const std::string folders[] = {
+      "SaveDir=C:\\Users\\\xA3ukasz\\Zrzuty\\\r\n",
+      "CopyToDir=C:\\Users\\\xA3ukasz\\Powt\xF3rki\\\r\n",
+      "GTADir=C:\\Gry\\GTA \xA3\xF3" "d\x9F\r\n",
+      "GTFDir=C:\\Users\\\xA3ukasz\\Miejsca\r\n",
+  };
+  put("[Main]\r\n" + folders[0] + folders[1] + folders[2] + folders[3]);
+  start();
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_EQ(saveDir, "C:\\Users\\Łukasz\\Zrzuty\\");
+  EXPECT_EQ(copyToDir, "C:\\Users\\Łukasz\\Powtórki\\");
+  EXPECT_EQ(gtaDir, "C:\\Gry\\GTA Łódź");
+  EXPECT_EQ(gtfDir, "C:\\Users\\Łukasz\\Miejsca");
+  EXPECT_TRUE(plat::files().directoryExists("C:\\Users\\Łukasz\\Zrzuty"));
+  put("[Main]\r\n");
+  infofrm->show();  // fills the settings page from the folders
+  infofrm->SpeedButton1->userClick();
+  stop();
+  for (const std::string& line : folders) EXPECT_NE(file().find(line), std::string::npos) << line;
+}
+
 TEST_F(SettingsTest, RecruitWeaponsGoIntoARunningGameOnlyForCheatsThatAreOn) {
   for (bool v101 : {false, true}) {
     SCOPED_TRACE(v101);

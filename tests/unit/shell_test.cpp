@@ -83,6 +83,21 @@ TEST_F(ShellTest, ShowTextUsesVersionOffsetAndAnyTitleAndCutsTextsPastTheBuffer)
   EXPECT_EQ(tail[0], 0) << "the text ends inside the game's 400-byte buffer";
 }
 
+// A message built from data (a folder of the player's) goes to the game in the bytes of the
+// system's code page, whichever it is; a letter it lacks as '?'.
+TEST_F(ShellTest, ShowTextWritesTheTextInTheSystemsCodePage) {
+  sim_->startGame(false, false);
+  struct Case {
+    unsigned codePage;
+    const char* bytes;
+  } cases[] = {{1250, "\xA3\xF3" "d\x9F ?"}, {1251, "??d? ?"}, {1252, "?\xF3" "d? \x8C"}};
+  for (const Case& c : cases) {
+    sim_->setAnsiCodePage(c.codePage);
+    mainfrm->ShowText("Łódź Œ");
+    EXPECT_EQ(helpText(), c.bytes) << c.codePage;
+  }
+}
+
 TEST_F(ShellTest, MessageHideRetriesWhileTheGameIsMissing) {
   sim_->startGame(false, false);
   mainfrm->ShowText("X");

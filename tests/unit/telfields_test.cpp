@@ -121,18 +121,22 @@ TEST(TelFields, TheFindFieldMatchesInsideNamesLoweringLatinCapitalsOnly) {
     EXPECT_EQ(containsLowered(c.name, c.text), c.hit) << c.name << "/" << c.text;
 }
 
+// Letters compare in the system's code page: two letters it lacks both stand as '?' there.
 TEST(TelFields, TheIncrementalSearchComparesTheShorterLength) {
   struct Case {
     const char* name;
     const char* typed;
     bool match;
+    unsigned codePage = 1251;
   } cases[] = {
-      {"Grove", "gr", true}, {"Grove", "GROVE STREET", true}, {"Grove", "grave", false},
-      {"Gr", "grove", true}, {"Grove", "ro", false},          {"Дом", "Д", true},
-      {"Дом", "д", false},
+      {"Grove", "gr", true},  {"Grove", "GROVE STREET", true}, {"Grove", "grave", false},
+      {"Gr", "grove", true},  {"Grove", "ro", false},          {"Дом", "Д", true},
+      {"Дом", "д", false},    {"Łódź", "Łó", true, 1250},      {"Łódź", "Ś", false, 1250},
+      {"Łódź", "ł", false, 1250}, {"Łódź", "Ś", true, 1252},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(prefixMatches(c.name, c.typed, 1251), c.match) << c.name << "/" << c.typed;
+    EXPECT_EQ(prefixMatches(c.name, c.typed, c.codePage), c.match)
+        << c.name << "/" << c.typed << " in " << c.codePage;
 }
 
 TEST(TelFields, TheNameTemplateNumbersTheFirstMarkOnly) {

@@ -334,12 +334,23 @@ std::string oneNodeWithUserData(const std::string& user) {
              .out;
 }
 
+// The same bytes name another place in another code page; the long form reads as the short.
 TEST(TelFile, EightBitNamesReadInTheSystemCodePage) {
-  std::string user = hex("06 03 C4 EE EC 09");  // "Дом" in code page 1251
-  const std::string file = oneNodeWithUserData(user);
-  TelReadResult r = readTreeFile(file, 1251);
-  ASSERT_FALSE(r.error) << *r.error;
-  EXPECT_EQ(r.roots.at(0).data.Name, "Дом");
+  struct Case {
+    unsigned codePage;
+    const char* user;
+    const char* name;
+  } cases[] = {
+      {1251, "06 03 C4 EE EC 09", "Дом"},
+      {1250, "06 04 A3 F3 64 9F 09", "Łódź"},
+      {1250, "0C 04 00 00 00 A3 F3 64 9F 09", "Łódź"},
+      {1252, "06 04 A3 F3 64 9F 09", "£ódŸ"},
+  };
+  for (const Case& c : cases) {
+    TelReadResult r = readTreeFile(oneNodeWithUserData(hex(c.user)), c.codePage);
+    ASSERT_FALSE(r.error) << *r.error;
+    EXPECT_EQ(r.roots.at(0).data.Name, c.name) << c.codePage << ": " << c.user;
+  }
 }
 
 // A UTF-8 name with bytes that start no character (F5: beyond U+10FFFF, C0: an overlong form,

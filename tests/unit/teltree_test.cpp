@@ -139,6 +139,13 @@ std::string names(const std::vector<TelItem>& items) {
   return out;
 }
 
+// A point list's names are 8-bit text of the system's code page, whichever it is.
+TEST_F(TelTreeTest, APointIniNamesReadInTheSystemCodePage) {
+  put("places.gtf", "[\xA3\xF3" "d\x9F]\r\nX=1\r\n[Pozna\xF1]\r\nX=2\r\n");  // in code page 1250
+  sim_->setAnsiCodePage(1250);
+  EXPECT_EQ(names(readPointIni(path("places.gtf"), /*lenient=*/false)), "-Łódź -Poznań");
+}
+
 TEST_F(TelTreeTest, APointIniReadsUnderEitherDecimalSeparator) {
   put("old.gtf",
       "[Home]\r\nX=1.5\r\nY=-2,25\r\nZ=3\r\nAngle=90.5\r\nInt=3\r\n"

@@ -144,5 +144,20 @@ TEST_F(UnitsTest, ProgramEndClosesKeptHandles) {
   EXPECT_EQ(sim_->openHandles(), 0u);
 }
 
+// When the program's process ends, the system takes back what it still held (its mutex, its
+// input devices, a process handle it left open), without a line: no program closed them.
+TEST_F(UnitsTest, TheProcessEndTakesBackWhatTheProgramHeld) {
+  sim_->startGame(false, false);
+  ASSERT_TRUE(plat::system().createMutex("Quarnel_Mutex"));
+  ASSERT_TRUE(plat::input().init(0));
+  ASSERT_NE(plat::desktop().openProcess(plat::kProcessAllAccess, sim_->game()->pid), 0u);
+  sim_->takeLog();
+  sim_->programEnded();
+  EXPECT_EQ(sim_->takeLog(), Log{});
+  EXPECT_FALSE(plat::system().mutexExists("Quarnel_Mutex"));
+  EXPECT_FALSE(plat::input().keyboardCreated());
+  EXPECT_EQ(sim_->openHandles(), 0u);
+}
+
 }  // namespace
 }  // namespace quarnel

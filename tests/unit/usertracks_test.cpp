@@ -103,6 +103,7 @@ TEST(UserTracks, EditorsFormReadsBackToTheSameNames) {
       {1252, {"C:\\a.mp3", "D:\\Music\\b.WMA", "song.ogg", "\\\\server\\share\\c.wav"}},
       {1252, {"C:\\Müsik\\Café.mp3"}},
       {1251, {"C:\\Музыка\\Песня.mp3", "D:\\Звук\\x", "x"}},
+      {1250, {"C:\\Muzyka\\Żółć.mp3", "D:\\Łódź\\x.ogg"}},
       {1252, {"C:\\a.mp3", "C:\\a.mp3"}},  // duplicates stay
   };
   for (const auto& c : cases) {
@@ -278,13 +279,24 @@ TEST_F(UserTrackFilesOnDisk, LoadWithoutAReadablePairGivesNothing) {
   EXPECT_EQ(quarnel::loadUserTracks(kPaths), std::nullopt);
 }
 
+// The path file holds the names in the bytes of the user's code page, which the game reads.
 TEST_F(UserTrackFilesOnDisk, TextInTheUsersCodePage) {
-  sim_->setAnsiCodePage(1251);
-  const Tracks russian = {"C:\\Музыка\\Песня.mp3"};
-  ASSERT_TRUE(saved(russian));
-  EXPECT_EQ(read(kPaths), ui::utf8ToAnsi("C:\\Музыка\\\\Песня.mp3", 1251));
-  EXPECT_EQ(read(kIndex), record(0, 20, 4));
-  EXPECT_EQ(quarnel::loadUserTracks(kPaths), russian);
+  struct Case {
+    unsigned codePage;
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {1251, "C:\\Музыка\\Песня.mp3", "C:\\\xCC\xF3\xE7\xFB\xEA\xE0\\\\\xCF\xE5\xF1\xED\xFF.mp3"},
+      {1250, "C:\\Muzyka\\Żółć.mp3", "C:\\Muzyka\\\\\xAF\xF3\xB3\xE6.mp3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.codePage);
+    sim_->setAnsiCodePage(c.codePage);
+    ASSERT_TRUE(saved({c.name}));
+    EXPECT_EQ(read(kPaths), c.bytes);
+    EXPECT_EQ(read(kIndex), record(0, static_cast<std::int32_t>(c.bytes.size()), 4));
+    EXPECT_EQ(quarnel::loadUserTracks(kPaths), Tracks{c.name});
+  }
 }
 
 }  // namespace

@@ -78,6 +78,11 @@ class SimDesktop : public plat::Desktop {
   WindowId addWindow(const std::string& windowClass, const std::string& title, Pid pid);
   void removeWindow(WindowId id);
   std::size_t openHandles() const { return handles_.size(); }
+  // Every open process handle gone at once, as when the process that held them ends.
+  void dropHandles() {
+    handles_.clear();
+    nextHandle_ = kFirstHandle;
+  }
 
   // --- plat::Desktop ------------------------------------------------------------------------
   WindowId findWindow(std::string_view windowClass, const std::string* title) override;
@@ -110,7 +115,8 @@ class SimDesktop : public plat::Desktop {
   WindowId foreground_ = 0;
   WindowId nextWindow_ = 0x10010;
   Pid nextPid_ = 1234;
-  plat::ProcessHandle nextHandle_ = 0x100;
+  static constexpr plat::ProcessHandle kFirstHandle = 0x100;
+  plat::ProcessHandle nextHandle_ = kFirstHandle;
   Pid gamePid_ = 0;
   WindowId gameWindow_ = 0;
 };

@@ -15,4 +15,10 @@ plat::Platform SimPlatform::platform() {
   return plat::Platform{this, this, this, this, this, this};
 }
 
+void SimPlatform::programEnded() {
+  releaseMutexes();
+  SimInput::release();
+  dropHandles();
+}
+
 }  // namespace sim

@@ -31,6 +31,10 @@ class SimPlatform : public EventLog,
   // `programDir`: the program's own folder, also its current folder.
   explicit SimPlatform(std::string programDir);
   plat::Platform platform();
+  // The program's process ended: the system takes back what it held, as at a real exit (its
+  // single-instance mutex, its input devices, the process handles it left open, which close
+  // without a line of their own), so that a program started next finds none of it.
+  void programEnded();
 };
 
 }  // namespace sim

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/sim/codepages.h"
+
 namespace sim {
 
 // --- System -----------------------------------------------------------------------------------
@@ -12,6 +14,14 @@ bool SimSystem::mutexExists(const std::string& name) { return mutexes_.count(nam
 bool SimSystem::createMutex(const std::string& name) {
   mutexes_.insert(name);
   return true;
+}
+
+std::string SimSystem::ansiToUtf8(std::string_view ansi, unsigned codePage) {
+  return sim::ansiToUtf8(ansi, codePage);
+}
+
+std::string SimSystem::utf8ToAnsi(std::string_view utf8, unsigned codePage) {
+  return sim::utf8ToAnsi(utf8, codePage);
 }
 
 bool SimSystem::shellOpen(const std::string& file, const std::string& params, const std::string&) {

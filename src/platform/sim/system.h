@@ -46,6 +46,9 @@ class SimSystem : public plat::System {
   char timeSeparator() override { return ':'; }
   // The letters of the texts compared one by one, ignoring the case of ASCII letters.
   unsigned ansiCodePage() override { return codePage_; }
+  // By the tables of codepages.h: 1252, 1251 and 1250; any other code page reads as 1252.
+  std::string ansiToUtf8(std::string_view ansi, unsigned codePage) override;
+  std::string utf8ToAnsi(std::string_view utf8, unsigned codePage) override;
   int screenWidth() override { return screenW_; }
   int screenHeight() override { return screenH_; }
   std::string documentsFolder() override { return documents_; }

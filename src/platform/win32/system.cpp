@@ -75,6 +75,35 @@ char Win32System::timeSeparator() {
 
 unsigned Win32System::ansiCodePage() { return GetACP(); }
 
+std::string Win32System::ansiToUtf8(std::string_view ansi, unsigned codePage) {
+  if (ansi.empty()) return {};
+  const int size = static_cast<int>(ansi.size());
+  const int units = MultiByteToWideChar(codePage, 0, ansi.data(), size, nullptr, 0);
+  if (units <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(units), L'\0');
+  MultiByteToWideChar(codePage, 0, ansi.data(), size, wide.data(), units);
+  return narrow(wide);
+}
+
+// A character the code page lacks becomes '?': a best-fit look-alike (an "L" for an "Ł") would
+// name another file than the player's. Some code pages (UTF-8, UTF-7, the ISO-2022 forms)
+// take no flags at all, and have nothing to fit.
+std::string Win32System::utf8ToAnsi(std::string_view utf8, unsigned codePage) {
+  if (utf8.empty()) return {};
+  const std::wstring wide = widen(utf8);
+  const int units = static_cast<int>(wide.size());
+  DWORD flags = WC_NO_BEST_FIT_CHARS;
+  int bytes = WideCharToMultiByte(codePage, flags, wide.data(), units, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 0 && GetLastError() == ERROR_INVALID_FLAGS) {
+    flags = 0;
+    bytes = WideCharToMultiByte(codePage, flags, wide.data(), units, nullptr, 0, nullptr, nullptr);
+  }
+  if (bytes <= 0) return {};
+  std::string ansi(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(codePage, flags, wide.data(), units, ansi.data(), bytes, nullptr, nullptr);
+  return ansi;
+}
+
 int Win32System::screenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 
 int Win32System::screenHeight() { return GetSystemMetrics(SM_CYSCREEN); }

@@ -101,10 +101,12 @@ UserTrackFiles encodeUserTracks(const std::vector<std::string>& tracks, unsigned
   files.index.reserve(tracks.size() * sizeof(TTrackIndex));
   TTrackIndex record;
   for (const std::string& name : tracks) {
-    const std::string text = trackText(name);
-    files.paths += ui::utf8ToAnsi(text, codePage);
+    // A double-byte code page takes two bytes for some characters: the length counts the
+    // bytes, which is what a reader takes of the path file.
+    const std::string text = ui::utf8ToAnsi(trackText(name), codePage);
+    files.paths += text;
     record.start += record.length;
-    record.length = static_cast<std::int32_t>(ui::codePointCount(text));
+    record.length = static_cast<std::int32_t>(text.size());
     record.type = trackType(name, record.type);
     appendIndex(files.index, record);
   }

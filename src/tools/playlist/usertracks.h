@@ -4,7 +4,8 @@
 // name lies in the path file.
 //
 // Two forms exist. The editor writes 8-bit text in the user's code page, with the last
-// backslash of each name doubled and lengths counted in characters. The game's own files
+// backslash of each name doubled and lengths counted in bytes of that text (one a character
+// in a single-byte code page). The game's own files
 // hold 16-bit text (UTF-16LE) with lengths counted in bytes, a name ending at its first NUL.
 // Reading recognises both: 8-bit text never holds a zero byte, 16-bit text of a path always
 // does. No name takes more than 512 bytes of its piece.
@@ -20,7 +21,7 @@ namespace quarnel {
 
 struct TTrackIndex {
   std::int32_t start = 0;   // where the name begins in the path file (not read back)
-  std::int32_t length = 0;  // its length in characters (8-bit form) or bytes (16-bit form)
+  std::int32_t length = 0;  // its length in bytes of its text, in either form
   std::int32_t type = 0;    // 4 mp3, 3 wma, 2 wav, 1 ogg; other files the type before them
 };
 static_assert(sizeof(TTrackIndex) == 12);

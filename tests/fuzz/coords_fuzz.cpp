@@ -1,0 +1,90 @@
+// libFuzzer target: the saved coordinates' reader over any "Quarnel_Coords.gtf". The first
+// input byte chooses the user's decimal separator and the point loaded ("1" to "10"), the
+// rest is the file; the player stands on foot in the running game. Then:
+// - nothing crashes, and the sanitizers see nothing;
+// - a text that is no number ends the load with the library's error, and a load that ends
+//   so, or finds no point, leaves the player where he stood;
+// - a player moved stands at a finite place, in the file's interior;
+// - the place the saver writes (into point "10", or "9" when "10" was loaded) loads back to
+//   the same place, a little higher (the lift every load gives), in the same interior.
+// Built and run by scripts/fuzz.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/memoryplatform.h"
+#include "fuzz/runningprogram.h"
+#include "game/gamelayout.h"
+#include "main/coords.h"
+#include "ui/convert.h"
+#include "ui/inifile.h"
+
+namespace {
+
+using fuzz::check;
+using namespace quarnel;
+
+struct Stand {
+  Vec3 pos{};
+  std::int32_t interior = 0;
+};
+
+bool operator==(const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+Stand standOf(const GameMemory& game) {
+  const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
+  return {game.read(game.read(player + entity::matrix) + matrix::pos),
+          game.read(player + entity::interior)};
+}
+
+// Loads point `n`; false when the library's error ended it, which must be about a number.
+bool load(std::uint8_t n) {
+  try {
+    mainfrm->SaveLoadCoords(n, /*load=*/true);
+    return true;
+  } catch (const ui::LibraryError& e) {
+    const std::string m = e.message();
+    check(m == "Floating point overflow" || fuzz::numberError(m));
+    return false;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::vector<std::string> entries{"[1]", "[10]", "[A1]", "\r\n", "X=", "Y=", "Z=", "Int=",
+                                   "Angle=", "-1", "-", ",", ".", "0x", "E"};
+  fuzz::writeDictionaryIfAsked(entries);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  sim::SimPlatform& sim = fuzz::runningProgram();
+  if (size == 0) return 0;
+  sim.setDecimalSeparator((data[0] & 1) ? ',' : '.');
+  const auto n = static_cast<std::uint8_t>(1 + (data[0] >> 1) % 10);
+  check(sim.writeFile(coordsFileName(), std::string(reinterpret_cast<const char*>(data) + 1, size - 1)));
+  GameHandle game = openGame();
+
+  const Stand before = standOf(game);
+  const bool ran = load(n);
+  const Stand loaded = standOf(game);
+  if (!ran) check(loaded.pos == before.pos);
+  if (!(loaded.pos == before.pos)) {
+    check(std::isfinite(loaded.pos.x) && std::isfinite(loaded.pos.y) && std::isfinite(loaded.pos.z));
+    const ui::IniFile file(coordsFileName());
+    check(loaded.interior == file.readInteger(std::to_string(n), "Int", 0));
+  }
+
+  const std::uint8_t saved = n == 10 ? 9 : 10;
+  mainfrm->SaveLoadCoords(saved, /*load=*/false);
+  check(load(saved));
+  const Stand back = standOf(game);
+  check(back.pos.x == loaded.pos.x && back.pos.y == loaded.pos.y);
+  check(back.pos.z == static_cast<float>(loaded.pos.z + 0.2));
+  check(back.interior == loaded.interior);
+  fuzz::forgetEvents(sim);
+  return 0;
+}

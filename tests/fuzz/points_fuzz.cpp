@@ -1,0 +1,117 @@
+// libFuzzer target: the point list reader (".gtf", one section a point) over any file, as the
+// teleporter imports it and as its merge does. The first input byte chooses the user's
+// decimal separator and the code page (fuzz::kCodePages), the rest is the file. Then:
+// - nothing crashes, and the sanitizers see nothing;
+// - the import adds one point per section in the file's order, named after it, or ends with
+//   the library's error about a number, the points before it staying; the merge adds every
+//   section and never fails;
+// - every coordinate and angle is finite;
+// - the points written back as a point list of their own (the coordinates file's form) import
+//   again as the same points.
+// Built and run by scripts/fuzz.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fuzz/memoryplatform.h"
+#include "tools/teleporter/teltree.h"
+#include "ui/controls.h"
+#include "ui/inifile.h"
+
+namespace {
+
+using fuzz::check;
+using namespace quarnel;
+
+const std::string kPath = "C:\\Quarnel\\Places\\points.gtf";
+const std::string kCopy = "C:\\Quarnel\\Places\\copy.gtf";
+
+std::vector<TTelNodeData> pointsOf(const ui::Tree& tree) {
+  std::vector<TTelNodeData> points;
+  for (const auto& node : tree.roots()) points.push_back(telData(node.get()));
+  return points;
+}
+
+bool same(const TTelNodeData& a, const TTelNodeData& b) {
+  return a.IsCategory == b.IsCategory && a.Name == b.Name && a.X == b.X && a.Y == b.Y &&
+         a.Z == b.Z && a.Angle == b.Angle && a.Interior == b.Interior;
+}
+
+bool finite(const TTelNodeData& d) {
+  return std::isfinite(d.X) && std::isfinite(d.Y) && std::isfinite(d.Z) && std::isfinite(d.Angle);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::vector<std::string> entries{"[", "]", "\r\n", "X=", "Y=", "Z=", "Angle=", "Int=",
+                                   "-", ",", ".", "0x", "E", "1e39"};
+  fuzz::writeDictionaryIfAsked(entries);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::MemoryPlatform& memory = fuzz::MemoryPlatform::installed();
+  static ui::Form form("telfrm");
+  static ui::Tree& tree = [] () -> ui::Tree& {
+    ui::Tree& t = form.add<ui::Tree>("Tree");
+    wireTelTree(t);
+    return t;
+  }();
+  if (size == 0) return 0;
+  memory.decimal = (data[0] & 1) ? ',' : '.';
+  memory.codePage = fuzz::kCodePages[(data[0] >> 1) % std::size(fuzz::kCodePages)];
+  memory.files.clear();
+  memory.files[kPath] = std::string(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::vector<std::string> sections = ui::IniFile(kPath).readSections();
+
+  tree.clear();
+  bool whole = true;
+  try {
+    importPointIni(tree, kPath, /*lenient=*/false);
+  } catch (const ui::LibraryError& e) {
+    check(fuzz::numberError(e.message()));
+    whole = false;
+  }
+  const std::vector<TTelNodeData> strict = pointsOf(tree);
+  check(whole ? strict.size() == sections.size() : strict.size() < sections.size());
+  for (std::size_t i = 0; i < strict.size(); ++i) check(strict[i].Name == sections[i] && finite(strict[i]));
+
+  tree.clear();
+  importPointIni(tree, kPath, /*lenient=*/true);
+  const std::vector<TTelNodeData> merged = pointsOf(tree);
+  check(merged.size() == sections.size());
+  for (std::size_t i = 0; i < merged.size(); ++i) {
+    check(finite(merged[i]));
+    if (i < strict.size()) check(!whole || same(merged[i], strict[i]));
+  }
+
+  // Each point under a plain name of its own: names are the file's business, numbers the
+  // reader's.
+  {
+    ui::IniFile copy(kCopy);
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+      const std::string section = "P" + std::to_string(i);
+      copy.writeFloat(section, "X", merged[i].X);
+      copy.writeFloat(section, "Y", merged[i].Y);
+      copy.writeFloat(section, "Z", merged[i].Z);
+      copy.writeFloat(section, "Angle", merged[i].Angle);
+      copy.writeInteger(section, "Int", merged[i].Interior);
+    }
+    copy.updateFile();
+  }
+  tree.clear();
+  importPointIni(tree, kCopy, /*lenient=*/false);
+  const std::vector<TTelNodeData> again = pointsOf(tree);
+  check(again.size() == merged.size());
+  for (std::size_t i = 0; i < again.size(); ++i) {
+    TTelNodeData expected = merged[i];
+    expected.Name = "P" + std::to_string(i);
+    check(same(again[i], expected));
+  }
+  return 0;
+}
