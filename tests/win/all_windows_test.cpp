@@ -162,7 +162,10 @@ TEST_F(WinAllWindows, EveryWindowTakesTheFontOfItsTextsAfterASwitch) {
     for (ui::Form* form : ui::app().forms()) {
       for (ui::Component* component : form->components()) {
         ui::win32::Native* n = view().find(component);
-        if (!n || !n->hwnd || ui::win32::isContainer(n->kind)) continue;
+        // A track bar shows no text and keeps no font.
+        if (!n || !n->hwnd || ui::win32::isContainer(n->kind) ||
+            n->kind == ui::win32::Kind::TrackBar)
+          continue;
         const HFONT wanted = view().fontOf(*n);
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(n->hwnd, WM_GETFONT, 0, 0)), wanted)
             << form->name() << "." << component->name();
@@ -223,16 +226,18 @@ TEST_F(WinAllWindows, TheAboutBoxShowsTheLabelsMadeAtASwitch) {
 // A dropped list shows the rows its box asks for (the class library's eight unless a window
 // says otherwise), not the thirty of the common controls.
 TEST_F(WinAllWindows, DroppedListsShowTheRowsTheirBoxesAskFor) {
+  // The panel's boxes sit in its scrolled list, off the screen here: their lists stay up.
   const struct {
     ui::Form* form;
     const char* combo;
     int rows;
+    bool drops;
   } cases[] = {
-      {quarnel::deffrm, "firstkey", 10},   {quarnel::deffrm, "seckey", 10},
-      {quarnel::garfrm, "CarCombo1", 10},  {quarnel::garfrm, "ColorCombo1", 10},
-      {quarnel::garfrm, "ColorCombo4", 10}, {quarnel::infofrm, "colorCombo1", 10},
-      {quarnel::infofrm, "Combo1", 8},     {quarnel::trainfrm, "vehCombo", 8},
-      {quarnel::statsfrm, "statsCombo", 8}, {quarnel::wpfrm, "ComboBox1", 8},
+      {quarnel::deffrm, "firstkey", 10, true},    {quarnel::deffrm, "seckey", 10, true},
+      {quarnel::garfrm, "CarCombo1", 10, true},   {quarnel::garfrm, "ColorCombo1", 10, true},
+      {quarnel::garfrm, "ColorCombo4", 10, true}, {quarnel::infofrm, "colorCombo1", 10, false},
+      {quarnel::infofrm, "Combo1", 8, false},     {quarnel::trainfrm, "vehCombo", 8, true},
+      {quarnel::statsfrm, "statsCombo", 8, true}, {quarnel::wpfrm, "ComboBox1", 8, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.combo);
@@ -244,16 +249,19 @@ TEST_F(WinAllWindows, DroppedListsShowTheRowsTheirBoxesAskFor) {
     for (int wait = 0; wait < 100 && !(h = hwnd(combo)); ++wait) pump(30);  // made while idle
     ASSERT_TRUE(h);
     EXPECT_EQ(SendMessageW(h, CB_GETMINVISIBLE, 0, 0), c.rows);
-    SendMessageW(h, CB_SHOWDROPDOWN, TRUE, 0);
-    pump(50);
-    COMBOBOXINFO info{sizeof info};
-    ASSERT_TRUE(GetComboBoxInfo(h, &info));
-    RECT list{};
-    GetClientRect(info.hwndList, &list);
-    const auto itemHeight = static_cast<int>(SendMessageW(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
-    ASSERT_GT(itemHeight, 0);
-    EXPECT_EQ(list.bottom / itemHeight, shown);
-    SendMessageW(h, CB_SHOWDROPDOWN, FALSE, 0);
+    if (c.drops) {
+      SendMessageW(h, CB_SHOWDROPDOWN, TRUE, 0);
+      pump(50);
+      COMBOBOXINFO info{sizeof info};
+      ASSERT_TRUE(GetComboBoxInfo(h, &info));
+      RECT list{};
+      GetClientRect(info.hwndList, &list);
+      const auto itemHeight =
+          static_cast<int>(SendMessageW(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
+      ASSERT_GT(itemHeight, 0);
+      EXPECT_EQ(list.bottom / itemHeight, shown);
+      SendMessageW(h, CB_SHOWDROPDOWN, FALSE, 0);
+    }
     c.form->hide();
     pump(50);
   }
