@@ -8,6 +8,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -100,6 +102,49 @@ TEST_F(WinTrainDialog, WhatAHandlerChangesInTheRecordsIsDrawn) {
     EXPECT_TRUE(IntersectRect(&both, &due, &row) && EqualRect(&both, &row));
     pump(100);
     EXPECT_FALSE(GetUpdateRect(tree, nullptr, FALSE));
+  }
+}
+
+// The model column is drawn in the tree's font: its ink is as wide as the font measures the
+// text, in either language.
+TEST_F(WinTrainDialog, TheModelColumnIsDrawnInTheTreesFont) {
+  quarnel::Ttrainfrm& dialog = *quarnel::trainfrm;
+  ui::TreeNode* type = dialog.Tree.roots()[0].get();
+  dialog.Tree.setExpanded(type, true);
+  dialog.Tree.userSelect(type);
+  HWND tree = hwnd(dialog.Tree);
+  HWND header = FindWindowExW(GetParent(tree), nullptr, WC_HEADERW, nullptr);
+  ASSERT_TRUE(header);
+  for (const char* lang : {"English", "Russian"}) {
+    SCOPED_TRACE(lang);
+    quarnel::infofrm->ChangeTrainLang(lang);
+    pump(200);
+    UpdateWindow(tree);
+    RECT row{};  // the second car's row: "freiflat", not selected
+    const HTREEITEM car =
+        TreeView_GetNextSibling(tree, TreeView_GetChild(tree, TreeView_GetRoot(tree)));
+    std::memcpy(&row, &car, sizeof car);
+    ASSERT_TRUE(SendMessageW(tree, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&row)));
+    RECT column{};
+    ASSERT_TRUE(SendMessageW(header, HDM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&column)));
+    HDC dc = GetDC(tree);
+    const COLORREF background = GetPixel(dc, column.left + 2, row.top);
+    int left = -1, right = -1;
+    RECT client{};
+    GetClientRect(tree, &client);
+    for (int x = column.left - 4; x < std::min(column.right, client.right); ++x)
+      for (int y = row.top; y < row.bottom; ++y)
+        if (GetPixel(dc, x, y) != background) {
+          if (left < 0) left = x;
+          right = x;
+        }
+    SIZE extent{};
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tree, WM_GETFONT, 0, 0)));
+    GetTextExtentPoint32W(dc, L"freiflat", 8, &extent);
+    SelectObject(dc, old);
+    ReleaseDC(tree, dc);
+    ASSERT_GE(left, 0) << "nothing drawn";
+    EXPECT_LE(std::abs(right - left + 1 - extent.cx), 2) << right - left + 1 << " px of ink";
   }
 }
 

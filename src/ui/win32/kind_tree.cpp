@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/wstr.h"
 #include "ui/win32/kind_families.h"
 
 namespace ui::win32 {
 
 using plat::win32::narrow;
+using plat::win32::SelectObjectScope;
 using plat::win32::widen;
 
 namespace {
@@ -148,6 +150,9 @@ LRESULT drawColumns(Native& n, NMTVCUSTOMDRAW& draw) {
     case CDDS_ITEMPOSTPAINT: {
       auto* node = reinterpret_cast<TreeNode*>(draw.nmcd.lItemlParam);
       RECT row = draw.nmcd.rc;
+      // In the tree's own font: the window leaves the context with another after its item.
+      SelectObjectScope font(draw.nmcd.hdc, reinterpret_cast<HFONT>(SendMessageW(
+                                                draw.nmcd.hdr.hwndFrom, WM_GETFONT, 0, 0)));
       SetBkMode(draw.nmcd.hdc, TRANSPARENT);
       for (int col = 1; col < static_cast<int>(tree.columns().size()); ++col) {
         RECT place{};
