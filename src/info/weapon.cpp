@@ -39,7 +39,7 @@ constexpr ui::ControlDesc kControls[] = {
     {"ComboBox9", comboBox, "", {30, 215, 228, 21}, "", "", kSlotList},
     {"Label10", label, "", {6, 244, 0, 13}, "10:"},
     {"ComboBox10", comboBox, "", {30, 241, 228, 21}, "", "", kSlotList},
-    {"defbtn", button, "", {4, 274, 75, 25}, "Default"},
+    {"defbtn", button, "", {4, 274, 90, 25}, "Default"},  // room for the Russian text
     {"okbtn", button, "", {130, 274, 62, 25}, "OK", "", {.modalResult = ui::mrOk}},
     {"cancelbtn", button, "", {196, 274, 62, 25}, "Cancel"},
     {"Button2", button, "", {0, 274, 0, 25}, "", "", {.hidden = true}},

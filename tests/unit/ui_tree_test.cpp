@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/controls.h"
@@ -163,6 +164,47 @@ TEST_F(TreeTest, TheUpdateBracketShowsChangesOnceAtItsOutermostEnd) {
   }
   EXPECT_FALSE(tree_->updating());
   EXPECT_EQ(counter.items, 3);
+  app().setView(nullptr);
+}
+
+// A handler changes records through the node; the tree has the window draw them anew, once
+// for a bracket, and a record only looked at (or one of another tree's copy) changes nothing.
+TEST_F(TreeTest, ARecordTakenForAChangeHasTheTreeDrawnAnew) {
+  struct Painted : View {
+    std::vector<const Component*> trees;
+    void changed(Component& c, Change what) override {
+      if (what == Change::Paint) trees.push_back(&c);
+    }
+  };
+  Painted painted;
+  app().setView(&painted);
+  TreeNode* a = tree_->add(nullptr, "a", 1);
+  TreeNode* b = tree_->add(a, "b", 2);
+  TreeNode* bare = tree_->add(nullptr, "bare");
+  Tree& other = form_->add<Tree>("Other");
+  TreeNode* copy = other.copyTo(*a, nullptr, AttachMode::AddChildLast);
+  ASSERT_TRUE(painted.trees.empty());
+
+  const TreeNode& seen = *b;
+  EXPECT_EQ(*seen.as<int>(), 2);
+  EXPECT_EQ(bare->as<int>(), nullptr);  // no record: nothing to change
+  EXPECT_EQ(b->as<std::string>(), nullptr);
+  EXPECT_TRUE(painted.trees.empty());
+
+  *b->as<int>() = 20;
+  EXPECT_EQ(painted.trees, std::vector<const Component*>{tree_});
+  *copy->child(0)->as<int>() = 30;  // the copy's record is the other tree's
+  EXPECT_EQ(painted.trees, (std::vector<const Component*>{tree_, &other}));
+  EXPECT_EQ(*std::as_const(*b).as<int>(), 20);
+
+  painted.trees.clear();
+  {
+    Tree::UpdateScope update(*tree_);
+    *a->as<int>() = 10;
+    *b->as<int>() = 21;
+    EXPECT_TRUE(painted.trees.empty());
+  }
+  EXPECT_EQ(painted.trees, std::vector<const Component*>{tree_});
   app().setView(nullptr);
 }
 

@@ -1,11 +1,17 @@
 // The train compositions dialog under the window system: a real tree control with the 16
 // train types and their 15 cars each, the model box beside "Model:", and its texts in both
-// languages. QUARNEL_SHOW_MS keeps each language on screen that long (for screenshots).
+// languages; what its handlers change in the records is drawn, and the column titles take the
+// font of their language. QUARNEL_SHOW_MS keeps each language on screen that long (for
+// screenshots).
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 
 #include "info/info.h"
@@ -15,6 +21,7 @@
 #include "platform/win32/wstr.h"
 #include "tools/trains/trains.h"
 #include "ui/application.h"
+#include "ui/win32/view.h"
 
 namespace {
 
@@ -59,6 +66,119 @@ TEST_F(WinTrainDialog, TreeHoldsEveryTypeAndCarAndTheTextsFollowTheLanguage) {
   pump(200);
   EXPECT_EQ(SendMessageW(tree, TVM_GETCOUNT, 0, 0), 16 * 16);
   showForAWhile();
+}
+
+// The records change under the window, which learns of it from the tree alone: it waits for
+// a paint over the changed rows the moment the handler is done, and is drawn after it.
+TEST_F(WinTrainDialog, WhatAHandlerChangesInTheRecordsIsDrawn) {
+  quarnel::Ttrainfrm& dialog = *quarnel::trainfrm;
+  ui::TreeNode* type = dialog.Tree.roots()[2].get();
+  ui::TreeNode* car = type->child(1);
+  dialog.Tree.setExpanded(type, true);
+  dialog.Tree.userSelect(car);
+  dialog.vehCombo.setText("streak");
+  pump(200);
+  HWND tree = hwnd(dialog.Tree);
+  RECT row{};  // TVM_GETITEMRECT takes the item in the rectangle's place
+  const HTREEITEM caret = TreeView_GetNextItem(tree, nullptr, TVGN_CARET);
+  std::memcpy(&row, &caret, sizeof caret);
+  ASSERT_TRUE(SendMessageW(tree, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&row)));
+  const struct {
+    const char* what;
+    std::function<void()> handler;
+    const char* model;
+  } cases[] = {
+      {"a model picked", [&] { dialog.vehComboSelect(dialog.vehCombo); }, "streak"},
+      {"Default", [&] { dialog.defbtn.click(); }, "freiflat"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ValidateRect(tree, nullptr);
+    c.handler();
+    EXPECT_EQ(quarnel::trainNodeText(*car, 1), c.model);
+    RECT due{};
+    ASSERT_TRUE(GetUpdateRect(tree, &due, FALSE)) << "the tree does not know its rows changed";
+    RECT both{};
+    EXPECT_TRUE(IntersectRect(&both, &due, &row) && EqualRect(&both, &row));
+    pump(100);
+    EXPECT_FALSE(GetUpdateRect(tree, nullptr, FALSE));
+  }
+}
+
+// The model column is drawn in the tree's font: its ink is as wide as the font measures the
+// text, in either language.
+TEST_F(WinTrainDialog, TheModelColumnIsDrawnInTheTreesFont) {
+  quarnel::Ttrainfrm& dialog = *quarnel::trainfrm;
+  ui::TreeNode* type = dialog.Tree.roots()[0].get();
+  dialog.Tree.setExpanded(type, true);
+  dialog.Tree.userSelect(type);
+  HWND tree = hwnd(dialog.Tree);
+  HWND header = FindWindowExW(GetParent(tree), nullptr, WC_HEADERW, nullptr);
+  ASSERT_TRUE(header);
+  for (const char* lang : {"English", "Russian"}) {
+    SCOPED_TRACE(lang);
+    quarnel::infofrm->ChangeTrainLang(lang);
+    pump(200);
+    UpdateWindow(tree);
+    RECT row{};  // the second car's row: "freiflat", not selected
+    const HTREEITEM car =
+        TreeView_GetNextSibling(tree, TreeView_GetChild(tree, TreeView_GetRoot(tree)));
+    std::memcpy(&row, &car, sizeof car);
+    ASSERT_TRUE(SendMessageW(tree, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&row)));
+    RECT column{};
+    ASSERT_TRUE(SendMessageW(header, HDM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&column)));
+    HDC dc = GetDC(tree);
+    const COLORREF background = GetPixel(dc, column.left + 2, row.top);
+    int left = -1, right = -1;
+    RECT client{};
+    GetClientRect(tree, &client);
+    for (int x = column.left - 4; x < std::min(column.right, client.right); ++x)
+      for (int y = row.top; y < row.bottom; ++y)
+        if (GetPixel(dc, x, y) != background) {
+          if (left < 0) left = x;
+          right = x;
+        }
+    SIZE extent{};
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tree, WM_GETFONT, 0, 0)));
+    GetTextExtentPoint32W(dc, L"freiflat", 8, &extent);
+    SelectObject(dc, old);
+    ReleaseDC(tree, dc);
+    ASSERT_GE(left, 0) << "nothing drawn";
+    EXPECT_LE(std::abs(right - left + 1 - extent.cx), 2) << right - left + 1 << " px of ink";
+  }
+}
+
+// The column titles are texts refilled by the switch: the header takes the font variant of
+// their language, whichever way the switch goes.
+TEST_F(WinTrainDialog, TheColumnTitlesTakeTheFontOfTheirLanguage) {
+  HWND tree = hwnd(quarnel::trainfrm->Tree);
+  HWND header = FindWindowExW(GetParent(tree), nullptr, WC_HEADERW, nullptr);
+  ASSERT_TRUE(header);
+  auto& gdi = gui_->view().gdi();
+  const ui::Font& font = quarnel::trainfrm->Tree.font();
+  const struct {
+    const char* lang;
+    ui::win32::Script script;
+    const char* title;
+  } cases[] = {
+      {"Russian", ui::win32::Script::cyrillic, "Поезда"},
+      {"English", ui::win32::Script::western, "Trains"},
+      {"Russian", ui::win32::Script::cyrillic, "Поезда"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lang);
+    quarnel::infofrm->ChangeTrainLang(c.lang);
+    pump(100);
+    wchar_t title[64] = {};
+    HDITEMW item{};
+    item.mask = HDI_TEXT;
+    item.pszText = title;
+    item.cchTextMax = 64;
+    ASSERT_TRUE(SendMessageW(header, HDM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    EXPECT_EQ(std::wstring(title), plat::win32::widen(c.title));
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0)),
+              gdi.font(font, c.script));
+  }
 }
 
 }  // namespace

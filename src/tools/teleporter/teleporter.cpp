@@ -38,7 +38,10 @@ constexpr int kVkControl = 0x11;
 constexpr int kDefaultWidth = 400, kDefaultHeight = 540;
 
 constexpr int kBtnH = 23, kEditH = 21;
-constexpr int kRight = 248, kBtnW = 128, kNarrowW = 18, kWideW = kBtnW - kNarrowW;
+// The button column as wide as its longest Russian caption ("Добавить категорию") needs; the
+// list and the fields left of it end 6 pixels before it.
+constexpr int kRight = 243, kBtnW = 133, kNarrowW = 18, kWideW = kBtnW - kNarrowW;
+constexpr int kLeftEnd = kRight - 6;
 
 // In the window's order: the list and its buttons, the find field, the point fields with
 // their buttons, the hotkey rows and the name template.
@@ -52,7 +55,7 @@ constexpr ui::ControlDesc kControls[] = {
     {"N1", menuItem, "OpenPopup", {}, "Merge..."},
     {"Label5", label, "", {8, 8, 0, 13}, "Total points:"},
     {"Label6", label, "", {70, 8, 0, 13}, "0"},
-    {"Tree", tree, "", {8, 26, 234, 248}, "", "",
+    {"Tree", tree, "", {8, 26, kLeftEnd - 8, 248}, "", "",
      {.tabOrder = 0, .multiSelect = true, .popupMenu = "PopupMenu1"}},
     {"Tree2", tree, "", {0, 0, 10, 10}, "", "", {.hidden = true}},
     {"Tree3", tree, "", {0, 0, 10, 10}, "", "", {.hidden = true}},
@@ -68,17 +71,17 @@ constexpr ui::ControlDesc kControls[] = {
     {"delbtn", button, "", {kRight, 190, kBtnW, kBtnH}, "Delete"},
     {"modbtn", button, "", {kRight, 216, kBtnW, kBtnH}, "Change"},
     {"Label1", label, "", {8, 285, 0, 13}, "Find Point:"},
-    {"sred", edit, "", {80, 282, 162, kEditH}},
+    {"sred", edit, "", {80, 282, kLeftEnd - 80, kEditH}},
     {"Label10", label, "", {8, 315, 0, 13}, "Name:"},
-    {"nameed", edit, "", {60, 312, 182, kEditH}},
+    {"nameed", edit, "", {60, 312, kLeftEnd - 60, kEditH}},
     {"Label2", label, "", {8, 342, 0, 13}, "X:"},
     {"xed", edit, "", {60, 339, 80, kEditH}},
     {"Label3", label, "", {150, 342, 0, 13}, "Y:"},
-    {"yed", edit, "", {166, 339, 76, kEditH}},
+    {"yed", edit, "", {166, 339, kLeftEnd - 166, kEditH}},
     {"Label4", label, "", {8, 369, 0, 13}, "Z:"},
     {"zed", edit, "", {60, 366, 80, kEditH}},
     {"Label7", label, "", {150, 369, 0, 13}, "Angle:"},
-    {"anged", edit, "", {190, 366, 52, kEditH}, "", "0-360", {.maxLength = 8}},
+    {"anged", edit, "", {190, 366, kLeftEnd - 190, kEditH}, "", "0-360", {.maxLength = 8}},
     {"Label8", label, "", {8, 396, 0, 13}, "Interior:"},
     {"intSpin", spinEdit, "", {68, 393, 80, 22}, "", "",
      {.range = ui::Range{0, 999999999}, .value = 0, .maxLength = 9}},
@@ -684,7 +687,7 @@ void Ttelfrm::Timer1Timer(ui::Component&) {
 }
 
 void Ttelfrm::fillFromFocused() {
-  ui::TreeNode* node = Tree.focusedNode();
+  const ui::TreeNode* node = Tree.focusedNode();
   if (!node || !node->as<TTelNodeData>() || isCategory(node)) return;
   const TTelNodeData& d = telData(node);
   nameed.setText(d.Name);

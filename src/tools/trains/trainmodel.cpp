@@ -1,5 +1,7 @@
 #include "tools/trains/trainmodel.h"
 
+#include <utility>
+
 #include "game/gameaddrs.h"
 #include "main/carnames.h"
 #include "main/texts.h"
@@ -48,7 +50,7 @@ std::string trainCarCaption(int type, int car) {
 }
 
 std::string trainNodeText(const ui::TreeNode& node, int column) {
-  const TTrainData* d = const_cast<ui::TreeNode&>(node).as<TTrainData>();
+  const TTrainData* d = node.as<TTrainData>();
   if (!d) return {};
   if (column == 0) return d->caption;
   return d->isTrain ? std::string() : d->modelName;
@@ -57,11 +59,11 @@ std::string trainNodeText(const ui::TreeNode& node, int column) {
 std::vector<TrainType> trainTypes(const ui::Tree& tree) {
   std::vector<TrainType> types;
   for (const ui::TreeNode* node = tree.first(); node; node = tree.next(node)) {
-    const TTrainData* d = const_cast<ui::TreeNode*>(node)->as<TTrainData>();
+    const TTrainData* d = node->as<TTrainData>();
     if (!d || !d->isTrain || d->trainIndex >= kTrainTypes) continue;
     TrainType t{d->trainIndex, {}};  // cleared first: a short list leaves no cars of another
     for (int c = 0; c < node->childCount() && c < kTrainCars; ++c)
-      if (const TTrainData* car = node->child(c)->as<TTrainData>())
+      if (const TTrainData* car = std::as_const(*node->child(c)).as<TTrainData>())
         t.cars[static_cast<std::size_t>(c)] = static_cast<std::uint32_t>(car->model);
     types.push_back(t);
   }

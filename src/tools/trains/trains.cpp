@@ -48,10 +48,12 @@ const ui::EventRow<Ttrainfrm> kEvents[] = {
     {"cancelbtn", ui::Event::click, &Ttrainfrm::cancelbtnClick},
 };
 
-TTrainData* record(ui::TreeNode* node) { return node ? node->as<TTrainData>() : nullptr; }
+const TTrainData* record(const ui::TreeNode* node) {
+  return node ? node->as<TTrainData>() : nullptr;
+}
 
 void setModel(ui::TreeNode& car, int model, std::string name) {
-  TTrainData* d = record(&car);
+  TTrainData* d = car.as<TTrainData>();
   if (!d) return;
   d->model = model;
   d->modelName = std::move(name);
@@ -112,7 +114,7 @@ void Ttrainfrm::FormDestroy(ui::Component&) {
   if (!settingsWritable()) return;
   ui::IniFile ini(settingsFile);
   for (const ui::TreeNode* node = Tree.first(); node; node = Tree.next(node)) {
-    const TTrainData* d = record(const_cast<ui::TreeNode*>(node));
+    const TTrainData* d = record(node);
     if (!d || !d->isTrain) continue;
     for (int c = 0; c < node->childCount(); ++c)
       if (const TTrainData* car = record(node->child(c)))

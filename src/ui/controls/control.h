@@ -56,8 +56,9 @@ enum class Alignment { LeftJustify, RightJustify, Center };
 constexpr int mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
               mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10;
 
-// What changed, for the view.
-enum class Change { Text, Bounds, Font, Color, Enabled, Visible, Hint, State, Items, Other };
+// What changed, for the view. Paint: only what the control draws from the model (a tree's
+// node records), nothing its window holds.
+enum class Change { Text, Bounds, Font, Color, Enabled, Visible, Hint, State, Items, Other, Paint };
 
 // Drawing surface an owner-drawn item paints on (the view supplies it).
 class Canvas {

@@ -38,6 +38,8 @@ bool Form::freeComponent(Component& component) {
   auto it = std::find_if(owned_.begin(), owned_.end(),
                          [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
   if (it == owned_.end()) return false;
+  // Hidden first: the place it showed in is drawn anew without it.
+  if (auto* control = dynamic_cast<Control*>(it->get())) control->setVisible(false);
   std::unique_ptr<Component> gone = std::move(*it);
   owned_.erase(it);
   return true;  // `gone` is destroyed here, after it left the list

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -42,12 +43,14 @@ class Form : public Control {
   ~Form() override;
 
   // --- Components ---
-  // Creates a component owned by the form: T(form, name, args...).
+  // Creates a component owned by the form: T(form, name, args...). A control added to a
+  // form that shows is shown.
   template <class T, class... Args>
   T& add(std::string name, Args&&... args) {
     auto component = std::make_unique<T>(*this, std::move(name), std::forward<Args>(args)...);
     T& ref = *component;
     owned_.push_back(std::move(component));
+    if constexpr (std::is_base_of_v<Control, T>) static_cast<Component&>(ref).notify(Change::Visible);
     return ref;
   }
   // Destroys a component the form owns (the library's Free): its window goes, its name is

@@ -19,6 +19,10 @@ void ComboBox::setDropDownWidth(int width) {
   if (width != dropDownWidth_) dropDownWidth_ = width, notify(Change::Other);
 }
 
+void ComboBox::setDropDownCount(int n) {
+  if (n != dropDownCount_) dropDownCount_ = n, notify(Change::Other);
+}
+
 void ComboBox::setItems(std::vector<std::string> items) {
   items_ = std::move(items);
   showItem(-1);

@@ -22,7 +22,7 @@ class ComboBox : public Control {
   }
   bool editable() const { return style_ == ComboStyle::DropDown || style_ == ComboStyle::Simple; }
   int dropDownCount() const { return dropDownCount_; }
-  void setDropDownCount(int n) { dropDownCount_ = n; }
+  void setDropDownCount(int n);
   // Width of the dropped list; never narrower than the box (0: the box's width).
   int dropDownWidth() const { return dropDownWidth_; }
   void setDropDownWidth(int width);

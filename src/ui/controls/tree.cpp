@@ -21,6 +21,10 @@ int TreeNode::level() const {
   return level;
 }
 
+void TreeNode::recordTaken() {
+  if (tree_) tree_->changed(Change::Paint);
+}
+
 bool TreeNode::isInside(const TreeNode* ancestor) const {
   for (const TreeNode* n = this; n; n = n->parent_)
     if (n == ancestor) return true;
@@ -29,6 +33,7 @@ bool TreeNode::isInside(const TreeNode* ancestor) const {
 
 Tree::Tree(Form& owner, std::string name, Control* parent)
     : Control(owner, std::move(name), parent) {
+  root_.tree_ = this;
   setColor(clWindow);
 }
 
@@ -58,7 +63,8 @@ TreeNode* Tree::insert(TreeNode* parent, int index, std::string text, std::any d
   TreeNode* p = parent ? parent : &root_;
   auto node = std::make_unique<TreeNode>();
   node->text = std::move(text);
-  node->data = std::move(data);
+  node->data_ = std::move(data);
+  node->tree_ = this;
   node->parent_ = p;
   TreeNode* raw = node.get();
   index = std::clamp(index, 0, p->childCount());
@@ -188,10 +194,11 @@ int Tree::selectedCount() const { return static_cast<int>(selectedNodes().size()
 
 // --- Copy and move -----------------------------------------------------------------------------
 
-std::unique_ptr<TreeNode> Tree::copyOf(const TreeNode& node) const {
+std::unique_ptr<TreeNode> Tree::copyOf(const TreeNode& node) {
   auto copy = std::make_unique<TreeNode>();
   copy->text = node.text;
-  copy->data = node.data;
+  copy->data_ = node.data_;
+  copy->tree_ = this;
   copy->expanded_ = node.expanded_;
   for (const auto& child : node.children_) {
     copy->children_.push_back(copyOf(*child));

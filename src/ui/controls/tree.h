@@ -20,7 +20,6 @@ class Tree;
 class TreeNode {
  public:
   std::string text;  // the caption when the tree has no OnGetText
-  std::any data;     // the node's record
 
   TreeNode* parent() const { return parent_; }
   const std::vector<std::unique_ptr<TreeNode>>& children() const { return children_; }
@@ -33,17 +32,24 @@ class TreeNode {
   // `ancestor` is this node or lies on its path to the root.
   bool isInside(const TreeNode* ancestor) const;
 
+  // The node's record. Taken for a change (the non-const `as`), it has its tree drawn anew,
+  // so that a handler that edits records shows its edit without a word to the window.
   template <class T>
   T* as() {
-    return std::any_cast<T>(&data);
+    T* record = std::any_cast<T>(&data_);
+    if (record) recordTaken();
+    return record;
   }
   template <class T>
   const T* as() const {
-    return std::any_cast<T>(&data);
+    return std::any_cast<T>(&data_);
   }
 
  private:
   friend class Tree;
+  void recordTaken();
+  Tree* tree_ = nullptr;
+  std::any data_;
   TreeNode* parent_ = nullptr;
   std::vector<std::unique_ptr<TreeNode>> children_;
   bool expanded_ = false, selected_ = false;
@@ -218,10 +224,11 @@ class Tree : public Control {
   bool takesFocus() const override { return true; }
 
  private:
+  friend class TreeNode;
   void changed(Change what);    // notify, or remember it inside the update bracket
   void forget(TreeNode* node);  // clears the pointers into a subtree that is going away
   void place(std::unique_ptr<TreeNode> node, TreeNode* target, AttachMode mode);
-  std::unique_ptr<TreeNode> copyOf(const TreeNode& node) const;
+  std::unique_ptr<TreeNode> copyOf(const TreeNode& node);
   std::unique_ptr<TreeNode> detach(TreeNode* node);
   void sortChildren(TreeNode& parent, int column, SortDirection direction, bool deep);
 

@@ -52,6 +52,18 @@ DWORD comboStyle(ComboStyle style) {
   return CBS_DROPDOWN;
 }
 
+// The rows a dropped list shows: the common controls of version 6 size the list by the
+// count they are told (30 unless told), the older ones by the window's height, which
+// includes the dropped list.
+void showRows(Native& n) {
+  const auto& cb = static_cast<ComboBox&>(*n.control);
+  const int rows = std::max(1, cb.dropDownCount());
+  SendMessageW(n.hwnd, CB_SETMINVISIBLE, static_cast<WPARAM>(rows), 0);
+  const int itemHeight = std::max(13, cb.height() - 6);
+  SetWindowPos(n.hwnd, nullptr, 0, 0, cb.width(), cb.height() + itemHeight * rows + 2,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 class ComboKind : public KindView {
  public:
   void create(Win32View& view, Native& parent, Native& n) const override {
@@ -59,13 +71,9 @@ class ComboKind : public KindView {
     n.hwnd = view.createWindow(n, 0, L"COMBOBOX",
                                kChildStyle | WS_TABSTOP | WS_VSCROLL | comboStyle(cb.style()),
                                parent.client);
-    // The window's height includes its dropped list.
-    int itemHeight = std::max(13, cb.height() - 6);
-    SetWindowPos(n.hwnd, nullptr, 0, 0, cb.width(),
-                 cb.height() + itemHeight * std::max(1, cb.dropDownCount()) + 2,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (cb.dropDownWidth() > 0)
       SendMessageW(n.hwnd, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(cb.dropDownWidth()), 0);
+    showRows(n);
     n.listFilled = false;
     fillCombo(n);
   }
@@ -100,6 +108,7 @@ class ComboKind : public KindView {
   void other(Win32View& view, Native& n) const override {
     auto& cb = static_cast<ComboBox&>(*n.control);
     SendMessageW(n.hwnd, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(cb.dropDownWidth()), 0);
+    showRows(n);
     view.invalidate(n);
   }
   bool ownHeight() const override { return true; }

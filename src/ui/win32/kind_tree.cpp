@@ -9,18 +9,20 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/wstr.h"
 #include "ui/win32/kind_families.h"
 
 namespace ui::win32 {
 
 using plat::win32::narrow;
+using plat::win32::SelectObjectScope;
 using plat::win32::widen;
 
 namespace {
 
 constexpr int kHeaderHeight = 20;
-constexpr UINT_PTR kRebuildTimer = 0x7E3;
+constexpr UINT_PTR kRebuildTimer = 0x7E3, kRefontTimer = 0x7E4;
 constexpr DWORD kExpandOnHoverMs = 700;
 
 // What the view keeps per tree window besides its record.
@@ -30,6 +32,8 @@ struct TreeWindow {
   std::unordered_map<const TreeNode*, HTREEITEM> items;
   int notifying = 0;  // inside one of the window's notifications
   bool rebuildDue = false;
+  bool refontDue = false;  // records changed: their captions may need the other font
+  int drawing = 0;         // inside a notification that asks for what an item shows
 };
 
 std::unordered_map<HWND, TreeWindow>& treeWindows() {
@@ -146,6 +150,9 @@ LRESULT drawColumns(Native& n, NMTVCUSTOMDRAW& draw) {
     case CDDS_ITEMPOSTPAINT: {
       auto* node = reinterpret_cast<TreeNode*>(draw.nmcd.lItemlParam);
       RECT row = draw.nmcd.rc;
+      // In the tree's own font: the window leaves the context with another after its item.
+      SelectObjectScope font(draw.nmcd.hdc, reinterpret_cast<HFONT>(SendMessageW(
+                                                draw.nmcd.hdr.hwndFrom, WM_GETFONT, 0, 0)));
       SetBkMode(draw.nmcd.hdc, TRANSPARENT);
       for (int col = 1; col < static_cast<int>(tree.columns().size()); ++col) {
         RECT place{};
@@ -232,6 +239,7 @@ void dragSelection(Native& n) {
 }
 
 void CALLBACK rebuildLater(HWND hwnd, UINT, UINT_PTR id, DWORD);
+void CALLBACK refontLater(HWND hwnd, UINT, UINT_PTR id, DWORD);
 
 class TreeKind : public KindView {
  public:
@@ -351,6 +359,18 @@ class TreeKind : public KindView {
     view.invalidate(n);
   }
 
+  // A handler edits records one by one: the window repaints once the handler is done, and
+  // takes the font their captions need then (a look at every caption, once).
+  void paintChanged(Win32View& view, Native& n) const override {
+    if (!n.hwnd) return;
+    TreeWindow& w = windowData(view, n);
+    if (w.drawing > 0) return;  // a record looked at while its captions are drawn
+    view.invalidate(n);
+    if (w.refontDue) return;
+    w.refontDue = true;
+    SetTimer(n.hwnd, kRefontTimer, 0, refontLater);
+  }
+
   void visible(Win32View& view, Native& n) const override {
     KindView::visible(view, n);
     if (n.updown && !treeOf(n).headerVisible()) ShowWindow(n.updown, SW_HIDE);
@@ -374,8 +394,12 @@ class TreeKind : public KindView {
       }
       return 0;
     }
+    const bool draws = header.code == TVN_GETDISPINFOW || header.code == TVN_GETINFOTIPW ||
+                       header.code == NM_CUSTOMDRAW;
     ++w.notifying;
+    w.drawing += draws;
     LRESULT result = handle(view, n, tree, header);
+    w.drawing -= draws;
     --w.notifying;
     return result;
   }
@@ -457,6 +481,14 @@ void CALLBACK rebuildLater(HWND hwnd, UINT, UINT_PTR id, DWORD) {
   auto it = treeWindows().find(hwnd);
   if (it == treeWindows().end() || !it->second.rebuildDue) return;
   theTree.rebuildNow(*it->second.view, *it->second.native);
+}
+
+void CALLBACK refontLater(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+  KillTimer(hwnd, id);
+  auto it = treeWindows().find(hwnd);
+  if (it == treeWindows().end() || !it->second.refontDue) return;
+  it->second.refontDue = false;
+  it->second.view->refont(*it->second.native);
 }
 
 }  // namespace

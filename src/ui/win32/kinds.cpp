@@ -47,6 +47,8 @@ void KindView::state(Win32View& view, Native& n) const { view.invalidate(n); }
 
 void KindView::other(Win32View& view, Native& n) const { view.invalidate(n); }
 
+void KindView::paintChanged(Win32View& view, Native& n) const { view.invalidate(n); }
+
 void reattachUpDown(Native& n) {
   SendMessageW(n.updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(n.hwnd), 0);
   InvalidateRect(n.hwnd, nullptr, TRUE);

@@ -36,6 +36,8 @@ class KindView {
   // the variant of the font the window gets (Win32View::fontOf).
   virtual Script script(const Control& c) const { return scriptOf(c.text()); }
   virtual void other(Win32View& view, Native& n) const;    // a repaint
+  // What the control draws from the model changed (Change::Paint): a repaint.
+  virtual void paintChanged(Win32View& view, Native& n) const;
   // The model moved or sized the control: the window follows (its place in the parent's
   // client window is n.rect), then `placed` lays out what depends on its size.
   virtual void bounds(Win32View& view, Native& n) const;

@@ -12,9 +12,22 @@ namespace ui::win32 {
 void Win32View::changed(Component& component, Change what) {
   if (auto* tray = dynamic_cast<TrayIcon*>(&component)) return updateTray(*tray);
   Native* n = find(&component);
+  if (!n) return adoptAdded(component);
   // Not made yet: its window takes the whole state when it is created.
-  if (!n || n->deferred) return;
+  if (n->deferred) return;
   update(*n, what);
+}
+
+// A control added to a form whose windows are made (the about box makes its language's
+// labels anew at every switch) gets its window, or its place on its container, and shows.
+// Before that, the form's windows take every control when they are made.
+void Win32View::adoptAdded(Component& component) {
+  auto* control = dynamic_cast<Control*>(&component);
+  if (!control || !control->parent()) return;
+  Native* parent = find(control->parent());
+  if (!parent || parent->deferred || !parent->client) return;
+  createControl(*parent, *control);
+  if (Native* n = find(control); n && isGraphic(n->kind)) invalidate(*n);
 }
 
 void Win32View::formShown(Form& form, bool shown) {
@@ -101,7 +114,8 @@ void Win32View::update(Native& n, Change what) {
       return;
     case Change::State: return updateState(n);
     case Change::Items: kind.items(*this, n); return refont(n);
-    case Change::Other: return kind.other(*this, n);
+    case Change::Other: kind.other(*this, n); return refont(n);
+    case Change::Paint: return kind.paintChanged(*this, n);
   }
 }
 

@@ -198,6 +198,7 @@ class Win32View : public View {
   void prepareForms();
 
   // --- Updates (update.cpp) ---
+  void adoptAdded(Component& component);
   void update(Native& n, Change what);
   void updateBounds(Native& n);
 
