@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/win32/wstr.h"
+#include "shown_form.h"
 #include "shown_forms.h"
 #include "tools/playlist/playlist.h"
 #include "ui/application.h"
@@ -226,27 +227,8 @@ void postClick(HWND window, POINT at, WPARAM mods) {
   PostMessageW(window, WM_LBUTTONUP, mods, MAKELPARAM(at.x, at.y));
 }
 
-class WinPlayerInput : public testing::TestWithParam<Case> {
+class WinPlayerInput : public wintest::ShownFormTest<InputForm, testing::TestWithParam<Case>> {
  protected:
-  void SetUp() override {
-    ui::app().reset();
-    gui_ = std::make_unique<ui::win32::Win32Ui>(GetModuleHandleW(nullptr));
-    ui::app().createForm(form_);
-    form_->show();
-    pump(100);
-  }
-  void TearDown() override {
-    ui::app().reset();
-    gui_.reset();
-  }
-  void pump(DWORD ms = 0) {
-    const DWORD start = GetTickCount();
-    do {
-      gui_->processPending();
-      if (ms) Sleep(5);
-    } while (GetTickCount() - start < ms);
-  }
-  HWND hwnd(const ui::Control& c) { return gui_->view().windowOf(c); }
   HWND comboEdit() {
     COMBOBOXINFO parts{sizeof parts};
     GetComboBoxInfo(hwnd(*form_->combo), &parts);
@@ -284,8 +266,6 @@ class WinPlayerInput : public testing::TestWithParam<Case> {
     }
   }
 
-  std::unique_ptr<ui::win32::Win32Ui> gui_;
-  InputForm* form_ = nullptr;
 };
 
 std::wstring windowText(HWND h) {
