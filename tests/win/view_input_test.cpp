@@ -94,7 +94,9 @@ struct Input {
   WPARAM mods = 0;
 };
 Input typed(std::wstring chars) { return {.chars = std::move(chars)}; }
-Input key(int vk, int times = 1, WPARAM mods = 0) { return {.key = vk, .times = times, .mods = mods}; }
+Input key(int vk, int times = 1, WPARAM mods = 0) {
+  return {.key = vk, .times = times, .mods = mods};
+}
 Input click(int item, WPARAM mods = 0) { return {.item = item, .mods = mods}; }
 
 enum class Target { edit, spin, combo, treeEditor, listBox, listView };
@@ -270,7 +272,8 @@ class WinPlayerInput : public wintest::ShownFormTest<InputForm, testing::TestWit
 
 std::wstring windowText(HWND h) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(h)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(h, text.data(), static_cast<int>(text.size()))));
+  const int length = GetWindowTextW(h, text.data(), static_cast<int>(text.size()));
+  text.resize(static_cast<std::size_t>(length));
   return text;
 }
 
