@@ -296,6 +296,49 @@ TEST_F(ControlsTest, ListViewSelectionReportsEachChange) {
   EXPECT_EQ(list.item(1).subItems.at(0), "2");
 }
 
+// A multi-select list's window selects ranges and turns items over itself: the model takes
+// the whole selection it reports, and a single-select list its first item.
+TEST_F(ControlsTest, ListsTakeTheWholeSelectionTheUserLeft) {
+  Form form("testfrm");
+  auto& box = form.add<ListBox>("datList");
+  box.setItems({"a.mp3", "b.wma", "c.ogg", "d.wav", "e.mp3"});
+  box.setMultiSelect(true);
+  box.setSelected(0, true);
+  int clicks = 0;
+  box.onClick = [&](Component&) { ++clicks; };
+  box.userSetSelection({1, 2, 4}, 4);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(box.itemIndex(), 4);
+  EXPECT_EQ(box.selCount(), 3);
+  for (int i : {1, 2, 4}) EXPECT_TRUE(box.selected(i)) << i;
+  EXPECT_EQ(form.activeControl(), &box);
+
+  auto& single = form.add<ListBox>("dayList");
+  single.setItems({"Mon", "Tue", "Wed"});
+  single.userSetSelection({2, 1}, 1);
+  EXPECT_EQ(single.itemIndex(), 2);
+  EXPECT_EQ(single.selCount(), 1);
+
+  auto& view = form.add<ListView>("List");
+  view.setMultiSelect(true);
+  for (const char* caption : {"one", "two", "three"}) view.addItem(caption);
+  view.setItemIndex(1);
+  std::vector<std::string> log;
+  view.onSelectItem = [&](Component&, int i, bool s) {
+    log.push_back(std::to_string(i) + (s ? "+" : "-"));
+  };
+  view.userSetSelection({0, 2});
+  EXPECT_EQ(log, (std::vector<std::string>{"0+", "1-", "2+"}));
+  view.userSetSelection({0, 2});  // what it has already: nothing runs
+  EXPECT_EQ(log.size(), 3u);
+  EXPECT_EQ(view.selCount(), 2);
+
+  box.setEnabled(false);
+  box.userSetSelection({0}, 0);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(box.selCount(), 3);
+}
+
 // --- Input rules -----------------------------------------------------------------------------
 
 TEST_F(ControlsTest, DisabledControlTakesNoUserAction) {

@@ -12,6 +12,7 @@
 
 #include "info/info.h"
 #include "resources/carcolors.h"
+#include "shown_form.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/win32/view.h"
@@ -80,29 +81,7 @@ Screen capture() {
 
 COLORREF carColor(int id) { return quarnel::CarColors[static_cast<std::size_t>(id)] & 0xFFFFFF; }
 
-class WinColorBoxes : public testing::Test {
- protected:
-  void SetUp() override {
-    ui::app().reset();
-    gui_ = std::make_unique<ui::win32::Win32Ui>(GetModuleHandleW(nullptr));
-    ui::app().createForm(form_);
-    form_->show();
-    pump(200);
-  }
-  void TearDown() override {
-    ui::app().reset();
-    gui_.reset();
-  }
-  void pump(DWORD ms) {
-    DWORD start = GetTickCount();
-    do {
-      gui_->processPending();
-      Sleep(5);
-    } while (GetTickCount() - start < ms);
-  }
-  std::unique_ptr<ui::win32::Win32Ui> gui_;
-  ColorForm* form_ = nullptr;
-};
+using WinColorBoxes = wintest::ShownFormTest<ColorForm>;
 
 TEST_F(WinColorBoxes, EveryItemShowsItsVehicleColour) {
   HWND box = gui_->view().windowOf(*form_->box);

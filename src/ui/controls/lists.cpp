@@ -188,6 +188,23 @@ void ListBox::userSelect(int index, bool extend) {
   mouse(onMouseUp, MouseButton::Left, extend ? ssCtrl : 0);
 }
 
+void ListBox::userSetSelection(const std::vector<int>& selected, int caret) {
+  if (!acceptsInput()) return;
+  focusForUser();
+  runGuarded([&] {
+    if (!multiSelect_) {
+      setItemIndex(selected.empty() ? -1 : selected.front());
+    } else {
+      std::fill(selected_.begin(), selected_.end(), false);
+      for (int index : selected)
+        if (index >= 0 && index < itemCount()) selected_[static_cast<std::size_t>(index)] = true;
+      itemIndex_ = caret >= 0 && caret < itemCount() ? caret : -1;
+      notify(Change::State);
+    }
+    click();
+  });
+}
+
 ListView::ListView(Form& owner, std::string name, Control* parent)
     : Control(owner, std::move(name), parent) {
   setColor(clWindow);
@@ -277,6 +294,19 @@ void ListView::userSelect(int index, bool extend) {
   mouse(onMouseDown, MouseButton::Left, ssLeft);
   runGuarded([this] { click(); });
   mouse(onMouseUp, MouseButton::Left, 0);
+}
+
+void ListView::userSetSelection(const std::vector<int>& selected) {
+  if (!acceptsInput()) return;
+  focusForUser();
+  std::vector<bool> wanted(items_.size(), false);
+  for (int index : selected)
+    if (index >= 0 && index < itemCount()) wanted[static_cast<std::size_t>(index)] = true;
+  runGuarded([&] {
+    // A handler of OnSelectItem may change the list: only the items it still has.
+    for (std::size_t i = 0; i < wanted.size() && i < items_.size(); ++i)
+      if (items_[i].selected != wanted[i]) setSelected(static_cast<int>(i), wanted[i]);
+  });
 }
 
 }  // namespace ui

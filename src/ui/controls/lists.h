@@ -92,6 +92,10 @@ class ListBox : public Control {
   // multi-select only) it turns its own selection over; OnClick runs between the mouse
   // button's down and up.
   void userSelect(int index, bool extend = false);
+  // The user left exactly the items `selected` selected, the caret on item `caret` (Shift and
+  // Ctrl with clicks and arrow keys, which a multi-select list's window applies itself): OnClick
+  // runs, as for any change of the selection. A single-select list takes the first of them.
+  void userSetSelection(const std::vector<int>& selected, int caret);
 
  protected:
   bool takesFocus() const override { return true; }
@@ -145,6 +149,9 @@ class ListView : public Control {
 
   // The user clicks item `index` (-1: empty space); `extend` adds to the selection (Ctrl).
   void userSelect(int index, bool extend = false);
+  // The user left exactly the items `selected` selected (Shift and Ctrl with clicks and arrow
+  // keys, which a multi-select list's window applies itself): OnSelectItem for each change.
+  void userSetSelection(const std::vector<int>& selected);
 
  protected:
   bool takesFocus() const override { return true; }

@@ -37,6 +37,10 @@ bool hasPopup(const Control* c) {
 // Controls whose window reports the click itself.
 bool clicksNatively(Kind k) { return kindView(k).reportsClicks(); }
 
+bool innerTakes(const Native& n, HWND hwnd) {
+  return hwnd != n.hwnd && kindView(n.kind).innerTakesInput(n, hwnd);
+}
+
 }  // namespace
 
 Control* Win32View::graphicAt(Native& box, POINT pt) {
@@ -71,7 +75,7 @@ bool Win32View::preTranslate(MSG& msg) {
         if (msg.message == WM_MOUSEMOVE) hover(nullptr, nullptr);
         return false;
       }
-      return mouse(msg, *n);
+      return !innerTakes(*n, msg.hwnd) && mouse(msg, *n);
     }
     case WM_MOUSEWHEEL:
       if (Native* n = owning(msg.hwnd)) wheel(msg, *n);
@@ -81,7 +85,7 @@ bool Win32View::preTranslate(MSG& msg) {
     case WM_KEYUP:
     case WM_SYSKEYUP:
     case WM_CHAR:
-      if (Native* n = owning(msg.hwnd)) return keys(msg, *n);
+      if (Native* n = owning(msg.hwnd)) return !innerTakes(*n, msg.hwnd) && keys(msg, *n);
       return false;
     default:
       return false;
@@ -128,10 +132,14 @@ bool Win32View::mouse(MSG& msg, Native& n) {
       }
       return true;
     case WM_LBUTTONUP:
-      if (!drawn || !pressed_) {
-        if (!drawn && !clicksNatively(n.kind)) target->userMouseUp(MouseButton::Left, shift);
-        return false;
+      if (!drawn && !clicksNatively(n.kind)) {
+        // The window takes the release first (a list reports the selection it made), then
+        // OnMouseUp sees what it did.
+        DispatchMessageW(&msg);
+        if (find(target)) target->userMouseUp(MouseButton::Left, shift);
+        return true;
       }
+      if (!drawn || !pressed_) return false;
       {
         Control* p = std::exchange(pressed_, nullptr);
         ReleaseCapture();

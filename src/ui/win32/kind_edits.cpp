@@ -14,6 +14,7 @@ class TextKind : public KindView {
  public:
   // The user's own typing comes back as the same text: leave the caret where it is.
   void text(Win32View& view, Native& n) const override {
+    if (n.typing) return;
     if (widen(n.control->text()) != windowTextW(n.hwnd)) view.setWindowText(n, n.control->text());
   }
   void other(Win32View&, Native&) const override {}
@@ -28,8 +29,10 @@ class EditKind : public TextKind {
                                parent.client, widen(e.text()));
     if (e.maxLength() > 0) SendMessageW(n.hwnd, EM_LIMITTEXT, e.maxLength(), 0);
   }
-  void command(Win32View&, Native& n, WORD code) const override {
-    if (code == EN_CHANGE) static_cast<Edit&>(*n.control).userSetText(windowText(n.hwnd));
+  void command(Win32View& view, Native& n, WORD code) const override {
+    if (code != EN_CHANGE) return;
+    passTyping(view, n, n.hwnd,
+               [&n] { static_cast<Edit&>(*n.control).userSetText(windowText(n.hwnd)); });
   }
 };
 
@@ -66,8 +69,10 @@ class MemoKind : public TextKind {
     if (!m.wordWrap()) style |= ES_AUTOHSCROLL | WS_HSCROLL;
     n.hwnd = view.createWindow(n, WS_EX_CLIENTEDGE, L"EDIT", style, parent.client, widen(m.text()));
   }
-  void command(Win32View&, Native& n, WORD code) const override {
-    if (code == EN_CHANGE) static_cast<Memo&>(*n.control).userSetText(windowText(n.hwnd));
+  void command(Win32View& view, Native& n, WORD code) const override {
+    if (code != EN_CHANGE) return;
+    passTyping(view, n, n.hwnd,
+               [&n] { static_cast<Memo&>(*n.control).userSetText(windowText(n.hwnd)); });
   }
 };
 

@@ -1,6 +1,7 @@
 // Lists of items: combo boxes (their lists filled when first needed), list boxes and list
-// views (trees: kind_tree.cpp). The view writes the model's items and selection into the window; the user's
-// choice goes back through the model's userSelect.
+// views (trees: kind_tree.cpp). The view writes the model's items and selection into the
+// window; the user's choice goes back through the model's userSelect, a multi-select list's
+// whole selection through userSetSelection.
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -16,6 +17,22 @@ using plat::win32::widen;
 namespace {
 
 bool ctrlDown() { return GetKeyState(VK_CONTROL) < 0; }
+
+std::vector<int> listBoxSelection(HWND list) {
+  const auto count = SendMessageW(list, LB_GETSELCOUNT, 0, 0);
+  std::vector<int> selected(static_cast<std::size_t>(std::max<LRESULT>(count, 0)));
+  if (!selected.empty())
+    SendMessageW(list, LB_GETSELITEMS, selected.size(), reinterpret_cast<LPARAM>(selected.data()));
+  return selected;
+}
+
+std::vector<int> listViewSelection(HWND list) {
+  std::vector<int> selected;
+  for (auto i = SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED); i >= 0;
+       i = SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(i), LVNI_SELECTED))
+    selected.push_back(static_cast<int>(i));
+  return selected;
+}
 
 // --- Combo boxes ---------------------------------------------------------------------------
 
@@ -79,26 +96,20 @@ class ComboKind : public KindView {
   }
   void text(Win32View& view, Native& n) const override {
     auto& cb = static_cast<ComboBox&>(*n.control);
-    if (cb.editable() && widen(cb.text()) != windowTextW(n.hwnd)) view.setWindowText(n, cb.text());
+    if (n.typing || !cb.editable()) return;
+    if (widen(cb.text()) != windowTextW(n.hwnd)) view.setWindowText(n, cb.text());
   }
   void state(Win32View& view, Native& n) const override {
     auto& cb = static_cast<ComboBox&>(*n.control);
+    if (n.typing) return;
     if (!n.listFilled) return fillCombo(n);
-    if (SendMessageW(n.hwnd, CB_GETCURSEL, 0, 0) != cb.itemIndex()) {
+    // While the user types with the list dropped, the list marks the first item that begins
+    // with the text: the window's own help, which Enter takes.
+    const bool marking = cb.editable() && cb.itemIndex() < 0 &&
+                         SendMessageW(n.hwnd, CB_GETDROPPEDSTATE, 0, 0);
+    if (!marking && SendMessageW(n.hwnd, CB_GETCURSEL, 0, 0) != cb.itemIndex())
       SendMessageW(n.hwnd, CB_SETCURSEL, cb.itemIndex(), 0);
-      // A name typed in full that selected its item: the caret stays behind it, nothing
-      // selected, so that typing goes on.
-      HWND focus = GetFocus();
-      if (cb.editable() && cb.itemIndex() >= 0 && focus && GetParent(focus) == n.hwnd) {
-        const auto end = static_cast<WORD>(GetWindowTextLengthW(n.hwnd));
-        SendMessageW(n.hwnd, CB_SETEDITSEL, 0, MAKELPARAM(end, end));
-      }
-    }
-    if (cb.editable() && cb.itemIndex() < 0) {
-      --n.updating;
-      text(view, n);
-      ++n.updating;
-    }
+    text(view, n);  // a selected item shows its text; a typed text that is no item, itself
   }
   void items(Win32View&, Native& n) const override {
     HWND focus = GetFocus();
@@ -133,9 +144,12 @@ class ComboKind : public KindView {
         view.updateState(n);  // a refused choice goes back
         return;
       }
-      case CBN_EDITCHANGE:
-        cb.userSetText(windowText(n.hwnd));
+      case CBN_EDITCHANGE: {
+        COMBOBOXINFO parts{sizeof parts};
+        if (!GetComboBoxInfo(n.hwnd, &parts)) return;
+        passTyping(view, n, parts.hwndItem, [&] { cb.userSetText(windowText(n.hwnd)); });
         return;
+      }
       default:
         return;
     }
@@ -168,18 +182,27 @@ class ListBoxKind : public KindView {
   Script script(const Control& c) const override {
     return scriptOfAny(static_cast<const ListBox&>(c).items());
   }
+  // Only what differs is written: selecting an item moves the anchor of the player's next
+  // Shift selection to it.
   void state(Win32View&, Native& n) const override {
     auto& lb = static_cast<ListBox&>(*n.control);
     if (lb.multiSelect()) {
-      for (int i = 0; i < lb.itemCount(); ++i) SendMessageW(n.hwnd, LB_SETSEL, lb.selected(i), i);
-    } else {
+      for (int i = 0; i < lb.itemCount(); ++i)
+        if ((SendMessageW(n.hwnd, LB_GETSEL, i, 0) > 0) != lb.selected(i))
+          SendMessageW(n.hwnd, LB_SETSEL, lb.selected(i), i);
+    } else if (SendMessageW(n.hwnd, LB_GETCURSEL, 0, 0) != lb.itemIndex()) {
       SendMessageW(n.hwnd, LB_SETCURSEL, lb.itemIndex(), 0);
     }
   }
   void command(Win32View& view, Native& n, WORD code) const override {
     if (code == LBN_SELCHANGE) {
+      auto& lb = static_cast<ListBox&>(*n.control);
       auto index = static_cast<int>(SendMessageW(n.hwnd, LB_GETCARETINDEX, 0, 0));
-      static_cast<ListBox&>(*n.control).userSelect(index);
+      if (lb.multiSelect()) {
+        lb.userSetSelection(listBoxSelection(n.hwnd), index);
+      } else {
+        lb.userSelect(index);
+      }
       view.updateState(n);
     } else if (code == LBN_DBLCLK) {
       view.doubleClick(*n.control);
@@ -251,6 +274,8 @@ class ListViewKind : public KindView {
   void state(Win32View&, Native& n) const override {
     auto& lv = static_cast<ListView&>(*n.control);
     for (int i = 0; i < lv.itemCount(); ++i) {
+      const bool shown = SendMessageW(n.hwnd, LVM_GETITEMSTATE, i, LVIS_SELECTED) & LVIS_SELECTED;
+      if (shown == lv.item(i).selected) continue;
       LVITEMW li{};
       li.stateMask = LVIS_SELECTED;
       li.state = lv.item(i).selected ? LVIS_SELECTED : 0;
@@ -259,6 +284,7 @@ class ListViewKind : public KindView {
   }
   LRESULT notify(Win32View& view, Native& n, NMHDR& header) const override {
     auto& lv = static_cast<ListView&>(*n.control);
+    if (lv.multiSelect()) return notifyMulti(view, n, lv, header);
     if (header.code == NM_CLICK) {
       auto& item = reinterpret_cast<NMITEMACTIVATE&>(header);
       lv.userSelect(item.iItem, ctrlDown());
@@ -273,6 +299,28 @@ class ListViewKind : public KindView {
         view.updateState(n);
       }
     }
+    return 0;
+  }
+
+ private:
+  // The window selects ranges and turns items over itself (Shift, Ctrl, with the mouse and
+  // the arrow keys): each change of it reaches the model whole.
+  LRESULT notifyMulti(Win32View& view, Native& n, ListView& lv, NMHDR& header) const {
+    if (header.code == NM_DBLCLK) {
+      view.doubleClick(lv);
+      return 0;
+    }
+    if (header.code == LVN_ITEMCHANGED) {
+      auto& change = reinterpret_cast<NMLISTVIEW&>(header);
+      if (!(change.uChanged & LVIF_STATE) ||
+          !((change.uNewState ^ change.uOldState) & LVIS_SELECTED))
+        return 0;
+    } else if (header.code != NM_CLICK) {
+      return 0;
+    }
+    lv.userSetSelection(listViewSelection(n.hwnd));
+    if (header.code == NM_CLICK) lv.userClick();
+    view.updateState(n);
     return 0;
   }
 };

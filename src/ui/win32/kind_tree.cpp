@@ -371,6 +371,11 @@ class TreeKind : public KindView {
     SetTimer(n.hwnd, kRefontTimer, 0, refontLater);
   }
 
+  // The window's only child is its caption editor (the header stands beside it).
+  bool innerTakesInput(const Native& n, HWND inner) const override {
+    return IsChild(n.hwnd, inner) != FALSE;
+  }
+
   void visible(Win32View& view, Native& n) const override {
     KindView::visible(view, n);
     if (n.updown && !treeOf(n).headerVisible()) ShowWindow(n.updown, SW_HIDE);

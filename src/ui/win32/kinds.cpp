@@ -19,6 +19,40 @@ std::wstring windowTextW(HWND hwnd) {
 
 std::string windowText(HWND hwnd) { return plat::win32::narrow(windowTextW(hwnd)); }
 
+namespace {
+
+// The record of `control` takes the user's typing for as long as this lives (a handler may
+// take the control away meanwhile).
+class TypingScope {
+ public:
+  TypingScope(Win32View& view, Native& n) : view_(view), control_(n.control) { n.typing = true; }
+  ~TypingScope() {
+    if (Native* n = view_.find(control_)) n->typing = false;
+  }
+  TypingScope(const TypingScope&) = delete;
+  TypingScope& operator=(const TypingScope&) = delete;
+
+ private:
+  Win32View& view_;
+  const Control* control_;
+};
+
+}  // namespace
+
+void passTyping(Win32View& view, Native& n, HWND edit, const std::function<void()>& report) {
+  DWORD from = 0, to = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+  const Control* control = n.control;
+  {
+    TypingScope typing(view, n);
+    report();
+  }
+  if (view.find(control) != &n) return;
+  kindView(n.kind).text(view, n);
+  view.updateState(n);
+  SendMessageW(edit, EM_SETSEL, from, to);
+}
+
 // --- Defaults: a plain window ----------------------------------------------------------------
 
 void KindView::text(Win32View& view, Native& n) const {

@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "ui/win32/view.h"
@@ -56,6 +57,10 @@ class KindView {
 
   // The window reports its clicks itself (BN_CLICKED), so the view leaves its mouse alone.
   virtual bool reportsClicks() const { return false; }
+  // The keys and clicks of `inner`, a window inside the control's own, are that window's
+  // alone: the model hears nothing of them (a tree's caption editor takes the name typed into
+  // it, and Enter and Escape end it).
+  virtual bool innerTakesInput(const Native&, HWND) const { return false; }
   // The window's height is not the model's (a combo box's window includes its dropped list).
   virtual bool ownHeight() const { return false; }
 };
@@ -70,6 +75,11 @@ void fillTabs(Win32View& view, Native& pageControl);
 // A spin edit that moved takes its arrows along, both drawn anew at their new place.
 void reattachUpDown(Native& spinEdit);
 void layoutSheets(Win32View& view, Native& pageControl);
+// The user typed into `edit`, the edit window of `n`, and `report` passes that to the model.
+// The window shows the typing already: what the model makes of it (a filter's change, an
+// item's own spelling) is written once the model is done, and the caret stays where the user
+// put it.
+void passTyping(Win32View& view, Native& n, HWND edit, const std::function<void()>& report);
 // A window's text.
 std::wstring windowTextW(HWND hwnd);
 std::string windowText(HWND hwnd);

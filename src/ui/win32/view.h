@@ -50,6 +50,7 @@ struct Native {
   HWND updown = nullptr;  // a spin edit's arrows; a tree's header
   RECT rect{};            // where it shows in the parent's client window
   int updating = 0;       // > 0 while the view itself writes into the window
+  bool typing = false;    // the user's typing is on its way into the model; the window shows it
   bool listFilled = true; // a combo box's list is filled when it is first needed
   bool deferred = false;  // a scroll box child whose window is not made yet
   bool shownBefore = false;  // a form that has been shown

@@ -1,0 +1,45 @@
+// A Windows test of one form of its own, shown through the Win32 view: the form is made and
+// shown before each test and gone after it, and pump() lets the windows work.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+
+#include "ui/application.h"
+#include "ui/controls.h"
+#include "ui/win32/view.h"
+#include "ui/win32/win32_ui.h"
+
+namespace wintest {
+
+template <class FormType, class Base = testing::Test>
+class ShownFormTest : public Base {
+ protected:
+  void SetUp() override {
+    ui::app().reset();
+    gui_ = std::make_unique<ui::win32::Win32Ui>(GetModuleHandleW(nullptr));
+    ui::app().createForm(form_);
+    form_->show();
+    pump(200);
+  }
+  void TearDown() override {
+    ui::app().reset();
+    gui_.reset();
+  }
+  // Handles what waits in the queue; for `ms` milliseconds at least.
+  void pump(DWORD ms = 0) {
+    const DWORD start = GetTickCount();
+    do {
+      gui_->processPending();
+      if (ms) Sleep(5);
+    } while (GetTickCount() - start < ms);
+  }
+  HWND hwnd(const ui::Control& c) { return gui_->view().windowOf(c); }
+
+  std::unique_ptr<ui::win32::Win32Ui> gui_;
+  FormType* form_ = nullptr;
+};
+
+}  // namespace wintest
