@@ -1,5 +1,6 @@
-// A Windows test of one form of its own, shown through the Win32 view: the form is made and
-// shown before each test and gone after it, and pump() lets the windows work.
+// A Windows test of one form of its own, shown through the Win32 view: the form is made,
+// prepared (prepare(), what the test needs in the model before the windows exist) and shown
+// before each test and gone after it, and pump() lets the windows work.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ class ShownFormTest : public Base {
     ui::app().reset();
     gui_ = std::make_unique<ui::win32::Win32Ui>(GetModuleHandleW(nullptr));
     ui::app().createForm(form_);
+    prepare();
     form_->show();
     pump(200);
   }
@@ -28,6 +30,7 @@ class ShownFormTest : public Base {
     ui::app().reset();
     gui_.reset();
   }
+  virtual void prepare() {}
   // Handles what waits in the queue; for `ms` milliseconds at least.
   void pump(DWORD ms = 0) {
     const DWORD start = GetTickCount();

@@ -17,6 +17,7 @@
 #include "ui/controls.h"
 #include "ui/win32/view.h"
 #include "ui/win32/win32_ui.h"
+#include "shown_form.h"
 
 namespace {
 
@@ -39,31 +40,15 @@ class TreeForm : public ui::Form {
   ui::Tree* tree;
 };
 
-class WinTree : public testing::Test {
+class WinTree : public wintest::ShownFormTest<TreeForm> {
  protected:
-  void SetUp() override {
-    ui::app().reset();
-    gui_ = std::make_unique<ui::win32::Win32Ui>(GetModuleHandleW(nullptr));
-    ui::app().createForm(form_);
+  void prepare() override {
     tree().onGetText = [](ui::Tree&, const ui::TreeNode* n, int column, std::string& text) {
       text = column == 0 ? n->text : "model of " + n->text;
     };
     cities_ = tree().add(nullptr, "Cities");
     tree().add(cities_, "Los Santos");
     tree().add(nullptr, "Grove");
-    form_->show();
-    pump(100);
-  }
-  void TearDown() override {
-    ui::app().reset();
-    gui_.reset();
-  }
-  void pump(DWORD ms = 0) {
-    DWORD start = GetTickCount();
-    do {
-      gui_->processPending();
-      if (ms) Sleep(5);
-    } while (GetTickCount() - start < ms);
   }
   ui::Tree& tree() { return *form_->tree; }
   HWND window() { return gui_->view().windowOf(tree()); }
@@ -99,8 +84,6 @@ class WinTree : public testing::Test {
     return narrow(buffer);
   }
 
-  std::unique_ptr<ui::win32::Win32Ui> gui_;
-  TreeForm* form_ = nullptr;
   ui::TreeNode* cities_ = nullptr;
 };
 
