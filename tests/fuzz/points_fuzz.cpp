@@ -2,9 +2,9 @@
 // teleporter imports it and as its merge does. The first input byte chooses the user's
 // decimal separator and the code page (fuzz::kCodePages), the rest is the file. Then:
 // - nothing crashes, and the sanitizers see nothing;
-// - the import adds one point per section in the file's order, named after it, or ends with
-//   the library's error about a number, the points before it staying; the merge adds every
-//   section and never fails;
+// - the import reads one point per section in the file's order, named after it, or fails
+//   whole with the library's error about a number; the merge reads every section and never
+//   fails;
 // - every coordinate and angle is finite;
 // - the points written back as a point list of their own (the coordinates file's form) import
 //   again as the same points.
@@ -30,9 +30,9 @@ using namespace quarnel;
 const std::string kPath = "C:\\Quarnel\\Places\\points.gtf";
 const std::string kCopy = "C:\\Quarnel\\Places\\copy.gtf";
 
-std::vector<TTelNodeData> pointsOf(const ui::Tree& tree) {
+std::vector<TTelNodeData> pointsOf(const std::vector<TelItem>& items) {
   std::vector<TTelNodeData> points;
-  for (const auto& node : tree.roots()) points.push_back(telData(node.get()));
+  for (const TelItem& item : items) points.push_back(item.data);
   return points;
 }
 
@@ -56,12 +56,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::MemoryPlatform& memory = fuzz::MemoryPlatform::installed();
-  static ui::Form form("telfrm");
-  static ui::Tree& tree = [] () -> ui::Tree& {
-    ui::Tree& t = form.add<ui::Tree>("Tree");
-    wireTelTree(t);
-    return t;
-  }();
   if (size == 0) return 0;
   memory.decimal = (data[0] & 1) ? ',' : '.';
   memory.codePage = fuzz::kCodePages[(data[0] >> 1) % std::size(fuzz::kCodePages)];
@@ -69,25 +63,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   memory.files[kPath] = std::string(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::vector<std::string> sections = ui::IniFile(kPath).readSections();
 
-  tree.clear();
   bool whole = true;
+  std::vector<TTelNodeData> strict;
   try {
-    importPointIni(tree, kPath, /*lenient=*/false);
+    strict = pointsOf(readPointIni(kPath, /*lenient=*/false));
   } catch (const ui::LibraryError& e) {
     check(fuzz::numberError(e.message()));
     whole = false;
   }
-  const std::vector<TTelNodeData> strict = pointsOf(tree);
-  check(whole ? strict.size() == sections.size() : strict.size() < sections.size());
+  check(whole ? strict.size() == sections.size() : strict.empty() && !sections.empty());
   for (std::size_t i = 0; i < strict.size(); ++i) check(strict[i].Name == sections[i] && finite(strict[i]));
 
-  tree.clear();
-  importPointIni(tree, kPath, /*lenient=*/true);
-  const std::vector<TTelNodeData> merged = pointsOf(tree);
+  const std::vector<TTelNodeData> merged = pointsOf(readPointIni(kPath, /*lenient=*/true));
   check(merged.size() == sections.size());
   for (std::size_t i = 0; i < merged.size(); ++i) {
     check(finite(merged[i]));
-    if (i < strict.size()) check(!whole || same(merged[i], strict[i]));
+    if (whole) check(same(merged[i], strict[i]));
   }
 
   // Each point under a plain name of its own: names are the file's business, numbers the
@@ -104,9 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     copy.updateFile();
   }
-  tree.clear();
-  importPointIni(tree, kCopy, /*lenient=*/false);
-  const std::vector<TTelNodeData> again = pointsOf(tree);
+  const std::vector<TTelNodeData> again = pointsOf(readPointIni(kCopy, /*lenient=*/false));
   check(again.size() == merged.size());
   for (std::size_t i = 0; i < again.size(); ++i) {
     TTelNodeData expected = merged[i];

@@ -376,8 +376,10 @@ TEST_F(ComboPickTest, PickingTheItemShownStillActs) {
        [&] { EXPECT_EQ(infofrm->girlspin->value(), 37); }},
   };
   // The body and stripe colours of the spawned cars.
-  for (auto [box, color] : {std::pair{infofrm->colorCombo1, &carColor1},
-                            std::pair{infofrm->colorCombo2, &carColor2}})
+  for (const auto& pair : {std::pair{infofrm->colorCombo1, &carColor1},
+                           std::pair{infofrm->colorCombo2, &carColor2}}) {
+    ui::ComboBox* box = pair.first;
+    auto* color = pair.second;
     rows.push_back({"panel: the colour shown in " + box->name(),
                     [box]() -> ui::ComboBox& { return *box; },
                     [box, color] {
@@ -386,6 +388,7 @@ TEST_F(ComboPickTest, PickingTheItemShownStillActs) {
                       return 5;
                     },
                     [color] { EXPECT_EQ(*color, 5); }});
+  }
   for (int k = 1; k <= 3; ++k)
     rows.push_back({"panel: recruit weapon " + std::to_string(k),
                     [=]() -> ui::ComboBox& { return *recruitRow(k).first; },
