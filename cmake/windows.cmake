@@ -116,7 +116,7 @@ if(QUARNEL_WIN_TESTS)
   add_dependencies(win_tests gta_standin Quarnel)
 endif()
 
-# --- The side-by-side measurement under Wine (scripts/bench-wine): two reference programs and
+# --- The side-by-side measurement under Wine (scripts/bench-wine): three reference programs and
 # the launcher that times them and Quarnel. Built only on demand.
 add_executable(bench_ref_window WIN32 EXCLUDE_FROM_ALL bench/wine/refwindow.cpp)
 target_link_options(bench_ref_window PRIVATE -municode)
@@ -124,6 +124,10 @@ target_link_libraries(bench_ref_window PRIVATE user32 gdi32)
 add_executable(bench_ref_dinput WIN32 EXCLUDE_FROM_ALL bench/wine/refdinput.cpp)
 target_link_options(bench_ref_dinput PRIVATE -municode)
 target_link_libraries(bench_ref_dinput PRIVATE user32 gdi32 ole32 comctl32 dinput8 dxguid)
+add_executable(bench_ref_poll WIN32 EXCLUDE_FROM_ALL bench/wine/refdinput.cpp)
+target_compile_definitions(bench_ref_poll PRIVATE BENCH_REF_POLL)
+target_link_options(bench_ref_poll PRIVATE -municode)
+target_link_libraries(bench_ref_poll PRIVATE user32 gdi32 ole32 comctl32 dinput8 dxguid)
 add_executable(bench_launch EXCLUDE_FROM_ALL bench/wine/launch.cpp)
 target_link_options(bench_launch PRIVATE -municode)
 target_link_libraries(bench_launch PRIVATE user32 kernel32)

@@ -3,9 +3,11 @@
 // script through marker files in the current folder.
 //   bench_launch start EXE          mapped_ms, painted_ms; for Quarnel also panel_ms, the
 //                                   cheat panel from a click on "Info" to fully painted
-//   bench_launch idle EXE SECONDS [--game=GAME]
-//                                   the settled program left alone for SECONDS (with the
-//                                   program GAME started after it, in front, till the end)
+//   bench_launch idle EXE SECONDS [--front=CLASS]
+//                                   the settled program left alone for SECONDS; with --front,
+//                                   the window of class CLASS (the game, already running) is
+//                                   brought in front of it first, and the launcher prints
+//                                   front=yes|no then and front_after=yes|no at the end
 // Markers: "settled" when the program is settled (the script then measures it and answers
 // with "measured"), "begin" and "end" around an idle span; the idle span is also marked in
 // the Wine server's trace by the atoms "quarnel-bench-begin" and "quarnel-bench-end".
@@ -127,7 +129,7 @@ void timePanel(DWORD pid, HWND main) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: bench_launch start|idle EXE [SECONDS [--game=GAME]]\n");
+    std::fprintf(stderr, "usage: bench_launch start|idle EXE [SECONDS [--front=CLASS]]\n");
     return 2;
   }
   std::wstring mode = argv[1];
@@ -138,7 +140,6 @@ int wmain(int argc, wchar_t** argv) {
 
   STARTUPINFOW si{sizeof si};
   PROCESS_INFORMATION pi{};
-  PROCESS_INFORMATION game{};  // the game of an idle span, when one is asked for
   auto start = Clock::now();
   if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
                       &pi)) {
@@ -170,21 +171,20 @@ int wmain(int argc, wchar_t** argv) {
     }
   } else {
     int seconds = argc > 3 ? _wtoi(argv[3]) : 30;
-    if (argc > 4 && std::wcsncmp(argv[4], L"--game=", 7) == 0) {
-      // Started after the program, the game comes up in front of it, as when a player starts
-      // the trainer first.
-      std::wstring gameCommand = L"\"" + std::wstring(argv[4] + 7) + L"\"";
-      STARTUPINFOW gsi{sizeof gsi};
-      if (CreateProcessW(nullptr, gameCommand.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                         nullptr, &gsi, &game)) {
-        CloseHandle(game.hThread);
-        HWND window = nullptr;
-        waitFor([&] { return (window = visibleWindowOf(game.dwProcessId)) != nullptr; }, 30000);
-        Sleep(3000);
-        std::printf("front=%s\n", window && GetForegroundWindow() == window ? "yes" : "no");
-      }
-    } else {
-      Sleep(3000);
+    Sleep(3000);  // the program settles first
+    HWND front = nullptr;
+    if (argc > 4 && std::wcsncmp(argv[4], L"--front=", 8) == 0) {
+      // The game comes in front of the program, as when a player turns to the game after
+      // starting the trainer.
+      front = FindWindowW(argv[4] + 8, nullptr);
+      bool inFront = front && waitFor(
+                                  [&] {
+                                    SetForegroundWindow(front);
+                                    return GetForegroundWindow() == front;
+                                  },
+                                  5000);
+      std::printf("front=%s\n", inFront ? "yes" : "no");
+      Sleep(1000);
     }
     std::printf("threads=%ls\n", threadsOf(pi.dwProcessId).c_str());
     std::fflush(stdout);
@@ -193,15 +193,11 @@ int wmain(int argc, wchar_t** argv) {
     Sleep(static_cast<DWORD>(seconds) * 1000);
     marker(L"end");
     GlobalDeleteAtom(GlobalAddAtomW(L"quarnel-bench-end"));
+    if (front) std::printf("front_after=%s\n", GetForegroundWindow() == front ? "yes" : "no");
     handOver();
   }
   std::fflush(stdout);
 
-  if (game.hProcess) {
-    TerminateProcess(game.hProcess, 0);
-    WaitForSingleObject(game.hProcess, 5000);
-    CloseHandle(game.hProcess);
-  }
   PostMessageW(main, WM_CLOSE, 0, 0);
   if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
   CloseHandle(pi.hProcess);

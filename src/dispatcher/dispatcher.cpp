@@ -1,5 +1,6 @@
 #include "dispatcher/dispatcher.h"
 
+#include <algorithm>
 #include <array>
 
 #include "info/hotkeys.h"
@@ -19,10 +20,8 @@ constexpr std::uint8_t kKillKey = dik::F5;
 
 // A row can fire only while its main key is down: tested first, since it needs no control and
 // has no side effect, so that an idle tick costs a table lookup per row.
-bool mainKeyDown(std::uint16_t slot) { return (keyState[mainKeyOf(hotkeys[slot])] & 0x80) != 0; }
-
 bool rowFires(const ChainRow& row) {
-  if (!mainKeyDown(row.slot)) return false;
+  if (!MainKeyDown(row.slot)) return false;
   const ui::CheckBox* box = enableBoxOf(row);
   return box && box->checked() && GetKS2(row.slot) && (!row.sampOnly || sampMode);
 }
@@ -31,6 +30,14 @@ bool rowFires(const ChainRow& row) {
 void startReleaseWait(Tmainfrm& main) {
   main.Timer1.setEnabled(false);
   main.Timer3.setEnabled(true);
+}
+
+// The chain from its first row that could fire (an action and its main key down); empty when
+// no row could.
+std::span<const ChainLink> rowsThatCouldFire(std::span<const ChainLink> chain) {
+  const auto first = std::ranges::find_if(
+      chain, [](const ChainLink& link) { return link.action && MainKeyDown(link.row.slot); });
+  return chain.subspan(static_cast<std::size_t>(first - chain.begin()));
 }
 
 void runChain(Tmainfrm& main, std::span<const ChainLink> chain) {
@@ -102,7 +109,11 @@ void DispatcherTick(Tmainfrm& main, std::span<const ChainLink> chain) {
   PollInput();
   if (!trainerOn) return;
   if (findGameWindow(ByTitle::No)) {
-    if (plat::desktop().foregroundWindow() == gameHwnd) runChain(main, chain);
+    // The foreground is asked for only when a row could fire: an idle tick asks nothing more
+    // than the lookup, which keeps gameHwnd fresh for the rows and the other timers.
+    const std::span<const ChainLink> candidates = rowsThatCouldFire(chain);
+    if (!candidates.empty() && plat::desktop().foregroundWindow() == gameHwnd)
+      runChain(main, candidates);
     killCombination(main);
   } else {
     flyProc.close();  // the game it was opened on is gone

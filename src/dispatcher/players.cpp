@@ -50,7 +50,9 @@ void ToggleNextIdStep(Tmainfrm& main) {
 
 void NextIdTick(Tmainfrm& main) {
   if (gameAddrs.gameVersion != nextIdV101 || sampMode != nextIdSamp) return stopNextId(main);
-  if (!gameHwnd) return;
+  // Looked up here: the hotkey timers that also look it up may not be running (the trainer
+  // off, a release wait), and this step may run every 10 ms.
+  if (!findGameWindow(ByTitle::No)) return;
   EnableDebugPrivilege(true);
   const PlayerSearch search = nextPlayerSearch(curPlayerId);
   int found = kUnreadable;

@@ -65,6 +65,8 @@ bool GetKS2(std::uint16_t dkey) {
   return fires;
 }
 
+bool MainKeyDown(std::uint16_t slot) { return isDown(mainKeyOf(hotkeys[slot])); }
+
 std::uint8_t getbyte(std::uint16_t numw, bool first) {
   return first ? firstKeyOf(hotkeys[numw]) : mainKeyOf(hotkeys[numw]);
 }

@@ -49,6 +49,9 @@ bool GetKS(std::uint8_t dkey);
 // Does the binding of hotkey slot `dkey` (1..378) fire now: first and main key down, or, for
 // a key alone, that key down while no Shift, Ctrl or Alt is. Sets lastKey when it fires.
 bool GetKS2(std::uint16_t dkey);
+// The main key of the binding of slot `slot` is down: no binding fires without it. A test
+// that sets nothing, made before anything that costs more.
+bool MainKeyDown(std::uint16_t slot);
 // The first key (high byte) or the main key (low byte) of the binding of slot `numw`.
 std::uint8_t getbyte(std::uint16_t numw, bool first);
 

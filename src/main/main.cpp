@@ -478,8 +478,11 @@ void Tmainfrm::Timer7Timer() { TurnPacerTick(Timer7, turnRightReady); }
 void Tmainfrm::Timer8Timer() { TurnPacerTick(Timer8, turnLeftReady); }
 
 void Tmainfrm::Timer12Timer() {
+  // The row's box and its main key before the lookup: an idle tick looks nothing up.
+  const bool enabled = rowEnabled(kTrainerToggleSlot);
+  if (!enabled || !MainKeyDown(kTrainerToggleSlot)) return;
   if (!findGameWindow(ByTitle::No)) return;
-  if (!TrainerHotkeyFires(rowEnabled(kTrainerToggleSlot))) return;
+  if (!TrainerHotkeyFires(enabled)) return;
   Timer12.setEnabled(false);
   Timer3.setEnabled(true);
   // The row's own toggle: the trainer goes off ("on", red) or on again.

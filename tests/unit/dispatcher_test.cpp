@@ -514,11 +514,95 @@ TEST_F(Dispatcher, IdleTickLooksOnceAndOpensNothing) {
   }
   EXPECT_EQ(acts, 0);
   EXPECT_EQ(counter.calls.findWindow, 2);
-  EXPECT_EQ(counter.calls.foregroundWindow, 2);
+  EXPECT_EQ(counter.calls.foregroundWindow, 2);  // W is the main key of rows bound with Shift
   EXPECT_EQ(counter.calls.readKeyboard, 2);
   EXPECT_EQ(counter.calls.readMouse, 2);
   EXPECT_EQ(counter.calls.openProcess, 0);
   EXPECT_EQ(counter.calls.other, 0);
+}
+
+// The foreground window is asked for only while a row could fire, with its main key down; the
+// game window is looked up on every tick all the same (the rows and other timers use it).
+TEST_F(Dispatcher, ForegroundIsAskedOnlyWhileTheMainKeyOfARowIsDown) {
+  mainfrm->Timer1.setEnabled(false);
+  bind(5, makeHotkey(kcShift, F6));
+  bind(6, makeHotkey(F7, F7));
+  const std::vector<ChainLink> chain{{ChainRow{6}, nullptr}, {ChainRow{5}, countAct}};
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> keys;
+    bool front;
+    int foreground, acts;
+  };
+  const Case cases[] = {
+      {"no key", {}, true, 0, 0},
+      {"a key no row is bound to", {dik::W, LShift}, true, 0, 0},
+      {"the key of a row that has no action", {F7}, true, 0, 0},
+      {"a row's main key without its first key", {F6}, true, 1, 0},
+      {"a row's binding", {LShift, F6}, true, 1, 1},
+      {"a row's binding, the game behind", {LShift, F6}, false, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    acts = 0;
+    sim_->setGameForeground(c.front);
+    for (std::uint8_t key : c.keys) sim_->setKey(key, true);
+    {
+      CallCounter counter(*sim_);
+      DispatcherTick(*mainfrm, chain);
+      EXPECT_EQ(counter.calls.findWindow, 1);
+      EXPECT_EQ(counter.calls.foregroundWindow, c.foreground);
+    }
+    EXPECT_EQ(acts, c.acts);
+    for (std::uint8_t key : c.keys) sim_->setKey(key, false);
+  }
+}
+
+// The trainer on/off timer tests its row's box and main key before it looks the game window
+// up: an idle tick looks nothing up. With the window it fires as before, and never without.
+TEST_F(Dispatcher, TrainerToggleTimerLooksTheGameUpOnlyWhileItsKeyIsDown) {
+  mainfrm->Timer1.setEnabled(false);
+  bind(kTrainerToggleSlot, makeHotkey(kcCtrl, F9));
+  ui::CheckBox& box = *infofrm->row(kTrainerToggleSlot).enableBox;
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> keys;
+    bool boxChecked, game;
+    int lookups;
+    bool fires;
+  };
+  const Case cases[] = {
+      {"no key", {}, true, true, 0, false},
+      {"a key of no hotkey", {dik::W}, true, true, 0, false},
+      {"its binding, the box unchecked", {LControl, F9}, false, true, 0, false},
+      {"its main key alone", {F9}, true, true, 1, false},
+      {"its binding", {LControl, F9}, true, true, 1, true},
+      {"its binding, no game", {LControl, F9}, true, false, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    trainerOn = true;
+    mainfrm->Timer12.setEnabled(true);
+    mainfrm->Timer3.setEnabled(false);
+    if (!c.game) sim_->stopGame();
+    box.setChecked(c.boxChecked);
+    for (std::uint8_t key : c.keys) sim_->setKey(key, true);
+    PollInput();
+    lastKey = 0;
+    {
+      CallCounter counter(*sim_);
+      mainfrm->Timer12Timer();
+      if (c.fires)  // the toggle and its message look the game up again
+        EXPECT_GE(counter.calls.findWindow, c.lookups);
+      else
+        EXPECT_EQ(counter.calls.findWindow, c.lookups);
+      EXPECT_EQ(counter.calls.foregroundWindow, 0);
+    }
+    EXPECT_EQ(trainerOn, !c.fires);
+    EXPECT_EQ(mainfrm->Timer12.enabled(), !c.fires);
+    EXPECT_EQ(lastKey, c.fires ? F9 : 0);
+    for (std::uint8_t key : c.keys) sim_->setKey(key, false);
+  }
 }
 
 TEST_F(Dispatcher, FailedReadsLeaveNoPointerToWriteThrough) {

@@ -12,6 +12,7 @@
 #include "info/toggles.h"
 #include "main/carnames.h"
 #include "move_fixture.h"
+#include "platform_decorator.h"
 #include "x86/game_code.h"
 
 namespace quarnel::test {
@@ -339,6 +340,35 @@ TEST_F(Samp, TransitionOnNextIdStepsAtTheIntervalUntilSwitchedOff) {
   EXPECT_TRUE(said(log(), "Transition on Next ID Disabled"));
   wait(20000);
   EXPECT_EQ(curPlayerId, 7);
+}
+
+// The step looks the game window up on its own tick: the hotkey timers that also look it up may
+// not have run since (the trainer off, a release wait), and it may step every 10 ms.
+TEST_F(Samp, TransitionOnNextIdSeesTheGameWindowOfItsOwnTick) {
+  infofrm->row(378).spin().setValue(10000);
+  player(3);
+  curPlayerId = 0;
+  press(378);
+  ASSERT_TRUE(mainfrm->Timer13.enabled());
+  log();
+  // The game came up after the last lookup found none: the step finds it.
+  gameHwnd = 0;
+  NextIdTick(*mainfrm);
+  EXPECT_EQ(curPlayerId, 3);
+  EXPECT_TRUE(said(log(), "Next Player ID (3)"));
+  // The game went after the last lookup: the step opens nothing and waits for it.
+  const plat::WindowId gone = gameHwnd;
+  sim_->stopGame();
+  gameHwnd = gone;
+  {
+    CallCounter counter(*sim_);
+    NextIdTick(*mainfrm);
+    EXPECT_EQ(counter.calls.findWindow, 1);
+    EXPECT_EQ(counter.calls.openProcess, 0);
+  }
+  EXPECT_EQ(log(), Log{});
+  EXPECT_EQ(curPlayerId, 3);
+  EXPECT_TRUE(mainfrm->Timer13.enabled());
 }
 
 TEST_F(Samp, TransitionOnNextIdWithNobodyStaysOnAndStopsWithTheGameOrTheMode) {

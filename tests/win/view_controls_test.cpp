@@ -9,8 +9,11 @@
 
 #include <commctrl.h>
 
+#include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -310,6 +313,88 @@ TEST_F(WinView, SameEnabledOrIntervalKeepsTheCountdownOfAWindowsTimer) {
   EXPECT_EQ(counts_.timer, 1);
   pump(400);
   EXPECT_EQ(counts_.timer, 2);
+}
+
+// Model timers of one interval share one Windows timer, so that the idle program wakes once a
+// tick and not once per timer: they fire in one WM_TIMER, in the order they were started, each
+// first on the first tick at least its interval after its start (never early, never a tick
+// late), then on every tick. A timer started again goes to the end of the order; a timer of
+// another interval has its own.
+TEST_F(WinView, TimersOfOneIntervalShareOneWindowsTimerAndFireInStartOrder) {
+  using Clock = std::chrono::steady_clock;
+  using namespace std::chrono_literals;
+  struct Message {
+    UINT_PTR id;
+    Clock::time_point taken;
+    std::string fired;  // the timers' names, in the order they fired
+  };
+  std::vector<Message> messages;
+  gui_->setMessageHook([&](MSG& m) {
+    wchar_t cls[64] = {};
+    GetClassNameW(m.hwnd, cls, 64);
+    if (m.message == WM_TIMER && std::wstring(cls) == L"QuarnelTimers")
+      messages.push_back({m.wParam, Clock::now(), ""});
+    return false;
+  });
+  std::map<char, Clock::time_point> firstFired;
+  auto make = [&](const char* name, char tag) -> ui::Timer& {
+    auto& timer = form_->add<ui::Timer>(name);
+    timer.setEnabled(false);
+    timer.setInterval(15);
+    timer.onTimer = [&, tag](ui::Component&) {
+      ASSERT_FALSE(messages.empty());
+      messages.back().fired += tag;
+      firstFired.try_emplace(tag, Clock::now());
+    };
+    return timer;
+  };
+  ui::Timer& a = make("a", 'a');
+  ui::Timer& b = make("b", 'b');
+  pump();
+  const Clock::time_point startA = Clock::now();
+  a.setEnabled(true);
+  Sleep(7);
+  const Clock::time_point startB = Clock::now();
+  b.setEnabled(true);
+  const Clock::time_point startedB = Clock::now();
+  pump(300);
+
+  std::set<UINT_PTR> ids;
+  for (const Message& m : messages) ids.insert(m.id);
+  EXPECT_EQ(ids.size(), 1u);
+  ASSERT_EQ(firstFired.count('a') + firstFired.count('b'), 2u);
+  EXPECT_GE(firstFired['a'] - startA, 15ms);
+  EXPECT_GE(firstFired['b'] - startB, 15ms);
+  bool bStarted = false;
+  for (const Message& m : messages) {
+    SCOPED_TRACE(m.fired);
+    bStarted = bStarted || m.fired.find('b') != std::string::npos;
+    // Once a tick came 15 ms after b's start, b fires on every tick, after a.
+    if (bStarted || m.taken - startedB >= 15ms)
+      EXPECT_EQ(m.fired, "ab");
+    else
+      EXPECT_EQ(m.fired, "a");
+  }
+  EXPECT_GE(messages.size(), 5u);
+
+  a.setEnabled(false);
+  a.setEnabled(true);  // now started after b
+  auto& slower = form_->add<ui::Timer>("slower");
+  slower.setInterval(20);
+  slower.onTimer = [&](ui::Component&) { messages.back().fired += 's'; };
+  messages.clear();
+  pump(200);
+  ids.clear();
+  std::size_t both = 0;
+  for (const Message& m : messages) {
+    ids.insert(m.id);
+    if (m.fired.find('a') != std::string::npos && m.fired.find('b') != std::string::npos) {
+      EXPECT_EQ(m.fired, "ba");
+      ++both;
+    }
+  }
+  EXPECT_EQ(ids.size(), 2u);
+  EXPECT_GE(both, 3u);
 }
 
 // One table finds what the view does for a control: the most specific kind it is of.

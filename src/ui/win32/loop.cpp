@@ -1,5 +1,8 @@
 // The message loop, the modal loop and the timers.
+#include <algorithm>
+#include <chrono>
 #include <utility>
+#include <vector>
 
 #include "ui/win32/view.h"
 #include "ui/win32/win32_ui.h"
@@ -122,39 +125,64 @@ Win32TimerHost::Win32TimerHost(HINSTANCE instance) {
 }
 
 Win32TimerHost::~Win32TimerHost() {
-  for (auto& [timer, id] : ids_) KillTimer(wnd_, id);
+  for (auto& [interval, shared] : byInterval_) KillTimer(wnd_, shared.id);
   DestroyWindow(wnd_);
 }
 
+// A new countdown: the timer leaves its interval's Win32 timer (the last one out kills it)
+// and, when active, joins the one of its interval at the end of the start order (the first
+// one in sets it).
 void Win32TimerHost::restart(Timer& timer) {
-  auto it = ids_.find(&timer);
-  UINT_PTR id;
-  if (it == ids_.end()) {
-    id = nextId_++;
-    ids_.emplace(&timer, id);
-    timers_.emplace(id, &timer);
-  } else {
-    id = it->second;
-    KillTimer(wnd_, id);
+  remove(timer);
+  if (!timer.active()) return;
+  const unsigned interval = timer.interval();
+  Clock::time_point due = Clock::now() + std::chrono::milliseconds(interval);
+  auto [at, first] = byInterval_.try_emplace(interval);
+  Shared& shared = at->second;
+  if (first) {
+    shared.id = nextId_++;  // never an id whose WM_TIMER may still wait in the queue
+    SetTimer(wnd_, shared.id, interval, nullptr);
+    due = Clock::time_point::min();  // its own Win32 timer's first tick is an interval away
   }
-  if (timer.active()) SetTimer(wnd_, id, timer.interval(), nullptr);
+  const std::uint64_t order = nextOrder_++;
+  shared.timers.push_back({&timer, order, due});
+  running_[&timer] = {interval, order};
 }
 
 void Win32TimerHost::remove(Timer& timer) {
-  auto it = ids_.find(&timer);
-  if (it == ids_.end()) return;
-  KillTimer(wnd_, it->second);
-  timers_.erase(it->second);
-  ids_.erase(it);
+  const auto it = running_.find(&timer);
+  if (it == running_.end()) return;
+  const auto shared = byInterval_.find(it->second.interval);
+  std::erase_if(shared->second.timers, [&](const Started& s) { return s.timer == &timer; });
+  if (shared->second.timers.empty()) {
+    KillTimer(wnd_, shared->second.id);
+    byInterval_.erase(shared);
+  }
+  running_.erase(it);
+}
+
+// One tick of a shared Win32 timer. Handlers may start, stop or destroy timers, or run a modal
+// loop that ticks again: the timers due now are taken first, and each is fired only while it
+// still runs from the same start.
+void Win32TimerHost::tick(UINT_PTR id) {
+  const Clock::time_point now = Clock::now();
+  std::vector<std::pair<Timer*, std::uint64_t>> due;
+  for (const auto& [interval, shared] : byInterval_) {
+    if (shared.id != id) continue;
+    for (const Started& s : shared.timers)
+      if (s.due <= now) due.emplace_back(s.timer, s.order);
+  }
+  for (const auto& [timer, order] : due) {
+    const auto it = running_.find(timer);
+    if (it != running_.end() && it->second.order == order) timer->fire();
+  }
 }
 
 LRESULT CALLBACK Win32TimerHost::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg != WM_TIMER) return DefWindowProcW(hwnd, msg, wp, lp);
   return guardedProc(hwnd, msg, [&]() -> LRESULT {
     auto* host = reinterpret_cast<Win32TimerHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!host) return 0;
-    auto it = host->timers_.find(wp);
-    if (it != host->timers_.end()) it->second->fire();
+    if (host) host->tick(wp);
     return 0;
   });
 }

@@ -300,7 +300,12 @@ constexpr wchar_t kBoxClass[] = L"QuarnelBox";
 // has anything left to paint (the form's own window and every control showing on it).
 constexpr wchar_t kShowTimeProp[] = L"QuarnelShowMs";
 
-// Timers on Win32 timers of a hidden window: one timer id per ui::Timer.
+// Timers on Win32 timers of a hidden window: one Win32 timer per interval. The timers of one
+// interval share it and fire in one WM_TIMER, one handler after another in the order they
+// were started, so that the idle program wakes once per interval and not once per timer. A
+// timer fires first on the first shared tick at least its interval after its start (the
+// first tick of the Win32 timer it set itself, when it was the first of its interval), then
+// on every tick.
 class Win32TimerHost : public TimerHost {
  public:
   explicit Win32TimerHost(HINSTANCE instance);
@@ -309,11 +314,27 @@ class Win32TimerHost : public TimerHost {
   void remove(Timer& timer) override;
 
  private:
+  using Clock = std::chrono::steady_clock;
+  struct Started {
+    Timer* timer;
+    std::uint64_t order;   // of the starts of all timers
+    Clock::time_point due;  // its first tick: the first shared tick from then on
+  };
+  struct Shared {  // one Win32 timer and the timers running on it, in start order
+    UINT_PTR id = 0;
+    std::vector<Started> timers;
+  };
+  struct Running {
+    unsigned interval;
+    std::uint64_t order;
+  };
   static LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  void tick(UINT_PTR id);
   HWND wnd_ = nullptr;
-  std::unordered_map<Timer*, UINT_PTR> ids_;
-  std::unordered_map<UINT_PTR, Timer*> timers_;
+  std::map<unsigned, Shared> byInterval_;
+  std::unordered_map<Timer*, Running> running_;
   UINT_PTR nextId_ = 1;
+  std::uint64_t nextOrder_ = 0;
 };
 
 }  // namespace ui::win32
