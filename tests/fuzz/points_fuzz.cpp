@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // Each point under a plain name of its own: names are the file's business, numbers the
-  // reader's.
+  // reader's. (A file of no points writes no copy.)
+  if (merged.empty()) return 0;
   {
     ui::IniFile copy(kCopy);
     for (std::size_t i = 0; i < merged.size(); ++i) {
