@@ -6,7 +6,7 @@
 // - exactly the elements whose first position key the section holds are moved, each to a
 //   place inside its range;
 // - a colour the section has no key for keeps the game's own;
-// - what the saver writes of that HUD (into section "9"), loaded into the game's own HUD
+// - what the saver writes of that HUD (into section "9" of a file of its own), loaded into the game's own HUD
 //   again, gives the same HUD: the same elements moved, the same places, the same colours.
 // Built and run by scripts/fuzz.
 #include <cstddef>
@@ -112,6 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(loaded.colors[i] == gameOwn.colors[i]);
   }
 
+  // The saver's round trip, in a file of its own: what a hand-edited file holds besides (a
+  // section twice, a header with text behind it) is the reader's business, checked above.
+  check(sim.writeFile(hudFileName(), ""));
   SaveLoadHud(*mainfrm, /*load=*/false, kSavedSlot);
   own.restore(game);
   SaveLoadHud(*mainfrm, /*load=*/true, kSavedSlot);
