@@ -6,8 +6,9 @@
 // - exactly the elements whose first position key the section holds are moved, each to a
 //   place inside its range;
 // - a colour the section has no key for keeps the game's own;
-// - what the saver writes of that HUD (into section "9" of a file of its own), loaded into the game's own HUD
-//   again, gives the same HUD: the same elements moved, the same places, the same colours.
+// - what the saver writes of that HUD (into section "9" of a file of its own), loaded into
+//   the game's own HUD again, gives the same HUD: the same elements moved, the same places,
+//   the same colours.
 // Built and run by scripts/fuzz.
 #include <cstddef>
 #include <cstdint>
