@@ -5,7 +5,9 @@
 //   memory.files["C:\\Quarnel\\Quarnel_Keys.gtk"] = input;
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -96,6 +98,19 @@ class MemoryPlatform : public plat::Files, public plat::System {
 
 // The code pages an input's first byte chooses among: the simulation's three tables.
 inline constexpr unsigned kCodePages[] = {1252, 1251, 1250};
+
+// The input of a target that reads one file: its first byte chooses the user's decimal
+// separator (bit 0) and code page (the rest), the other bytes are the file `path`, the only
+// one there is. False for an empty input.
+inline bool placeFile(MemoryPlatform& memory, const std::string& path, const std::uint8_t* data,
+                      std::size_t size) {
+  if (size == 0) return false;
+  memory.decimal = (data[0] & 1) ? ',' : '.';
+  memory.codePage = kCodePages[(data[0] >> 1) % std::size(kCodePages)];
+  memory.files.clear();
+  memory.files[path] = std::string(reinterpret_cast<const char*>(data) + 1, size - 1);
+  return true;
+}
 
 // The library's error about a text that is no number: "'TEXT' is not a valid floating point
 // value", or only its start when TEXT holds a zero byte (the message ends there, as the

@@ -56,11 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::MemoryPlatform& memory = fuzz::MemoryPlatform::installed();
-  if (size == 0) return 0;
-  memory.decimal = (data[0] & 1) ? ',' : '.';
-  memory.codePage = fuzz::kCodePages[(data[0] >> 1) % std::size(fuzz::kCodePages)];
-  memory.files.clear();
-  memory.files[kPath] = std::string(reinterpret_cast<const char*>(data) + 1, size - 1);
+  if (!fuzz::placeFile(memory, kPath, data, size)) return 0;
   const std::vector<std::string> sections = ui::IniFile(kPath).readSections();
 
   bool whole = true;
