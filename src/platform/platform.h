@@ -219,9 +219,11 @@ class System {
   virtual unsigned ansiCodePage() = 0;  // the user's 8-bit code page, e.g. 1252 or 1251
   // 8-bit text of `codePage` (single- or double-byte) as UTF-8, and UTF-8 as such text, as the
   // system converts them: every byte of a single-byte code page reads as a character that
-  // converts back to it; a character the code page lacks becomes '?', never a look-alike.
+  // converts back to it; a character the code page lacks becomes '?', never a look-alike, and
+  // `replaced`, when given, tells whether any did.
   virtual std::string ansiToUtf8(std::string_view ansi, unsigned codePage) = 0;
-  virtual std::string utf8ToAnsi(std::string_view utf8, unsigned codePage) = 0;
+  virtual std::string utf8ToAnsi(std::string_view utf8, unsigned codePage,
+                                 bool* replaced = nullptr) = 0;
   virtual int screenWidth() = 0;
   virtual int screenHeight() = 0;
   virtual std::string documentsFolder() = 0;
