@@ -7,11 +7,13 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wstr.h"
 #include "standin_process.h"
@@ -40,12 +42,55 @@ std::optional<std::string> bytesAt(const std::string& fullPath) {
   return bytes;
 }
 
+// A folder and all it holds, removed past the platform through the long form (the scratch
+// folder's own removal stops at MAX_PATH).
+void removeTree(const std::wstring& folder) {
+  WIN32_FIND_DATAW found{};
+  HANDLE find = FindFirstFileW((L"\\\\?\\" + folder + L"\\*").c_str(), &found);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = found.cFileName;
+      if (name == L"." || name == L"..") continue;
+      const std::wstring path = folder + L"\\" + name;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        removeTree(path);
+      } else {
+        SetFileAttributesW((L"\\\\?\\" + path).c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW((L"\\\\?\\" + path).c_str());
+      }
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+  }
+  RemoveDirectoryW((L"\\\\?\\" + folder).c_str());
+}
+
+// Each test's folders go with it, so that a later run under the same process number starts
+// clean.
+class WinLongPaths : public testing::Test {
+ protected:
+  void TearDown() override {
+    for (const std::string& folder : made_) removeTree(widen(folder));
+  }
+  // A fresh folder of its own under the scratch folder.
+  std::string folder(const std::string& tag) {
+    const std::string folder = narrow(wintest::scratchFolder()) + tag;
+    removeTree(widen(folder));
+    made_.push_back(folder);
+    EXPECT_TRUE(plat::files().createDirectory(folder)) << folder;
+    return folder;
+  }
+  std::string deepFolder(const std::string& tag, std::size_t length, std::size_t nameLength);
+
+ private:
+  std::vector<std::string> made_;
+};
+
 // A fresh folder of its own under the scratch folder, deepened by folders of at most 100
 // characters (made through the platform: past 248 characters a folder takes the long form
 // too) so that a file name of `nameLength` characters in it makes a full path of `length`.
-std::string deepFolder(const std::string& tag, std::size_t length, std::size_t nameLength) {
-  std::string folder = narrow(wintest::scratchFolder()) + tag;
-  EXPECT_TRUE(plat::files().createDirectory(folder)) << folder;
+std::string WinLongPaths::deepFolder(const std::string& tag, std::size_t length,
+                                     std::size_t nameLength) {
+  std::string folder = this->folder(tag);
   const std::size_t used = folder.size() + 1 + nameLength;
   EXPECT_TRUE(length >= used && length - used != 1) << tag << ": no such path";
   for (std::size_t rest = length - used; rest > 0;) {
@@ -125,20 +170,20 @@ std::vector<Saver> savers() {
          return plat::files().overwriteFile(path, content);
        },
        nullptr, true},
-      // A replay's copy.
+      // A replay's copy, under a name of the program's own or the game's.
       {"a copied file",
        [](const std::string& path, const std::string& content) {
-         const std::string source = narrow(wintest::scratchFolder()) + "replay.rep";
+         const std::string source = narrow(wintest::scratchFolder()) + "long-paths-replay.rep";
          return plat::files().writeFile(source, content) &&
                 plat::files().copyFile(source, path, false);
        },
-       nullptr, true},
+       nullptr, false},
   };
 }
 
 // Each save at full paths about MAX_PATH, its file new and then replaced, and with a name of
 // 253 characters, whose temporary name would pass the folder's limit of 255.
-TEST(WinLongPaths, EverySaveMakesAndReplacesItsFileAtAnyLength) {
+TEST_F(WinLongPaths, EverySaveMakesAndReplacesItsFileAtAnyLength) {
   struct Shape {
     std::size_t length;  // 0: the folder of the row itself, with the name
     std::size_t nameLength;
@@ -158,7 +203,11 @@ TEST(WinLongPaths, EverySaveMakesAndReplacesItsFileAtAnyLength) {
           deepFolder(tag, length, shape.nameLength) + "\\" + nameOf(shape.nameLength);
       ASSERT_EQ(path.size(), length);
       for (const std::string content : {"a new file", "the file replaced"}) {
-        EXPECT_TRUE(saver.save(path, content)) << content;
+        try {
+          EXPECT_TRUE(saver.save(path, content)) << content;
+        } catch (const std::exception& error) {  // the library's refusal
+          ADD_FAILURE() << content << ": " << error.what();
+        }
         const std::string bytes = bytesAt(path).value_or("<none>");
         EXPECT_EQ(saver.content ? saver.content(bytes) : bytes, content);
       }
@@ -184,7 +233,7 @@ class CurrentFolder {
 
 // Every operation of the platform at a path of 300 characters, written as the player's files
 // name it: in full, relative to the current folder, with forward slashes, through "..".
-TEST(WinLongPaths, EveryFileOperationTakesAPathPastMaxPath) {
+TEST_F(WinLongPaths, EveryFileOperationTakesAPathPastMaxPath) {
   const std::string folder = deepFolder("ops", 300, 20);
   const std::string scratch = narrow(wintest::scratchFolder());
   CurrentFolder current(wintest::scratchFolder());
@@ -246,9 +295,8 @@ TEST(WinLongPaths, EveryFileOperationTakesAPathPastMaxPath) {
 
 // Where the temporary name is refused, the file is written where it stands, a missing one
 // made there; a refusal there too (the file held without sharing) leaves the old one whole.
-TEST(WinLongPaths, AFileWhoseTemporaryNameIsRefusedIsWrittenWhereItStands) {
-  const std::string folder = narrow(wintest::scratchFolder()) + "inplace";
-  ASSERT_TRUE(plat::files().createDirectory(folder));
+TEST_F(WinLongPaths, AFileWhoseTemporaryNameIsRefusedIsWrittenWhereItStands) {
+  const std::string folder = this->folder("inplace");
   auto& files = plat::files();
   const struct {
     const char* what;
@@ -261,7 +309,9 @@ TEST(WinLongPaths, AFileWhoseTemporaryNameIsRefusedIsWrittenWhereItStands) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string path = folder + "\\" + c.name;
-    if (c.folderAtTemporary) ASSERT_TRUE(files.createDirectory(path + ".tmp~"));
+    if (c.folderAtTemporary) {
+      ASSERT_TRUE(files.createDirectory(path + ".tmp~"));
+    }
     EXPECT_TRUE(files.writeFile(path, "made in place"));
     EXPECT_EQ(bytesAt(path), "made in place");
     EXPECT_TRUE(files.writeFile(path, "shorter"));
