@@ -660,7 +660,7 @@ TEST_F(TeleporterTest, ADroppedNameIsCutAt256CharactersNotBytes) {
   const std::string longPath = folder + name + ".gtf2";
   ASSERT_EQ(ui::codePointCount(longPath), 141u);
   ASSERT_GT(longPath.size(), 256u);
-  // Put by another program: the name leaves no room for the program's temporary name.
+  // Put by another program, as a player's own list is.
   std::ofstream(sim_->hostPath(longPath), std::ios::binary) << listWithTwoPoints();
   t->userDropFiles({longPath});
   EXPECT_EQ(shape(), "First Second");

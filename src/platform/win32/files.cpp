@@ -153,8 +153,9 @@ std::optional<std::string> Win32Files::readFileExclusive(const std::string& path
 bool Win32Files::writeFile(const std::string& path, std::string_view data) {
   // Written beside the target and moved over it, so that a failure midway (a full disk, a
   // read-only target) leaves the old file whole. Where that is refused (a holder that does
-  // not share deletion, a folder that takes no new file, no room for two copies) the file is
-  // written in place, which leaves it whole too when it is refused as well.
+  // not share deletion, a folder that takes no new file, no room for two copies, a temporary
+  // name past the folder's limit) the file is written in place, a missing one made, which
+  // leaves it whole too when it is refused as well.
   std::wstring target = systemPath(path);
   if (readOnlyFile(target)) return false;
   std::wstring temp = target + L".tmp~";
