@@ -53,6 +53,10 @@ namespace quarnel {
   X(var, std::string, restartMsg,                                                           \
     "That changes have come into force it is necessary to restart GTA!")                    \
   X(var, std::string, mediaScanMsg, "Switch off in GTA option \"Automatic media scan\"!")   \
+  /* A track's path has characters the code page lacks: the list is not saved. */           \
+  X(var, std::string, unheldTrackMsg,                                                       \
+    "The list is not saved: the path of this track has characters that the system's code "  \
+    "page lacks:")                                                                          \
   X(var, std::string, coachText, "Coach")        /* train dialog node names */              \
   X(var, std::string, locoText, "Locomotive")                                               \
   X(var, std::string, freightText, "Freight train ")                                        \

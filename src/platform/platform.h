@@ -119,7 +119,8 @@ struct LocalTime {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
 };
 
-// Files and folders. Paths are UTF-8; Windows separators are accepted everywhere.
+// Files and folders. Paths are UTF-8, of any length (also past MAX_PATH); Windows separators
+// are accepted everywhere.
 class Files {
  public:
   virtual ~Files() = default;
@@ -137,8 +138,9 @@ class Files {
   // Writes the whole file so that a failure (a full disk, a file in use, a read-only file)
   // leaves the old file whole and no temporary file behind: a new file beside it replaces
   // it, or, where the replacement is refused (a holder that shares writing but not deletion,
-  // a folder that takes no new file, no room for two copies), the file is written in place
-  // once the room it grows by is taken.
+  // a folder that takes no new file, no room for two copies, a temporary name too long for
+  // the folder), the file is written in place once the room it grows by is taken, a missing
+  // one made there.
   virtual bool writeFile(const std::string& path, std::string_view data) = 0;
   // Overwrites `data` at the start of an existing or new file without truncating it, opened
   // without sharing. The room the file grows by is taken before anything is written, so a
@@ -219,9 +221,11 @@ class System {
   virtual unsigned ansiCodePage() = 0;  // the user's 8-bit code page, e.g. 1252 or 1251
   // 8-bit text of `codePage` (single- or double-byte) as UTF-8, and UTF-8 as such text, as the
   // system converts them: every byte of a single-byte code page reads as a character that
-  // converts back to it; a character the code page lacks becomes '?', never a look-alike.
+  // converts back to it; a character the code page lacks becomes '?', never a look-alike, and
+  // `replaced`, when given, tells whether any did.
   virtual std::string ansiToUtf8(std::string_view ansi, unsigned codePage) = 0;
-  virtual std::string utf8ToAnsi(std::string_view utf8, unsigned codePage) = 0;
+  virtual std::string utf8ToAnsi(std::string_view utf8, unsigned codePage,
+                                 bool* replaced = nullptr) = 0;
   virtual int screenWidth() = 0;
   virtual int screenHeight() = 0;
   virtual std::string documentsFolder() = 0;

@@ -47,6 +47,7 @@ constexpr LangText kPlaylist[] = {
     variable("warningCaption", "Warning", "Внимание"),
     variable("restartMsg", "That changes have come into force it is necessary to restart GTA!", "Чтобы изменения вступили в силу нужно перезапустить GTA!"),
     variable("mediaScanMsg", "Switch off in GTA option \"Automatic media scan\"!", "Выключите в GTA опцию \"Automatic media scan\"!"),
+    variable("unheldTrackMsg", "The list is not saved: the path of this track has characters that the system's code page lacks:", "Список не сохранён: в пути этой дорожки есть символы, которых нет в кодовой странице системы:"),
 };
 // clang-format on
 

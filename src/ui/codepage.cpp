@@ -28,8 +28,8 @@ std::string ansiToUtf8(std::string_view ansi, unsigned codePage) {
   return plat::system().ansiToUtf8(ansi, codePage);
 }
 
-std::string utf8ToAnsi(std::string_view utf8, unsigned codePage) {
-  return plat::system().utf8ToAnsi(utf8, codePage);
+std::string utf8ToAnsi(std::string_view utf8, unsigned codePage, bool* replaced) {
+  return plat::system().utf8ToAnsi(utf8, codePage, replaced);
 }
 
 std::string utf16leToUtf8(std::string_view bytes) {

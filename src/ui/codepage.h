@@ -13,8 +13,8 @@ namespace ui {
 // Every byte of a single-byte code page maps to a character and back, so an 8-bit text
 // survives a round trip.
 std::string ansiToUtf8(std::string_view ansi, unsigned codePage);
-// Characters the code page lacks become '?'.
-std::string utf8ToAnsi(std::string_view utf8, unsigned codePage);
+// Characters the code page lacks become '?'; `replaced`, when given, tells whether any did.
+std::string utf8ToAnsi(std::string_view utf8, unsigned codePage, bool* replaced = nullptr);
 
 std::string utf16leToUtf8(std::string_view bytes);  // bytes without the byte-order mark
 std::string utf8ToUtf16le(std::string_view utf8);   // no byte-order mark

@@ -90,14 +90,20 @@ void BM_SaveDat(benchmark::State& state) {
   Desk desk;
   plat::files().createDirectory("C:\\User Files");
   const auto list = tracks(5000);
-  for (auto _ : state) quarnel::saveUserTracks("C:\\User Files\\sa-ufiles.dat", list);
+  for (auto _ : state) {
+    const auto unheld = quarnel::saveUserTracks("C:\\User Files\\sa-ufiles.dat", list);
+    benchmark::DoNotOptimize(unheld);
+  }
 }
 BENCHMARK(BM_SaveDat)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDat(benchmark::State& state) {
   Desk desk;
   plat::files().createDirectory("C:\\User Files");
-  quarnel::saveUserTracks("C:\\User Files\\sa-ufiles.dat", tracks(5000));
+  if (quarnel::saveUserTracks("C:\\User Files\\sa-ufiles.dat", tracks(5000))) {
+    state.SkipWithError("the list was refused");
+    return;
+  }
   std::size_t loaded = 0;
   for (auto _ : state) loaded = quarnel::loadUserTracks("C:\\User Files\\sa-ufiles.dat")->size();
   state.counters["tracks"] = static_cast<double>(loaded);

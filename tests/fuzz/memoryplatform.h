@@ -70,7 +70,9 @@ class MemoryPlatform : public plat::Files, public plat::System {
   char timeSeparator() override { return ':'; }
   unsigned ansiCodePage() override { return codePage; }
   std::string ansiToUtf8(std::string_view ansi, unsigned cp) override { return sim::ansiToUtf8(ansi, cp); }
-  std::string utf8ToAnsi(std::string_view utf8, unsigned cp) override { return sim::utf8ToAnsi(utf8, cp); }
+  std::string utf8ToAnsi(std::string_view utf8, unsigned cp, bool* replaced = nullptr) override {
+    return sim::utf8ToAnsi(utf8, cp, replaced);
+  }
   int screenWidth() override { return 1024; }
   int screenHeight() override { return 768; }
   std::string documentsFolder() override { return {}; }

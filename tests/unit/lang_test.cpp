@@ -632,11 +632,12 @@ TEST(TextTables, CountsOfThePanelsAndTheToolWindowsTexts) {
                 keyDialogTexts().size() + panelTexts().size() + RecruitWeapons.size() +
                 WeekDays.size() + WeatherNames.size(),
             165u);
-  // The tool windows' routines.
+  // The tool windows' routines, and the playlist's refusal of a track its code page cannot
+  // hold.
   EXPECT_EQ(teleporterTexts().size() + garageTexts().size() + statsTexts().size() +
                 StatsCategories.size() + playlistTexts().size() + weaponTexts().size() +
                 WeaponItems.size() + trainTexts().size(),
-            191u);
+            191u + 1u);
   EXPECT_EQ(RecruitWeapons.size(), 43u);
   EXPECT_EQ(WeekDays.size(), 7u);
   EXPECT_EQ(WeatherNames.size(), 46u);

@@ -111,6 +111,8 @@ TEST_F(SimFilesTest, ShortWriteOnTheHostKeepsTheOriginal) {
   const bool replaced = files().writeFile("a.ini", std::string(66, 'n'));
   const bool overwritten = files().overwriteFile("b.gtk", std::string(40, 'n'));
   const bool created = files().overwriteFile("c.gtk", std::string(40, 'n'));
+  const std::string longName(252, 'n');  // written in place: its temporary name is too long
+  const bool madeInPlace = files().writeFile(longName, std::string(40, 'n'));
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous);
 
@@ -121,6 +123,8 @@ TEST_F(SimFilesTest, ShortWriteOnTheHostKeepsTheOriginal) {
   EXPECT_EQ(bytesOf("b.gtk"), std::string(20, 'o'));  // not half overwritten
   EXPECT_FALSE(created);
   EXPECT_FALSE(fs::exists(dir_ / "c.gtk"));
+  EXPECT_FALSE(madeInPlace);
+  EXPECT_FALSE(fs::exists(dir_ / longName));
 }
 
 // A file the program writes bears the simulated clock's local time, which the file interface
@@ -299,6 +303,48 @@ TEST_F(SimFilesTest, RefusedReplacementWritesTheFileInPlace) {
   EXPECT_FALSE(files().writeFile("b.ini", "x"));
   EXPECT_FALSE(fs::exists(dir_ / "b.ini"));
   sim_->setReadOnly("C:\\Quarnel", false);
+}
+
+// Where the temporary name is refused (a name that the suffix takes past the folder's limit
+// of 255, something else in its place) the file is written where it stands, a missing one
+// made there: new or old, long or short, the file is whole and nothing is left beside it.
+// A new file that does not fit is not made, nor is one where the folder takes no new file.
+TEST_F(SimFilesTest, ARefusedTemporaryNameWritesTheFileInPlaceAndMakesAMissingOne) {
+  const std::string longName = std::string(252, 'n'), shortName = "c.ini";
+  struct Case {
+    const char* what;
+    std::string name;
+    bool exists;
+    std::function<void()> setUp;
+    bool written;
+  };
+  const auto tempFolder = [&] { fs::create_directory(dir_ / (shortName + ".tmp~")); };
+  const Case cases[] = {
+      {"a long name, new", longName, false, [] {}, true},
+      {"a long name, old", longName, true, [] {}, true},
+      {"a folder at the temporary name, new", shortName, false, tempFolder, true},
+      {"a folder at the temporary name, old", shortName, true, tempFolder, true},
+      {"a long name, new, no room", longName, false, [&] { sim_->setDiskFree(3); }, false},
+      {"a long name, new, a folder without new files", longName, false,
+       [&] { sim_->setReadOnly("C:\\Quarnel", true); }, false},
+  };
+  const std::string data = "[Main]\r\nLeft=1\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.exists) put(c.name, "old");
+    c.setUp();
+    sim_->takeLog();
+    EXPECT_EQ(files().writeFile(c.name, data), c.written);
+    EXPECT_EQ(bytesOf(c.name), c.written ? data : c.exists ? "old" : "<missing>");
+    EXPECT_EQ(sim_->takeLog(), c.written ? std::vector<std::string>{"file-write " + c.name + " " +
+                                                                    std::to_string(data.size())}
+                                         : std::vector<std::string>{});
+    sim_->setDiskFree(std::nullopt);
+    sim_->setReadOnly("C:\\Quarnel", false);
+    std::error_code ec;
+    fs::remove(dir_ / c.name, ec);
+    fs::remove(dir_ / (shortName + ".tmp~"), ec);
+  }
 }
 
 }  // namespace

@@ -590,6 +590,67 @@ TEST_F(TeleporterTest, ARefusedSaveKeepsFileAndListAndSaysSo) {
   EXPECT_FALSE(telModified);
 }
 
+// A refused Save as leaves the window naming the file it named (or none), its caption as it
+// was and the list modified, whatever refused the write; the chosen file is not made or
+// stays as it was, the player is told once, and a close whose save is refused stays open.
+TEST_F(TeleporterTest, ARefusedSaveAsKeepsTheNameAndTheCaption) {
+  const std::string chosen = path("chosen.gtf2");
+  struct Way {
+    const char* what;
+    std::function<void()> fail, mend;
+  };
+  const Way ways[] = {
+      {"held open by another program",
+       [&] {
+         plat::files().writeFile(chosen, "theirs");
+         sim_->holdFile(chosen, false);
+       },
+       [&] {
+         sim_->releaseFile(chosen);
+         EXPECT_EQ(file("chosen.gtf2"), "theirs");
+         plat::files().deleteFile(chosen);
+       }},
+      {"a read-only folder", [&] { sim_->setReadOnly("C:\\Quarnel", true); },
+       [&] { sim_->setReadOnly("C:\\Quarnel", false); }},
+      {"a full disk", [&] { sim_->setDiskFree(0); }, [&] { sim_->setDiskFree(std::nullopt); }},
+  };
+  const std::string refused =
+      "msgbox \"Quarnel\" " + sim::quoted("Cannot create file \"" + chosen + "\".") + " -> ok";
+  for (bool named : {false, true}) {
+    if (named) {
+      answerPath(MsgResult::Ok, path("list.gtf2"));
+      t->saveasbtn.userClick();
+    }
+    const std::string name = telFileName, caption = t->caption();
+    ASSERT_EQ(caption, named ? "Teleporter - list.gtf2" : "Teleporter");
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(way.what) + (named ? ", named" : ", no name yet"));
+      pt("More");
+      telModified = true;
+      way.fail();
+      log();
+      answerPath(MsgResult::Ok, chosen);
+      t->saveasbtn.userClick();
+      EXPECT_EQ(boxes(), (std::vector<std::string>{"save-dialog -> " + chosen, refused}));
+      EXPECT_EQ(telFileName, name);
+      EXPECT_EQ(t->caption(), caption);
+      EXPECT_TRUE(telModified);
+      if (!named) {  // Yes to the close question: Save asks, the write is refused again
+        answerPath(MsgResult::Yes);
+        answerPath(MsgResult::Ok, chosen);
+        bool canClose = true;
+        t->FormCloseQuery(*t, canClose);
+        EXPECT_FALSE(canClose);
+        EXPECT_EQ(telFileName, name);
+        EXPECT_EQ(t->caption(), caption);
+      }
+      way.mend();
+      EXPECT_FALSE(plat::files().fileExists(chosen));
+    }
+  }
+  EXPECT_EQ(readTreeFile(file("list.gtf2"), 1252).roots.size(), 3u);  // written once, named
+}
+
 // A dropped name is taken as a buffer of 256 UTF-16 units holds it: a Cyrillic path of 141
 // characters (some 270 UTF-8 bytes) loads as Open loads it.
 TEST_F(TeleporterTest, ADroppedNameIsCutAt256CharactersNotBytes) {
@@ -599,7 +660,7 @@ TEST_F(TeleporterTest, ADroppedNameIsCutAt256CharactersNotBytes) {
   const std::string longPath = folder + name + ".gtf2";
   ASSERT_EQ(ui::codePointCount(longPath), 141u);
   ASSERT_GT(longPath.size(), 256u);
-  // Put by another program: the name leaves no room for the program's temporary name.
+  // Put by another program, as a player's own list is.
   std::ofstream(sim_->hostPath(longPath), std::ios::binary) << listWithTwoPoints();
   t->userDropFiles({longPath});
   EXPECT_EQ(shape(), "First Second");

@@ -463,9 +463,9 @@ TEST_F(PlaylistWindowTest, ClosingAModifiedListAsks) {
   EXPECT_TRUE(playModified);  // closing only hides: the list stays as it is
 }
 
-// Every way a list's pair can fail to load or to save: the window keeps its list, its file
-// and its modified state, the files on disk stay as they were, and the player is told with
-// the library's box.
+// Every way each file of a list's pair can fail to load or to save: the window keeps its list,
+// its file and its modified state, the files on disk stay as they were, and the player is
+// told with the library's box, which names the file that failed.
 TEST_F(PlaylistWindowTest, AFailedLoadOrSaveKeepsTheWindowAndTheFiles) {
   const std::string dir = "C:\\User Files\\", paths = dir + "sa-ufiles.dat",
                     index = trackIndexFile(paths);
@@ -474,8 +474,8 @@ TEST_F(PlaylistWindowTest, AFailedLoadOrSaveKeepsTheWindowAndTheFiles) {
   auto read = [](const std::string& path) { return plat::files().readFile(path).value_or("<none>"); };
   plat::files().createDirectory(dir);
   plat::files().createDirectory(other);
-  saveUserTracks(paths, {"C:\\a.mp3", "C:\\b.wav"});
-  saveUserTracks(otherPaths, {"C:\\c.ogg"});
+  ASSERT_EQ(saveUserTracks(paths, {"C:\\a.mp3", "C:\\b.wav"}), std::nullopt);
+  ASSERT_EQ(saveUserTracks(otherPaths, {"C:\\c.ogg"}), std::nullopt);
   playfrm->show();
   sim_->queueAnswer({plat::MsgResult::Ok, paths});
   playfrm->get<ui::SpeedButton>("openbtn").userClick();
@@ -483,36 +483,57 @@ TEST_F(PlaylistWindowTest, AFailedLoadOrSaveKeepsTheWindowAndTheFiles) {
   const std::string pathsBefore = read(paths), indexBefore = read(index);
   const std::string otherPathsBefore = read(otherPaths), otherIndexBefore = read(otherIndex);
 
-  enum class Fault { pathsHeld, indexHeld, indexMissing, indexTruncated, readOnly, diskFull };
+  enum class Fault {
+    pathsMissing,
+    pathsHeld,
+    pathsReadOnly,
+    indexMissing,
+    indexHeld,
+    indexReadOnly,
+    indexPastThePathFile,
+    noRoom,
+    roomForThePathFileOnly
+  };
   struct Case {
     const char* what;
     Fault fault;
     bool load;        // Open the other pair; else Save the changed list over its own
     std::string box;  // the library's message
   };
-  const std::string cannotOpen = "Cannot open file \"" + otherPaths + "\"";
+  auto cannotOpen = [](const std::string& file) { return "Cannot open file \"" + file + "\""; };
+  auto unableToWrite = [](const std::string& file) { return "Unable to write to " + file + "."; };
   const Case cases[] = {
-      {"open: another program holds the path file", Fault::pathsHeld, true, cannotOpen},
-      {"open: another program holds the index", Fault::indexHeld, true, cannotOpen},
-      {"open: no index beside it", Fault::indexMissing, true, cannotOpen},
-      {"open: the index reaches past the path file", Fault::indexTruncated, true, cannotOpen},
-      {"save: another program holds the index", Fault::indexHeld, false,
-       "Unable to write to " + index + "."},
-      {"save: the path file is read-only", Fault::readOnly, false,
-       "Unable to write to " + paths + "."},
-      {"save: the disk is full", Fault::diskFull, false, "Unable to write to " + paths + "."},
+      {"open: no path file", Fault::pathsMissing, true, cannotOpen(otherPaths)},
+      {"open: another program holds the path file", Fault::pathsHeld, true, cannotOpen(otherPaths)},
+      {"open: no index beside it", Fault::indexMissing, true, cannotOpen(otherIndex)},
+      {"open: another program holds the index", Fault::indexHeld, true, cannotOpen(otherIndex)},
+      {"open: the index reaches past the path file", Fault::indexPastThePathFile, true,
+       cannotOpen(otherIndex)},
+      {"save: another program holds the path file", Fault::pathsHeld, false, unableToWrite(paths)},
+      {"save: the path file is read-only", Fault::pathsReadOnly, false, unableToWrite(paths)},
+      {"save: another program holds the index", Fault::indexHeld, false, unableToWrite(index)},
+      {"save: the index is read-only", Fault::indexReadOnly, false, unableToWrite(index)},
+      {"save: the disk is full", Fault::noRoom, false, unableToWrite(paths)},
+      {"save: room for the path file only", Fault::roomForThePathFileOnly, false,
+       unableToWrite(index)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     playModified = !c.load;
     const std::string heldPaths = c.load ? otherPaths : paths, heldIndex = c.load ? otherIndex : index;
     switch (c.fault) {
+      case Fault::pathsMissing: plat::files().deleteFile(otherPaths); break;
       case Fault::pathsHeld: sim_->holdFile(heldPaths, false); break;
-      case Fault::indexHeld: sim_->holdFile(heldIndex, false); break;
+      case Fault::pathsReadOnly: sim_->setReadOnly(paths, true); break;
       case Fault::indexMissing: plat::files().deleteFile(otherIndex); break;
-      case Fault::indexTruncated: plat::files().writeFile(otherIndex, otherIndexBefore + "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C"); break;
-      case Fault::readOnly: sim_->setReadOnly(paths, true); break;
-      case Fault::diskFull: sim_->setDiskFree(0); break;
+      case Fault::indexHeld: sim_->holdFile(heldIndex, false); break;
+      case Fault::indexReadOnly: sim_->setReadOnly(index, true); break;
+      case Fault::indexPastThePathFile:
+        plat::files().writeFile(
+            otherIndex, otherIndexBefore + "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C");
+        break;
+      case Fault::noRoom: sim_->setDiskFree(0); break;
+      case Fault::roomForThePathFileOnly: sim_->setDiskFree(pathsBefore.size()); break;
     }
     sim_->takeLog();
     if (c.load) {
@@ -525,15 +546,119 @@ TEST_F(PlaylistWindowTest, AFailedLoadOrSaveKeepsTheWindowAndTheFiles) {
     sim_->releaseFile(heldPaths);
     sim_->releaseFile(heldIndex);
     sim_->setReadOnly(paths, false);
+    sim_->setReadOnly(index, false);
     sim_->setDiskFree(std::nullopt);
     EXPECT_EQ(playfrm->datList.items(), (Lines{"C:\\a.mp3", "C:\\b.wav"}));
     EXPECT_EQ(playFileName, paths);
     EXPECT_EQ(playModified, !c.load);
     EXPECT_EQ(read(paths), pathsBefore);
     EXPECT_EQ(read(index), indexBefore);
-    EXPECT_EQ(read(otherPaths), otherPathsBefore);
+    if (c.fault != Fault::pathsMissing) {
+      EXPECT_EQ(read(otherPaths), otherPathsBefore);
+    }
+    plat::files().writeFile(otherPaths, otherPathsBefore);
     plat::files().writeFile(otherIndex, otherIndexBefore);
   }
+}
+
+// Under a code page that lacks a character of a track's path, every way of saving the list
+// (Save over its file, Save asking for a file, Save as, and Yes to the question of New, Open
+// and closing) names the first such track, writes nothing, and leaves the list, its file and
+// its modified state as they were; New, Open and closing then stop. The code page that holds
+// the path saves the same list.
+TEST_F(PlaylistWindowTest, ATrackTheCodePageCannotHoldIsNamedAndNothingIsWritten) {
+  const std::string dir = "C:\\User Files\\", paths = dir + "sa-ufiles.dat",
+                    index = trackIndexFile(paths), other = dir + "other.dat";
+  auto read = [](const std::string& path) {
+    return plat::files().readFile(path).value_or("<none>");
+  };
+  plat::files().createDirectory(dir);
+  ASSERT_EQ(saveUserTracks(paths, {"C:\\old.mp3"}), std::nullopt);
+  const std::string pathsBefore = read(paths), indexBefore = read(index);
+  const Lines tracks = {"C:\\a.mp3", "C:\\Музыка\\песня.mp3", "C:\\Ж.ogg"};
+  const std::string told = "msgbox \"Error\" " +
+                           sim::quoted(unheldTrackMsg + "\r\n" + "C:\\Музыка\\песня.mp3") +
+                           " -> ok";
+  const std::string asked = "msgbox \"Question\" \"Save changes?\" -> yes";
+  const std::string chosen = "save-dialog -> " + other;
+  playfrm->show();
+  struct Case {
+    const char* what;
+    bool hasFile;
+    std::function<void()> act;
+    Lines shown;  // the boxes and dialogs, and no file written
+  };
+  const auto yes = [&] { answer(plat::MsgResult::Yes); };
+  const auto choose = [&] { sim_->queueAnswer({plat::MsgResult::Ok, other}); };
+  const Case cases[] = {
+      {"Save over its file",
+       true,
+       [&] { playfrm->get<ui::SpeedButton>("savebtn").userClick(); },
+       {told}},
+      {"Save asking for a file",
+       false,
+       [&] {
+         choose();
+         playfrm->get<ui::SpeedButton>("savebtn").userClick();
+       },
+       {chosen, told}},
+      {"Save as",
+       true,
+       [&] {
+         choose();
+         playfrm->get<ui::MenuItem>("msave").click();
+       },
+       {chosen, told}},
+      {"New, Yes",
+       true,
+       [&] {
+         yes();
+         playfrm->get<ui::SpeedButton>("newbtn").userClick();
+       },
+       {asked, told}},
+      {"Open, Yes",
+       true,
+       [&] {
+         yes();
+         playfrm->get<ui::SpeedButton>("openbtn").userClick();
+       },
+       {asked, told}},  // no open dialog follows
+      {"closing, Yes",
+       true,
+       [&] {
+         yes();
+         playfrm->close();
+       },
+       {asked, told}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    playfrm->datList.setItems(tracks);
+    playModified = true;
+    playHasFile = c.hasFile;
+    playFileName = c.hasFile ? paths : "";
+    log();
+    c.act();
+    Lines shown;
+    for (const std::string& line : log())
+      if (line.starts_with("msgbox ") || line.find("-dialog ->") != std::string::npos ||
+          line.starts_with("file-"))
+        shown.push_back(line);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(playfrm->datList.items(), tracks);
+    EXPECT_TRUE(playModified);
+    EXPECT_EQ(playHasFile, c.hasFile);
+    EXPECT_EQ(playFileName, c.hasFile ? paths : "");
+    EXPECT_TRUE(playfrm->visible());
+    EXPECT_EQ(read(paths), pathsBefore);
+    EXPECT_EQ(read(index), indexBefore);
+    EXPECT_FALSE(plat::files().fileExists(other));
+  }
+  sim_->setAnsiCodePage(1251);
+  playfrm->get<ui::SpeedButton>("savebtn").userClick();
+  EXPECT_EQ(boxes(), Lines{});
+  EXPECT_FALSE(playModified);
+  EXPECT_EQ(loadUserTracks(paths), tracks);
 }
 
 TEST_F(PlaylistWindowTest, AMaximisedWindowIsStoredAsMinusOneAndComesBackMaximised) {

@@ -88,6 +88,30 @@ TEST(UserTracks, LastBackslashDoubledUnlessItFollowsOne) {
   for (const auto& c : cases) EXPECT_EQ(quarnel::trackText(c.name), c.text) << c.name;
 }
 
+// A name is written only as the code page holds it: the first track with a character the code
+// page lacks is named (a '?' in its place would name no file of the player's), and a list
+// the code page holds whole names none.
+TEST(UserTracks, TheFirstTrackWhoseNameTheCodePageCannotHoldIsNamed) {
+  const struct {
+    unsigned codePage;
+    Tracks tracks;
+    std::optional<std::size_t> unheld;
+  } cases[] = {
+      {1252, {"C:\\a.mp3", "C:\\Музыка\\песня.mp3", "D:\\Ж.mp3"}, 1},
+      {1251, {"C:\\a.mp3", "C:\\Музыка\\песня.mp3", "D:\\Ж.mp3"}, std::nullopt},
+      {1252, {"C:\\Müsik\\Café.mp3"}, std::nullopt},
+      {1251, {"C:\\Müsik\\Café.mp3"}, 0},
+      {1250, {"C:\\Łódź\\x.ogg", "C:\\€.wav"}, std::nullopt},
+      {1250, {"C:\\Łódź\\x.ogg", "C:\\€.wav", "C:\\Ø.mp3", "C:\\ы.mp3"}, 2},
+      {1252, {"C:\\what?.mp3"}, std::nullopt},               // a question mark of its own
+      {1252, {"C:\\a.mp3", "C:\\\xF0\x9F\x8E\xB5.mp3"}, 1},  // beyond 16 bits
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.tracks) + " in " + std::to_string(c.codePage));
+    EXPECT_EQ(encodeUserTracks(c.tracks, c.codePage).unheld, c.unheld);
+  }
+}
+
 TEST(UserTracks, EmptyListIsTwoEmptyFilesAndReadsBackEmpty) {
   const auto files = encodeUserTracks({}, 1252);
   EXPECT_EQ(files.paths, "");
@@ -195,8 +219,7 @@ class UserTrackFilesOnDisk : public test::SimTest<> {
   static std::string read(const std::string& path) { return plat::files().readFile(path).value_or("<none>"); }
   static bool saved(const Tracks& tracks) {
     try {
-      quarnel::saveUserTracks(kPaths, tracks);
-      return true;
+      return !quarnel::saveUserTracks(kPaths, tracks);
     } catch (const ui::LibraryError& e) {
       lastError = e.message();
       return false;
@@ -263,20 +286,57 @@ TEST_F(UserTrackFilesOnDisk, FailedSaveKeepsBothOldFiles) {
   EXPECT_EQ(quarnel::loadUserTracks(kPaths), kNew);
 }
 
+// Each failure names the file that failed, which a message passes on to the player.
 TEST_F(UserTrackFilesOnDisk, LoadWithoutAReadablePairGivesNothing) {
-  EXPECT_EQ(quarnel::loadUserTracks(kPaths), std::nullopt);  // neither file
+  std::string failed;
+  auto load = [&] {
+    failed = "<none>";
+    return quarnel::loadUserTracks(kPaths, &failed);
+  };
+  EXPECT_EQ(load(), std::nullopt);  // neither file
+  EXPECT_EQ(failed, kIndex);
   plat::files().writeFile(kPaths, "C:\\\\a.mp3");
-  EXPECT_EQ(quarnel::loadUserTracks(kPaths), std::nullopt);  // no index
+  EXPECT_EQ(load(), std::nullopt);  // no index
+  EXPECT_EQ(failed, kIndex);
   plat::files().writeFile(kIndex, record(0, 9, 4));
-  EXPECT_EQ(quarnel::loadUserTracks(kPaths), Tracks{"C:\\a.mp3"});
+  EXPECT_EQ(load(), Tracks{"C:\\a.mp3"});
+  EXPECT_EQ(failed, "<none>");
   sim_->holdFile(kIndex, true);  // open, even sharing: not opened without sharing
-  EXPECT_EQ(quarnel::loadUserTracks(kPaths), std::nullopt);
+  EXPECT_EQ(load(), std::nullopt);
+  EXPECT_EQ(failed, kIndex);
   sim_->releaseFile(kIndex);
   sim_->holdFile(kPaths, true);
-  EXPECT_EQ(quarnel::loadUserTracks(kPaths), std::nullopt);
+  EXPECT_EQ(load(), std::nullopt);
+  EXPECT_EQ(failed, kPaths);
   sim_->releaseFile(kPaths);
   plat::files().writeFile(kIndex, record(0, 10, 4));  // one byte past the end
-  EXPECT_EQ(quarnel::loadUserTracks(kPaths), std::nullopt);
+  EXPECT_EQ(load(), std::nullopt);
+  EXPECT_EQ(failed, kIndex);
+  plat::files().writeFile(kIndex, record(0, 9, 4));
+  plat::files().deleteFile(kPaths);
+  EXPECT_EQ(load(), std::nullopt);  // an index without its path file
+  EXPECT_EQ(failed, kPaths);
+}
+
+// A list with a track the code page cannot hold writes neither file, over an old pair or
+// where there is none; the code page that holds it writes the pair.
+TEST_F(UserTrackFilesOnDisk, AListWithATrackTheCodePageCannotHoldWritesNothing) {
+  const Tracks tracks = {"C:\\a.mp3", "C:\\Музыка\\песня.mp3"};
+  for (bool oldPair : {false, true}) {
+    SCOPED_TRACE(oldPair ? "over an old pair" : "no pair yet");
+    if (oldPair) {
+      ASSERT_TRUE(saved(kOld));
+    }
+    const std::string oldPaths = read(kPaths), oldIndex = read(kIndex);
+    sim_->takeLog();
+    EXPECT_EQ(quarnel::saveUserTracks(kPaths, tracks), std::optional<std::size_t>(1));
+    EXPECT_EQ(sim_->takeLog(), std::vector<std::string>{});
+    EXPECT_EQ(read(kPaths), oldPaths);
+    EXPECT_EQ(read(kIndex), oldIndex);
+  }
+  sim_->setAnsiCodePage(1251);
+  ASSERT_TRUE(saved(tracks));
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), tracks);
 }
 
 // The path file holds the names in the bytes of the user's code page, which the game reads.

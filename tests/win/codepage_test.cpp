@@ -25,7 +25,9 @@ TEST(WinCodePage, TheSystemsOwnCodePageKeepsEveryByte) {
   EXPECT_EQ(sys.utf8ToAnsi(text, codePage), bytes) << "code page " << codePage;
 }
 
-// The three tables of the simulation, byte by byte and back, against the system's own.
+// The three tables of the simulation, byte by byte and back, against the system's own; both
+// tell a replaced character, and only that: every byte's character and a question mark of the
+// text's own are held.
 TEST(WinCodePage, TheSimulationsTablesConvertAsTheSystem) {
   auto& sys = plat::system();
   for (unsigned codePage : {1250u, 1251u, 1252u}) {
@@ -34,17 +36,29 @@ TEST(WinCodePage, TheSimulationsTablesConvertAsTheSystem) {
       const std::string byte(1, static_cast<char>(b));
       const std::string text = sys.ansiToUtf8(byte, codePage);
       EXPECT_EQ(sim::ansiToUtf8(byte, codePage), text) << "byte " << b;
-      EXPECT_EQ(sys.utf8ToAnsi(text, codePage), byte) << "byte " << b;
+      bool replaced = true, simReplaced = true;
+      EXPECT_EQ(sys.utf8ToAnsi(text, codePage, &replaced), byte) << "byte " << b;
+      sim::utf8ToAnsi(text, codePage, &simReplaced);
+      EXPECT_FALSE(replaced) << "byte " << b;
+      EXPECT_FALSE(simReplaced) << "byte " << b;
     }
   }
   // No best-fit look-alike for a letter the code page lacks, in either.
   struct Lacking {
     unsigned codePage;
     const char* text;
-  } lacking[] = {{1252, "Łukasz"}, {1251, "Łukasz"}, {1250, "Жук"}, {1252, "ő"}};
+    bool replaced;
+  } lacking[] = {{1252, "Łukasz", true},  {1251, "Łukasz", true}, {1250, "Жук", true},
+                 {1252, "ő", true},       {1252, "a?b", false},   {1251, "Жук", false},
+                 {1252, "C:\\Музыка\\песня.mp3", true}};
   for (const Lacking& c : lacking) {
-    EXPECT_EQ(sys.utf8ToAnsi(c.text, c.codePage), sim::utf8ToAnsi(c.text, c.codePage));
-    EXPECT_NE(sys.utf8ToAnsi(c.text, c.codePage).find('?'), std::string::npos) << c.text;
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.codePage));
+    bool replaced = !c.replaced, simReplaced = !c.replaced;
+    const std::string bytes = sys.utf8ToAnsi(c.text, c.codePage, &replaced);
+    EXPECT_EQ(bytes, sim::utf8ToAnsi(c.text, c.codePage, &simReplaced));
+    EXPECT_EQ(bytes.find('?') != std::string::npos, c.replaced || std::string(c.text) == "a?b");
+    EXPECT_EQ(replaced, c.replaced);
+    EXPECT_EQ(simReplaced, c.replaced);
   }
 }
 

@@ -79,7 +79,7 @@ TEST(WinFolders, UserTrackPairSavedAndLoaded) {
   ASSERT_TRUE(files.createDirectory(folder));
   const std::string pathFile = folder + "\\sa-ufiles.dat";
   const std::vector<std::string> tracks = {"C:\\Music\\a.mp3", "D:\\b.ogg"};
-  quarnel::saveUserTracks(pathFile, tracks);
+  ASSERT_EQ(quarnel::saveUserTracks(pathFile, tracks), std::nullopt);
   EXPECT_EQ(files.readFile(pathFile), "C:\\Music\\\\a.mp3D:\\\\b.ogg");
   EXPECT_EQ(files.fileSize(folder + "\\sa-utrax.dat"), 24u);
   EXPECT_EQ(quarnel::loadUserTracks(pathFile), tracks);
@@ -89,7 +89,7 @@ TEST(WinFolders, UserTrackPairSavedAndLoaded) {
                                                FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                                FILE_ATTRIBUTE_NORMAL, nullptr));
   ASSERT_TRUE(holder);
-  EXPECT_THROW(quarnel::saveUserTracks(pathFile, {"C:\\other.wav"}), ui::LibraryError);
+  EXPECT_THROW((void)quarnel::saveUserTracks(pathFile, {"C:\\other.wav"}), ui::LibraryError);
   holder.reset();
   EXPECT_EQ(quarnel::loadUserTracks(pathFile), tracks);
   EXPECT_EQ(folderListing(folder), (std::vector<std::string>{"sa-ufiles.dat", "sa-utrax.dat"}));

@@ -88,8 +88,9 @@ std::string ansiToUtf8(std::string_view ansi, unsigned codePage) {
   return out;
 }
 
-std::string utf8ToAnsi(std::string_view utf8, unsigned codePage) {
+std::string utf8ToAnsi(std::string_view utf8, unsigned codePage, bool* replaced) {
   const auto& table = tableOf(codePage);
+  if (replaced) *replaced = false;
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
@@ -104,6 +105,7 @@ std::string utf8ToAnsi(std::string_view utf8, unsigned codePage) {
         mapped = static_cast<char>(0x80 + i);
         break;
       }
+    if (mapped == '?' && replaced) *replaced = true;
     out += mapped;
   }
   return out;

@@ -10,7 +10,7 @@ namespace sim {
 
 // Every byte maps to a character and back, so an 8-bit text survives a round trip.
 std::string ansiToUtf8(std::string_view ansi, unsigned codePage);
-// Characters the code page lacks become '?'.
-std::string utf8ToAnsi(std::string_view utf8, unsigned codePage);
+// Characters the code page lacks become '?'; `replaced`, when given, tells whether any did.
+std::string utf8ToAnsi(std::string_view utf8, unsigned codePage, bool* replaced = nullptr);
 
 }  // namespace sim

@@ -388,26 +388,35 @@ bool SimFiles::writeFile(const std::string& path, std::string_view data) {
   const std::string host = *found;
   const Entry entry = entryAt(host);
   if (entry == Entry::Other || hostReadOnly(host)) return false;
-  // Where the replacement is refused, the existing file is written where it stands: shared
-  // with a holder that lets others write, with room for what it grows by only. The room is
-  // taken first, so that a refusal leaves the old file whole.
+  // Where the replacement is refused, the file is written where it stands: shared with a
+  // holder that lets others write, with room for what it grows by only; a missing one is
+  // made there (its temporary name may be the one refused, as a name past the folder's
+  // length limit is), in a folder that takes a new file. The room is taken first, so that a
+  // refusal leaves the old file whole, and a file made here that fails goes again.
   const auto inPlace = [&]() -> bool {
-    if (entry != Entry::File || holderOf(host) == Holder::Exclusive) return false;
-    const std::uint64_t oldSize = sizeAt(host);
+    const bool exists = entry == Entry::File;
+    if (holderOf(host) == Holder::Exclusive || (!exists && hostReadOnly(parentOf(host))))
+      return false;
+    const std::uint64_t oldSize = exists ? sizeAt(host) : 0;
     const std::uint64_t growth = data.size() > oldSize ? data.size() - oldSize : 0;
     if (diskFree_ && growth > *diskFree_) return false;
-    int fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return false;
+    const auto fail = [&] {
+      std::error_code ec;
+      if (!exists) fs::remove(host, ec);
+      return false;
+    };
     bool ok = growth == 0 ||
               ::posix_fallocate(fd, static_cast<off_t>(oldSize), static_cast<off_t>(growth)) == 0;
     if (!ok) {
       [[maybe_unused]] const int shrunk = ::ftruncate(fd, static_cast<off_t>(oldSize));
       ::close(fd);
-      return false;
+      return fail();
     }
     ok = writeAllAt(fd, data, 0) && ::ftruncate(fd, static_cast<off_t>(data.size())) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (!ok) return false;
+    if (!ok) return fail();
     if (diskFree_)
       *diskFree_ = *diskFree_ - growth + (oldSize - std::min<std::uint64_t>(oldSize, data.size()));
     stampWrite(host);

@@ -20,8 +20,8 @@ std::string SimSystem::ansiToUtf8(std::string_view ansi, unsigned codePage) {
   return sim::ansiToUtf8(ansi, codePage);
 }
 
-std::string SimSystem::utf8ToAnsi(std::string_view utf8, unsigned codePage) {
-  return sim::utf8ToAnsi(utf8, codePage);
+std::string SimSystem::utf8ToAnsi(std::string_view utf8, unsigned codePage, bool* replaced) {
+  return sim::utf8ToAnsi(utf8, codePage, replaced);
 }
 
 bool SimSystem::shellOpen(const std::string& file, const std::string& params, const std::string&) {

@@ -48,7 +48,8 @@ class SimSystem : public plat::System {
   unsigned ansiCodePage() override { return codePage_; }
   // By the tables of codepages.h: 1252, 1251 and 1250; any other code page reads as 1252.
   std::string ansiToUtf8(std::string_view ansi, unsigned codePage) override;
-  std::string utf8ToAnsi(std::string_view utf8, unsigned codePage) override;
+  std::string utf8ToAnsi(std::string_view utf8, unsigned codePage,
+                         bool* replaced = nullptr) override;
   int screenWidth() override { return screenW_; }
   int screenHeight() override { return screenH_; }
   std::string documentsFolder() override { return documents_; }

@@ -6,7 +6,27 @@ namespace plat::win32 {
 
 namespace {
 
-DWORD attributesOf(const std::string& path) { return GetFileAttributesW(widen(path).c_str()); }
+// From this length on a path takes the "\\?\" form: a folder's own limit (MAX_PATH less
+// room for an 8.3 name) is the lowest of the W functions'.
+constexpr std::size_t kLongPathFrom = MAX_PATH - 12;
+
+// A path as the W functions take it at any length: a full path from kLongPathFrom characters
+// on in the "\\?\" form, which passes MAX_PATH. That form is taken as it stands, so it is
+// made of the full path, with "." and ".." resolved and every separator a backslash.
+std::wstring systemPath(const std::string& path) {
+  std::wstring wide = widen(path);
+  if (wide.rfind(LR"(\\?\)", 0) == 0 || wide.rfind(LR"(\\.\)", 0) == 0) return wide;
+  const DWORD needed = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);  // with its NUL
+  if (needed == 0 || needed - 1 < kLongPathFrom) return wide;
+  std::wstring full(needed, L'\0');
+  const DWORD length = GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return wide;
+  full.resize(length);
+  if (full.rfind(LR"(\\)", 0) == 0) return LR"(\\?\UNC\)" + full.substr(2);  // \\server\share
+  return LR"(\\?\)" + full;
+}
+
+DWORD attributesOf(const std::string& path) { return GetFileAttributesW(systemPath(path).c_str()); }
 
 // Windows refuses to write a read-only file; Wine run by root would write it all the same,
 // so the attribute is tested first and both behave alike.
@@ -17,8 +37,8 @@ bool readOnlyFile(const std::wstring& path) {
 
 // A folder does not open: CreateFileW wants FILE_FLAG_BACKUP_SEMANTICS for one.
 std::optional<std::string> readWhole(const std::string& path, DWORD share) {
-  KernelHandle file(CreateFileW(widen(path).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  KernelHandle file(CreateFileW(systemPath(path).c_str(), GENERIC_READ, share, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return std::nullopt;
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file.get(), &size)) return std::nullopt;
@@ -52,22 +72,32 @@ bool writeAll(HANDLE file, std::string_view data) {
 }
 
 // The file rewritten where it stands, shared with a holder that lets others read and write
-// it. The room it grows by is taken first, so that a full disk fails before anything of the
-// old content is overwritten; then the content, then its end cut behind it.
+// it, or made where it is missing (its temporary name may be the one refused, as a name past
+// the folder's length limit is). The room it grows by is taken first, so that a full disk
+// fails before anything of the old content is overwritten; then the content, then its end
+// cut behind it. A file made here and not written whole goes again.
 bool writeInPlace(const std::wstring& target, std::string_view data) {
   KernelHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return false;
+  const bool created = GetLastError() != ERROR_ALREADY_EXISTS;
+  auto fail = [&] {
+    file.reset();
+    if (created) DeleteFileW(target.c_str());
+    return false;
+  };
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size)) return false;
+  if (!GetFileSizeEx(file.get(), &size)) return fail();
   const auto oldLength = static_cast<std::uint64_t>(size.QuadPart);
   if (data.size() > oldLength && !setLength(file.get(), data.size())) {
     setLength(file.get(), oldLength);
-    return false;
+    return fail();
   }
   LARGE_INTEGER start{};
-  return SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) && writeAll(file.get(), data) &&
-         SetEndOfFile(file.get()) && FlushFileBuffers(file.get());
+  if (!SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) || !writeAll(file.get(), data) ||
+      !SetEndOfFile(file.get()) || !FlushFileBuffers(file.get()))
+    return fail();
+  return true;
 }
 
 }  // namespace
@@ -83,16 +113,16 @@ bool Win32Files::directoryExists(const std::string& path) {
 }
 
 bool Win32Files::createDirectory(const std::string& path) {
-  return CreateDirectoryW(widen(path).c_str(), nullptr) != FALSE;
+  return CreateDirectoryW(systemPath(path).c_str(), nullptr) != FALSE;
 }
 
 bool Win32Files::deleteFile(const std::string& path) {
-  return DeleteFileW(widen(path).c_str()) != FALSE;
+  return DeleteFileW(systemPath(path).c_str()) != FALSE;
 }
 
 std::optional<std::uint64_t> Win32Files::fileSize(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!GetFileAttributesExW(widen(path).c_str(), GetFileExInfoStandard, &data) ||
+  if (!GetFileAttributesExW(systemPath(path).c_str(), GetFileExInfoStandard, &data) ||
       (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
     return std::nullopt;
   return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
@@ -104,7 +134,7 @@ std::optional<LocalTime> Win32Files::fileTime(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   FILETIME local{};
   SYSTEMTIME st{};
-  if (!GetFileAttributesExW(widen(path).c_str(), GetFileExInfoStandard, &data) ||
+  if (!GetFileAttributesExW(systemPath(path).c_str(), GetFileExInfoStandard, &data) ||
       (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
       !FileTimeToLocalFileTime(&data.ftLastWriteTime, &local) || !FileTimeToSystemTime(&local, &st))
     return std::nullopt;
@@ -123,9 +153,10 @@ std::optional<std::string> Win32Files::readFileExclusive(const std::string& path
 bool Win32Files::writeFile(const std::string& path, std::string_view data) {
   // Written beside the target and moved over it, so that a failure midway (a full disk, a
   // read-only target) leaves the old file whole. Where that is refused (a holder that does
-  // not share deletion, a folder that takes no new file, no room for two copies) the file is
-  // written in place, which leaves it whole too when it is refused as well.
-  std::wstring target = widen(path);
+  // not share deletion, a folder that takes no new file, no room for two copies, a temporary
+  // name past the folder's limit) the file is written in place, a missing one made, which
+  // leaves it whole too when it is refused as well.
+  std::wstring target = systemPath(path);
   if (readOnlyFile(target)) return false;
   std::wstring temp = target + L".tmp~";
   {
@@ -146,7 +177,7 @@ bool Win32Files::writeFile(const std::string& path, std::string_view data) {
 }
 
 bool Win32Files::overwriteFile(const std::string& path, std::string_view data) {
-  std::wstring target = widen(path);
+  std::wstring target = systemPath(path);
   if (readOnlyFile(target)) return false;
   KernelHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -173,16 +204,16 @@ bool Win32Files::overwriteFile(const std::string& path, std::string_view data) {
   return true;
 }
 
-bool Win32Files::isReadOnly(const std::string& path) { return readOnlyFile(widen(path)); }
+bool Win32Files::isReadOnly(const std::string& path) { return readOnlyFile(systemPath(path)); }
 
 bool Win32Files::setNormalAttributes(const std::string& path) {
-  return SetFileAttributesW(widen(path).c_str(), FILE_ATTRIBUTE_NORMAL) != FALSE;
+  return SetFileAttributesW(systemPath(path).c_str(), FILE_ATTRIBUTE_NORMAL) != FALSE;
 }
 
 bool Win32Files::moveFile(const std::string& from, const std::string& to) {
-  const std::wstring target = widen(to);
+  const std::wstring target = systemPath(to);
   if (readOnlyFile(target)) return false;
-  return MoveFileExW(widen(from).c_str(), target.c_str(),
+  return MoveFileExW(systemPath(from).c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }
 
@@ -197,7 +228,7 @@ struct FindHandle {
 }  // namespace
 
 std::optional<std::vector<FolderEntry>> Win32Files::listFolder(const std::string& path) {
-  std::wstring pattern = widen(path);
+  std::wstring pattern = systemPath(path);
   if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
   pattern += L'*';
   WIN32_FIND_DATAW found{};
@@ -252,7 +283,7 @@ std::string Win32Files::programPath() { return narrow(modulePath()); }
 bool Win32Files::copyFile(const std::string& from, const std::string& to, bool failIfExists) {
   // Copied beside the target and moved onto its name, so that a failure midway (a full
   // disk) leaves no part of a copy under that name.
-  std::wstring source = widen(from), target = widen(to);
+  std::wstring source = systemPath(from), target = systemPath(to);
   if (failIfExists ? GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES
                    : readOnlyFile(target))
     return false;
@@ -272,7 +303,7 @@ bool Win32Files::copyFile(const std::string& from, const std::string& to, bool f
 
 std::vector<std::string> Win32Files::listFiles(const std::string& dir, const std::string& mask) {
   std::vector<std::string> names;
-  std::wstring pattern = widen(dir);
+  std::wstring pattern = systemPath(dir);
   if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
   pattern += widen(mask);
   WIN32_FIND_DATAW found{};

@@ -87,20 +87,31 @@ std::string Win32System::ansiToUtf8(std::string_view ansi, unsigned codePage) {
 
 // A character the code page lacks becomes '?': a best-fit look-alike (an "L" for an "Ł") would
 // name another file than the player's. Some code pages (UTF-8, UTF-7, the ISO-2022 forms)
-// take no flags at all, and have nothing to fit.
-std::string Win32System::utf8ToAnsi(std::string_view utf8, unsigned codePage) {
+// take no flags at all, and have nothing to fit; they take no default character either, and
+// hold every character.
+std::string Win32System::utf8ToAnsi(std::string_view utf8, unsigned codePage, bool* replaced) {
+  if (replaced) *replaced = false;
   if (utf8.empty()) return {};
   const std::wstring wide = widen(utf8);
   const int units = static_cast<int>(wide.size());
   DWORD flags = WC_NO_BEST_FIT_CHARS;
-  int bytes = WideCharToMultiByte(codePage, flags, wide.data(), units, nullptr, 0, nullptr, nullptr);
-  if (bytes <= 0 && GetLastError() == ERROR_INVALID_FLAGS) {
+  BOOL usedDefault = FALSE;
+  BOOL* defaulted = &usedDefault;
+  int bytes =
+      WideCharToMultiByte(codePage, flags, wide.data(), units, nullptr, 0, nullptr, defaulted);
+  if (bytes <= 0 &&
+      (GetLastError() == ERROR_INVALID_FLAGS || GetLastError() == ERROR_INVALID_PARAMETER)) {
     flags = 0;
+    defaulted = nullptr;
     bytes = WideCharToMultiByte(codePage, flags, wide.data(), units, nullptr, 0, nullptr, nullptr);
   }
-  if (bytes <= 0) return {};
+  if (bytes <= 0) {  // a code page the system does not know: nothing of the text is held
+    if (replaced) *replaced = true;
+    return {};
+  }
   std::string ansi(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(codePage, flags, wide.data(), units, ansi.data(), bytes, nullptr, nullptr);
+  WideCharToMultiByte(codePage, flags, wide.data(), units, ansi.data(), bytes, nullptr, defaulted);
+  if (replaced) *replaced = usedDefault != FALSE;
   return ansi;
 }
 

@@ -137,7 +137,8 @@ class Win32System : public System {
   unsigned ansiCodePage() override;
   // MultiByteToWideChar and WideCharToMultiByte, without best-fit look-alikes.
   std::string ansiToUtf8(std::string_view ansi, unsigned codePage) override;
-  std::string utf8ToAnsi(std::string_view utf8, unsigned codePage) override;
+  std::string utf8ToAnsi(std::string_view utf8, unsigned codePage,
+                         bool* replaced = nullptr) override;
   int screenWidth() override;
   int screenHeight() override;
   std::string documentsFolder() override;

@@ -302,18 +302,25 @@ void Tplayfrm::UpdateItems() {
 
 // --- Files ---------------------------------------------------------------------------------
 
-void Tplayfrm::SaveDat(const std::string& fileName) {
-  saveUserTracks(fileName, datList.items());
+bool Tplayfrm::SaveDat(const std::string& fileName) {
+  const std::vector<std::string> tracks = datList.items();
+  if (const std::optional<std::size_t> unheld = saveUserTracks(fileName, tracks)) {
+    plat::dialogs().messageBox(handle(), unheldTrackMsg + "\r\n" + tracks[*unheld], errorCaption,
+                               plat::MsgIcon::Error, plat::MsgButtons::Ok);
+    return false;
+  }
   playHasFile = true;
   playFileName = fileName;
   playModified = false;
+  return true;
 }
 
 // A pair that does not read whole leaves the list and its file as they were, and says so with
-// the library's message for a file that does not open.
+// the library's message for a file that does not open, naming the one of the two that failed.
 void Tplayfrm::LoadDat(const std::string& fileName) {
-  std::optional<std::vector<std::string>> tracks = loadUserTracks(fileName);
-  if (!tracks) throw ui::LibraryError("Cannot open file \"" + fileName + "\"");
+  std::string failed;
+  std::optional<std::vector<std::string>> tracks = loadUserTracks(fileName, &failed);
+  if (!tracks) throw ui::LibraryError("Cannot open file \"" + failed + "\"");
   datList.setItems(std::move(*tracks));
   UpdateItems();
   playHasFile = true;
@@ -328,14 +335,10 @@ plat::MsgResult Tplayfrm::askToSave() {
 }
 
 Tplayfrm::SaveAnswer Tplayfrm::save() {
-  if (playHasFile) {
-    SaveDat(playFileName);
-    return SaveAnswer::saved;
-  }
+  if (playHasFile) return SaveDat(playFileName) ? SaveAnswer::saved : SaveAnswer::refused;
   std::optional<std::string> file = plat::dialogs().saveFileDialog(kDatFilter, "", "dat");
   if (!file) return SaveAnswer::cancelled;
-  SaveDat(*file);
-  return SaveAnswer::saved;
+  return SaveDat(*file) ? SaveAnswer::saved : SaveAnswer::refused;
 }
 
 void Tplayfrm::clearCurrent() {
@@ -347,7 +350,7 @@ void Tplayfrm::openbtnClick(ui::Component&) {
   if (playModified) {
     const plat::MsgResult answer = askToSave();
     if (answer == plat::MsgResult::Cancel) return;
-    if (answer == plat::MsgResult::Yes && save() == SaveAnswer::cancelled) return;
+    if (answer == plat::MsgResult::Yes && save() != SaveAnswer::saved) return;
     if (auto file = plat::dialogs().openFileDialog(kDatFilter, lastDatDir)) LoadDat(*file);
     return;
   }
@@ -375,7 +378,7 @@ void Tplayfrm::newbtnClick(ui::Component&) {
   if (playModified) {
     const plat::MsgResult answer = askToSave();
     if (answer == plat::MsgResult::Cancel) return;
-    if (answer == plat::MsgResult::Yes && save() == SaveAnswer::cancelled) return;
+    if (answer == plat::MsgResult::Yes && save() != SaveAnswer::saved) return;
   }
   clearCurrent();
   playModified = false;
@@ -395,7 +398,9 @@ void Tplayfrm::FormCloseQuery(ui::Component&, bool& canClose) {
   if (answer == plat::MsgResult::Cancel) {
     canClose = false;
   } else if (answer == plat::MsgResult::Yes) {
-    save();  // a cancelled dialog closes the window too; the list stays in it
+    // A cancelled dialog closes the window too; the list stays in it. A refused list stays
+    // in view beside its message.
+    canClose = save() != SaveAnswer::refused;
   }
 }
 

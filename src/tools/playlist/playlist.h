@@ -37,9 +37,10 @@ class Tplayfrm : public ui::Form {
   // The user's documents folder + "GTA San Andreas User Files\", where the game keeps its
   // user-track files.
   static std::string GetMyDocDir();
-  // The current list as the pair at `fileName` and its "sa-utrax.dat": a failure raises
-  // ui::LibraryError and changes no state.
-  void SaveDat(const std::string& fileName);
+  // The current list as the pair at `fileName` and its "sa-utrax.dat": true when written. A
+  // track whose path the code page cannot hold is named in a message and nothing is written
+  // (false); a failed write raises ui::LibraryError. Neither changes any state.
+  bool SaveDat(const std::string& fileName);
   // The current list from the pair; a pair that does not read whole raises ui::LibraryError
   // and changes nothing.
   void LoadDat(const std::string& fileName);
@@ -76,8 +77,9 @@ class Tplayfrm : public ui::Form {
   void setBounds(int left, int top, int width, int height) override;
 
  private:
-  enum class SaveAnswer { saved, cancelled };
-  // Saves to the current file, or asks for one: cancelled when the dialog was.
+  enum class SaveAnswer { saved, cancelled, refused };
+  // Saves to the current file, or asks for one: cancelled when the dialog was, refused when
+  // a track's path cannot be written.
   SaveAnswer save();
   // The save question: Yes, No or Cancel.
   plat::MsgResult askToSave();

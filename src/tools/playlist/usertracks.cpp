@@ -103,7 +103,9 @@ UserTrackFiles encodeUserTracks(const std::vector<std::string>& tracks, unsigned
   for (const std::string& name : tracks) {
     // A double-byte code page takes two bytes for some characters: the length counts the
     // bytes, which is what a reader takes of the path file.
-    const std::string text = ui::utf8ToAnsi(trackText(name), codePage);
+    bool replaced = false;
+    const std::string text = ui::utf8ToAnsi(trackText(name), codePage, &replaced);
+    if (replaced && !files.unheld) files.unheld = files.index.size() / sizeof(TTrackIndex);
     files.paths += text;
     record.start += record.length;
     record.length = static_cast<std::int32_t>(text.size());
@@ -146,9 +148,11 @@ constexpr std::string_view kOldSuffix = ".old~";
 
 }  // namespace
 
-void saveUserTracks(const std::string& pathFile, const std::vector<std::string>& tracks) {
+std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
+                                          const std::vector<std::string>& tracks) {
   plat::Files& files = plat::files();
   const UserTrackFiles data = encodeUserTracks(tracks, plat::system().ansiCodePage());
+  if (data.unheld) return data.unheld;
   struct Target {
     std::string name;
     std::string_view data;
@@ -181,15 +185,24 @@ void saveUserTracks(const std::string& pathFile, const std::vector<std::string>&
   }
   for (Target& t : targets)
     if (t.setAside) files.deleteFile(t.old);
+  return std::nullopt;
 }
 
-std::optional<std::vector<std::string>> loadUserTracks(const std::string& pathFile) {
+std::optional<std::vector<std::string>> loadUserTracks(const std::string& pathFile,
+                                                       std::string* failedFile) {
   const std::string indexFile = trackIndexFile(pathFile);
-  if (!plat::files().fileExists(indexFile)) return std::nullopt;
+  auto failed = [&](const std::string& file) {
+    if (failedFile) *failedFile = file;
+    return std::nullopt;
+  };
+  if (!plat::files().fileExists(indexFile)) return failed(indexFile);
   const std::optional<std::string> index = plat::files().readFileExclusive(indexFile);
   const std::optional<std::string> paths = plat::files().readFileExclusive(pathFile);
-  if (!index || !paths) return std::nullopt;
-  return decodeUserTracks(*paths, *index, plat::system().ansiCodePage());
+  if (!index) return failed(indexFile);
+  if (!paths) return failed(pathFile);
+  auto tracks = decodeUserTracks(*paths, *index, plat::system().ansiCodePage());
+  if (!tracks) return failed(indexFile);
+  return tracks;
 }
 
 }  // namespace quarnel

@@ -46,6 +46,9 @@ std::int32_t trackType(std::string_view name, std::int32_t previous);
 struct UserTrackFiles {
   std::string paths;  // the path file
   std::string index;  // the index file: a TTrackIndex per track
+  // The first track whose name the code page cannot hold: the path file has '?' for what it
+  // lacks, which names no file of the player's. Nothing when every name converts whole.
+  std::optional<std::size_t> unheld;
 };
 UserTrackFiles encodeUserTracks(const std::vector<std::string>& tracks, unsigned codePage);
 // The list the two files hold, in either form; nothing when a record's length is negative
@@ -56,10 +59,16 @@ std::optional<std::vector<std::string>> decodeUserTracks(std::string_view paths,
 
 // The pair on disk. Saving writes both files beside the old ones and puts them in place
 // together once both are whole; on a failure it raises ui::LibraryError ("Unable to write
-// to ...") and both old files stay as they were.
-void saveUserTracks(const std::string& pathFile, const std::vector<std::string>& tracks);
+// to ...") and both old files stay as they were. A list with a track whose name the code
+// page cannot hold is not written at all: the first such track's place in `tracks` comes
+// back, and nothing when the pair was written.
+[[nodiscard]] std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
+                                                        const std::vector<std::string>& tracks);
 // Nothing when the index or the path file cannot be opened without sharing, or when the
-// pair does not read whole.
-std::optional<std::vector<std::string>> loadUserTracks(const std::string& pathFile);
+// pair does not read whole; `failedFile`, when given, then names the file that failed: the
+// index when it is missing, does not open or holds a record that does not fit the path
+// file, else the path file, which did not open.
+std::optional<std::vector<std::string>> loadUserTracks(const std::string& pathFile,
+                                                       std::string* failedFile = nullptr);
 
 }  // namespace quarnel

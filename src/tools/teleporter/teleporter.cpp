@@ -16,6 +16,7 @@
 #include "ui/codepage.h"
 #include "ui/convert.h"
 #include "ui/formdesc.h"
+#include "ui/guard.h"
 #include "ui/inifile.h"
 
 namespace quarnel {
@@ -366,24 +367,30 @@ bool Ttelfrm::askSaveChanges() {
                                                  questionCaption, plat::MsgIcon::Question,
                                                  plat::MsgButtons::YesNoCancel);
   if (answer == plat::MsgResult::Cancel) return false;
-  if (answer == plat::MsgResult::Yes) return SaveList();  // a failed save raises its error
+  if (answer == plat::MsgResult::Yes) return SaveList();
   return true;
 }
 
 bool Ttelfrm::SaveList() {
   if (telFileName.empty()) return Tree.totalCount() == 0 || SaveListAs();
-  saveTreeFile(Tree, telFileName);
-  telModified = false;
-  return true;
+  return saveTo(telFileName);
 }
 
+// The window takes the new name only once the list is in that file: a refused write leaves
+// it naming the file it named.
 bool Ttelfrm::SaveListAs() {
   if (Tree.totalCount() == 0) return false;
   auto path = plat::dialogs().saveFileDialog(kSaveFilter, std::string(), "gtf2");
-  if (!path) return false;
+  if (!path || !saveTo(*path)) return false;
   telFileName = *path;
   UpdateCaption();
-  return SaveList();
+  return true;
+}
+
+bool Ttelfrm::saveTo(const std::string& path) {
+  if (!ui::runGuarded([&] { saveTreeFile(Tree, path); })) return false;
+  telModified = false;
+  return true;
 }
 
 void Ttelfrm::WMDropFiles(const std::vector<std::string>& files) {
@@ -452,8 +459,7 @@ void Ttelfrm::FormCloseQuery(ui::Component&, bool& canClose) {
   if (answer == plat::MsgResult::Cancel) {
     canClose = false;
   } else if (answer == plat::MsgResult::Yes) {
-    canClose = false;  // stays open unless the list is in its file
-    canClose = SaveList();
+    canClose = SaveList();  // stays open unless the list is in its file
   } else {
     telAddedByKey = false;
   }

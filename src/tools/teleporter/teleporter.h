@@ -54,7 +54,8 @@ class Ttelfrm : public ui::Form {
   // The save question before the list is replaced: true when the operation may go on (No,
   // or Yes and the list saved); Cancel, a cancelled "Save as" or a failed save stop it.
   bool askSaveChanges();
-  // Save: true when the list is in its file (or there was nothing to save).
+  // Save: true when the list is in its file (or there was nothing to save). A refused write
+  // is shown in the library's error box and gives false, the window as it was.
   bool SaveList();
   bool SaveListAs();
   // Files dropped on the window: the first one, when it is a list or a point INI.
@@ -115,6 +116,8 @@ class Ttelfrm : public ui::Form {
  private:
   void wireTree();
   ui::Edit* coordEdit(int i);
+  // The list written to `path`: false, its refusal shown, when the system refused it.
+  bool saveTo(const std::string& path);
 };
 
 extern Ttelfrm* telfrm;
