@@ -20,6 +20,9 @@ namespace quarnel {
 // now (no player on a menu or a loading screen, nobody aimed at), and nothing may be read or
 // written through it.
 std::optional<Addr> gamePointer(const GameMemory& game, Addr at);
+// The game object (a ped, a vehicle) whose pointer is at `at`, or nothing when there is none
+// or it cannot be read: a pointer into memory the game has not mapped leads to no object.
+std::optional<Addr> gameEntity(const GameMemory& game, Addr at);
 
 // The program folder + "Quarnel_Coords.gtf".
 std::string coordsFileName();
