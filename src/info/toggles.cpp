@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "info/cheatrows.h"
@@ -10,6 +11,7 @@
 #include "info/info.h"
 #include "info/settings.h"
 #include "game/gamelayout.h"
+#include "main/coords.h"
 #include "main/main.h"
 #include "game/overloaded.h"
 #include "x86/game_code.h"
@@ -283,9 +285,14 @@ constexpr std::uint16_t kRcPlaneModel = 459;  // the RC plane of the RC missions
 constexpr std::uint32_t kFlyingVehicleBit = 0x10;
 constexpr std::uint8_t kClearFlyBits = 0xFC;
 
-Addr playerPed(const ToggleCall& call) { return call.get<Addr>(gameAddrs.playerPedAddr); }
+// The player's ped while the game has one that can be read; 0 on the game's menu, or when
+// the pointer leads into memory the game has not mapped.
+Addr playerPed(const ToggleCall& call) {
+  return gameEntity(call.game, gameAddrs.playerPedAddr).value_or(0);
+}
 
-// The entity that flies: the player's vehicle while he sits in one, else the player.
+// The player's ped and, while he sits in one, his vehicle: the entity that flies. 0 for what
+// the game does not have now (no ped, no vehicle) or what cannot be read.
 struct Flyer {
   Addr ped = 0, entity = 0;
   bool inVehicle = false;
@@ -293,9 +300,20 @@ struct Flyer {
 Flyer flyer(const ToggleCall& call) {
   Flyer f;
   f.ped = playerPed(call);
+  if (!f.ped) return f;
   f.inVehicle = call.get(f.ped + ped::state) == ped::stateInVehicle;
-  f.entity = f.inVehicle ? call.get(f.ped + ped::vehicle) : f.ped;
+  f.entity = f.inVehicle ? gamePointer(call.game, f.ped + ped::vehicle).value_or(0) : f.ped;
   return f;
+}
+
+// The height the flying entity is held at: its Z now. Nothing without the entity or its
+// matrix: the cave would hold the player at a height nobody read.
+std::optional<float> flyHeight(const ToggleCall& call, const Flyer& f) {
+  if (!f.entity) return std::nullopt;
+  const std::optional<Addr> mat = gamePointer(call.game, f.entity + entity::matrix);
+  float z = 0;
+  if (!mat || !call.game.readInto(*mat + matrix::posZ, z)) return std::nullopt;
+  return z;
 }
 
 // The mouse option of the game switched off while the jet pack is on, and back.
@@ -325,6 +343,8 @@ Addr towedVehicle(const ToggleCall& call) {
 
 bool hasPlayerPed(ToggleCall& call) { return playerPed(call) != 0; }
 
+bool flyerFound(ToggleCall& call) { return flyHeight(call, flyer(call)).has_value(); }
+
 void giveArmour(ToggleCall& call) { call.put(playerPed(call) + ped::armour, kArmour); }
 
 // Without a ped (the game's menu) the switch goes off all the same; there is no health to set.
@@ -338,8 +358,8 @@ void writeKillMode(ToggleCall& call) {
 }
 
 void holdFlyHeight(ToggleCall& call) {
-  const Flyer f = flyer(call);
-  call.put<float>(gameAddrs.flyZAddr, call.get(call.get(f.entity + entity::matrix) + matrix::posZ));
+  if (const std::optional<float> z = flyHeight(call, flyer(call)))
+    call.put<float>(gameAddrs.flyZAddr, *z);
 }
 
 void jetPackOn(ToggleCall& call) {
@@ -348,10 +368,10 @@ void jetPackOn(ToggleCall& call) {
     saveMouseOption(call, fixed::steerWithMouseAddr, mouseSteerSaved);
     saveMouseOption(call, fixed::flyWithMouseAddr, mouseFlySaved);
   }
-  if (f.inVehicle)
-    call.put(f.entity + entity::physicalFlags,
-             call.get(f.entity + entity::physicalFlags) | kFlyingVehicleBit);
-  else
+  std::uint32_t flags = 0;
+  if (f.inVehicle && call.game.readInto(f.entity + entity::physicalFlags, flags))
+    call.put(f.entity + entity::physicalFlags, flags | kFlyingVehicleBit);
+  else if (!f.inVehicle && f.ped)
     call.put<std::uint8_t>(f.ped + ped::pedFlags, 1);
   if (sampMode) return;
   // A towed vehicle flies along, attached behind at the distance it has now.
@@ -376,9 +396,9 @@ void jetPackOff(ToggleCall& call) {
     restoreMouseOption(call, fixed::steerWithMouseAddr, mouseSteerSaved);
     restoreMouseOption(call, fixed::flyWithMouseAddr, mouseFlySaved);
   }
-  if (f.inVehicle)
-    call.put(f.entity + entity::physicalFlags,
-             call.get(f.entity + entity::physicalFlags) & ~kFlyingVehicleBit);
+  std::uint32_t flags = 0;
+  if (f.inVehicle && call.game.readInto(f.entity + entity::physicalFlags, flags))
+    call.put(f.entity + entity::physicalFlags, flags & ~kFlyingVehicleBit);
   if (sampMode) return;
   if (const Addr towed = towedVehicle(call)) call.put(towed + entity::attachedTo, Addr{0});
 }
