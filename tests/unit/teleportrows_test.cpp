@@ -390,21 +390,6 @@ TEST_F(TuningGarageTest, TheHandlingFlagsChooseTheGarage) {
   }
 }
 
-// A desktop on which every write into [from, to) fails, as into a page the game took away.
-class WritesFailIn : public PlatformDecorator {
- public:
-  WritesFailIn(sim::SimPlatform& sim, plat::GameAddr from, plat::GameAddr to)
-      : PlatformDecorator(sim), from_(from), to_(to) {}
-  bool writeMemory(plat::ProcessHandle h, plat::GameAddr a, const void* d, std::size_t s,
-                   std::size_t* t) override {
-    if (a < to_ && from_ < a + s) return false;
-    return PlatformDecorator::writeMemory(h, a, d, s, t);
-  }
-
- private:
-  plat::GameAddr from_, to_;
-};
-
 // The trip goes whole or not at all: with the car's matrix 0, the car behind a pointer into
 // memory the game has not mapped, or a teleport whose position did not go in, there is no
 // message, the way back is not armed and what it keeps stays as it was.
