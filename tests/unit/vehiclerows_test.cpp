@@ -152,11 +152,13 @@ TEST_F(VehicleRows, FlipNegatesTheRightVectorsXAndYAndRaisesByThreeOrOneTenths) 
                              W(kCarMatrix + 0x38, 10.0f + (current ? 0.3f : 0.1f))},
                             current ? "Flip" : "Flip Last Touched Vehicle"));
   }
-  // No matrix: nothing.
-  poke<Addr>(kCar + 0x14, 0);
-  target(Target::current);
-  press(114);
-  EXPECT_EQ(log(), silentLog(true));
+  // No matrix, or one in memory the game has not mapped: nothing, and nothing said.
+  for (const Addr matrix : {Addr{0}, Addr{0x7F000000}}) {
+    poke<Addr>(kCar + 0x14, matrix);
+    target(Target::current);
+    press(114);
+    EXPECT_EQ(log(), silentLog(true)) << matrix;
+  }
 }
 
 TEST_F(VehicleRows, ApplyColoursWritesBothChosenColoursWithoutReading) {

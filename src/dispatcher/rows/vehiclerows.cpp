@@ -97,16 +97,17 @@ bool apply(const GameMemory& game, Addr car, const WordSwitch& s) {
 
 // --- Rows of their own -----------------------------------------------------------------------
 
+// Nothing when the matrix is missing or cannot be read: a flip of values nobody read would
+// lay the vehicle flat at height 0.
 bool flip(const GameMemory& game, const TargetVehicle& car) {
   const Addr m = game.read(car.at + entity::matrix);
-  if (!m) return false;
-  const float rightX = game.read(m + matrix::rightX);
-  const float rightY = game.read(m + matrix::rightY);
-  const float z = game.read(m + matrix::posZ);
-  game.write(m + matrix::rightX, rightX * -1.0f);
-  game.write(m + matrix::rightY, rightY * -1.0f);
-  game.write(m + matrix::posZ, z + (car.lastTouched() ? kFlipRiseLast : kFlipRiseCurrent));
-  return true;
+  float rightX = 0, rightY = 0, z = 0;
+  if (!m || !game.readInto(m + matrix::rightX, rightX) ||
+      !game.readInto(m + matrix::rightY, rightY) || !game.readInto(m + matrix::posZ, z))
+    return false;
+  return game.write(m + matrix::rightX, rightX * -1.0f) &&
+         game.write(m + matrix::rightY, rightY * -1.0f) &&
+         game.write(m + matrix::posZ, z + (car.lastTouched() ? kFlipRiseLast : kFlipRiseCurrent));
 }
 
 bool applyColours(const GameMemory& game, const TargetVehicle& car) {
