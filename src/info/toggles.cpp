@@ -293,22 +293,11 @@ Addr playerPed(const ToggleCall& call) {
 
 // The player's ped and, while he sits in one, his vehicle: the entity that flies. 0 for what
 // the game does not have now (no ped, no vehicle) or what cannot be read.
-struct Flyer {
-  Addr ped = 0, entity = 0;
-  bool inVehicle = false;
-};
-Flyer flyer(const ToggleCall& call) {
-  Flyer f;
-  f.ped = playerPed(call);
-  if (!f.ped) return f;
-  f.inVehicle = call.get(f.ped + ped::state) == ped::stateInVehicle;
-  f.entity = f.inVehicle ? gamePointer(call.game, f.ped + ped::vehicle).value_or(0) : f.ped;
-  return f;
-}
+PlayerBody flyer(const ToggleCall& call) { return playerBody(call.game).value_or(PlayerBody{}); }
 
 // The height the flying entity is held at: its Z now. Nothing without the entity or its
 // matrix: the cave would hold the player at a height nobody read.
-std::optional<float> flyHeight(const ToggleCall& call, const Flyer& f) {
+std::optional<float> flyHeight(const ToggleCall& call, const PlayerBody& f) {
   if (!f.entity) return std::nullopt;
   const std::optional<Addr> mat = gamePointer(call.game, f.entity + entity::matrix);
   float z = 0;
@@ -363,13 +352,13 @@ void holdFlyHeight(ToggleCall& call) {
 }
 
 void jetPackOn(ToggleCall& call) {
-  const Flyer f = flyer(call);
+  const PlayerBody f = flyer(call);
   if (call.panel.stmouseCheck->checked()) {
     saveMouseOption(call, fixed::steerWithMouseAddr, mouseSteerSaved);
     saveMouseOption(call, fixed::flyWithMouseAddr, mouseFlySaved);
   }
   std::uint32_t flags = 0;
-  if (f.inVehicle && call.game.readInto(f.entity + entity::physicalFlags, flags))
+  if (f.inVehicle && f.entity && call.game.readInto(f.entity + entity::physicalFlags, flags))
     call.put(f.entity + entity::physicalFlags, flags | kFlyingVehicleBit);
   else if (!f.inVehicle && f.ped)
     call.put<std::uint8_t>(f.ped + ped::pedFlags, 1);
@@ -386,7 +375,7 @@ void jetPackOn(ToggleCall& call) {
 
 // Without a ped (the game's menu) only the switch and the mouse options go back.
 void jetPackOff(ToggleCall& call) {
-  const Flyer f = flyer(call);
+  const PlayerBody f = flyer(call);
   if (f.ped) {
     call.put(f.ped + entity::moveSpeedZ, 0.0f);
     call.put(f.ped + entity::physicalFlags3,
@@ -397,7 +386,7 @@ void jetPackOff(ToggleCall& call) {
     restoreMouseOption(call, fixed::flyWithMouseAddr, mouseFlySaved);
   }
   std::uint32_t flags = 0;
-  if (f.inVehicle && call.game.readInto(f.entity + entity::physicalFlags, flags))
+  if (f.inVehicle && f.entity && call.game.readInto(f.entity + entity::physicalFlags, flags))
     call.put(f.entity + entity::physicalFlags, flags & ~kFlyingVehicleBit);
   if (sampMode) return;
   if (const Addr towed = towedVehicle(call)) call.put(towed + entity::attachedTo, Addr{0});

@@ -196,6 +196,14 @@ std::optional<Addr> gameEntity(const GameMemory& game, Addr at) {
   return object;
 }
 
+std::optional<PlayerBody> playerBody(const GameMemory& game) {
+  const std::optional<Addr> ped = gameEntity(game, gameAddrs.playerPedAddr);
+  if (!ped) return std::nullopt;
+  PlayerBody body{*ped, *ped, game.read(*ped + ped::state) == ped::stateInVehicle};
+  if (body.inVehicle) body.entity = gameEntity(game, *ped + ped::vehicle).value_or(0);
+  return body;
+}
+
 bool Tmainfrm::WriteCoord(const std::string& xcoor, const std::string& ycoor,
                           const std::string& zcoor, const std::string& anglecoor,
                           std::int32_t interior, bool aimed) {
