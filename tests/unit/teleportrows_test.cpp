@@ -320,7 +320,8 @@ TEST_F(TeleportRowsTest, InteriorStepsInAVehicleThatCannotBeReadWriteNothing) {
   EXPECT_EQ(press(kNextInterior), Msgs{});
   EXPECT_EQ(press(kPrevInterior), Msgs{});
   EXPECT_EQ(peek<std::int32_t>(ped + entity::interior.offset), 3);
-  for (const VersionedAddr& a : fixed::interiorAddrs) EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(a)), 3);
+  for (const VersionedAddr& a : fixed::interiorAddrs)
+    EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(a)), 3);
   // In the car it can read, the car steps along.
   poke(gameAddrs.playerVehAddr, plat::kSeedVehicle);
   EXPECT_EQ(press(kNextInterior), Msgs{"Next Interior (4)"});
@@ -499,6 +500,29 @@ TEST_F(TeleportRowsTest, AddingTheCurrentPlaceNamesItFromTheTemplate) {
   EXPECT_EQ(c.Name, "Coordinate 5");
   EXPECT_EQ(c.Z, 3.0f);
   EXPECT_EQ(c.Angle, 0.0f);
+}
+
+// Without a place to read (no player, one behind a pointer into memory the game has not
+// mapped, his matrix 0) the row adds no point and says nothing; the fields keep their texts.
+TEST_F(TeleportRowsTest, AddingTheCurrentPlaceWithoutAPlaceToReadAddsNothing) {
+  struct Case {
+    const char* what;
+    Addr ped, matrix;
+  } cases[] = {
+      {"no player", 0, plat::kSeedPedMatrix},
+      {"the player unmapped", 0x7F000000, plat::kSeedPedMatrix},
+      {"his matrix 0", plat::kSeedPed, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startGame(false);
+    for (Addr at : {gameAddrs.playerPedAddr, gameAddrs.posEntityAddr}) poke(at, c.ped);
+    poke(plat::kSeedPed + entity::matrix.offset, c.matrix);
+    telfrm->xed.setText("7");
+    EXPECT_EQ(press(kTeleporterSlot), Msgs{});
+    EXPECT_EQ(telfrm->Tree.totalCount(), 0);
+    EXPECT_EQ(telfrm->xed.text(), "7");
+  }
 }
 
 TEST_F(TeleportRowsTest, AGameOfAnotherTitleIsSaidNotAsked) {

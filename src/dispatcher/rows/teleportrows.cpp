@@ -101,7 +101,8 @@ bool gameOfTitle(RowCall& call) {
 
 void addCurrent(RowCall& call) {
   if (!telfrm || !gameOfTitle(call)) return;
-  telfrm->ReadCurrent(false);
+  // Without a place read (no player) no point is made of what the fields held before.
+  if (!telfrm->ReadCurrent(false)) return;
   nameTheNewPoint();
   if (telfrm->AddPoint()) added(call, "Add the Current Coordinates in the List");
 }
