@@ -174,7 +174,7 @@ TEST_F(CheatCodeRows, JetPackOverAMissingOrBrokenFlyerDoesNothing) {
   struct Case {
     const char* what;
     bool inVehicle;
-    Addr vehicle;            // when in a vehicle
+    Addr vehicle;  // when in a vehicle
     Addr pedMatrix, carMatrix;
     Addr ped = kPed;
     bool flies = false;

@@ -665,8 +665,8 @@ TEST_F(CoordsTest, ATeleportWhosePositionDidNotGoInWritesNothingElse) {
     bool aimed;
     Log writes;
   } cases[] = {
-      {"on foot, the matrix in page 0", [](CoordsTest& t) { t.poke(kPed + entity::matrix, kPage0); },
-       false, {failed}},
+      {"on foot, the matrix in page 0",
+       [](CoordsTest& t) { t.poke(kPed + entity::matrix, kPage0); }, false, {failed}},
       {"in a car, its matrix in page 0",
        [](CoordsTest& t) {
          t.enterCar(411);
