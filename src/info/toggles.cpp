@@ -170,7 +170,11 @@ TToggleResult switchToggle(const PatchRow& row, ToggleCall& call) {
   for (const Patch& site : row.sites) sites.push_back(&site);
   if (!sitesAreOurs(sites, call.game)) return trCannotApply;
 
-  if (nowOn) call.run(row.beforeOn);
+  if (nowOn) {
+    call.run(row.beforeOn);
+    // A switch is whole or not at all: what goes in first did not, so the code stays.
+    if (call.writeFailed()) return call.result(nowOn, [&] { return readsOn(row, call.game); });
+  }
   for (std::size_t i = 0; i < row.sites.size(); ++i) {
     const SitePatch site = row.sites[i].in(gameAddrs);
     if (i == 0 && row.value && nowOn)
@@ -225,8 +229,11 @@ TToggleResult switchToggle(const CaveRow& row, ToggleCall& call) {
     if (cave == CaveInstall::writeFailed) call.note(false);
     if (cave == CaveInstall::partlyWritten) call.notePartial();
     call.run(row.beforeOn);
-    call.put<std::uint8_t>(switchByte, 1);
-    call.run(row.afterOn);
+    // The switch only over what it needs: a height or a mode that did not go in is none.
+    if (!call.writeFailed()) {
+      call.put<std::uint8_t>(switchByte, 1);
+      call.run(row.afterOn);
+    }
   } else {
     call.put<std::uint8_t>(switchByte, 0);
     call.run(row.afterOff);

@@ -939,6 +939,10 @@ TEST_F(TogglesFaulty, WriteFailingPartWayGivesTheStateReadBack) {
       {"infinite health: the hook refused", 1003, 0x58929E, 0x5892A4, trOff, false},
       {"mega-tank: a constant refused", 1094, 0x87106C, 0x87107C, trOn, true},
       {"jet pack: the switch refused", 1059, 0x85745E, 0x85745F, trOff, false},
+      // What a switch needs did not go in: the switch stays as it was.
+      {"jet pack: the height refused", 1059, 0x857454, 0x857458, trCannotApply, false},
+      {"infinite armour: the armour refused", 1004, kPed + 0x548, kPed + 0x54C, trCannotApply,
+       false},
       {"a cheat byte refused", 1000, 0x96916D, 0x96916E, trCannotApply, false},
   };
   for (const Case& c : cases) {
