@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -59,6 +60,7 @@ const GameState kStates[] = {
 };
 
 enum class World { quiet, busy };
+void PrintTo(World world, std::ostream* out) { *out << (world == World::busy ? "busy" : "quiet"); }
 
 class BrokenGame : public WorldRowsTest,
                    public ::testing::WithParamInterface<std::tuple<std::uint16_t, World>> {
