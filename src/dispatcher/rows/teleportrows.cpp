@@ -237,11 +237,11 @@ void stepInterior(RowCall& call, bool up) {
   // Without a player (a menu, a loading screen) nothing is stepped; nor in a vehicle that
   // cannot be read, which would stay in the interior the player left.
   const std::optional<Addr> player = gamePointer(game, gameAddrs.playerPedAddr);
-  std::int32_t n = 0, carInterior = 0;
+  std::int32_t n = 0;
   Addr car = 0;
   if (!player || !game.readInto(*player + entity::interior, n) ||
       !game.readInto(gameAddrs.playerVehAddr, car) ||
-      (car && !game.readInto(car + entity::interior, carInterior)))
+      (car && !gameEntity(game, gameAddrs.playerVehAddr)))
     return;
   if (up) {
     ++n;
