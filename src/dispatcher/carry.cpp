@@ -1,9 +1,12 @@
 #include "dispatcher/carry.h"
 
+#include <optional>
+
 #include "dispatcher/effects.h"
 #include "game/gamecode.h"
 #include "game/gamepatch.h"
 #include "info/info.h"
+#include "main/coords.h"
 #include "main/main.h"
 
 namespace quarnel {
@@ -51,10 +54,6 @@ void release(const GameMemory& game, Addr entity) {
 
 bool seatedHuman(const GameMemory& game, Addr entity, std::uint16_t model) {
   return isHumanModel(model) && game.read(entity + ped::stateWord) == ped::stateInVehicle;
-}
-
-Vec3 positionOf(const GameMemory& game, Addr entity) {
-  return game.read(game.read(entity + entity::matrix) + matrix::pos);
 }
 
 // What a take picks: the entity, and whether it was aimed at.
@@ -107,25 +106,33 @@ void CarryObject(Tmainfrm& main, bool marked) {
   const std::uint16_t takenModel = game.read(taken + entity::model);
   const Addr seat = seatedHuman(game, taken, takenModel) ? game.read(taken + ped::vehicle) : 0;
   if (seat && seat == game.read<Addr>(gameAddrs.playerVehAddr)) return takeNothing();
+  const Addr held = seat ? seat : taken;
+  const std::uint16_t model = game.read(held + entity::model);
+  const Addr matrixOfHeld = game.read(held + entity::matrix);
+  // What stays where it is keeps the distance it has from him: without both places read
+  // there is no distance, and nothing is taken.
+  const bool stayWhereItIs = (marked || pick.aimed) && !infofrm->moveisCheck->checked();
+  float dist = isVehicleModel(model) ? kCarryVehicle : kCarryNear;
+  if (stayWhereItIs) {
+    const std::optional<Addr> playerMatrix = gamePointer(game, player + entity::matrix);
+    Vec3 from{}, to{};
+    if (!playerMatrix || !matrixOfHeld || !game.readInto(*playerMatrix + matrix::pos, from) ||
+        !game.readInto(matrixOfHeld + matrix::pos, to))
+      return takeNothing();
+    dist = distance(from, to);
+  }
   if (seat) {
     game.write(seat + entity::attachedTo, player);
     game.write(seat + entity::moveSpeed, Vec3{0, 0, 0});
     prevHeldObj = taken;
-    heldObj = seat;
     carryPatched = true;
   } else {
     game.write(taken + entity::attachedTo, player);
-    heldObj = taken;
   }
-
-  const std::uint16_t model = game.read(heldObj + entity::model);
-  heldMatrix = game.read(heldObj + entity::matrix);
+  heldObj = held;
+  heldMatrix = matrixOfHeld;
   heldSig = heldMatrix;
-  const bool stayWhereItIs = (marked || pick.aimed) && !infofrm->moveisCheck->checked();
-  if (stayWhereItIs)
-    grabDist = distance(positionOf(game, player), game.read(heldMatrix + matrix::pos));
-  else
-    grabDist = isVehicleModel(model) ? kCarryVehicle : kCarryNear;
+  grabDist = dist;
   rotX = rotY = carryRoll = 0.0f;
   rotZ = kPi / 2;
   followCam = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "info/cheatrows.h"
@@ -10,6 +11,7 @@
 #include "info/info.h"
 #include "info/settings.h"
 #include "game/gamelayout.h"
+#include "main/coords.h"
 #include "main/main.h"
 #include "game/overloaded.h"
 #include "x86/game_code.h"
@@ -168,7 +170,11 @@ TToggleResult switchToggle(const PatchRow& row, ToggleCall& call) {
   for (const Patch& site : row.sites) sites.push_back(&site);
   if (!sitesAreOurs(sites, call.game)) return trCannotApply;
 
-  if (nowOn) call.run(row.beforeOn);
+  if (nowOn) {
+    call.run(row.beforeOn);
+    // A switch is whole or not at all: what goes in first did not, so the code stays.
+    if (call.writeFailed()) return call.result(nowOn, [&] { return readsOn(row, call.game); });
+  }
   for (std::size_t i = 0; i < row.sites.size(); ++i) {
     const SitePatch site = row.sites[i].in(gameAddrs);
     if (i == 0 && row.value && nowOn)
@@ -223,8 +229,11 @@ TToggleResult switchToggle(const CaveRow& row, ToggleCall& call) {
     if (cave == CaveInstall::writeFailed) call.note(false);
     if (cave == CaveInstall::partlyWritten) call.notePartial();
     call.run(row.beforeOn);
-    call.put<std::uint8_t>(switchByte, 1);
-    call.run(row.afterOn);
+    // The switch only over what it needs: a height or a mode that did not go in is none.
+    if (!call.writeFailed()) {
+      call.put<std::uint8_t>(switchByte, 1);
+      call.run(row.afterOn);
+    }
   } else {
     call.put<std::uint8_t>(switchByte, 0);
     call.run(row.afterOff);
@@ -283,19 +292,24 @@ constexpr std::uint16_t kRcPlaneModel = 459;  // the RC plane of the RC missions
 constexpr std::uint32_t kFlyingVehicleBit = 0x10;
 constexpr std::uint8_t kClearFlyBits = 0xFC;
 
-Addr playerPed(const ToggleCall& call) { return call.get<Addr>(gameAddrs.playerPedAddr); }
+// The player's ped while the game has one that can be read; 0 on the game's menu, or when
+// the pointer leads into memory the game has not mapped.
+Addr playerPed(const ToggleCall& call) {
+  return gameEntity(call.game, gameAddrs.playerPedAddr).value_or(0);
+}
 
-// The entity that flies: the player's vehicle while he sits in one, else the player.
-struct Flyer {
-  Addr ped = 0, entity = 0;
-  bool inVehicle = false;
-};
-Flyer flyer(const ToggleCall& call) {
-  Flyer f;
-  f.ped = playerPed(call);
-  f.inVehicle = call.get(f.ped + ped::state) == ped::stateInVehicle;
-  f.entity = f.inVehicle ? call.get(f.ped + ped::vehicle) : f.ped;
-  return f;
+// The player's ped and, while he sits in one, his vehicle: the entity that flies. 0 for what
+// the game does not have now (no ped, no vehicle) or what cannot be read.
+PlayerBody flyer(const ToggleCall& call) { return playerBody(call.game).value_or(PlayerBody{}); }
+
+// The height the flying entity is held at: its Z now. Nothing without the entity or its
+// matrix: the cave would hold the player at a height nobody read.
+std::optional<float> flyHeight(const ToggleCall& call, const PlayerBody& f) {
+  if (!f.entity) return std::nullopt;
+  const std::optional<Addr> mat = gamePointer(call.game, f.entity + entity::matrix);
+  float z = 0;
+  if (!mat || !call.game.readInto(*mat + matrix::posZ, z)) return std::nullopt;
+  return z;
 }
 
 // The mouse option of the game switched off while the jet pack is on, and back.
@@ -325,6 +339,8 @@ Addr towedVehicle(const ToggleCall& call) {
 
 bool hasPlayerPed(ToggleCall& call) { return playerPed(call) != 0; }
 
+bool flyerFound(ToggleCall& call) { return flyHeight(call, flyer(call)).has_value(); }
+
 void giveArmour(ToggleCall& call) { call.put(playerPed(call) + ped::armour, kArmour); }
 
 // Without a ped (the game's menu) the switch goes off all the same; there is no health to set.
@@ -338,20 +354,20 @@ void writeKillMode(ToggleCall& call) {
 }
 
 void holdFlyHeight(ToggleCall& call) {
-  const Flyer f = flyer(call);
-  call.put<float>(gameAddrs.flyZAddr, call.get(call.get(f.entity + entity::matrix) + matrix::posZ));
+  if (const std::optional<float> z = flyHeight(call, flyer(call)))
+    call.put<float>(gameAddrs.flyZAddr, *z);
 }
 
 void jetPackOn(ToggleCall& call) {
-  const Flyer f = flyer(call);
+  const PlayerBody f = flyer(call);
   if (call.panel.stmouseCheck->checked()) {
     saveMouseOption(call, fixed::steerWithMouseAddr, mouseSteerSaved);
     saveMouseOption(call, fixed::flyWithMouseAddr, mouseFlySaved);
   }
-  if (f.inVehicle)
-    call.put(f.entity + entity::physicalFlags,
-             call.get(f.entity + entity::physicalFlags) | kFlyingVehicleBit);
-  else
+  std::uint32_t flags = 0;
+  if (f.inVehicle && f.entity && call.game.readInto(f.entity + entity::physicalFlags, flags))
+    call.put(f.entity + entity::physicalFlags, flags | kFlyingVehicleBit);
+  else if (!f.inVehicle && f.ped)
     call.put<std::uint8_t>(f.ped + ped::pedFlags, 1);
   if (sampMode) return;
   // A towed vehicle flies along, attached behind at the distance it has now.
@@ -366,7 +382,7 @@ void jetPackOn(ToggleCall& call) {
 
 // Without a ped (the game's menu) only the switch and the mouse options go back.
 void jetPackOff(ToggleCall& call) {
-  const Flyer f = flyer(call);
+  const PlayerBody f = flyer(call);
   if (f.ped) {
     call.put(f.ped + entity::moveSpeedZ, 0.0f);
     call.put(f.ped + entity::physicalFlags3,
@@ -376,9 +392,9 @@ void jetPackOff(ToggleCall& call) {
     restoreMouseOption(call, fixed::steerWithMouseAddr, mouseSteerSaved);
     restoreMouseOption(call, fixed::flyWithMouseAddr, mouseFlySaved);
   }
-  if (f.inVehicle)
-    call.put(f.entity + entity::physicalFlags,
-             call.get(f.entity + entity::physicalFlags) & ~kFlyingVehicleBit);
+  std::uint32_t flags = 0;
+  if (f.inVehicle && f.entity && call.game.readInto(f.entity + entity::physicalFlags, flags))
+    call.put(f.entity + entity::physicalFlags, flags & ~kFlyingVehicleBit);
   if (sampMode) return;
   if (const Addr towed = towedVehicle(call)) call.put(towed + entity::attachedTo, Addr{0});
 }

@@ -249,8 +249,8 @@ struct VehicleRow {
 // --- Game-state and trainer-flag toggles (toggles_state.cpp) ---
 
 // A value of the game: at an address, or at a field of the object whose pointer is there
-// (the wanted record, the player's ped). A value behind a null pointer is neither read nor
-// written.
+// (the wanted record, the player's ped). A value behind a null pointer, or behind one into
+// memory the game has not mapped, is neither read nor written.
 struct GameValue {
   VersionedAddr at;
   std::uint8_t width = 1;  // 1 or 4 bytes
@@ -366,7 +366,8 @@ void giveArmour(ToggleCall& call);         // 1004 on: the player's armour 150.0
 void healthOnSwitchOff(ToggleCall& call);  // 1003 off: the player's health 176.0
 void writeKillMode(ToggleCall& call);      // 1055 on: the cave's kill-mode bytes
 void holdFlyHeight(ToggleCall& call);      // 1059 on: the flying entity's Z held
-bool hasPlayerPed(ToggleCall& call);       // 1004, 1059 on: the player's ped exists
+bool hasPlayerPed(ToggleCall& call);       // 1004 on: the player's ped exists
+bool flyerFound(ToggleCall& call);  // 1059 on: the ped or his vehicle, its matrix and height read
 void jetPackOn(ToggleCall& call);          // 1059 on, after the switch
 void jetPackOff(ToggleCall& call);         // 1059 off, after the switch
 bool inRcPlane(ToggleCall& call);          // 1044: the player sits in the RC plane
@@ -383,7 +384,7 @@ void recruitBeforeOn(ToggleCall& call);  // 1041..1043 on: the other rows off, t
 // The value a game value holds (0 when it cannot be read or lies behind a null pointer).
 std::uint32_t readValue(const GameValue& value, const GameMemory& game);
 // Whether a game value can be reached: a plain address always, a value behind a pointer while
-// the pointer is not 0.
+// the pointer is not 0 and the value can be read.
 bool valueReachable(const GameValue& value, const GameMemory& game);
 
 }  // namespace quarnel

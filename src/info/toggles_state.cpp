@@ -35,12 +35,14 @@ void paintOff(const ToggleCall& call, int tag) {
 
 namespace {
 
-// Where a value lies now; nothing when it lies behind a null pointer.
+// Where a value lies now; nothing when it lies behind a null pointer, or behind one into
+// memory the game has not mapped.
 std::optional<Addr> addressOf(const GameValue& value, const GameMemory& game) {
   const Addr at = gameAddrs.at(value.at);
   if (!value.viaPointer) return at;
   const Addr object = game.read<Addr>(at, 0);
-  if (!object) return std::nullopt;
+  std::uint8_t probe = 0;
+  if (!object || !game.readInto(object + value.field, probe)) return std::nullopt;
   return object + value.field;
 }
 

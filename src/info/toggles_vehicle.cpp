@@ -6,6 +6,7 @@
 #include "info/toggles.h"
 #include "info/trainerflags.h"
 #include "game/gamelayout.h"
+#include "main/coords.h"
 #include "main/main.h"
 
 namespace quarnel {
@@ -192,14 +193,17 @@ void run(VehicleStep step, VehicleCall& call) {
   if (step) step(call);
 }
 
-// The vehicle of the row, and whether it is the last touched one; 0 when there is none.
+// The vehicle of the row, and whether it is the last touched one; 0 when there is none. A
+// vehicle the player sits in that cannot be read is none, and the last touched one does not
+// stand in for it.
 struct Target {
   Addr vehicle = 0;
   bool lastTouched = false;
 };
 Target targetOf(const VehicleRow& row, const ToggleCall& call) {
-  const Addr current = call.get<Addr>(gameAddrs.playerVehAddr);
-  if (current || row.reach == Reach::currentOnly) return {current, false};
+  if (call.get<Addr>(gameAddrs.playerVehAddr))
+    return {gameEntity(call.game, gameAddrs.playerVehAddr).value_or(0), false};
+  if (row.reach == Reach::currentOnly) return {};
   if (lastCar && lastCarSig && call.get(Addr{lastCar} + entity::matrix) == lastCarSig)
     return {lastCar, true};
   return {};

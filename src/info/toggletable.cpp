@@ -275,7 +275,7 @@ constexpr CaveRow kCaveRows[] = {
     {1055, &G::killAimFlagAddr, false, nullptr, s::writeKillMode},
     {1058, &G::pimpFlagAddr, false, nullptr, nullptr, nullptr, nullptr, &mainUnit.pimpTimerFreeze},
     {1059, &G::flyFlagAddr, false, nullptr, s::holdFlyHeight, s::jetPackOn, s::jetPackOff,
-     nullptr, s::hasPlayerPed},
+     nullptr, s::flyerFound},
     {1062, &G::noeFlagAddr, kMission},
     {1067, &G::spookFlagAddr, kMission},
     {1068, &G::eatFlagAddr},

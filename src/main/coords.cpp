@@ -89,9 +89,8 @@ bool isTwoWheeler(std::uint16_t model) {
 
 // The player's vehicle stands upright facing the angle, at rest, with every copy of its
 // position moved along; without an angle its rotation stays as it is.
-void placeVehicle(const GameMemory& game, Addr player, Addr mat, const Placement& place,
+void placeVehicle(const GameMemory& game, Addr car, Addr mat, const Placement& place,
                   std::int32_t interior) {
-  const Addr car = game.read(player + ped::vehicle);
   if (place.turn) {
     const std::uint8_t zeros[8] = {};
     game.writeBytes(mat + matrix::right + 8, zeros, sizeof zeros);
@@ -190,6 +189,21 @@ std::optional<Addr> gamePointer(const GameMemory& game, Addr at) {
   return pointer;
 }
 
+std::optional<Addr> gameEntity(const GameMemory& game, Addr at) {
+  const std::optional<Addr> object = gamePointer(game, at);
+  Addr mat = 0;
+  if (!object || !game.readInto(*object + entity::matrix, mat)) return std::nullopt;
+  return object;
+}
+
+std::optional<PlayerBody> playerBody(const GameMemory& game) {
+  const std::optional<Addr> ped = gameEntity(game, gameAddrs.playerPedAddr);
+  if (!ped) return std::nullopt;
+  PlayerBody body{*ped, *ped, game.read(*ped + ped::state) == ped::stateInVehicle};
+  if (body.inVehicle) body.entity = gameEntity(game, *ped + ped::vehicle).value_or(0);
+  return body;
+}
+
 bool Tmainfrm::WriteCoord(const std::string& xcoor, const std::string& ycoor,
                           const std::string& zcoor, const std::string& anglecoor,
                           std::int32_t interior, bool aimed) {
@@ -212,17 +226,20 @@ bool Tmainfrm::WriteCoord(const std::string& xcoor, const std::string& ycoor,
 
   const std::optional<Placement> place = placementOf(xcoor, ycoor, zcoor, anglecoor);
   if (!place) return false;
-  const bool moved = game.write(mat + matrix::pos, place->pos);
+  // The position first: a teleport is whole or not at all, so a position that did not go in
+  // leaves the heading, the camera and the interiors as they were.
+  if (!game.write(mat + matrix::pos, place->pos)) return false;
   // The fly code holds the player at its height: let it hold him at the new one.
   if (game.read<std::uint8_t>(gameAddrs.flyFlagAddr) == 1)
     game.write(gameAddrs.flyZAddr, place->pos.z);
   if (inVehicle)
-    placeVehicle(game, *player, mat, *place, interior);
+    placeVehicle(game, *body, mat, *place, interior);
   else if (place->turn)
     turnPed(game, *body, place->heading, !aimed);
-  game.write(game.read<Addr>(gameAddrs.playerPedAddr) + entity::interior, interior);
+  if (const std::optional<Addr> ped = gamePointer(game, gameAddrs.playerPedAddr))
+    game.write(*ped + entity::interior, interior);
   if (!aimed) setGameInterior(game, interior);
-  return moved;
+  return true;
 }
 
 void Tmainfrm::SaveLoadCoords(std::uint8_t n, bool load) {

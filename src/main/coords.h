@@ -20,6 +20,18 @@ namespace quarnel {
 // now (no player on a menu or a loading screen, nobody aimed at), and nothing may be read or
 // written through it.
 std::optional<Addr> gamePointer(const GameMemory& game, Addr at);
+// The game object (a ped, a vehicle) whose pointer is at `at`, or nothing when there is none
+// or it cannot be read: a pointer into memory the game has not mapped leads to no object.
+std::optional<Addr> gameEntity(const GameMemory& game, Addr at);
+
+// The player's ped and what stands for him in the world: the vehicle he sits in, else the ped.
+struct PlayerBody {
+  Addr ped = 0, entity = 0;
+  bool inVehicle = false;
+};
+// Nothing without a ped that can be read; `entity` 0 when he sits in a vehicle the game has not
+// (its pointer 0) or that cannot be read.
+std::optional<PlayerBody> playerBody(const GameMemory& game);
 
 // The program folder + "Quarnel_Coords.gtf".
 std::string coordsFileName();

@@ -82,7 +82,7 @@ class Tmainfrm : public ui::Form {
   bool InitDirectInput();
   // The teleport and the saved coordinates (coords.cpp). WriteCoord: whether the new position
   // reached the game (false when it was refused: no window of the title, a text that is no
-  // number, no aimed human, a failed write).
+  // number, no aimed human, a position write that failed; then nothing at all was written).
   bool WriteCoord(const std::string& xcoor, const std::string& ycoor, const std::string& zcoor,
                   const std::string& anglecoor, std::int32_t interior, bool aimed);
   void SaveLoadCoords(std::uint8_t n, bool load);

@@ -44,6 +44,25 @@ TEST_F(Carry, AimedHumanIsTakenBeforeTheTouchedEntityAndStaysWhereHeIs) {
   EXPECT_EQ(sim_->openHandles(), 1u);  // manipProc, kept while carrying
 }
 
+// The aimed human keeps the distance he has from the player: with the player's matrix, or the
+// human's, missing or unreadable there is no distance, and nothing is taken.
+TEST_F(Carry, AnAimedHumanWhoseDistanceCannotBeReadIsNotTaken) {
+  for (const bool playersMatrix : {true, false}) {
+    for (const Addr broken : {Addr{0}, Addr{0x7F000000}}) {
+      SCOPED_TRACE(std::to_string(playersMatrix) + " " + std::to_string(broken));
+      startGame(false);
+      const Addr h = human(120, {2495, -1677.5f, 13.5f});
+      aim(h);
+      poke((playersMatrix ? kPed : h) + entity::matrix.offset, broken);
+      log();
+      press(250);
+      expectIdle();
+      EXPECT_EQ(attachedTo(h), 0u);
+      for (const std::string& line : log()) EXPECT_NE(line.rfind("write", 0), 0u) << line;
+    }
+  }
+}
+
 TEST_F(Carry, MoveToItselfBringsTheAimedHumanToTheNearDistance) {
   infofrm->moveisCheck->setChecked(true);
   aim(human(120, {2495, -1677.5f, 13.5f}));

@@ -73,6 +73,13 @@ class CheatCodeRows : public DispatcherTest {
     }
     return out;
   }
+  // A write of ShowText's into the game's help box.
+  static bool isHelpBoxWrite(const std::string& line) {
+    for (const VersionedAddr& at :
+         {fixed::helpBoxState, fixed::helpBoxShown, fixed::helpBoxLast, fixed::helpBoxText})
+      if (line.rfind("write " + sim::hex8(gameAddrs.at(at)) + " ", 0) == 0) return true;
+    return false;
+  }
   bool readsOnNow(int tag) {
     GameHandle game = findAndOpenGame(ByTitle::No);
     const bool on = toggleReadsOn(findToggle(tag), game);
@@ -155,6 +162,68 @@ TEST_F(CheatCodeRows, InvertedRowShowsDisabledWhenItsToggleReportsOn) {
   EXPECT_EQ(messages(log()), std::vector<std::string>{"Vertigo Effect Disabled"});
   pressSlot(344);
   EXPECT_EQ(messages(log()), std::vector<std::string>{"Vertigo Effect Enabled"});
+}
+
+// The jet pack holds the entity that flies (the player, or the vehicle he sits in) at the
+// height it read: with that entity or its matrix missing, or behind a pointer into memory the
+// game has not mapped, neither the row nor the panel's label writes anything (no height from a
+// failed read, no switch, no cave), says "Jet Pack On" or turns the label red. In a sound game
+// both switch it on.
+TEST_F(CheatCodeRows, JetPackOverAMissingOrBrokenFlyerDoesNothing) {
+  constexpr Addr kPed = plat::kSeedPed, kCar = plat::kSeedVehicle, kUnmapped = 0x7F000000;
+  struct Case {
+    const char* what;
+    bool inVehicle;
+    Addr vehicle;  // when in a vehicle
+    Addr pedMatrix, carMatrix;
+    Addr ped = kPed;
+    bool flies = false;
+  } cases[] = {
+      {"in a vehicle, its pointer 0", true, 0, plat::kSeedPedMatrix, plat::kSeedVehicleMatrix},
+      {"in a vehicle, its pointer unmapped", true, kUnmapped, plat::kSeedPedMatrix,
+       plat::kSeedVehicleMatrix},
+      {"in a vehicle, its matrix 0", true, kCar, plat::kSeedPedMatrix, 0},
+      {"on foot, the matrix 0", false, 0, 0, plat::kSeedVehicleMatrix},
+      {"the ped unmapped", false, 0, plat::kSeedPedMatrix, plat::kSeedVehicleMatrix, kUnmapped},
+      {"on foot", false, 0, plat::kSeedPedMatrix, plat::kSeedVehicleMatrix, kPed, true},
+      {"in a vehicle", true, kCar, plat::kSeedPedMatrix, plat::kSeedVehicleMatrix, kPed, true},
+  };
+  ui::Label& label = *infofrm->lineOf(*rowByToggleTag(1059)).label;
+  for (const bool v101 : {false, true}) {
+    for (const Case& c : cases) {
+      for (const bool byLabel : {false, true}) {
+        SCOPED_TRACE(std::string(c.what) + (v101 ? ", 1.01" : ", 1.0") +
+                     (byLabel ? ", the label" : ", the row"));
+        startGame(v101);
+        if (c.inVehicle) {
+          poke(kPed + ped::stateWord.offset, std::int32_t{ped::stateInVehicle});
+          poke(kPed + ped::vehicle.offset, c.vehicle);
+          poke(gameAddrs.playerVehAddr, c.vehicle);
+        }
+        poke(kPed + entity::matrix.offset, c.pedMatrix);
+        poke(kCar + entity::matrix.offset, c.carMatrix);
+        poke(gameAddrs.playerPedAddr, c.ped);
+        poke(gameAddrs.flyZAddr, 123.0f);
+        log();
+        label.setFontColor(ui::clWindowText);
+        if (byLabel)
+          label.click();
+        else
+          pressSlot(164);
+        const Log lines = log();
+        EXPECT_EQ(peek<std::uint8_t>(gameAddrs.flyFlagAddr), c.flies ? 1 : 0);
+        EXPECT_EQ(peek<float>(gameAddrs.flyZAddr), c.flies ? plat::kSeedZ : 123.0f);
+        EXPECT_EQ(label.font().color, byLabel && c.flies ? ui::clRed : ui::clWindowText);
+        if (!byLabel) {
+          EXPECT_EQ(messages(lines),
+                    std::vector<std::string>{c.flies ? "Jet Pack On" : "Jet Pack Off"});
+        }
+        if (c.flies) continue;
+        for (const std::string& line : lines)
+          EXPECT_TRUE(line.rfind("write", 0) != 0 || isHelpBoxWrite(line)) << line;
+      }
+    }
+  }
 }
 
 TEST_F(CheatCodeRows, RowsThatLookAgainEndSilentlyWhenTheWindowIsGone) {

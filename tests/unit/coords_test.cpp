@@ -652,6 +652,62 @@ TEST_F(CoordsTest, TheTeleportWritesNothingWithoutAPlayerOrAMatrix) {
   }
 }
 
+// A teleport is whole or not at all. A matrix pointer into memory the game has not mapped
+// (page 0) fails the position write: then nothing else goes in, not the fly height, the
+// heading, the camera, the vehicle's fields nor an interior, and no success is reported. A
+// pointer on the way into such memory writes nothing at all.
+TEST_F(CoordsTest, ATeleportWhosePositionDidNotGoInWritesNothingElse) {
+  constexpr Addr kPage0 = 0x100, kUnmapped = 0x7F000000;
+  const std::string failed = "write-failed 0x00000130 12";
+  struct Case {
+    const char* what;
+    std::function<void(CoordsTest&)> setup;
+    bool aimed;
+    Log writes;
+  } cases[] = {
+      {"on foot, the matrix in page 0",
+       [](CoordsTest& t) { t.poke(kPed + entity::matrix, kPage0); }, false, {failed}},
+      {"in a car, its matrix in page 0",
+       [](CoordsTest& t) {
+         t.enterCar(411);
+         t.poke(kCar + entity::matrix, kPage0);
+       },
+       false, {failed}},
+      {"the aimed human's matrix in page 0",
+       [](CoordsTest& t) {
+         t.aimAtHuman();
+         t.poke(kAimed + entity::matrix, kPage0);
+       },
+       true, {failed}},
+      {"the player pointer unmapped", [](CoordsTest& t) { t.poke(0xB7CD98, kUnmapped); }, false,
+       {}},
+      {"the vehicle pointer unmapped",
+       [](CoordsTest& t) {
+         t.enterCar(411);
+         t.poke(kPed + ped::vehicle, kUnmapped);
+       },
+       false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim_->stopGame();
+    sim_->startGame(false, false);
+    poke<std::uint8_t>(kFlyFlag, 1);  // a flying player: the fly height would follow
+    c.setup(*this);
+    sim_->takeLog();
+    EXPECT_FALSE(mainfrm->WriteCoord("1", "2", "3", "90", 5, c.aimed));
+    Log writes;
+    for (const std::string& line : sim_->takeLog())
+      if (line.rfind("write", 0) == 0) writes.push_back(line);
+    EXPECT_EQ(writes, c.writes);
+  }
+  // The same teleport through a sound matrix goes in, and says so.
+  sim_->stopGame();
+  sim_->startGame(false, false);
+  EXPECT_TRUE(mainfrm->WriteCoord("1", "2", "3", "90", 5, false));
+  EXPECT_EQ(peek<std::int32_t>(0xB72914), 5);
+}
+
 TEST_F(CoordsTest, ReadOnlyFileRefusesTheStoreWithTheLibraryErrorAndNoMessage) {
   const std::string before = "[2]\r\nX=1\r\nY=2\r\nZ=3\r\nInt=0\r\nAngle=0\r\n";
   for (std::uint8_t point : {2, 7}) {  // an existing section, then a new one

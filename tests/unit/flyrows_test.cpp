@@ -53,6 +53,47 @@ TEST_F(FlyRows, WithTheJetPackOffNothingMovesAndTheHandleStillCloses) {
   }
 }
 
+// Without the flyer or its matrix (no ped, his matrix 0, in a vehicle whose pointer is 0 or
+// leads into memory the game has not mapped, the vehicle's matrix 0) the rows that move it
+// write nothing, the height included; straight up and down need nothing of the flyer.
+TEST_F(FlyRows, WithoutTheFlyerOrItsMatrixTheCameraRowsWriteNothing) {
+  constexpr Addr kPed = plat::kSeedPed, kCar = plat::kSeedVehicle;
+  struct Case {
+    const char* what;
+    Addr ped = kPed, pedMatrix = plat::kSeedPedMatrix;
+    bool inVehicle = false;
+    Addr vehicle = kCar, carMatrix = plat::kSeedVehicleMatrix;
+  } cases[] = {
+      {"no ped", 0},
+      {"the ped unmapped", 0x7F000000},
+      {"his matrix 0", kPed, 0},
+      {"in a vehicle, its pointer 0", kPed, plat::kSeedPedMatrix, true, 0},
+      {"in a vehicle, its pointer unmapped", kPed, plat::kSeedPedMatrix, true, 0x7F000000},
+      {"in a vehicle, its matrix 0", kPed, plat::kSeedPedMatrix, true, kCar, 0},
+  };
+  jetPack(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startGame(false);
+    jetPack(true);
+    poke(gameAddrs.flyZAddr, 50.0f);
+    poke(gameAddrs.playerPedAddr, c.ped);
+    poke(kPed + entity::matrix.offset, c.pedMatrix);
+    poke(kCar + entity::matrix.offset, c.carMatrix);
+    if (c.inVehicle) {
+      poke(kPed + ped::stateWord.offset, std::int32_t{ped::stateInVehicle});
+      poke(kPed + ped::vehicle.offset, c.vehicle);
+    }
+    log();
+    for (int slot : {165, 289, 242, 290}) {
+      fly(slot, 2);
+      EXPECT_EQ(log(), (Log{openLine(), closeLine()})) << slot;
+    }
+    fly(169, 1);
+    EXPECT_GT(height(), 50.0f);
+  }
+}
+
 // Each row's move per tick, added up over three ticks in Singles as the game keeps them.
 TEST_F(FlyRows, EveryHeldRowMovesByItsStepOnEveryTick) {
   jetPack(true);

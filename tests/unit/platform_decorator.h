@@ -142,6 +142,22 @@ class FailingReads : public PlatformDecorator {
   }
 };
 
+// Every write into [from, to) of game memory fails, as into a page the game took away; the
+// simulation logs nothing of it. Reads and other writes reach the game.
+class WritesFailIn : public PlatformDecorator {
+ public:
+  WritesFailIn(sim::SimPlatform& sim, plat::GameAddr from, plat::GameAddr to)
+      : PlatformDecorator(sim), from_(from), to_(to) {}
+  bool writeMemory(plat::ProcessHandle h, plat::GameAddr a, const void* d, std::size_t s,
+                   std::size_t* t) override {
+    if (a < to_ && from_ < a + s) return false;
+    return PlatformDecorator::writeMemory(h, a, d, s, t);
+  }
+
+ private:
+  plat::GameAddr from_, to_;
+};
+
 // The first lookup of a window finds it, every later one finds it gone: the game went away
 // between the tick's lookup and the row's own.
 class WindowGoneAfterFirstLookup : public PlatformDecorator {

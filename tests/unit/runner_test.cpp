@@ -406,10 +406,11 @@ TEST_F(RunnerTest, AWriteIntoUnmappedMemoryShowsAsFailed) {
             "");
   const std::string out = out_.str();
   EXPECT_NE(out.find("write-failed 0x00000130 12\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("write 0x00B6F258 7E FF D1 BF\n"), std::string::npos) << out;
-  // With the ped in place the same call fails nowhere.
+  EXPECT_EQ(out.find("write 0x"), std::string::npos) << "the teleport stops there: " << out;
+  // With the ped in place the same call fails nowhere, and writes the rest.
   EXPECT_EQ(run("timer mainfrm.Timer5 off\ncall WriteCoord \"1\" \"2\" \"3\" \"4\" 0 0"), "");
   EXPECT_EQ(out_.str().find("write-failed"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("write 0x00B6F258 7E FF D1 BF\n"), std::string::npos) << out_.str();
 }
 
 // A tree search types whole characters, so that a Cyrillic prefix finds its point.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/gamelayout.h"
 #include "main/coords.h"
 #include "platform/sim/gameimage.h"
+#include "platform_decorator.h"
 #include "tools/teleporter/telfile.h"
 #include "tools/teleporter/teltree.h"
 #include "ui/inifile.h"
@@ -308,6 +310,24 @@ TEST_F(TeleportRowsTest, InteriorStepsWithoutAPlayerWriteNothingAndSayNothing) {
   }
 }
 
+// In a vehicle that cannot be read (its pointer leads into memory the game has not mapped) a
+// step would leave the vehicle in the interior the player left: nothing is stepped or said.
+TEST_F(TeleportRowsTest, InteriorStepsInAVehicleThatCannotBeReadWriteNothing) {
+  const Addr ped = plat::kSeedPed;
+  poke(ped + entity::interior.offset, std::int32_t{3});
+  for (const VersionedAddr& a : fixed::interiorAddrs) poke(gameAddrs.at(a), std::int32_t{3});
+  poke(gameAddrs.playerVehAddr, Addr{0x7F000000});
+  EXPECT_EQ(press(kNextInterior), Msgs{});
+  EXPECT_EQ(press(kPrevInterior), Msgs{});
+  EXPECT_EQ(peek<std::int32_t>(ped + entity::interior.offset), 3);
+  for (const VersionedAddr& a : fixed::interiorAddrs)
+    EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(a)), 3);
+  // In the car it can read, the car steps along.
+  poke(gameAddrs.playerVehAddr, plat::kSeedVehicle);
+  EXPECT_EQ(press(kNextInterior), Msgs{"Next Interior (4)"});
+  EXPECT_EQ(peek<std::int32_t>(plat::kSeedVehicle + entity::interior.offset), 4);
+}
+
 // --- The tuning-garage trip ------------------------------------------------------------------
 
 class TuningGarageTest : public TeleportRowsTest {
@@ -368,6 +388,48 @@ TEST_F(TuningGarageTest, TheHandlingFlagsChooseTheGarage) {
     EXPECT_EQ(returnHeading, 90.0f) << c.what;
     EXPECT_EQ(returnInterior, 3) << c.what;
     EXPECT_TRUE(garageReturn) << c.what;
+  }
+}
+
+// The trip goes whole or not at all: with the car's matrix 0, the car behind a pointer into
+// memory the game has not mapped, or a teleport whose position did not go in, there is no
+// message, the way back is not armed and what it keeps stays as it was.
+TEST_F(TuningGarageTest, ACarThatCannotBeMovedGoesNowhereAndArmsNoReturn) {
+  const Addr car = plat::kSeedVehicle, mat = plat::kSeedVehicleMatrix;
+  struct Case {
+    const char* what;
+    std::optional<Addr> carMatrix, vehicle;  // the car's matrix pointer, the player's car
+    bool refused = false;                    // the game takes no write at the car's matrix
+  } cases[] = {
+      {"the matrix 0", Addr{0}, {}},
+      {"the car unmapped", {}, Addr{0x7F000000}},
+      {"the teleport refused", {}, {}, true},
+  };
+  infofrm->trtelCheck->setChecked(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    driveOutside(411);
+    if (c.carMatrix) poke(car + entity::matrix.offset, *c.carMatrix);
+    if (c.vehicle) {
+      poke(gameAddrs.playerVehAddr, *c.vehicle);
+      poke(plat::kSeedPed + ped::vehicle.offset, *c.vehicle);
+    }
+    garageReturn = false;
+    returnGarage = 9;
+    returnPos = Vec3{7, 7, 7};
+    returnInterior = 7;
+    mainfrm->Timer5.setTag(5);
+    std::optional<WritesFailIn> refusing;
+    if (c.refused) refusing.emplace(*sim_, mat, mat + 0x40);
+    EXPECT_EQ(press(kGarage), Msgs{});
+    refusing.reset();
+    EXPECT_FALSE(garageReturn);
+    EXPECT_EQ(returnGarage, 9);
+    EXPECT_EQ(returnPos.x, 7.0f);
+    EXPECT_EQ(returnInterior, 7);
+    EXPECT_EQ(mainfrm->Timer5.tag(), 5);
+    EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(fixed::interiorAddrs[2])), 0);
+    EXPECT_EQ(peek<std::int32_t>(car + entity::interior.offset), 3);
   }
 }
 
@@ -438,6 +500,29 @@ TEST_F(TeleportRowsTest, AddingTheCurrentPlaceNamesItFromTheTemplate) {
   EXPECT_EQ(c.Name, "Coordinate 5");
   EXPECT_EQ(c.Z, 3.0f);
   EXPECT_EQ(c.Angle, 0.0f);
+}
+
+// Without a place to read (no player, one behind a pointer into memory the game has not
+// mapped, his matrix 0) the row adds no point and says nothing; the fields keep their texts.
+TEST_F(TeleportRowsTest, AddingTheCurrentPlaceWithoutAPlaceToReadAddsNothing) {
+  struct Case {
+    const char* what;
+    Addr ped, matrix;
+  } cases[] = {
+      {"no player", 0, plat::kSeedPedMatrix},
+      {"the player unmapped", 0x7F000000, plat::kSeedPedMatrix},
+      {"his matrix 0", plat::kSeedPed, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startGame(false);
+    for (Addr at : {gameAddrs.playerPedAddr, gameAddrs.posEntityAddr}) poke(at, c.ped);
+    poke(plat::kSeedPed + entity::matrix.offset, c.matrix);
+    telfrm->xed.setText("7");
+    EXPECT_EQ(press(kTeleporterSlot), Msgs{});
+    EXPECT_EQ(telfrm->Tree.totalCount(), 0);
+    EXPECT_EQ(telfrm->xed.text(), "7");
+  }
 }
 
 TEST_F(TeleportRowsTest, AGameOfAnotherTitleIsSaidNotAsked) {

@@ -106,16 +106,21 @@ TEST_F(StateToggles, EveryoneIgnoresThePlayerByTheWantedBitAndTheEffectsFlag) {
   EXPECT_TRUE(ignoreMeOn);
   EXPECT_EQ(switched(1073, trOff), Log{W(kWanted + 0x1E, bytesOf(0))});
   EXPECT_FALSE(ignoreMeOn);
-  // No wanted record yet: nothing to switch, the flag stays.
-  pokeValue<Addr>(gameAddrs.at(fixed::wantedRecordAddr), 0);
-  EXPECT_EQ(switched(1073, trCannotApply), Log{});
-  EXPECT_FALSE(ignoreMeOn);
+  // No wanted record yet, or one behind a pointer into memory the game has not mapped:
+  // nothing to switch, the flag stays.
+  for (const Addr record : {Addr{0}, Addr{0x7F000000}}) {
+    pokeValue<Addr>(gameAddrs.at(fixed::wantedRecordAddr), record);
+    EXPECT_EQ(switched(1073, trCannotApply), Log{}) << record;
+    EXPECT_FALSE(ignoreMeOn);
+  }
 }
 
 TEST_F(StateToggles, NeverWantedWithoutAWantedRecordSwitchesItsCheatByteOnly) {
-  startIn(false);
-  pokeValue<Addr>(gameAddrs.at(fixed::wantedRecordAddr), 0);
-  EXPECT_EQ(switched(1006, trOn), Log{B(0x969171, 1)});
+  for (const Addr record : {Addr{0}, Addr{0x7F000000}}) {
+    startIn(false);
+    pokeValue<Addr>(gameAddrs.at(fixed::wantedRecordAddr), record);
+    EXPECT_EQ(switched(1006, trOn), Log{B(0x969171, 1)}) << record;
+  }
 }
 
 TEST_F(StateToggles, GluedToTheBikeIsABitOfThePlayersPed) {
@@ -123,6 +128,11 @@ TEST_F(StateToggles, GluedToTheBikeIsABitOfThePlayersPed) {
   poke(kPed + 0x477, {0x81});
   EXPECT_EQ(switched(1108, trOn), Log{B(kPed + 0x477, 0x89)});
   EXPECT_EQ(switched(1108, trOff), Log{B(kPed + 0x477, 0x81)});
+  // No ped, or one that cannot be read: nothing to switch.
+  for (const Addr ped : {Addr{0}, Addr{0x7F000000}}) {
+    pokeValue<Addr>(gameAddrs.playerPedAddr, ped);
+    EXPECT_EQ(switched(1108, trCannotApply), Log{}) << ped;
+  }
 }
 
 TEST_F(StateToggles, PedsAttackYouArmedOnlyWithTheWeaponBoxChecked) {

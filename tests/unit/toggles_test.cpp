@@ -875,16 +875,19 @@ TEST_F(Toggles, ClickedDescriptionTakesTheResultsColour) {
 
 // --- What a toggle's result says ----------------------------------------------------------------
 
-// With no player ped (the game's menu), a toggle that needs one writes nothing and cannot
-// apply; switching off needs none. With the ped it switches as ever.
+// With no player ped (the game's menu), or a ped pointer into memory the game has not mapped,
+// a toggle that needs one writes nothing and cannot apply; switching off needs none. With the
+// ped it switches as ever.
 TEST_F(Toggles, TogglesThatNeedThePlayerPedWriteNothingWithoutOne) {
-  for (bool v101 : {false, true}) {
-    SCOPED_TRACE(v101);
+  for (const auto& [v101, noPed] : {std::pair{false, Addr{0}}, std::pair{true, Addr{0}},
+                                    std::pair{false, Addr{0x7F000000}},
+                                    std::pair{true, Addr{0x7F000000}}}) {
+    SCOPED_TRACE(std::to_string(v101) + " " + std::to_string(noPed));
     startVersion(v101);
     mouseSteerSaved = mouseFlySaved = false;
     infofrm->stmouseCheck->setChecked(true);
     pokeValue<std::uint8_t>(gameAddrs.at(fixed::steerWithMouseAddr), 1);
-    pokeValue<Addr>(gameAddrs.playerPedAddr, 0);
+    pokeValue<Addr>(gameAddrs.playerPedAddr, noPed);
     for (int tag : {1004, 1059}) {
       SCOPED_TRACE(tag);
       EXPECT_EQ(switched(tag, trCannotApply), Log{});
@@ -905,6 +908,22 @@ TEST_F(Toggles, TogglesThatNeedThePlayerPedWriteNothingWithoutOne) {
   }
 }
 
+// Switching the jet pack off in a vehicle the game has lost (its pointer 0, or into memory
+// the game has not mapped) writes the switch and the ped's fields, nothing through it.
+TEST_F(Toggles, JetPackOffWritesNothingThroughAVehicleThatCannotBeRead) {
+  for (const Addr car : {Addr{0}, Addr{0x7F000000}}) {
+    SCOPED_TRACE(car);
+    startVersion(false);
+    infofrm->stmouseCheck->setChecked(false);
+    pokeValue<std::int32_t>(kPed + 0x530, 50);
+    pokeValue<Addr>(kPed + 0x58C, car);
+    pokeValue<Addr>(0xBA18FC, car);
+    pokeValue<std::uint8_t>(0x85745E, 1);
+    EXPECT_EQ(switched(1059, trOff),
+              (Log{B(0x85745E, 0), F(kPed + 0x4C, 0.0f), B(kPed + 0x42, 0)}));
+  }
+}
+
 // A write that fails after others went in: the result is what the toggle's own test reads
 // back, never "cannot apply"; a failure before any write changed nothing and says so.
 TEST_F(TogglesFaulty, WriteFailingPartWayGivesTheStateReadBack) {
@@ -920,6 +939,10 @@ TEST_F(TogglesFaulty, WriteFailingPartWayGivesTheStateReadBack) {
       {"infinite health: the hook refused", 1003, 0x58929E, 0x5892A4, trOff, false},
       {"mega-tank: a constant refused", 1094, 0x87106C, 0x87107C, trOn, true},
       {"jet pack: the switch refused", 1059, 0x85745E, 0x85745F, trOff, false},
+      // What a switch needs did not go in: the switch stays as it was.
+      {"jet pack: the height refused", 1059, 0x857454, 0x857458, trCannotApply, false},
+      {"infinite armour: the armour refused", 1004, kPed + 0x548, kPed + 0x54C, trCannotApply,
+       false},
       {"a cheat byte refused", 1000, 0x96916D, 0x96916E, trCannotApply, false},
   };
   for (const Case& c : cases) {

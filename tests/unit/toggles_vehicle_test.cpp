@@ -99,6 +99,12 @@ TEST_F(VehicleToggles, WithoutAVehicleOrWithTheLastOneGoneNothingIsWritten) {
     EXPECT_EQ(switched(tag, trCannotApply), Log{});
     touched(kCar, 0);
     EXPECT_EQ(switched(tag, trCannotApply), Log{});
+    // Sat in a vehicle behind a pointer into memory the game has not mapped: the last touched
+    // one does not stand in for it.
+    touched(kCar, kCarMatrix);
+    sitIn(0x7F000000);
+    EXPECT_EQ(switched(tag, trCannotApply), Log{});
+    sitIn(0);
   }
 }
 
@@ -107,6 +113,8 @@ TEST_F(VehicleToggles, TheMagnetIsForTheHelicopterSatInOnly) {
   touched(kCar, kCarMatrix);
   model(kCar, 487);
   EXPECT_EQ(switched(1076, trCannotApply), Log{});  // on foot, the last touched not taken
+  sitIn(0x7F000000);
+  EXPECT_EQ(switched(1076, trCannotApply), Log{});  // in one that cannot be read
   sitIn(kCar);
   model(kCar, 411);
   EXPECT_EQ(switched(1076, trCannotApply), Log{});  // no magnet helicopter

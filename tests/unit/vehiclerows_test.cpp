@@ -5,12 +5,14 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "dispatcher/effects.h"
 #include "dispatcher_fixture.h"
 #include "game/gamelayout.h"
 #include "info/panelvalues.h"
 #include "platform/sim/gameimage.h"
+#include "platform_decorator.h"
 
 namespace quarnel::test {
 namespace {
@@ -20,7 +22,10 @@ using namespace dik;
 constexpr Addr kCar = plat::kSeedVehicle, kCarMatrix = plat::kSeedVehicleMatrix;
 constexpr Addr kPed = plat::kSeedPed;
 
-enum class Target { current, lastTouched, gone };
+// The vehicle the player sits in or touched last; the last touched one gone (its matrix
+// changed); the one he sits in behind a pointer into memory the game has not mapped, while the
+// last touched one is there; or the one he sits in taking no write.
+enum class Target { current, lastTouched, gone, unmapped, refused };
 
 class VehicleRows : public DispatcherTest {
  protected:
@@ -32,7 +37,8 @@ class VehicleRows : public DispatcherTest {
   }
   // The row's vehicle as the player would have it.
   void target(Target t) {
-    poke<Addr>(gameAddrs.playerVehAddr, t == Target::current ? kCar : 0);
+    const bool inIt = t == Target::current || t == Target::refused;
+    poke<Addr>(gameAddrs.playerVehAddr, inIt ? kCar : t == Target::unmapped ? 0x7F000000 : 0);
     lastCar = kCar;
     lastCarSig = t == Target::gone ? kCarMatrix + 0x100 : kCarMatrix;
   }
@@ -96,9 +102,11 @@ const FieldCase kFieldCases[] = {
     {354, 0x45C, 2, 7, 0, false, "Toggle Car Alarm", "Toggle Last Touched Car Alarm"},
 };
 
+// A vehicle that is gone or cannot be read, or a write that did not go in: no message.
 TEST_F(VehicleRows, EveryFieldRowOnTheCurrentTheLastTouchedAndAGoneVehicle) {
   for (const FieldCase& c : kFieldCases) {
-    for (Target t : {Target::current, Target::lastTouched, Target::gone}) {
+    for (Target t : {Target::current, Target::lastTouched, Target::gone, Target::unmapped,
+                     Target::refused}) {
       SCOPED_TRACE(testing::Message() << c.slot << " from " << c.before << " target "
                                       << static_cast<int>(t));
       const Addr at = kCar + c.offset;
@@ -117,8 +125,12 @@ TEST_F(VehicleRows, EveryFieldRowOnTheCurrentTheLastTouchedAndAGoneVehicle) {
           write = W(at, static_cast<float>(c.after));
       }
       target(t);
-      press(c.slot);
-      if (t == Target::gone)
+      {
+        std::optional<WritesFailIn> refusing;
+        if (t == Target::refused) refusing.emplace(*sim_, kCar, kCar + 0x1000);
+        press(c.slot);
+      }
+      if (t == Target::gone || t == Target::unmapped || t == Target::refused)
         EXPECT_EQ(log(), silentLog(c.privilege));
       else
         EXPECT_EQ(log(), rowLog(c.privilege, {write},
@@ -140,16 +152,26 @@ TEST_F(VehicleRows, FlipNegatesTheRightVectorsXAndYAndRaisesByThreeOrOneTenths) 
                              W(kCarMatrix + 0x38, 10.0f + (current ? 0.3f : 0.1f))},
                             current ? "Flip" : "Flip Last Touched Vehicle"));
   }
-  // No matrix: nothing.
-  poke<Addr>(kCar + 0x14, 0);
-  target(Target::current);
-  press(114);
-  EXPECT_EQ(log(), silentLog(true));
+  // No matrix, or one in memory the game has not mapped: nothing, and nothing said.
+  for (const Addr matrix : {Addr{0}, Addr{0x7F000000}}) {
+    poke<Addr>(kCar + 0x14, matrix);
+    target(Target::current);
+    press(114);
+    EXPECT_EQ(log(), silentLog(true)) << matrix;
+  }
 }
 
 TEST_F(VehicleRows, ApplyColoursWritesBothChosenColoursWithoutReading) {
   carColor1 = 17;
   carColor2 = 99;
+  for (Target t : {Target::unmapped, Target::refused}) {
+    target(t);
+    std::optional<WritesFailIn> refusing;
+    if (t == Target::refused) refusing.emplace(*sim_, kCar, kCar + 0x1000);
+    press(193);
+    refusing.reset();
+    EXPECT_EQ(log(), silentLog(true));
+  }
   target(Target::lastTouched);
   press(193);
   EXPECT_EQ(log(), rowLog(true, {W(kCar + 0x434, std::uint8_t{17}), W(kCar + 0x435, std::uint8_t{99})},

@@ -3,6 +3,7 @@
 // camera, with or without its vertical angle, and straight up or down. The jet pack's own
 // switch is a toggle row (cheatcoderows.cpp); while it is off these rows do nothing.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "dispatcher/chain.h"
@@ -10,6 +11,7 @@
 #include "dispatcher/movegeometry.h"
 #include "game/gameaccess.h"
 #include "game/gamelayout.h"
+#include "main/coords.h"
 #include "main/main.h"
 #include "ui/convert.h"
 
@@ -41,11 +43,12 @@ void fly(RowCall& call) {
   XY at{0, 0};
   Addr mat = 0;
   if (move.moves) {
-    const Addr ped = game.read<Addr>(gameAddrs.playerPedAddr);
-    const bool inVehicle = game.read(ped + ped::stateWord) == ped::stateInVehicle;
-    const Addr flyer = inVehicle ? game.read(ped + ped::vehicle) : ped;
-    mat = game.read(flyer + entity::matrix);
-    game.readInto(mat + matrix::posXY, at);
+    // Without the flyer or its matrix, or its place unread, the step moves nothing.
+    const std::optional<PlayerBody> body = playerBody(game);
+    const std::optional<Addr> flyerMatrix =
+        body && body->entity ? gamePointer(game, body->entity + entity::matrix) : std::nullopt;
+    if (!flyerMatrix || !game.readInto(*flyerMatrix + matrix::posXY, at)) return;
+    mat = *flyerMatrix;
     at.x = static_cast<float>(static_cast<double>(at.x) + move.dx);
     at.y = static_cast<float>(static_cast<double>(at.y) + move.dy);
   }

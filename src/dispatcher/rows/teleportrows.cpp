@@ -101,7 +101,8 @@ bool gameOfTitle(RowCall& call) {
 
 void addCurrent(RowCall& call) {
   if (!telfrm || !gameOfTitle(call)) return;
-  telfrm->ReadCurrent(false);
+  // Without a place read (no player) no point is made of what the fields held before.
+  if (!telfrm->ReadCurrent(false)) return;
   nameTheNewPoint();
   if (telfrm->AddPoint()) added(call, "Add the Current Coordinates in the List");
 }
@@ -233,50 +234,79 @@ void moveToTarget(RowCall& call) {
 void stepInterior(RowCall& call, bool up) {
   if (!findGameWindow(ByTitle::No)) return;
   GameHandle game = openGame();
-  // Without a player (a menu, a loading screen) nothing is stepped.
+  // Without a player (a menu, a loading screen) nothing is stepped; nor in a vehicle that
+  // cannot be read, which would stay in the interior the player left.
   const std::optional<Addr> player = gamePointer(game, gameAddrs.playerPedAddr);
   std::int32_t n = 0;
-  if (!player || !game.readInto(*player + entity::interior, n)) return;
+  Addr car = 0;
+  if (!player || !game.readInto(*player + entity::interior, n) ||
+      !game.readInto(gameAddrs.playerVehAddr, car) ||
+      (car && !gameEntity(game, gameAddrs.playerVehAddr)))
+    return;
   if (up) {
     ++n;
   } else {
     if (n <= 0) return;
     --n;
   }
-  game.write(*player + entity::interior, n);
+  if (!game.write(*player + entity::interior, n)) return;
   for (const VersionedAddr& address : fixed::interiorAddrs) game.write(gameAddrs.at(address), n);
   if (!up && n == 0) game.write<std::int32_t>(gameAddrs.at(fixed::outdoorResetAddr), 0);
-  if (const Addr car = game.read<Addr>(gameAddrs.playerVehAddr)) game.write(car + entity::interior, n);
+  if (car) game.write(car + entity::interior, n);
   show(call, std::string(up ? "Next Interior (" : "Previous Interior (") + std::to_string(n) + ")");
 }
 
+// Where the car stands now, for the way back from the garage.
+struct ReturnPlace {
+  Vec3 pos{};
+  std::int32_t interior = 0;
+  float rightX = 0, forwardX = 0;
+  std::uint32_t flags = 0;  // the handling flags, which choose the garage
+};
+
+// The player's car and its place; nothing when a pointer on the way is 0 or a read fails.
+std::optional<ReturnPlace> returnPlaceOf(const GameMemory& game, Addr car) {
+  ReturnPlace p;
+  const std::optional<Addr> mat = gamePointer(game, car + entity::matrix);
+  if (!mat || !game.readInto(*mat + matrix::pos, p.pos) ||
+      !game.readInto(car + entity::interior, p.interior) ||
+      !game.readInto(*mat + matrix::rightX, p.rightX) ||
+      !game.readInto(*mat + matrix::forwardX, p.forwardX) ||
+      !game.readInto(car + vehicle::handlingFlags, p.flags))
+    return std::nullopt;
+  return p;
+}
+
+// The trip goes only when the car reached the garage: the way back is kept, and the player
+// told, for a teleport that went in.
 void toTuningGarage(RowCall& call) {
   if (!findGameWindow(ByTitle::No)) return;
   GameHandle game = openGame();
-  const Addr car = game.read<Addr>(gameAddrs.playerVehAddr);
-  if (!car) return;
-  const std::uint16_t model = game.read(car + entity::model);
+  const std::optional<Addr> car = gamePointer(game, gameAddrs.playerVehAddr);
+  std::uint16_t model = 0;
+  if (!car || !game.readInto(*car + entity::model, model)) return;
   if (std::find(kNoGarageModels.begin(), kNoGarageModels.end(), model) != kNoGarageModels.end())
     return;
-  const Addr mat = game.read(car + entity::matrix);
-  const Vec3 pos = game.read(mat + matrix::pos);
-  const std::int32_t interior = game.read(car + entity::interior);
-  if (pos.z >= kGarageFloorLow && pos.z <= kGarageFloorHigh && interior == 1) return;
-  returnPos = pos;
-  returnInterior = interior;
-  returnHeading = static_cast<float>(
-      vehicleHeading(game.read(mat + matrix::right).x, game.read(mat + matrix::forward).x));
-  const std::uint32_t flags = game.read(car + vehicle::handlingFlags);
-  if (flags & kLowRiderFlag) {
-    call.main.WriteCoord("2645", "-2043", "14", "180", 0, false);
-    returnGarage = 1;
-  } else if (flags & kStreetRacerFlag) {
-    call.main.WriteCoord("-2722", "217", "5", "270", 0, false);
-    returnGarage = 2;
+  const std::optional<ReturnPlace> place = returnPlaceOf(game, *car);
+  if (!place) return;
+  if (place->pos.z >= kGarageFloorLow && place->pos.z <= kGarageFloorHigh && place->interior == 1)
+    return;
+  std::uint8_t garage = 0;
+  bool arrived = false;
+  if (place->flags & kLowRiderFlag) {
+    arrived = call.main.WriteCoord("2645", "-2043", "14", "180", 0, false);
+    garage = 1;
+  } else if (place->flags & kStreetRacerFlag) {
+    arrived = call.main.WriteCoord("-2722", "217", "5", "270", 0, false);
+    garage = 2;
   } else {
-    call.main.WriteCoord("1041", "-1020", "31", "0", 0, false);
-    returnGarage = 0;
+    arrived = call.main.WriteCoord("1041", "-1020", "31", "0", 0, false);
   }
+  if (!arrived) return;
+  returnPos = place->pos;
+  returnInterior = place->interior;
+  returnHeading = static_cast<float>(vehicleHeading(place->rightX, place->forwardX));
+  returnGarage = garage;
   call.main.Timer5.setTag(0);
   if (infofrm->trtelCheck->checked()) garageReturn = true;
   show(call, "Teleport to Transfender");

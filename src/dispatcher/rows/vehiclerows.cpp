@@ -66,49 +66,53 @@ struct VehicleRow {
   std::string_view current, lastTouched;  // the messages
 };
 
-void apply(const GameMemory& game, Addr car, const ColourStep& s) {
-  const std::uint8_t c = game.read(car + s.field);
+// Each shape says whether its write went in: a row shows its message only then.
+bool apply(const GameMemory& game, Addr car, const ColourStep& s) {
+  std::uint8_t c = 0;
+  if (!game.readInto(car + s.field, c)) return false;
   std::uint8_t next = 0;
   if (s.step > 0)
     next = c < kLastColour ? static_cast<std::uint8_t>(c + 1) : 0;
   else
     next = c > 0 ? static_cast<std::uint8_t>(c - 1) : kLastColour;
-  game.write(car + s.field, next);
+  return game.write(car + s.field, next);
 }
 
-void apply(const GameMemory& game, Addr car, const FloatStep& s) {
-  const float v = game.read(car + s.field);
+bool apply(const GameMemory& game, Addr car, const FloatStep& s) {
+  float v = 0;
+  if (!game.readInto(car + s.field, v)) return false;
   const float next = s.step < 0 && v < -s.step ? 0.0f : v + s.step;
-  game.write(car + s.field, next);
+  return game.write(car + s.field, next);
 }
 
-void apply(const GameMemory& game, Addr car, const FloatSet& s) {
-  game.write(car + s.field, s.value);
+bool apply(const GameMemory& game, Addr car, const FloatSet& s) {
+  return game.write(car + s.field, s.value);
 }
 
-void apply(const GameMemory& game, Addr car, const WordSwitch& s) {
-  const std::uint16_t w = game.read(car + s.field);
-  game.write(car + s.field, w == 0 ? s.on : std::uint16_t{0});
+bool apply(const GameMemory& game, Addr car, const WordSwitch& s) {
+  std::uint16_t w = 0;
+  if (!game.readInto(car + s.field, w)) return false;
+  return game.write(car + s.field, w == 0 ? s.on : std::uint16_t{0});
 }
 
 // --- Rows of their own -----------------------------------------------------------------------
 
+// Nothing when the matrix is missing or cannot be read: a flip of values nobody read would
+// lay the vehicle flat at height 0.
 bool flip(const GameMemory& game, const TargetVehicle& car) {
   const Addr m = game.read(car.at + entity::matrix);
-  if (!m) return false;
-  const float rightX = game.read(m + matrix::rightX);
-  const float rightY = game.read(m + matrix::rightY);
-  const float z = game.read(m + matrix::posZ);
-  game.write(m + matrix::rightX, rightX * -1.0f);
-  game.write(m + matrix::rightY, rightY * -1.0f);
-  game.write(m + matrix::posZ, z + (car.lastTouched() ? kFlipRiseLast : kFlipRiseCurrent));
-  return true;
+  float rightX = 0, rightY = 0, z = 0;
+  if (!m || !game.readInto(m + matrix::rightX, rightX) ||
+      !game.readInto(m + matrix::rightY, rightY) || !game.readInto(m + matrix::posZ, z))
+    return false;
+  return game.write(m + matrix::rightX, rightX * -1.0f) &&
+         game.write(m + matrix::rightY, rightY * -1.0f) &&
+         game.write(m + matrix::posZ, z + (car.lastTouched() ? kFlipRiseLast : kFlipRiseCurrent));
 }
 
 bool applyColours(const GameMemory& game, const TargetVehicle& car) {
-  game.write(car.at + vehicle::color1, carColor1);
-  game.write(car.at + vehicle::color2, carColor2);
-  return true;
+  return game.write(car.at + vehicle::color1, carColor1) &&
+         game.write(car.at + vehicle::color2, carColor2);
 }
 
 bool unhookTrailer(const GameMemory& game, const TargetVehicle& car) {
@@ -175,13 +179,10 @@ void vehicleRow(RowCall& call) {
   GameHandle game = openGame();
   const TargetVehicle car = targetVehicle(game);
   if (!car) return;
-  const bool changed = std::visit(
-      Overloaded{[&](Special special) { return special(game, car); },
-                 [&](const auto& shape) {
-                   apply(game, car.at, shape);
-                   return true;
-                 }},
-      row.effect);
+  const bool changed =
+      std::visit(Overloaded{[&](Special special) { return special(game, car); },
+                            [&](const auto& shape) { return apply(game, car.at, shape); }},
+                 row.effect);
   if (changed) call.main.ShowText(std::string(car.lastTouched() ? row.lastTouched : row.current));
 }
 

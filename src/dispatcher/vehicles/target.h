@@ -25,7 +25,8 @@ struct TargetVehicle {
 // Whether the last touched vehicle may stand in for the current one.
 enum class OrLastTouched : std::uint8_t { no, yes };
 
-// Reads the player's vehicle pointer, and on foot tests the last touched vehicle.
+// Reads the player's vehicle pointer, and on foot tests the last touched vehicle. A vehicle
+// that cannot be read is none.
 TargetVehicle targetVehicle(const GameMemory& game, OrLastTouched orLast = OrLastTouched::yes);
 
 }  // namespace quarnel

@@ -6,6 +6,7 @@
 #include "game/gameaccess.h"
 #include "game/gamelayout.h"
 #include "info/hotkeys.h"
+#include "main/coords.h"
 #include "main/main.h"
 #include "main/texts.h"
 #include "platform/platform.h"
@@ -732,19 +733,29 @@ bool Ttelfrm::ReadCurrent(bool ask) {
     return false;
   }
   GameHandle game = openGame();
-  const Addr entity = game.read<Addr>(gameAddrs.posEntityAddr);
-  const Addr mat = game.read(entity + entity::matrix);
-  const Vec3 pos = game.read(mat + matrix::pos);
+  // Everything is read before a field is filled: without a player (a menu, a loading screen)
+  // the fields keep what they hold rather than take a place nobody read.
+  const Addr entity = gamePointer(game, gameAddrs.posEntityAddr).value_or(0);
+  const Addr mat = entity ? gamePointer(game, entity + entity::matrix).value_or(0) : 0;
+  const Addr ped = gamePointer(game, gameAddrs.playerPedAddr).value_or(0);
+  Vec3 pos{};
+  Addr vehicle = 0;
+  std::int32_t interior = 0;
+  float rightX = 0, forwardX = 0, pedAngle = 0;
+  if (!mat || !ped || !game.readInto(mat + matrix::pos, pos) ||
+      !game.readInto(gameAddrs.playerVehAddr, vehicle) ||
+      !game.readInto(ped + entity::interior, interior))
+    return false;
+  const bool turned = vehicle ? game.readInto(mat + matrix::rightX, rightX) &&
+                                    game.readInto(mat + matrix::forwardX, forwardX)
+                              : game.readInto(ped + ped::heading, pedAngle);
+  if (!turned) return false;
   xed.setText(generalFloatText(pos.x));
   yed.setText(generalFloatText(pos.y));
   zed.setText(generalFloatText(pos.z));
-  const Addr vehicle = game.read<Addr>(gameAddrs.playerVehAddr);
-  const Addr ped = game.read<Addr>(gameAddrs.playerPedAddr);
-  intSpin.setValue(game.read(ped + entity::interior));
-  const double heading =
-      vehicle ? vehicleHeading(game.read(mat + matrix::right).x, game.read(mat + matrix::forward).x)
-              : pedHeading(game.read(ped + ped::heading));
-  anged.setText(generalFloatText(heading));
+  intSpin.setValue(interior);
+  anged.setText(
+      generalFloatText(vehicle ? vehicleHeading(rightX, forwardX) : pedHeading(pedAngle)));
   return true;
 }
 

@@ -68,7 +68,8 @@ class Ttelfrm : public ui::Form {
   void fillFromFocused();
   // Add a point from the fields (algorithm of addbtn); true when a point was added.
   bool AddPoint();
-  // The game's position, heading and interior into the fields; false without the game.
+  // The game's position, heading and interior into the fields; false without the game, or
+  // when they cannot be read (the fields then keep what they hold).
   bool ReadCurrent(bool ask);
 
   // Handlers.
