@@ -118,6 +118,7 @@ bool Win32View::mouse(MSG& msg, Native& n) {
       hideHint();
       if (!drawn) {
         if (!clicksNatively(n.kind)) target->userMouseDown(MouseButton::Left, shift | ssLeft);
+        if (msg.message == WM_LBUTTONDOWN && find(target)) kindView(n.kind).pressed(*this, n, msg);
         return false;
       }
       SetCapture(msg.hwnd);

@@ -222,7 +222,7 @@ bool Win32View::childMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT&
     case WM_NOTIFY: {
       auto* header = reinterpret_cast<NMHDR*>(lp);
       Native* c = owning(header->hwndFrom);
-      if (!c || c->updating) return false;
+      if (!c || (c->updating && !kindView(c->kind).notifiesWhileUpdating())) return false;
       result = kindView(c->kind).notify(*this, *c, *header);
       return true;
     }
