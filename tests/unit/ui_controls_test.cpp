@@ -728,8 +728,8 @@ TEST_F(FormsTest, ErrorInACreationHandlerIsShownAndCreationGoesOn) {
 }
 
 // A name typed into an editable combo that equals an item without regard to case selects
-// that item and shows its text, as the library's auto-complete does; any other text selects
-// nothing. Either way OnChange runs once per change.
+// that item; the text stays as typed (in capitals too). Any other text selects nothing.
+// Either way OnChange runs once per change.
 TEST_F(ControlsTest, TypedTextEqualToAnItemSelectsIt) {
   Form form("testfrm");
   auto& combo = form.add<ComboBox>("Combo7");
@@ -742,9 +742,9 @@ TEST_F(ControlsTest, TypedTextEqualToAnItemSelectsIt) {
     const char* text;
     int changes;
   } cases[] = {
-      {"hydra", 0, "hydra", 1},      {"HYDRA", 0, "hydra", 0},   {"hydr", -1, "hydr", 1},
-      {"Monster", 1, "monster", 1},  {"monstera", 2, "monstera", 1},
-      {"monster ", -1, "monster ", 1}, {"", -1, "", 1},         {"МАШИНА", 3, "Машина", 1},
+      {"hydra", 0, "hydra", 1},      {"HYDRA", 0, "HYDRA", 1},   {"HYDRA", 0, "HYDRA", 0},
+      {"hydr", -1, "hydr", 1},       {"Monster", 1, "Monster", 1}, {"monstera", 2, "monstera", 1},
+      {"monster ", -1, "monster ", 1}, {"", -1, "", 1},         {"МАШИНА", 3, "МАШИНА", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
