@@ -673,6 +673,32 @@ TEST_F(FormsTest, WhileAFormIsModalTheOtherFormsTakeNoUserInput) {
   EXPECT_EQ(clicks, 2);
 }
 
+// The pointer's coming is input: a modal form keeps it from the other forms. Its going is
+// heard by every control that heard it come, also while a modal form is up (the box a label
+// opened), so that a label lit by its enter goes dark again; a control that heard no enter
+// hears no leave.
+TEST_F(FormsTest, AControlThatHeardThePointerComeHearsItGoWhileAFormIsModal) {
+  auto& lit = mainfrm->add<Label>("aboutlbl");
+  auto& dark = mainfrm->add<Label>("infolbl");
+  std::vector<std::string> heard;
+  for (Label* l : {&lit, &dark}) {
+    l->onMouseEnter = [&heard, l](Component&) { heard.push_back("enter " + l->name()); };
+    l->onMouseLeave = [&heard, l](Component&) { heard.push_back("leave " + l->name()); };
+  }
+  mainfrm->show();
+  lit.userMouseEnter();
+  app().setModalLoop([&](Form&) {
+    lit.userMouseLeave();
+    dark.userMouseEnter();
+    dark.userMouseLeave();
+    lit.userMouseLeave();  // once only
+    ok_->userClick();
+  });
+  EXPECT_EQ(aboutfrm->showModal(), mrOk);
+  dark.userMouseLeave();
+  EXPECT_EQ(heard, (std::vector<std::string>{"enter aboutlbl", "leave aboutlbl"}));
+}
+
 TEST_F(FormsTest, OnlyTheInnermostModalFormTakesInput) {
   auto& infoOk = infofrm->add<Button>("okbtn");
   infoOk.setModalResult(mrOk);

@@ -201,6 +201,11 @@ LRESULT Win32View::boxMessage(Native& n, HWND hwnd, UINT msg, WPARAM wp, LPARAM 
       break;
     case WM_MOUSEWHEEL:
       return 0;  // the model decides what the wheel does (the message loop hands it over)
+    case WM_MOUSELEAVE:
+      // Also where a loop of the window system's own (a message box, a folder dialog) took
+      // it from the queue: the label under the pointer when the box opened hears it go.
+      mouseLeft(hwnd);
+      return 0;
     default:
       break;
   }
