@@ -768,9 +768,11 @@ TEST_F(ControlsTest, TypedTextEqualToAnItemSelectsIt) {
     const char* text;
     int changes;
   } cases[] = {
-      {"hydra", 0, "hydra", 1},      {"HYDRA", 0, "HYDRA", 1},   {"HYDRA", 0, "HYDRA", 0},
-      {"hydr", -1, "hydr", 1},       {"Monster", 1, "Monster", 1}, {"monstera", 2, "monstera", 1},
-      {"monster ", -1, "monster ", 1}, {"", -1, "", 1},         {"МАШИНА", 3, "МАШИНА", 1},
+      {"hydra", 0, "hydra", 1},        {"HYDRA", 0, "HYDRA", 1},
+      {"HYDRA", 0, "HYDRA", 0},        {"hydr", -1, "hydr", 1},
+      {"Monster", 1, "Monster", 1},    {"monstera", 2, "monstera", 1},
+      {"monster ", -1, "monster ", 1}, {"", -1, "", 1},
+      {"МАШИНА", 3, "МАШИНА", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

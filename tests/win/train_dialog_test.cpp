@@ -1,8 +1,8 @@
 // The train compositions dialog under the window system: a real tree control with the 16
 // train types and their 15 cars each, the model box beside "Model:", and its texts in both
 // languages; what its handlers change in the records is drawn, the column titles take the
-// font of their language, and a model name the player types in capitals stays so. QUARNEL_SHOW_MS keeps each language on screen that long (for
-// screenshots).
+// font of their language, and a model name the player types in capitals stays so.
+// QUARNEL_SHOW_MS keeps each language on screen that long (for screenshots).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -17,7 +17,7 @@
 
 #include "drawn_tree.h"
 #include "info/info.h"
-#include "player_mouse.h"
+#include "player_input.h"
 #include "shown_forms.h"
 #include "main/texts.h"
 #include "main/units.h"

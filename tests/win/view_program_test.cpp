@@ -16,7 +16,7 @@
 
 #include "platform/win32/handles.h"
 #include "platform/win32/wstr.h"
-#include "player_mouse.h"
+#include "player_input.h"
 #include "standin_process.h"
 
 namespace {
@@ -245,16 +245,6 @@ TEST_F(WinProgram, AboutBoxIsModalUntilItCloses) {
   EXPECT_TRUE(program_.running());
 }
 
-// The pixels of `color` in a rectangle of the screen.
-int pixelsOf(const RECT& r, COLORREF color) {
-  HDC screen = GetDC(nullptr);
-  int count = 0;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) count += GetPixel(screen, x, y) == color;
-  ReleaseDC(nullptr, screen);
-  return count;
-}
-
 // The menu labels of the main window under the player's pointer: each turns to the highlight
 // colour, is clicked, and while what it opened is up (the about box through the program's own
 // loop, the launch question through the window system's, the tool windows beside it) the
@@ -279,31 +269,22 @@ TEST_F(WinProgram, EveryMenuLabelIsBlackAgainOnceThePointerLeftItWhileItsWindowW
     SetForegroundWindow(main_);
     Sleep(300);  // the activation settled: a click in the midst of it may go to nothing
     wintest::pointerTo(wintest::centreOf(place));
-    ASSERT_TRUE(waitFor([&] { return pixelsOf(place, highlight) > 0; })) << "not highlighted";
+    ASSERT_TRUE(waitFor([&] { return wintest::screenPixelsOf(place, highlight) > 0; })) << "not highlighted";
     wintest::leftClick();
     HWND opened = program_.window(l.opens);
     ASSERT_TRUE(opened);
     ASSERT_TRUE(waitFor([&] { return IsWindowVisible(opened) != FALSE; }));
-    // Elsewhere: a corner of the screen where none of the program's windows lies.
-    POINT away{1020, 764};
-    for (POINT p : {POINT{1020, 764}, POINT{2, 764}, POINT{1020, 2}}) {
-      DWORD pid = 0;
-      GetWindowThreadProcessId(WindowFromPoint(p), &pid);
-      if (pid != program_.pid()) {
-        away = p;
-        break;
-      }
-    }
+    const POINT away = wintest::cornerAwayFrom(program_.pid());
     wintest::pointerTo(away);
     // The window system notices the pointer gone on a timer of its own.
-    waitFor([&] { return pixelsOf(place, highlight) == 0; }, 1500);
+    waitFor([&] { return wintest::screenPixelsOf(place, highlight) == 0; }, 1500);
     PostMessageW(opened, l.question ? WM_COMMAND : WM_CLOSE, l.question ? IDNO : 0, 0);
     ASSERT_TRUE(waitFor([&] { return !IsWindow(opened) || !IsWindowVisible(opened); }));
     ASSERT_TRUE(waitFor([&] { return IsWindowEnabled(main_) != FALSE; }));
     // (A window that stood over the label may leave it to be painted anew.)
-    EXPECT_TRUE(waitFor([&] { return pixelsOf(place, highlight) == 0; }, 2000))
+    EXPECT_TRUE(waitFor([&] { return wintest::screenPixelsOf(place, highlight) == 0; }, 2000))
         << "still highlighted";
-    EXPECT_GT(pixelsOf(place, RGB(0, 0, 0)), 20) << "not drawn black";
+    EXPECT_GT(wintest::screenPixelsOf(place, RGB(0, 0, 0)), 20) << "not drawn black";
   }
   EXPECT_TRUE(program_.running());
 }

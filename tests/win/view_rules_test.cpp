@@ -24,7 +24,7 @@
 
 #include "all_forms.h"
 #include "drawn_tree.h"
-#include "player_mouse.h"
+#include "player_input.h"
 #include "platform/platform.h"
 #include "platform/win32/wstr.h"
 #include "tools/garageed/garageed.h"
@@ -33,6 +33,7 @@
 #include "tools/trains/trains.h"
 #include "ui/codepage.h"
 #include "ui/controls.h"
+#include "ui/win32/kinds.h"
 #include "ui/win32/view.h"
 
 namespace {
@@ -111,25 +112,7 @@ class WinRules : public wintest::AllFormsTest {
     pump(30);
   }
   // A spot of the screen where no window of the program lies.
-  POINT elsewhere() {
-    for (POINT p : {POINT{1020, 764}, POINT{2, 764}, POINT{1020, 2}, POINT{2, 2}}) {
-      DWORD pid = 0;
-      HWND under = WindowFromPoint(p);
-      if (under) GetWindowThreadProcessId(under, &pid);
-      if (pid != GetCurrentProcessId()) return p;
-    }
-    ADD_FAILURE() << "the program's windows cover every corner of the screen";
-    return {0, 0};
-  }
-  // The pixels of `color` in a rectangle of the screen.
-  static int pixelsOf(const RECT& r, COLORREF color) {
-    HDC screen = GetDC(nullptr);
-    int count = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) count += GetPixel(screen, x, y) == color;
-    ReleaseDC(nullptr, screen);
-    return count;
-  }
+  static POINT elsewhere() { return wintest::cornerAwayFrom(GetCurrentProcessId()); }
   void clickAt(POINT p, bool ctrl = false) {
     wintest::pointerTo(p);
     if (ctrl) wintest::keyStroke(VK_CONTROL, true, false);
@@ -226,16 +209,10 @@ TEST_F(WinRules, EveryTreeDrawsAsSelectedExactlyWhatItsModelSelects) {
 
 // --- Typed names ------------------------------------------------------------------------------
 
-// The text of a window that a control owns: an editable combo box's edit.
+// The edit window of an editable combo box.
 HWND comboEdit(HWND combo) {
   COMBOBOXINFO parts{sizeof parts};
   return GetComboBoxInfo(combo, &parts) ? parts.hwndItem : nullptr;
-}
-
-std::wstring windowText(HWND h) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(h)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(h, text.data(), static_cast<int>(text.size()))));
-  return text;
 }
 
 // The player selects the whole text of the focused field (End, Shift+Home) and types over it.
@@ -286,7 +263,7 @@ TEST_F(WinRules, EveryEditableComboKeepsANameTypedInAnotherCase) {
         selectAllAndType(text.c_str());
         pump(100);
         const int index = text == typed ? expected : -1;
-        EXPECT_EQ(windowText(edit), text);
+        EXPECT_EQ(ui::win32::windowTextW(edit), text);
         EXPECT_EQ(combo->text(), narrow(text));
         EXPECT_EQ(combo->itemIndex(), index);
         EXPECT_EQ(SendMessageW(hwnd(*combo), CB_GETCURSEL, 0, 0), index);
@@ -310,7 +287,7 @@ TEST_F(WinRules, TheGaragesCarBoxKeepsTheTypedNameAndTakesItsModel) {
   selectAllAndType(L"Infernus");
   wintest::keyStroke(VK_TAB);
   pump(150);
-  EXPECT_EQ(windowText(edit), L"Infernus");
+  EXPECT_EQ(ui::win32::windowTextW(edit), L"Infernus");
   EXPECT_EQ(name.text(), "Infernus");
   quarnel::garfrm->MakeCarRec(1, 0, false);
   EXPECT_EQ(quarnel::carRec.model, 411);
@@ -350,7 +327,7 @@ TEST_F(WinRules, TheWheelChangesNoSpinEditWithoutTheFocus) {
         click(*other);
         ASSERT_TRUE(other->focused());
       }
-      const std::wstring text = windowText(n->hwnd);
+      const std::wstring text = ui::win32::windowTextW(n->hwnd);
       const std::string model = spin->text();
       RECT box{}, arrows{};
       GetWindowRect(n->hwnd, &box);
@@ -363,7 +340,7 @@ TEST_F(WinRules, TheWheelChangesNoSpinEditWithoutTheFocus) {
         wintest::pointerTo(at);
         wintest::wheelNotch(down);
         pump(60);
-        EXPECT_EQ(windowText(n->hwnd), text);
+        EXPECT_EQ(ui::win32::windowTextW(n->hwnd), text);
         EXPECT_EQ(spin->text(), model);
         EXPECT_FALSE(spin->focused());
         if (inList) {
@@ -399,7 +376,7 @@ TEST_F(WinRules, AFocusedSpinEditStepsByTheWheelAndTheListStays) {
   pump(60);
   EXPECT_EQ(list.vertPosition(), position);
   EXPECT_EQ(spin->value(), 1000 - spin->increment());
-  EXPECT_EQ(narrow(windowText(n->hwnd)), spin->text());
+  EXPECT_EQ(narrow(ui::win32::windowTextW(n->hwnd)), spin->text());
 }
 
 // --- Hover labels -----------------------------------------------------------------------------
@@ -440,7 +417,7 @@ TEST_F(WinRules, EveryHoverLabelGoesBackOnceThePointerLeftItWhileABoxWasUp) {
         showAlone(*form);
         wintest::pointerTo(wintest::centreOf(place));
         ASSERT_TRUE(pumpUntil([&] { return colour() == hot; }));
-        EXPECT_GT(pixelsOf(place, Gdi::rgb(hot)), 0);
+        EXPECT_GT(wintest::screenPixelsOf(place, Gdi::rgb(hot)), 0);
 
         // The player, while the box is up: the pointer elsewhere; the box closed once the
         // label has gone back, or after two seconds.
@@ -466,7 +443,7 @@ TEST_F(WinRules, EveryHoverLabelGoesBackOnceThePointerLeftItWhileABoxWasUp) {
         b.timer->setEnabled(false);
         pump(150);
         EXPECT_EQ(colour(), rest);
-        EXPECT_EQ(pixelsOf(place, Gdi::rgb(hot)), 0);
+        EXPECT_EQ(wintest::screenPixelsOf(place, Gdi::rgb(hot)), 0);
         ++checked;
       }
     }

@@ -23,7 +23,7 @@
 #include "panel_forms.h"
 #include "platform/platform.h"
 #include "platform/win32/wstr.h"
-#include "player_mouse.h"
+#include "player_input.h"
 #include "standin_process.h"
 #include "tools/teleporter/telfile.h"
 #include "tools/teleporter/teltree.h"

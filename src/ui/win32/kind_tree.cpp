@@ -158,18 +158,19 @@ LRESULT customDraw(Native& n, NMTVCUSTOMDRAW& draw) {
     case CDDS_ITEMPREPAINT: {
       const auto item = reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec);
       const auto* node = reinterpret_cast<const TreeNode*>(draw.nmcd.lItemlParam);
-      const bool dropTarget =
-          (SendMessageW(window, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item),
-                        TVIS_DROPHILITED) & TVIS_DROPHILITED) != 0;
+      const bool dropTarget = (SendMessageW(window, TVM_GETITEMSTATE,
+                                            reinterpret_cast<WPARAM>(item), TVIS_DROPHILITED) &
+                               TVIS_DROPHILITED) != 0;
       if (node && !dropTarget) {
         if (node->selected()) {
           draw.clrText = GetSysColor(COLOR_HIGHLIGHTTEXT);
           draw.clrTextBk = GetSysColor(COLOR_HIGHLIGHT);
         } else {
-          draw.clrText = windowColor(static_cast<COLORREF>(SendMessageW(window, TVM_GETTEXTCOLOR, 0, 0)),
-                                     COLOR_WINDOWTEXT);
-          draw.clrTextBk = windowColor(static_cast<COLORREF>(SendMessageW(window, TVM_GETBKCOLOR, 0, 0)),
-                                       COLOR_WINDOW);
+          draw.clrText =
+              windowColor(static_cast<COLORREF>(SendMessageW(window, TVM_GETTEXTCOLOR, 0, 0)),
+                          COLOR_WINDOWTEXT);
+          draw.clrTextBk = windowColor(
+              static_cast<COLORREF>(SendMessageW(window, TVM_GETBKCOLOR, 0, 0)), COLOR_WINDOW);
         }
       }
       const bool columns = tree.columns().size() > 1 && n.updown;

@@ -1,6 +1,7 @@
-// The player's mouse as the window system takes it: the real pointer moved, its buttons and its
-// wheel turned through SendInput, so that the window system itself chooses the window each
-// message goes to (and tracks the pointer's leaving), as it does for the player's hand.
+// The player's mouse and keys as the window system takes them: the real pointer moved, its
+// buttons, its wheel and the keys pressed through SendInput, so that the window system itself
+// chooses the window each message goes to (and tracks the pointer's leaving), as it does for
+// the player's hand; and what the player sees there, read from the screen.
 #pragma once
 
 #include <windows.h>
@@ -70,5 +71,28 @@ inline void typeText(const wchar_t* text) {
 
 // The centre of a rectangle.
 inline POINT centreOf(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// A corner of the screen where no window of process `pid` lies (the last one tried when
+// they all do).
+inline POINT cornerAwayFrom(DWORD pid) {
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  const POINT corners[] = {{w - 4, h - 4}, {2, h - 4}, {w - 4, 2}, {2, 2}};
+  for (POINT p : corners) {
+    DWORD owner = 0;
+    if (HWND under = WindowFromPoint(p)) GetWindowThreadProcessId(under, &owner);
+    if (owner != pid) return p;
+  }
+  return corners[3];
+}
+
+// The pixels of `color` in a rectangle of the screen.
+inline int screenPixelsOf(const RECT& r, COLORREF color) {
+  HDC screen = GetDC(nullptr);
+  int count = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) count += GetPixel(screen, x, y) == color;
+  ReleaseDC(nullptr, screen);
+  return count;
+}
 
 }  // namespace wintest
