@@ -145,6 +145,29 @@ class WinRules : public wintest::AllFormsTest {
     return done();
   }
 
+  // Runs `check` on every control of kind T that `wanted` picks, on every window (the test's
+  // box aside), each shown whole on the screen: its window shown alone, the panel's list
+  // scrolled to it. The number of controls checked.
+  template <class T>
+  int forEachOnScreen(const std::function<bool(T&)>& wanted,
+                      const std::function<void(ui::Form&, T&)>& check) {
+    int checked = 0;
+    for (ui::Form* form : ui::app().forms()) {
+      if (form == box_) continue;
+      showAlone(*form);
+      for (ui::Component* component : form->components()) {
+        auto* c = dynamic_cast<T*>(component);
+        if (!c || !c->showing() || !wanted(*c)) continue;
+        bringIntoView(*c);
+        if (!onScreen(*c)) continue;
+        SCOPED_TRACE(form->name() + "." + c->name());
+        check(*form, *c);
+        ++checked;
+      }
+    }
+    return checked;
+  }
+
   BoxForm* box() {
     if (!box_) ui::app().createForm(box_);
     return box_;
@@ -235,43 +258,42 @@ std::wstring otherCase(const std::string& item) {
 // its items in the other case. The box and its model keep the typed text and select the item;
 // a name that is no item stays as typed and selects nothing.
 TEST_F(WinRules, EveryEditableComboKeepsANameTypedInAnotherCase) {
-  int checked = 0;
-  for (ui::Form* form : ui::app().forms()) {
-    if (form == box_) continue;
-    showAlone(*form);
-    for (ui::Component* component : form->components()) {
-      auto* combo = dynamic_cast<ui::ComboBox*>(component);
-      if (!combo || !combo->editable() || !combo->showing()) continue;
-      std::size_t item = 0;  // the first item with a letter
-      while (item < combo->items().size() &&
-             otherCase(combo->items()[item]) == widen(combo->items()[item]))
-        ++item;
-      if (item == combo->items().size()) continue;
-      bringIntoView(*combo);
-      if (!onScreen(*combo)) continue;
-      SCOPED_TRACE(form->name() + "." + combo->name());
-      HWND edit = comboEdit(hwnd(*combo));
-      ASSERT_TRUE(edit);
-      const std::wstring typed = otherCase(combo->items()[item]);
-      int expected = 0;  // the first item equal to it without regard to case
-      while (!ui::equalsNoCase(combo->items()[static_cast<std::size_t>(expected)], narrow(typed)))
-        ++expected;
-      for (const std::wstring& text : {typed, std::wstring(L"Zz") + typed}) {
-        RECT r{};
-        GetWindowRect(edit, &r);
-        clickAt(wintest::centreOf(r));
-        selectAllAndType(text.c_str());
-        pump(100);
-        const int index = text == typed ? expected : -1;
-        EXPECT_EQ(ui::win32::windowTextW(edit), text);
-        EXPECT_EQ(combo->text(), narrow(text));
-        EXPECT_EQ(combo->itemIndex(), index);
-        EXPECT_EQ(SendMessageW(hwnd(*combo), CB_GETCURSEL, 0, 0), index);
-      }
-      wintest::keyStroke(VK_ESCAPE);
-      ++checked;
-    }
-  }
+  // The first item with a letter, that is, one whose name has another case.
+  auto lettered = [](const ui::ComboBox& combo) {
+    const auto& items = combo.items();
+    return std::find_if(items.begin(), items.end(), [](const std::string& item) {
+      return otherCase(item) != widen(item);
+    });
+  };
+  const int checked = forEachOnScreen<ui::ComboBox>(
+      [&](ui::ComboBox& combo) {
+        return combo.editable() && lettered(combo) != combo.items().end();
+      },
+      [&](ui::Form&, ui::ComboBox& combo) {
+        HWND edit = comboEdit(hwnd(combo));
+        ASSERT_TRUE(edit);
+        const std::wstring typed = otherCase(*lettered(combo));
+        // The first item equal to it without regard to case.
+        const auto& items = combo.items();
+        const auto equal = [&](const std::string& item) {
+          return ui::equalsNoCase(item, narrow(typed));
+        };
+        const int expected =
+            static_cast<int>(std::find_if(items.begin(), items.end(), equal) - items.begin());
+        for (const std::wstring& text : {typed, std::wstring(L"Zz") + typed}) {
+          RECT r{};
+          GetWindowRect(edit, &r);
+          clickAt(wintest::centreOf(r));
+          selectAllAndType(text.c_str());
+          pump(100);
+          const int index = text == typed ? expected : -1;
+          EXPECT_EQ(ui::win32::windowTextW(edit), text);
+          EXPECT_EQ(combo.text(), narrow(text));
+          EXPECT_EQ(combo.itemIndex(), index);
+          EXPECT_EQ(SendMessageW(hwnd(combo), CB_GETCURSEL, 0, 0), index);
+        }
+        wintest::keyStroke(VK_ESCAPE);
+      });
   EXPECT_GE(checked, 5);
 }
 
@@ -302,56 +324,47 @@ TEST_F(WinRules, TheGaragesCarBoxKeepsTheTypedNameAndTakesItsModel) {
 TEST_F(WinRules, TheWheelChangesNoSpinEditWithoutTheFocus) {
   quarnel::infofrm->setWidth(680);  // the settings page shows beside the list
   auto& list = *quarnel::infofrm->ScrollBox1;
-  int checked = 0;
-  for (ui::Form* form : ui::app().forms()) {
-    if (form == box_) continue;
-    showAlone(*form);
-    for (ui::Component* component : form->components()) {
-      auto* spin = dynamic_cast<ui::SpinEdit*>(component);
-      if (!spin || !spin->showing()) continue;
-      bringIntoView(*spin);
-      if (!onScreen(*spin)) continue;
-      SCOPED_TRACE(form->name() + "." + spin->name());
-      ui::win32::Native* n = view().find(spin);
-      ASSERT_TRUE(n && n->hwnd && n->updown);
-      const bool inList = spin->parent() == &list;
-      if (inList || form == quarnel::infofrm) {
-        if (!list.focused()) {
-          const RECT canvas = screenRect(list);
-          clickAt({canvas.left + 2, canvas.top + 2});  // an empty spot of the list
+  const int checked = forEachOnScreen<ui::SpinEdit>(
+      [](ui::SpinEdit&) { return true; },
+      [&](ui::Form& form, ui::SpinEdit& spin) {
+        ui::win32::Native* n = view().find(&spin);
+        ASSERT_TRUE(n && n->hwnd && n->updown);
+        const bool inList = spin.parent() == &list;
+        if (&form == quarnel::infofrm) {
+          if (!list.focused()) {
+            const RECT canvas = screenRect(list);
+            clickAt({canvas.left + 2, canvas.top + 2});  // an empty spot of the list
+          }
+          ASSERT_TRUE(list.focused());
+        } else {
+          ui::Control* other = typingControl(form, &spin);
+          ASSERT_NE(other, nullptr);
+          click(*other);
+          ASSERT_TRUE(other->focused());
         }
-        ASSERT_TRUE(list.focused());
-      } else {
-        ui::Control* other = typingControl(*form, spin);
-        ASSERT_NE(other, nullptr);
-        click(*other);
-        ASSERT_TRUE(other->focused());
-      }
-      const std::wstring text = ui::win32::windowTextW(n->hwnd);
-      const std::string model = spin->text();
-      RECT box{}, arrows{};
-      GetWindowRect(n->hwnd, &box);
-      GetWindowRect(n->updown, &arrows);
-      // Towards the player over the box, away from him over the arrows.
-      const std::pair<POINT, bool> turns[] = {{{box.left + 4, (box.top + box.bottom) / 2}, true},
-                                              {wintest::centreOf(arrows), false}};
-      for (const auto& [at, down] : turns) {
-        const int position = list.vertPosition();
-        wintest::pointerTo(at);
-        wintest::wheelNotch(down);
-        pump(60);
-        EXPECT_EQ(ui::win32::windowTextW(n->hwnd), text);
-        EXPECT_EQ(spin->text(), model);
-        EXPECT_FALSE(spin->focused());
-        if (inList) {
-          EXPECT_EQ(list.vertPosition(),
-                    std::clamp(position + (down ? 20 : -20), 0,
-                               std::max(0, list.vertRange() - list.clientHeight())));
+        const std::wstring text = ui::win32::windowTextW(n->hwnd);
+        const std::string model = spin.text();
+        RECT box{}, arrows{};
+        GetWindowRect(n->hwnd, &box);
+        GetWindowRect(n->updown, &arrows);
+        // Towards the player over the box, away from him over the arrows.
+        const std::pair<POINT, bool> turns[] = {
+            {{box.left + 4, (box.top + box.bottom) / 2}, true}, {wintest::centreOf(arrows), false}};
+        for (const auto& [at, down] : turns) {
+          const int position = list.vertPosition();
+          wintest::pointerTo(at);
+          wintest::wheelNotch(down);
+          pump(60);
+          EXPECT_EQ(ui::win32::windowTextW(n->hwnd), text);
+          EXPECT_EQ(spin.text(), model);
+          EXPECT_FALSE(spin.focused());
+          if (inList) {
+            EXPECT_EQ(list.vertPosition(),
+                      std::clamp(position + (down ? 20 : -20), 0,
+                                 std::max(0, list.vertRange() - list.clientHeight())));
+          }
         }
-      }
-      ++checked;
-    }
-  }
+      });
   EXPECT_GE(checked, 20);
 }
 
@@ -388,67 +401,58 @@ TEST_F(WinRules, AFocusedSpinEditStepsByTheWheelAndTheListStays) {
 TEST_F(WinRules, EveryHoverLabelGoesBackOnceThePointerLeftItWhileABoxWasUp) {
   quarnel::infofrm->setWidth(680);  // the settings page's labels
   enum class Box { programs, systems };
-  int checked = 0;
-  for (ui::Form* form : ui::app().forms()) {
-    if (form == box_) continue;
-    showAlone(*form);
-    for (ui::Component* component : form->components()) {
-      auto* label = dynamic_cast<ui::Label*>(component);
-      if (!label || !label->onMouseEnter || !label->onMouseLeave || !label->showing()) continue;
-      bringIntoView(*label);
-      if (!onScreen(*label)) continue;
-      SCOPED_TRACE(form->name() + "." + label->name());
-      const RECT place = screenRect(*label);
-      const POINT away = elsewhere();
-      auto colour = [&] { return label->font().color; };
-      // Its two colours: under the pointer, and once the pointer has gone (the window system
-      // notices that on a timer of its own).
-      wintest::pointerTo(away);
-      pump(50);
-      wintest::pointerTo(wintest::centreOf(place));
-      ASSERT_TRUE(pumpUntil([&] { return view().hovered(*label); }));
-      const ui::TColor hot = colour();
-      wintest::pointerTo(away);
-      ASSERT_TRUE(pumpUntil([&] { return colour() != hot; })) << "no change under the pointer";
-      const ui::TColor rest = colour();
-
-      for (Box kind : {Box::programs, Box::systems}) {
-        SCOPED_TRACE(kind == Box::programs ? "the program's box" : "a message box");
-        showAlone(*form);
+  const int checked = forEachOnScreen<ui::Label>(
+      [](ui::Label& label) { return label.onMouseEnter && label.onMouseLeave; },
+      [&](ui::Form& form, ui::Label& label) {
+        const RECT place = screenRect(label);
+        const POINT away = elsewhere();
+        auto colour = [&] { return label.font().color; };
+        // Its two colours: under the pointer, and once the pointer has gone (the window
+        // system notices that on a timer of its own).
+        wintest::pointerTo(away);
+        pump(50);
         wintest::pointerTo(wintest::centreOf(place));
-        ASSERT_TRUE(pumpUntil([&] { return colour() == hot; }));
-        EXPECT_GT(wintest::screenPixelsOf(place, Gdi::rgb(hot)), 0);
+        ASSERT_TRUE(pumpUntil([&] { return view().hovered(label); }));
+        const ui::TColor hot = colour();
+        wintest::pointerTo(away);
+        ASSERT_TRUE(pumpUntil([&] { return colour() != hot; })) << "no change under the pointer";
+        const ui::TColor rest = colour();
 
-        // The player, while the box is up: the pointer elsewhere; the box closed once the
-        // label has gone back, or after two seconds.
-        BoxForm& b = *box();
-        int ticks = 0;
-        b.timer->onTimer = [&](ui::Component&) {
-          if (++ticks == 2) wintest::pointerTo(away);
-          if (ticks < 20 && (ticks < 3 || colour() == hot)) return;
-          b.timer->setEnabled(false);
+        for (Box kind : {Box::programs, Box::systems}) {
+          SCOPED_TRACE(kind == Box::programs ? "the program's box" : "a message box");
+          showAlone(form);
+          wintest::pointerTo(wintest::centreOf(place));
+          ASSERT_TRUE(pumpUntil([&] { return colour() == hot; }));
+          EXPECT_GT(wintest::screenPixelsOf(place, Gdi::rgb(hot)), 0);
+
+          // The player, while the box is up: the pointer elsewhere; the box closed once the
+          // label has gone back, or after two seconds.
+          BoxForm& b = *box();
+          int ticks = 0;
+          b.timer->onTimer = [&](ui::Component&) {
+            if (++ticks == 2) wintest::pointerTo(away);
+            if (ticks < 20 && (ticks < 3 || colour() == hot)) return;
+            b.timer->setEnabled(false);
+            if (kind == Box::programs) {
+              b.close();
+            } else if (HWND message = FindWindowW(L"#32770", L"Box")) {
+              PostMessageW(message, WM_COMMAND, IDOK, 0);
+            }
+          };
+          b.timer->setEnabled(true);
           if (kind == Box::programs) {
-            b.close();
-          } else if (HWND message = FindWindowW(L"#32770", L"Box")) {
-            PostMessageW(message, WM_COMMAND, IDOK, 0);
+            b.showModal();
+          } else {
+            plat::dialogs().messageBox(form.handle(), "Box", "Box", plat::MsgIcon::Information,
+                                       plat::MsgButtons::Ok);
           }
-        };
-        b.timer->setEnabled(true);
-        if (kind == Box::programs) {
-          b.showModal();
-        } else {
-          plat::dialogs().messageBox(form->handle(), "Box", "Box", plat::MsgIcon::Information,
-                                     plat::MsgButtons::Ok);
+          b.timer->setEnabled(false);
+          pump(150);
+          EXPECT_EQ(colour(), rest);
+          EXPECT_EQ(wintest::screenPixelsOf(place, Gdi::rgb(hot)), 0);
         }
-        b.timer->setEnabled(false);
-        pump(150);
-        EXPECT_EQ(colour(), rest);
-        EXPECT_EQ(wintest::screenPixelsOf(place, Gdi::rgb(hot)), 0);
-        ++checked;
-      }
-    }
-  }
-  EXPECT_GE(checked, 2 * 5);
+      });
+  EXPECT_GE(checked, 5);
 }
 
 }  // namespace
