@@ -109,7 +109,7 @@ class WinRules : public wintest::AllFormsTest {
       ui::win32::Native* n = view().find(&c);
       if (n && !n->deferred && (ui::win32::isGraphic(n->kind) || n->hwnd)) break;
     }
-    pump(30);
+    pump(10);
   }
   // A spot of the screen where no window of the program lies.
   static POINT elsewhere() { return wintest::cornerAwayFrom(GetCurrentProcessId()); }
@@ -258,7 +258,7 @@ std::wstring otherCase(const std::string& item) {
 // its items in the other case. The box and its model keep the typed text and select the item;
 // a name that is no item stays as typed and selects nothing.
 TEST_F(WinRules, EveryEditableComboKeepsANameTypedInAnotherCase) {
-  // The first item with a letter, that is, one whose name has another case.
+  // The first item with a letter: a name that has another case.
   auto lettered = [](const ui::ComboBox& combo) {
     const auto& items = combo.items();
     return std::find_if(items.begin(), items.end(), [](const std::string& item) {
