@@ -673,6 +673,32 @@ TEST_F(FormsTest, WhileAFormIsModalTheOtherFormsTakeNoUserInput) {
   EXPECT_EQ(clicks, 2);
 }
 
+// The pointer's coming is input: a modal form keeps it from the other forms. Its going is
+// heard by every control that heard it come, also while a modal form is up (the box a label
+// opened), so that a label lit by its enter goes dark again; a control that heard no enter
+// hears no leave.
+TEST_F(FormsTest, AControlThatHeardThePointerComeHearsItGoWhileAFormIsModal) {
+  auto& lit = mainfrm->add<Label>("aboutlbl");
+  auto& dark = mainfrm->add<Label>("infolbl");
+  std::vector<std::string> heard;
+  for (Label* l : {&lit, &dark}) {
+    l->onMouseEnter = [&heard, l](Component&) { heard.push_back("enter " + l->name()); };
+    l->onMouseLeave = [&heard, l](Component&) { heard.push_back("leave " + l->name()); };
+  }
+  mainfrm->show();
+  lit.userMouseEnter();
+  app().setModalLoop([&](Form&) {
+    lit.userMouseLeave();
+    dark.userMouseEnter();
+    dark.userMouseLeave();
+    lit.userMouseLeave();  // once only
+    ok_->userClick();
+  });
+  EXPECT_EQ(aboutfrm->showModal(), mrOk);
+  dark.userMouseLeave();
+  EXPECT_EQ(heard, (std::vector<std::string>{"enter aboutlbl", "leave aboutlbl"}));
+}
+
 TEST_F(FormsTest, OnlyTheInnermostModalFormTakesInput) {
   auto& infoOk = infofrm->add<Button>("okbtn");
   infoOk.setModalResult(mrOk);
@@ -728,8 +754,8 @@ TEST_F(FormsTest, ErrorInACreationHandlerIsShownAndCreationGoesOn) {
 }
 
 // A name typed into an editable combo that equals an item without regard to case selects
-// that item and shows its text, as the library's auto-complete does; any other text selects
-// nothing. Either way OnChange runs once per change.
+// that item; the text stays as typed (in capitals too). Any other text selects nothing.
+// Either way OnChange runs once per change.
 TEST_F(ControlsTest, TypedTextEqualToAnItemSelectsIt) {
   Form form("testfrm");
   auto& combo = form.add<ComboBox>("Combo7");
@@ -742,9 +768,11 @@ TEST_F(ControlsTest, TypedTextEqualToAnItemSelectsIt) {
     const char* text;
     int changes;
   } cases[] = {
-      {"hydra", 0, "hydra", 1},      {"HYDRA", 0, "hydra", 0},   {"hydr", -1, "hydr", 1},
-      {"Monster", 1, "monster", 1},  {"monstera", 2, "monstera", 1},
-      {"monster ", -1, "monster ", 1}, {"", -1, "", 1},         {"МАШИНА", 3, "Машина", 1},
+      {"hydra", 0, "hydra", 1},        {"HYDRA", 0, "HYDRA", 1},
+      {"HYDRA", 0, "HYDRA", 0},        {"hydr", -1, "hydr", 1},
+      {"Monster", 1, "Monster", 1},    {"monstera", 2, "monstera", 1},
+      {"monster ", -1, "monster ", 1}, {"", -1, "", 1},
+      {"МАШИНА", 3, "МАШИНА", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -1,8 +1,8 @@
 // The train compositions dialog under the window system: a real tree control with the 16
 // train types and their 15 cars each, the model box beside "Model:", and its texts in both
-// languages; what its handlers change in the records is drawn, and the column titles take the
-// font of their language. QUARNEL_SHOW_MS keeps each language on screen that long (for
-// screenshots).
+// languages; what its handlers change in the records is drawn, the column titles take the
+// font of their language, and a model name the player types in capitals stays so.
+// QUARNEL_SHOW_MS keeps each language on screen that long (for screenshots).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -13,8 +13,11 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "drawn_tree.h"
 #include "info/info.h"
+#include "player_input.h"
 #include "shown_forms.h"
 #include "main/texts.h"
 #include "main/units.h"
@@ -146,6 +149,36 @@ TEST_F(WinTrainDialog, TheModelColumnIsDrawnInTheTreesFont) {
     ASSERT_GE(left, 0) << "nothing drawn";
     EXPECT_LE(std::abs(right - left + 1 - extent.cx), 2) << right - left + 1 << " px of ink";
   }
+}
+
+// The player clicks a tram's second car, types "TRAM" into the Model box and presses Enter:
+// the box and the car's column keep his capitals, and the car is the tram.
+TEST_F(WinTrainDialog, AModelTypedInCapitalsKeepsThemAndTakesTheModel) {
+  quarnel::Ttrainfrm& dialog = *quarnel::trainfrm;
+  ui::TreeNode* tram = dialog.Tree.roots()[13].get();
+  ui::TreeNode* car = tram->child(1);
+  dialog.Tree.setExpanded(tram, true);
+  pump(100);
+  const HWND tree = hwnd(dialog.Tree);
+  wintest::pointerTo(wintest::centreOf(wintest::captionOnScreen(tree, car)));
+  wintest::leftClick();
+  pump(150);
+  ASSERT_EQ(dialog.Tree.focusedNode(), car);
+  COMBOBOXINFO parts{sizeof parts};
+  ASSERT_TRUE(GetComboBoxInfo(hwnd(dialog.vehCombo), &parts));
+  RECT box{};
+  GetWindowRect(parts.hwndItem, &box);
+  wintest::pointerTo(wintest::centreOf(box));
+  wintest::leftClick();
+  wintest::keyStroke(VK_END);
+  for (std::size_t i = text(parts.hwndItem).size(); i > 0; --i) wintest::keyStroke(VK_BACK);
+  wintest::typeText(L"TRAM");
+  wintest::keyStroke(VK_RETURN);
+  pump(150);
+  EXPECT_EQ(text(parts.hwndItem), L"TRAM");
+  EXPECT_EQ(dialog.vehCombo.text(), "TRAM");
+  EXPECT_EQ(quarnel::trainNodeText(*car, 1), "TRAM");
+  EXPECT_EQ(std::as_const(*car).as<quarnel::TTrainData>()->model, 449);
 }
 
 // The column titles are texts refilled by the switch: the header takes the font variant of

@@ -1,7 +1,8 @@
 // Quarnel.exe itself under the window system: it starts and shows its main window, hides to
 // the tray and comes back, a second copy ends at once, the cheat panel opens (quickly) and
 // scrolls, the key dialog opens on a hotkey label and the cheat list reaches the clipboard,
-// and closing the main window ends the program with its settings written.
+// the menu labels go back to black once the pointer has left them while what they opened was
+// up, and closing the main window ends the program with its settings written.
 //
 // The program runs from a folder of its own (its settings file goes beside it); the test
 // talks to it as the window system would, by posting mouse and key messages to its windows.
@@ -15,6 +16,7 @@
 
 #include "platform/win32/handles.h"
 #include "platform/win32/wstr.h"
+#include "player_input.h"
 #include "standin_process.h"
 
 namespace {
@@ -240,6 +242,50 @@ TEST_F(WinProgram, AboutBoxIsModalUntilItCloses) {
 
   PostMessageW(about, WM_CLOSE, 0, 0);
   EXPECT_TRUE(waitFor([&] { return !IsWindowVisible(about) && IsWindowEnabled(main_); }));
+  EXPECT_TRUE(program_.running());
+}
+
+// The menu labels of the main window under the player's pointer: each turns to the highlight
+// colour, is clicked, and while what it opened is up (the about box through the program's own
+// loop, the launch question through the window system's, the tool windows beside it) the
+// pointer goes elsewhere; that closes. The label is drawn black again.
+TEST_F(WinProgram, EveryMenuLabelIsBlackAgainOnceThePointerLeftItWhileItsWindowWasUp) {
+  const struct {
+    const char* caption;
+    int top;
+    const wchar_t* opens;  // the class of the window it opens
+    bool question;         // a Yes/No box, answered No
+  } labels[] = {
+      {"About...", 10, L"Taboutfrm", false},   {"Launch", 118, L"#32770", true},
+      {"Info", 28, L"Tinfofrm", false},        {"Teleporter", 46, L"Ttelfrm", false},
+      {"Garage Editor", 64, L"Tgarfrm", false}, {"Stats", 82, L"Tstatsfrm", false},
+      {"Playlist", 100, L"Tplayfrm", false},
+  };
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  for (const auto& l : labels) {
+    SCOPED_TRACE(l.caption);
+    RECT place{6, l.top, 6 + 115, l.top + 16};
+    MapWindowPoints(main_, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    SetForegroundWindow(main_);
+    Sleep(300);  // the activation settled: a click in the midst of it may go to nothing
+    wintest::pointerTo(wintest::centreOf(place));
+    ASSERT_TRUE(waitFor([&] { return wintest::screenPixelsOf(place, highlight) > 0; })) << "not highlighted";
+    wintest::leftClick();
+    HWND opened = program_.window(l.opens);
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(opened) != FALSE; }));
+    const POINT away = wintest::cornerAwayFrom(program_.pid());
+    wintest::pointerTo(away);
+    // The window system notices the pointer gone on a timer of its own.
+    waitFor([&] { return wintest::screenPixelsOf(place, highlight) == 0; }, 1500);
+    PostMessageW(opened, l.question ? WM_COMMAND : WM_CLOSE, l.question ? IDNO : 0, 0);
+    ASSERT_TRUE(waitFor([&] { return !IsWindow(opened) || !IsWindowVisible(opened); }));
+    ASSERT_TRUE(waitFor([&] { return IsWindowEnabled(main_) != FALSE; }));
+    // (A window that stood over the label may leave it to be painted anew.)
+    EXPECT_TRUE(waitFor([&] { return wintest::screenPixelsOf(place, highlight) == 0; }, 2000))
+        << "still highlighted";
+    EXPECT_GT(wintest::screenPixelsOf(place, RGB(0, 0, 0)), 20) << "not drawn black";
+  }
   EXPECT_TRUE(program_.running());
 }
 

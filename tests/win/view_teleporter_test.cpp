@@ -1,5 +1,8 @@
 // The teleporter window under the window system: a list of 10,000 points in 500 categories
 // opens quickly, its tree shows the list's top level, and the window accepts dropped files.
+// Through the player's clicks and keys: the tree draws as selected exactly the nodes the
+// model selects, Delete takes those, and a node added without a name opens its caption
+// editor on "New Point" or "New Category".
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -8,16 +11,19 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "drawn_tree.h"
 #include "main/main.h"
 #include "main/units.h"
 #include "info/info.h"
 #include "panel_forms.h"
 #include "platform/platform.h"
 #include "platform/win32/wstr.h"
+#include "player_input.h"
 #include "standin_process.h"
 #include "tools/teleporter/telfile.h"
 #include "tools/teleporter/teltree.h"
@@ -51,9 +57,190 @@ class WinTeleporter : public testing::Test {
     } while (GetTickCount() - start < ms);
   }
   HWND treeWindow() { return gui_->view().windowOf(telfrm->Tree); }
+  HWND hwnd(const ui::Control& c) { return gui_->view().windowOf(c); }
+
+  // The player's click on a control's window, in its middle.
+  void click(const ui::Control& c) {
+    RECT r{};
+    GetWindowRect(hwnd(c), &r);
+    wintest::pointerTo(wintest::centreOf(r));
+    wintest::leftClick();
+    pump(150);
+  }
+  // The player's click on a node's caption, with Ctrl held when asked; far enough from the
+  // last one not to make a double click.
+  void click(const ui::TreeNode* node, bool ctrl = false) {
+    pump(GetDoubleClickTime() + 50);
+    wintest::pointerTo(wintest::centreOf(wintest::captionOnScreen(treeWindow(), node)));
+    if (ctrl) wintest::keyStroke(VK_CONTROL, true, false);
+    wintest::leftClick();
+    if (ctrl) wintest::keyStroke(VK_CONTROL, false, true);
+    pump(150);
+  }
+  // The player types into the focused window; `vk` ends it (0: nothing).
+  void type(const wchar_t* text, WORD vk = 0) {
+    wintest::typeText(text);
+    if (vk) wintest::keyStroke(vk);
+    pump(150);
+  }
+  // A field cleared and typed anew.
+  void fill(const ui::Edit& field, const wchar_t* text) {
+    click(field);
+    wintest::keyStroke(VK_END);
+    for (std::size_t i = field.text().size(); i > 0; --i) wintest::keyStroke(VK_BACK);
+    type(text);
+  }
+  HTREEITEM itemOf(const ui::TreeNode* node) { return wintest::itemOf(treeWindow(), node); }
+  ui::TreeNode* named(const std::string& name) {
+    for (ui::TreeNode* n = telfrm->Tree.first(); n; n = telfrm->Tree.next(n))
+      if (telfrm->Tree.nodeText(n) == name) return n;
+    return nullptr;
+  }
+  std::vector<std::string> names() {
+    std::vector<std::string> all;
+    for (ui::TreeNode* n = telfrm->Tree.first(); n; n = telfrm->Tree.next(n))
+      all.push_back(telfrm->Tree.nodeText(n));
+    return all;
+  }
+  std::vector<std::string> drawnSelected() {
+    std::vector<std::string> all;
+    const wintest::DrawnTree drawn(treeWindow());
+    for (ui::TreeNode* n = telfrm->Tree.first(); n; n = telfrm->Tree.next(n))
+      if (drawn.drawnSelected(itemOf(n))) all.push_back(telfrm->Tree.nodeText(n));
+    return all;
+  }
+  ui::TreeNode* point(ui::TreeNode* parent, const char* name) {
+    quarnel::TTelNodeData d{false, name};
+    d.X = 1;
+    d.Y = 2;
+    d.Z = 3;
+    return quarnel::addTelNode(telfrm->Tree, parent, d);
+  }
 
   std::unique_ptr<ui::win32::Win32Ui> gui_;
 };
+
+// What the player saw: he clicks point A, clears the name and adds a point to the root, which
+// opens the caption editor; he names it Zeta. A alone is selected, Zeta has the focus: the
+// tree draws A selected and Zeta with the focus rectangle only, and Delete takes A. A click
+// on Zeta selects it, and Delete takes it too.
+TEST_F(WinTeleporter, TheTreeDrawsSelectedWhatTheModelSelectsAndDeleteTakesThat) {
+  point(nullptr, "A");
+  point(nullptr, "B");
+  telfrm->UpdateCount();
+  pump(100);
+  click(named("A"));
+  ASSERT_EQ(telfrm->nameed.text(), "A");
+  fill(telfrm->nameed, L"");
+  click(telfrm->rootbtn);
+  ASSERT_NE(TreeView_GetEditControl(treeWindow()), nullptr) << "no caption editor";
+  type(L"Zeta", VK_RETURN);
+  ASSERT_EQ(names(), (std::vector<std::string>{"A", "B", "Zeta"}));
+  EXPECT_EQ(telfrm->Tree.focusedNode(), named("Zeta"));
+  EXPECT_EQ(GetFocus(), treeWindow());  // back from its editor: the focus rectangle shows
+  EXPECT_EQ(drawnSelected(), std::vector<std::string>{"A"});
+  for (const std::string& fault : wintest::selectionFaults(treeWindow(), telfrm->Tree))
+    ADD_FAILURE() << fault;
+
+  click(telfrm->delbtn);
+  EXPECT_EQ(names(), (std::vector<std::string>{"B", "Zeta"}));
+  EXPECT_FALSE(IsWindowEnabled(hwnd(telfrm->delbtn))) << "nothing is selected";
+  EXPECT_EQ(drawnSelected(), std::vector<std::string>{});
+
+  click(named("Zeta"));
+  EXPECT_EQ(drawnSelected(), std::vector<std::string>{"Zeta"});
+  ASSERT_TRUE(IsWindowEnabled(hwnd(telfrm->delbtn)));
+  click(telfrm->delbtn);
+  EXPECT_EQ(names(), std::vector<std::string>{"B"});
+}
+
+// A reopened list brings back which nodes were selected: they are drawn in the selection
+// colour although the tree has not the focus, and Delete, after a point added by name, takes
+// those and nothing else.
+TEST_F(WinTeleporter, AReopenedListDrawsItsSelectionAndDeleteTakesExactlyThat) {
+  std::vector<quarnel::TelItem> roots(2);
+  roots[0].data = quarnel::TTelNodeData{true, "Cat"};
+  roots[0].selected = roots[0].expanded = true;
+  roots[0].children.resize(2);
+  roots[0].children[0].data = quarnel::TTelNodeData{false, "In 1"};
+  roots[0].children[1].data = quarnel::TTelNodeData{false, "In 2"};
+  roots[1].data = quarnel::TTelNodeData{false, "Out"};
+  const std::string path = plat::win32::narrow(wintest::scratchFolder() + L"selected.gtf2");
+  ASSERT_TRUE(plat::files().writeFile(path, quarnel::writeTreeFile(roots)));
+  telfrm->LoadFile(path);
+  pump(100);
+  click(telfrm->xed);  // the focus away from the tree
+  EXPECT_EQ(drawnSelected(), std::vector<std::string>{"Cat"});
+  for (const std::string& fault : wintest::selectionFaults(treeWindow(), telfrm->Tree))
+    ADD_FAILURE() << fault;
+
+  fill(telfrm->nameed, L"Omega");
+  fill(telfrm->xed, L"1");
+  fill(telfrm->yed, L"2");
+  fill(telfrm->zed, L"3");
+  click(telfrm->addbtn);
+  ASSERT_NE(named("Omega"), nullptr);
+  const std::vector<std::string> drawn = drawnSelected();
+  for (const std::string& fault : wintest::selectionFaults(treeWindow(), telfrm->Tree))
+    ADD_FAILURE() << fault;
+  click(telfrm->delbtn);
+  std::vector<std::string> left = {"Out", "Omega"};
+  EXPECT_EQ(drawn, std::vector<std::string>{"Cat"});
+  EXPECT_EQ(names(), left);
+}
+
+// A node added without a name of the player's opens the caption editor on it, showing its
+// name selected, as Rename does: Add Category, Add Point with the name field empty, and both
+// "..." buttons that add to the root. Escape keeps the name.
+TEST_F(WinTeleporter, ANewNodesCaptionEditorShowsItsNameSelected) {
+  point(nullptr, "A");
+  pump(100);
+  fill(telfrm->xed, L"1");
+  fill(telfrm->yed, L"2");
+  fill(telfrm->zed, L"3");
+  const struct {
+    const char* what;
+    ui::Button& button;
+    const wchar_t* name;
+  } cases[] = {
+      {"Add Category", telfrm->addcatbtn, L"New Category"},
+      {"Add Point", telfrm->addbtn, L"New Point"},
+      {"Add Point to the root", telfrm->rootbtn, L"New Point"},
+      {"Add Category to the root", telfrm->catrootbtn, L"New Category"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    click(named("A"));
+    ASSERT_EQ(telfrm->nameed.text(), "A");
+    fill(telfrm->nameed, L"");
+    const int before = telfrm->Tree.totalCount();
+    click(c.button);
+    ASSERT_EQ(telfrm->Tree.totalCount(), before + 1);
+    HWND editor = TreeView_GetEditControl(treeWindow());
+    ASSERT_NE(editor, nullptr);
+    wchar_t text[64] = {};
+    GetWindowTextW(editor, text, 64);
+    EXPECT_EQ(std::wstring(text), c.name);
+    DWORD from = 1, to = 0;
+    SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    EXPECT_EQ(from, 0u);
+    EXPECT_EQ(to, std::wcslen(c.name));
+    // The box is wide enough for the name in its font.
+    HDC dc = GetDC(editor);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(editor, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, c.name, static_cast<int>(std::wcslen(c.name)), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(editor, dc);
+    RECT box{};
+    GetClientRect(editor, &box);
+    EXPECT_GE(box.right, extent.cx);
+    wintest::keyStroke(VK_ESCAPE);
+    pump(150);
+    EXPECT_EQ(TreeView_GetEditControl(treeWindow()), nullptr);
+    EXPECT_NE(named(plat::win32::narrow(c.name)), nullptr);
+  }
+}
 
 // User and kernel time of the calling thread.
 double threadMilliseconds() {

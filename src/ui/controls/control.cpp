@@ -2,6 +2,7 @@
 #include "ui/controls/control.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ui/application.h"
@@ -223,11 +224,14 @@ void Control::userRightClick() {
 }
 
 void Control::userMouseEnter() {
-  if (acceptsInput() && onMouseEnter) runGuarded([this] { onMouseEnter(*this); });
+  if (pointerInside_ || !acceptsInput()) return;
+  pointerInside_ = true;
+  if (onMouseEnter) runGuarded([this] { onMouseEnter(*this); });
 }
 
 void Control::userMouseLeave() {
-  if (acceptsInput() && onMouseLeave) runGuarded([this] { onMouseLeave(*this); });
+  if (!std::exchange(pointerInside_, false)) return;
+  if (onMouseLeave) runGuarded([this] { onMouseLeave(*this); });
 }
 
 void Control::userKeyDown(int key, ShiftState shift) {

@@ -200,6 +200,8 @@ class Control : public Component {
   void userMouseUp(MouseButton button, ShiftState shift = 0);
   // A right click: button down and up; the popup menu, if any, opens (its OnPopup runs).
   void userRightClick();
+  // The pointer comes onto the control and goes off it. A control that heard it come hears it
+  // go, also while a modal form keeps its own form from taking input (a box it opened).
   void userMouseEnter();
   void userMouseLeave();
   void userKeyDown(int key, ShiftState shift = 0);
@@ -239,6 +241,7 @@ class Control : public Component {
   bool parentFont_ = true;
   TColor color_ = clBtnFace;
   bool enabled_ = true, visible_ = true;
+  bool pointerInside_ = false;  // OnMouseEnter ran, OnMouseLeave has not yet
   std::string hint_;
   bool showHint_ = false;
   PopupMenu* popupMenu_ = nullptr;

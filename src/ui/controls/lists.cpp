@@ -82,25 +82,17 @@ void ComboBox::userSelect(int index) {
   });
 }
 
-// A typed text that equals an item without regard to case selects that item and takes its
-// text, as the library's auto-complete does; any other text selects nothing.
+// A typed text that equals an item without regard to case selects that item; the text stays
+// as typed (a name in capitals is kept so). Any other text selects nothing.
 void ComboBox::userSetText(const std::string& text) {
   if (!acceptsInput() || !editable()) return;
   focusForUser();
   runGuarded([&] {
     const int index = findItem(text);
-    if (index < 0) {
-      itemIndex_ = -1;
-      notify(Change::State);
-      if (text == this->text()) return;
-      setText(text);
-    } else {
-      const std::string& item = items_[static_cast<std::size_t>(index)];
-      if (index == itemIndex_ && item == this->text()) return;
-      itemIndex_ = index;
-      setText(item);
-      notify(Change::State);
-    }
+    if (index == itemIndex_ && text == this->text()) return;
+    itemIndex_ = index;
+    notify(Change::State);
+    if (text != this->text()) setText(text);
     if (onChange) onChange(*this);
   });
 }

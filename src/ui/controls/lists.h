@@ -49,7 +49,8 @@ class ComboBox : public Control {
   // library's combo box does.
   void userSelect(int index);
   // The user types into an editable combo: a text equal to an item without regard to case
-  // selects that item (its text shown), any other leaves no selection (-1); OnChange runs.
+  // selects that item, any other leaves no selection (-1); the text stays as typed and
+  // OnChange runs.
   void userSetText(const std::string& text);
 
  protected:

@@ -78,8 +78,7 @@ bool Win32View::preTranslate(MSG& msg) {
       return !innerTakes(*n, msg.hwnd) && mouse(msg, *n);
     }
     case WM_MOUSEWHEEL:
-      if (Native* n = owning(msg.hwnd)) wheel(msg, *n);
-      return false;
+      return wheel(msg);
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
     case WM_KEYUP:
@@ -118,6 +117,7 @@ bool Win32View::mouse(MSG& msg, Native& n) {
       hideHint();
       if (!drawn) {
         if (!clicksNatively(n.kind)) target->userMouseDown(MouseButton::Left, shift | ssLeft);
+        if (msg.message == WM_LBUTTONDOWN && find(target)) kindView(n.kind).pressed(*this, n, msg);
         return false;
       }
       SetCapture(msg.hwnd);
@@ -266,17 +266,29 @@ void Win32View::hideHint() {
 
 // --- Wheel and keys ----------------------------------------------------------------------
 
-// The wheel goes to the focused control; the first of it and its parents up to the form
-// that handles wheel events gets it, as the library passes the wheel up until it is handled.
-void Win32View::wheel(MSG& msg, Native& n) {
+// The wheel belongs to the focused control, wherever the pointer is: the window system may
+// hand it to the window under the pointer, which the player never chose (and a spin edit
+// there would step). The first of the focused control and its parents up to the form that
+// handles wheel events gets it, as the library passes the wheel up until it is handled; then
+// the focused window itself, and no other. A window that holds the mouse (a dropped list)
+// keeps its wheel.
+bool Win32View::wheel(MSG& msg) {
+  HWND focus = GetFocus();
+  Native* focused = owning(focus);
+  if (!GetCapture() && owning(msg.hwnd) != focused) {
+    if (!focused) return true;
+    msg.hwnd = focus;
+  }
+  if (!focused) return false;
   const int delta = GET_WHEEL_DELTA_WPARAM(msg.wParam);
   const ShiftState shift = shiftState();
-  for (Control* c = n.control; c; c = c->parent()) {
+  for (Control* c = focused->control; c; c = c->parent()) {
     if (c->onMouseWheel) {
       c->userMouseWheel(delta, shift);
-      return;
+      break;
     }
   }
+  return false;
 }
 
 bool Win32View::keys(MSG& msg, Native& n) {

@@ -140,19 +140,48 @@ void makeHeader(Win32View& view, Native& n) {
   fillHeader(n);
 }
 
-// The texts of the columns after the first, drawn at the header's column places.
-LRESULT drawColumns(Native& n, NMTVCUSTOMDRAW& draw) {
+// The window's own colour for what it draws (-1: the system's).
+COLORREF windowColor(COLORREF own, int system) {
+  return own == static_cast<COLORREF>(-1) ? GetSysColor(system) : own;
+}
+
+// Every item in the colours of the model's selection: a selected node in the selection colour
+// whether or not the tree has the focus, any other in the tree's own, the caret too (the
+// window would mark it); the window draws the focus rectangle, and a drop target's mark
+// while a drag hovers. The texts of the columns after the first are drawn at the header's
+// column places.
+LRESULT customDraw(Native& n, NMTVCUSTOMDRAW& draw) {
   Tree& tree = treeOf(n);
+  const HWND window = draw.nmcd.hdr.hwndFrom;
   switch (draw.nmcd.dwDrawStage) {
-    case CDDS_PREPAINT:
-      return tree.columns().size() > 1 && n.updown ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
-    case CDDS_ITEMPREPAINT: return CDRF_NOTIFYPOSTPAINT;
+    case CDDS_PREPAINT: return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT: {
+      const auto item = reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec);
+      const auto* node = reinterpret_cast<const TreeNode*>(draw.nmcd.lItemlParam);
+      const bool dropTarget = (SendMessageW(window, TVM_GETITEMSTATE,
+                                            reinterpret_cast<WPARAM>(item), TVIS_DROPHILITED) &
+                               TVIS_DROPHILITED) != 0;
+      if (node && !dropTarget) {
+        if (node->selected()) {
+          draw.clrText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+          draw.clrTextBk = GetSysColor(COLOR_HIGHLIGHT);
+        } else {
+          draw.clrText =
+              windowColor(static_cast<COLORREF>(SendMessageW(window, TVM_GETTEXTCOLOR, 0, 0)),
+                          COLOR_WINDOWTEXT);
+          draw.clrTextBk = windowColor(
+              static_cast<COLORREF>(SendMessageW(window, TVM_GETBKCOLOR, 0, 0)), COLOR_WINDOW);
+        }
+      }
+      const bool columns = tree.columns().size() > 1 && n.updown;
+      return CDRF_NEWFONT | (columns ? CDRF_NOTIFYPOSTPAINT : 0);
+    }
     case CDDS_ITEMPOSTPAINT: {
       auto* node = reinterpret_cast<TreeNode*>(draw.nmcd.lItemlParam);
       RECT row = draw.nmcd.rc;
       // In the tree's own font: the window leaves the context with another after its item.
-      SelectObjectScope font(draw.nmcd.hdc, reinterpret_cast<HFONT>(SendMessageW(
-                                                draw.nmcd.hdr.hwndFrom, WM_GETFONT, 0, 0)));
+      SelectObjectScope font(draw.nmcd.hdc,
+                             reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
       SetBkMode(draw.nmcd.hdc, TRANSPARENT);
       for (int col = 1; col < static_cast<int>(tree.columns().size()); ++col) {
         RECT place{};
@@ -316,6 +345,11 @@ class TreeKind : public KindView {
     if (w.rebuildDue) return;  // its items are stale until then; the rebuild shows the state
     Tree& tree = treeOf(n);
     ++n.updating;
+    // The caret first: the window marks the item it moves to as selected and clears the one it
+    // leaves, and the model's selection, set after it, is what stays.
+    HTREEITEM caret = itemOf(w, tree.focusedNode());
+    if (reinterpret_cast<HTREEITEM>(SendMessageW(n.hwnd, TVM_GETNEXTITEM, TVGN_CARET, 0)) != caret)
+      SendMessageW(n.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(caret));
     for (auto& [node, item] : w.items) {
       TVITEMW tv{};
       tv.mask = TVIF_STATE;
@@ -330,9 +364,6 @@ class TreeKind : public KindView {
         SendMessageW(n.hwnd, TVM_EXPAND, node->expanded() ? TVE_EXPAND : TVE_COLLAPSE,
                      reinterpret_cast<LPARAM>(item));
     }
-    HTREEITEM caret = itemOf(w, tree.focusedNode());
-    if (reinterpret_cast<HTREEITEM>(SendMessageW(n.hwnd, TVM_GETNEXTITEM, TVGN_CARET, 0)) != caret)
-      SendMessageW(n.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(caret));
     if (HTREEITEM shown = itemOf(w, tree.scrolledTo()))
       SendMessageW(n.hwnd, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(shown));
     --n.updating;
@@ -371,6 +402,27 @@ class TreeKind : public KindView {
     SetTimer(n.hwnd, kRefontTimer, 0, refontLater);
   }
 
+  bool notifiesWhileUpdating() const override { return true; }
+
+  // A press on the item the window's caret is on already: the window reports no change, so
+  // the model hears the click here (a node focused but not selected becomes selected, a Ctrl
+  // press toggles it). A plain press on a selected node leaves the selection to a drag.
+  void pressed(Win32View& view, Native& n, const MSG& msg) const override {
+    if (msg.hwnd != n.hwnd) return;
+    TVHITTESTINFO hit{};
+    hit.pt = {static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+    const auto item = reinterpret_cast<HTREEITEM>(
+        SendMessageW(n.hwnd, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    if (!item || !(hit.flags & TVHT_ONITEM) ||
+        item != reinterpret_cast<HTREEITEM>(SendMessageW(n.hwnd, TVM_GETNEXTITEM, TVGN_CARET, 0)))
+      return;
+    TreeNode* node = nodeOf(n.hwnd, item);
+    const bool extend = (msg.wParam & MK_CONTROL) != 0;
+    if (!node || (node->selected() && !extend)) return;
+    treeOf(n).userSelect(node, extend);
+    view.updateState(n);
+  }
+
   // The window's only child is its caption editor (the header stands beside it).
   bool innerTakesInput(const Native& n, HWND inner) const override {
     return IsChild(n.hwnd, inner) != FALSE;
@@ -391,6 +443,12 @@ class TreeKind : public KindView {
   LRESULT notify(Win32View& view, Native& n, NMHDR& header) const override {
     TreeWindow& w = windowData(view, n);
     Tree& tree = treeOf(n);
+    // What the window asks (an item's caption, tip or colours) is answered also while the view
+    // writes into it (the caption editor it opens takes the caption then); what it reports
+    // then is the view's own doing, not the user's.
+    const bool draws = header.code == TVN_GETDISPINFOW || header.code == TVN_GETINFOTIPW ||
+                       header.code == NM_CUSTOMDRAW;
+    if (n.updating && !draws) return 0;
     if (header.hwndFrom == n.updown) {
       if (header.code == HDN_ITEMCLICKW) {
         auto& click = reinterpret_cast<NMHEADERW&>(header);
@@ -399,8 +457,6 @@ class TreeKind : public KindView {
       }
       return 0;
     }
-    const bool draws = header.code == TVN_GETDISPINFOW || header.code == TVN_GETINFOTIPW ||
-                       header.code == NM_CUSTOMDRAW;
     ++w.notifying;
     w.drawing += draws;
     LRESULT result = handle(view, n, tree, header);
@@ -435,7 +491,7 @@ class TreeKind : public KindView {
       }
       case TVN_SELCHANGEDW: {
         auto& change = reinterpret_cast<NMTREEVIEWW&>(header);
-        if (change.action == TVC_UNKNOWN || n.updating) return 0;
+        if (change.action == TVC_UNKNOWN) return 0;
         tree.userSelect(reinterpret_cast<TreeNode*>(change.itemNew.lParam),
                         GetKeyState(VK_CONTROL) < 0);
         view.updateState(n);  // a refused choice (a node of another level) goes back
@@ -443,7 +499,6 @@ class TreeKind : public KindView {
       }
       case TVN_ITEMEXPANDEDW: {
         auto& change = reinterpret_cast<NMTREEVIEWW&>(header);
-        if (n.updating) return 0;
         auto* node = reinterpret_cast<TreeNode*>(change.itemNew.lParam);
         ++n.updating;  // the window shows it already
         tree.setExpanded(node, (change.itemNew.state & TVIS_EXPANDED) != 0);
@@ -472,7 +527,7 @@ class TreeKind : public KindView {
         dragSelection(n);
         return 0;
       }
-      case NM_CUSTOMDRAW: return drawColumns(n, reinterpret_cast<NMTVCUSTOMDRAW&>(header));
+      case NM_CUSTOMDRAW: return customDraw(n, reinterpret_cast<NMTVCUSTOMDRAW&>(header));
       case NM_DBLCLK: view.doubleClick(*n.control); return 0;
       default: return 0;
     }

@@ -55,8 +55,14 @@ class KindView {
   virtual LRESULT notify(Win32View&, Native&, NMHDR&) const { return 0; }
   virtual void scrolled(Win32View&, Native&) const {}
 
+  // Its window's notifications reach `notify` also while the view writes into the window
+  // (n.updating): the kind answers what the window asks then and holds back the echo itself.
+  virtual bool notifiesWhileUpdating() const { return false; }
+
   // The window reports its clicks itself (BN_CLICKED), so the view leaves its mouse alone.
   virtual bool reportsClicks() const { return false; }
+  // The left button went down on the control's window, before the window takes the press.
+  virtual void pressed(Win32View&, Native&, const MSG&) const {}
   // The keys and clicks of `inner`, a window inside the control's own, are that window's
   // alone: the model hears nothing of them (a tree's caption editor takes the name typed into
   // it, and Enter and Escape end it).

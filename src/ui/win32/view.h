@@ -217,7 +217,7 @@ class Win32View : public View {
   void mouseLeft(HWND hwnd);
   bool mouse(MSG& msg, Native& n);
   bool keys(MSG& msg, Native& n);
-  void wheel(MSG& msg, Native& n);
+  bool wheel(MSG& msg);
   void clickGraphic(Control& control);
   void rightClick(Control& control);
   void showHint();

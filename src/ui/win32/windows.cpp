@@ -201,6 +201,11 @@ LRESULT Win32View::boxMessage(Native& n, HWND hwnd, UINT msg, WPARAM wp, LPARAM 
       break;
     case WM_MOUSEWHEEL:
       return 0;  // the model decides what the wheel does (the message loop hands it over)
+    case WM_MOUSELEAVE:
+      // Also where a loop of the window system's own (a message box, a folder dialog) took
+      // it from the queue: the label under the pointer when the box opened hears it go.
+      mouseLeft(hwnd);
+      return 0;
     default:
       break;
   }
@@ -222,7 +227,7 @@ bool Win32View::childMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT&
     case WM_NOTIFY: {
       auto* header = reinterpret_cast<NMHDR*>(lp);
       Native* c = owning(header->hwndFrom);
-      if (!c || c->updating) return false;
+      if (!c || (c->updating && !kindView(c->kind).notifiesWhileUpdating())) return false;
       result = kindView(c->kind).notify(*this, *c, *header);
       return true;
     }

@@ -1,0 +1,458 @@
+// Rules of the view checked on every control of every window they apply to, through the
+// player's own mouse and keys (SendInput: the window system picks the window each message
+// goes to) and read back from the windows and the screen:
+// - every tree draws as selected exactly the nodes its model selects, in the selection colour
+//   with or without the focus, and the focus rectangle on the focused node only;
+// - every editable combo box keeps a name typed in another case than its item's, and selects
+//   that item;
+// - the wheel changes no spin edit that has not the focus, wherever the pointer is; over the
+//   cheat panel it scrolls the list while the list has the focus;
+// - every hover label goes back to its colour once the pointer has left it, also when a box
+//   (of the program's own loop or of the window system's) ran meanwhile.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "all_forms.h"
+#include "drawn_tree.h"
+#include "player_input.h"
+#include "platform/platform.h"
+#include "platform/win32/wstr.h"
+#include "tools/garageed/garageed.h"
+#include "tools/teleporter/teleporter.h"
+#include "tools/teleporter/teltree.h"
+#include "tools/trains/trains.h"
+#include "ui/codepage.h"
+#include "ui/controls.h"
+#include "ui/win32/kinds.h"
+#include "ui/win32/view.h"
+
+namespace {
+
+using plat::win32::narrow;
+using plat::win32::widen;
+using ui::win32::Gdi;
+
+// A form the test shows as a box: modal through the program's loop, or as the owner of a
+// message box of the window system's; its timer plays the player while the box is up.
+class BoxForm : public ui::Form {
+ public:
+  BoxForm() : ui::Form("boxfrm") {
+    setCaption("Box");
+    setBounds(700, 560, 200, 120);
+    timer = &add<ui::Timer>("player");
+    timer->setInterval(100);
+    timer->setEnabled(false);
+  }
+  ui::Timer* timer;
+};
+
+class WinRules : public wintest::AllFormsTest {
+ protected:
+  void TearDown() override {
+    box_ = nullptr;
+    AllFormsTest::TearDown();
+  }
+
+  // Where a control shows on the screen: its window, or its place on its container's window.
+  RECT screenRect(const ui::Control& c) {
+    RECT r{};
+    ui::win32::Native* n = view().find(&c);
+    if (!n) return r;
+    if (n->hwnd) {
+      GetWindowRect(n->hwnd, &r);
+      return r;
+    }
+    ui::win32::Native* box = view().containerOf(c);
+    if (!box || !box->client) return r;
+    r = n->rect;
+    MapWindowPoints(box->client, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  }
+  // The control lies whole inside its form's client area on the screen.
+  bool onScreen(const ui::Control& c) {
+    if (!c.showing() || !c.form().visible()) return false;
+    HWND form = view().windowOf(c.form());
+    RECT client{};
+    GetClientRect(form, &client);
+    MapWindowPoints(form, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const RECT r = screenRect(c);
+    RECT both{};
+    return r.right > r.left && IntersectRect(&both, &r, &client) && EqualRect(&both, &r);
+  }
+  // Shows `form` alone, in front.
+  void showAlone(ui::Form& form) {
+    for (ui::Form* f : ui::app().forms())
+      if (f != &form && f->visible()) f->hide();
+    form.show();
+    pump(150);
+    SetForegroundWindow(view().windowOf(form));
+    pump(50);
+  }
+  // The cheat panel's list scrolled so that `c` (a control on it) shows, its window made.
+  void bringIntoView(const ui::Control& c) {
+    auto& list = *quarnel::infofrm->ScrollBox1;
+    if (c.parent() != &list) return;
+    if (c.top() < 10 || c.top() + c.height() > list.clientHeight() - 10)
+      list.setVertPosition(list.vertPosition() + c.top() - list.clientHeight() / 2);
+    for (int wait = 0; wait < 40; ++wait) {
+      pump(10);
+      ui::win32::Native* n = view().find(&c);
+      if (n && !n->deferred && (ui::win32::isGraphic(n->kind) || n->hwnd)) break;
+    }
+    pump(10);
+  }
+  // A spot of the screen where no window of the program lies.
+  static POINT elsewhere() { return wintest::cornerAwayFrom(GetCurrentProcessId()); }
+  void clickAt(POINT p, bool ctrl = false) {
+    wintest::pointerTo(p);
+    if (ctrl) wintest::keyStroke(VK_CONTROL, true, false);
+    wintest::leftClick();
+    if (ctrl) wintest::keyStroke(VK_CONTROL, false, true);
+    pump(120);
+  }
+  // The player's click in the middle of a control.
+  void click(const ui::Control& c) { clickAt(wintest::centreOf(screenRect(c))); }
+
+  // A control of `form` besides `except` that takes typing (an edit, else an editable combo
+  // box): the player's click there takes the focus without acting on anything.
+  static ui::Control* typingControl(ui::Form& form, const ui::Control* except) {
+    ui::Control* combo = nullptr;
+    for (ui::Component* component : form.components()) {
+      auto* c = dynamic_cast<ui::Control*>(component);
+      if (!c || c == except || !c->showing() || !c->enabled()) continue;
+      if (dynamic_cast<ui::Edit*>(c) && !dynamic_cast<ui::SpinEdit*>(c)) return c;
+      if (auto* cb = dynamic_cast<ui::ComboBox*>(c); cb && cb->editable() && !combo) combo = c;
+    }
+    return combo;
+  }
+
+  template <class Done>
+  bool pumpUntil(Done done, DWORD ms = 2000) {
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < ms;) {
+      pump(20);
+      if (done()) return true;
+    }
+    return done();
+  }
+
+  // Runs `check` on every control of kind T that `wanted` picks, on every window (the test's
+  // box aside), each shown whole on the screen: its window shown alone, the panel's list
+  // scrolled to it. The number of controls checked.
+  template <class T>
+  int forEachOnScreen(const std::function<bool(T&)>& wanted,
+                      const std::function<void(ui::Form&, T&)>& check) {
+    int checked = 0;
+    for (ui::Form* form : ui::app().forms()) {
+      if (form == box_) continue;
+      showAlone(*form);
+      for (ui::Component* component : form->components()) {
+        auto* c = dynamic_cast<T*>(component);
+        if (!c || !c->showing() || !wanted(*c)) continue;
+        bringIntoView(*c);
+        if (!onScreen(*c)) continue;
+        SCOPED_TRACE(form->name() + "." + c->name());
+        check(*form, *c);
+        ++checked;
+      }
+    }
+    return checked;
+  }
+
+  BoxForm* box() {
+    if (!box_) ui::app().createForm(box_);
+    return box_;
+  }
+
+  static inline BoxForm* box_ = nullptr;
+};
+
+// --- Trees ------------------------------------------------------------------------------------
+
+// The player clicks a node, then Ctrl-clicks a second one twice: the first stays selected, the
+// second keeps the focus without being selected. With the tree focused and then with the
+// focus in another control, the window marks and draws the model's selection.
+TEST_F(WinRules, EveryTreeDrawsAsSelectedExactlyWhatItsModelSelects) {
+  struct TreeCase {
+    ui::Form* form;
+    ui::Tree* tree;
+    ui::Control* elsewhere;  // a control that takes the focus from the tree
+    std::function<void()> fill;
+  };
+  const std::vector<TreeCase> cases = {
+      {quarnel::telfrm, &quarnel::telfrm->Tree, &quarnel::telfrm->sred,
+       [] {
+         for (const char* name : {"Alpha", "Beta", "Gamma"})
+           quarnel::addTelNode(quarnel::telfrm->Tree, nullptr, quarnel::TTelNodeData{false, name});
+       }},
+      {quarnel::trainfrm, &quarnel::trainfrm->Tree, &quarnel::trainfrm->vehCombo, [] {}},
+  };
+  // Every tree that shows in a window is one of the cases.
+  int shownTrees = 0;
+  for (ui::Form* form : ui::app().forms())
+    for (ui::Component* c : form->components())
+      if (auto* t = dynamic_cast<ui::Tree*>(c); t && t->visible()) ++shownTrees;
+  EXPECT_EQ(shownTrees, static_cast<int>(cases.size()));
+
+  for (const TreeCase& c : cases) {
+    SCOPED_TRACE(c.form->name() + "." + c.tree->name());
+    c.fill();
+    showAlone(*c.form);
+    HWND tree = hwnd(*c.tree);
+    ASSERT_TRUE(tree);
+    auto nodeAt = [&](int i) { return c.tree->roots().at(static_cast<std::size_t>(i)).get(); };
+    auto clickNode = [&](int i, bool ctrl) {
+      pump(GetDoubleClickTime() + 50);  // not a double click
+      clickAt(wintest::centreOf(wintest::captionOnScreen(tree, nodeAt(i))), ctrl);
+    };
+    clickNode(0, false);
+    clickNode(1, true);
+    clickNode(1, true);
+    ASSERT_TRUE(nodeAt(0)->selected());
+    ASSERT_FALSE(nodeAt(1)->selected());
+    ASSERT_EQ(c.tree->focusedNode(), nodeAt(1));
+    EXPECT_EQ(GetFocus(), tree);
+    for (const std::string& fault : wintest::selectionFaults(tree, *c.tree))
+      ADD_FAILURE() << "focused: " << fault;
+    click(*c.elsewhere);
+    EXPECT_NE(GetFocus(), tree);
+    for (const std::string& fault : wintest::selectionFaults(tree, *c.tree))
+      ADD_FAILURE() << "not focused: " << fault;
+  }
+}
+
+// --- Typed names ------------------------------------------------------------------------------
+
+// The edit window of an editable combo box.
+HWND comboEdit(HWND combo) {
+  COMBOBOXINFO parts{sizeof parts};
+  return GetComboBoxInfo(combo, &parts) ? parts.hwndItem : nullptr;
+}
+
+// The player selects the whole text of the focused field (End, Shift+Home) and types over it.
+void selectAllAndType(const wchar_t* text) {
+  wintest::keyStroke(VK_END);
+  wintest::keyStroke(VK_SHIFT, true, false);
+  wintest::keyStroke(VK_HOME);
+  wintest::keyStroke(VK_SHIFT, false, true);
+  wintest::typeText(text);
+}
+
+// An item's name with the case of its letters turned about.
+std::wstring otherCase(const std::string& item) {
+  std::wstring text = widen(item);
+  for (wchar_t& ch : text) ch = std::iswupper(ch) ? std::towlower(ch) : std::towupper(ch);
+  return text;
+}
+
+// Each editable combo box of each window: the player clears it and types the name of one of
+// its items in the other case. The box and its model keep the typed text and select the item;
+// a name that is no item stays as typed and selects nothing.
+TEST_F(WinRules, EveryEditableComboKeepsANameTypedInAnotherCase) {
+  // The first item with a letter: a name that has another case.
+  auto lettered = [](const ui::ComboBox& combo) {
+    const auto& items = combo.items();
+    return std::find_if(items.begin(), items.end(), [](const std::string& item) {
+      return otherCase(item) != widen(item);
+    });
+  };
+  const int checked = forEachOnScreen<ui::ComboBox>(
+      [&](ui::ComboBox& combo) {
+        return combo.editable() && lettered(combo) != combo.items().end();
+      },
+      [&](ui::Form&, ui::ComboBox& combo) {
+        HWND edit = comboEdit(hwnd(combo));
+        ASSERT_TRUE(edit);
+        const std::wstring typed = otherCase(*lettered(combo));
+        // The first item equal to it without regard to case.
+        const auto& items = combo.items();
+        const auto equal = [&](const std::string& item) {
+          return ui::equalsNoCase(item, narrow(typed));
+        };
+        const int expected =
+            static_cast<int>(std::find_if(items.begin(), items.end(), equal) - items.begin());
+        for (const std::wstring& text : {typed, std::wstring(L"Zz") + typed}) {
+          RECT r{};
+          GetWindowRect(edit, &r);
+          clickAt(wintest::centreOf(r));
+          selectAllAndType(text.c_str());
+          pump(100);
+          const int index = text == typed ? expected : -1;
+          EXPECT_EQ(ui::win32::windowTextW(edit), text);
+          EXPECT_EQ(combo.text(), narrow(text));
+          EXPECT_EQ(combo.itemIndex(), index);
+          EXPECT_EQ(SendMessageW(hwnd(combo), CB_GETCURSEL, 0, 0), index);
+        }
+        wintest::keyStroke(VK_ESCAPE);
+      });
+  EXPECT_GE(checked, 5);
+}
+
+// The garage's car box: "Infernus" as typed, and the record built from the box is the
+// Infernus.
+TEST_F(WinRules, TheGaragesCarBoxKeepsTheTypedNameAndTakesItsModel) {
+  showAlone(*quarnel::garfrm);
+  ui::ComboBox& name = *quarnel::garfrm->car(0).name;
+  HWND edit = comboEdit(hwnd(name));
+  RECT r{};
+  GetWindowRect(edit, &r);
+  clickAt(wintest::centreOf(r));
+  selectAllAndType(L"Infernus");
+  wintest::keyStroke(VK_TAB);
+  pump(150);
+  EXPECT_EQ(ui::win32::windowTextW(edit), L"Infernus");
+  EXPECT_EQ(name.text(), "Infernus");
+  quarnel::garfrm->MakeCarRec(1, 0, false);
+  EXPECT_EQ(quarnel::carRec.model, 411);
+}
+
+// --- The wheel --------------------------------------------------------------------------------
+
+// Every spin edit of every window, with the focus elsewhere (in a field of its window; on the
+// panel, in the list after the player's click on an empty spot of it): wheel turns with the
+// pointer over its box and over its arrows change neither its window nor its model. The
+// panel's list scrolls by them, 20 pixels a notch.
+TEST_F(WinRules, TheWheelChangesNoSpinEditWithoutTheFocus) {
+  quarnel::infofrm->setWidth(680);  // the settings page shows beside the list
+  auto& list = *quarnel::infofrm->ScrollBox1;
+  const int checked = forEachOnScreen<ui::SpinEdit>(
+      [](ui::SpinEdit&) { return true; },
+      [&](ui::Form& form, ui::SpinEdit& spin) {
+        ui::win32::Native* n = view().find(&spin);
+        ASSERT_TRUE(n && n->hwnd && n->updown);
+        const bool inList = spin.parent() == &list;
+        if (&form == quarnel::infofrm) {
+          if (!list.focused()) {
+            const RECT canvas = screenRect(list);
+            clickAt({canvas.left + 2, canvas.top + 2});  // an empty spot of the list
+          }
+          ASSERT_TRUE(list.focused());
+        } else {
+          ui::Control* other = typingControl(form, &spin);
+          ASSERT_NE(other, nullptr);
+          click(*other);
+          ASSERT_TRUE(other->focused());
+        }
+        const std::wstring text = ui::win32::windowTextW(n->hwnd);
+        const std::string model = spin.text();
+        RECT box{}, arrows{};
+        GetWindowRect(n->hwnd, &box);
+        GetWindowRect(n->updown, &arrows);
+        // Towards the player over the box, away from him over the arrows.
+        const std::pair<POINT, bool> turns[] = {
+            {{box.left + 4, (box.top + box.bottom) / 2}, true}, {wintest::centreOf(arrows), false}};
+        for (const auto& [at, down] : turns) {
+          const int position = list.vertPosition();
+          wintest::pointerTo(at);
+          wintest::wheelNotch(down);
+          pump(60);
+          EXPECT_EQ(ui::win32::windowTextW(n->hwnd), text);
+          EXPECT_EQ(spin.text(), model);
+          EXPECT_FALSE(spin.focused());
+          if (inList) {
+            EXPECT_EQ(list.vertPosition(),
+                      std::clamp(position + (down ? 20 : -20), 0,
+                                 std::max(0, list.vertRange() - list.clientHeight())));
+          }
+        }
+      });
+  EXPECT_GE(checked, 20);
+}
+
+// "Decrease Vehicle Mass on": the player clicks into its box and turns the wheel over it. The
+// focused spin edit keeps the wheel to itself: it steps, and the list stays where it is.
+TEST_F(WinRules, AFocusedSpinEditStepsByTheWheelAndTheListStays) {
+  auto& list = *quarnel::infofrm->ScrollBox1;
+  ui::SpinEdit* spin = &quarnel::infofrm->row(249).spin();  // "Decrease Vehicle Mass on"
+  showAlone(*quarnel::infofrm);
+  bringIntoView(*spin);
+  spin->setValue(1000);
+  pump(50);
+  ui::win32::Native* n = view().find(spin);
+  ASSERT_TRUE(n && n->hwnd);
+  RECT box{};
+  GetWindowRect(n->hwnd, &box);
+  const POINT at{box.left + 4, (box.top + box.bottom) / 2};
+  clickAt(at);
+  ASSERT_TRUE(spin->focused());
+  const int position = list.vertPosition();
+  wintest::wheelNotch(true);
+  pump(60);
+  EXPECT_EQ(list.vertPosition(), position);
+  EXPECT_EQ(spin->value(), 1000 - spin->increment());
+  EXPECT_EQ(narrow(ui::win32::windowTextW(n->hwnd)), spin->text());
+}
+
+// --- Hover labels -----------------------------------------------------------------------------
+
+// Every label of every window that changes its colour under the pointer: the pointer comes
+// onto it, then a box comes up (the program's own modal form, or a message box of the window
+// system's) and the pointer goes elsewhere while it is up; the box closes. The label is back
+// in its colour, in its model and on the screen.
+TEST_F(WinRules, EveryHoverLabelGoesBackOnceThePointerLeftItWhileABoxWasUp) {
+  quarnel::infofrm->setWidth(680);  // the settings page's labels
+  enum class Box { programs, systems };
+  const int checked = forEachOnScreen<ui::Label>(
+      [](ui::Label& label) { return label.onMouseEnter && label.onMouseLeave; },
+      [&](ui::Form& form, ui::Label& label) {
+        const RECT place = screenRect(label);
+        const POINT away = elsewhere();
+        auto colour = [&] { return label.font().color; };
+        // Its two colours: under the pointer, and once the pointer has gone (the window
+        // system notices that on a timer of its own).
+        wintest::pointerTo(away);
+        pump(50);
+        wintest::pointerTo(wintest::centreOf(place));
+        ASSERT_TRUE(pumpUntil([&] { return view().hovered(label); }));
+        const ui::TColor hot = colour();
+        wintest::pointerTo(away);
+        ASSERT_TRUE(pumpUntil([&] { return colour() != hot; })) << "no change under the pointer";
+        const ui::TColor rest = colour();
+
+        for (Box kind : {Box::programs, Box::systems}) {
+          SCOPED_TRACE(kind == Box::programs ? "the program's box" : "a message box");
+          showAlone(form);
+          wintest::pointerTo(wintest::centreOf(place));
+          ASSERT_TRUE(pumpUntil([&] { return colour() == hot; }));
+          EXPECT_GT(wintest::screenPixelsOf(place, Gdi::rgb(hot)), 0);
+
+          // The player, while the box is up: the pointer elsewhere; the box closed once the
+          // label has gone back, or after two seconds.
+          BoxForm& b = *box();
+          int ticks = 0;
+          b.timer->onTimer = [&](ui::Component&) {
+            if (++ticks == 2) wintest::pointerTo(away);
+            if (ticks < 20 && (ticks < 3 || colour() == hot)) return;
+            b.timer->setEnabled(false);
+            if (kind == Box::programs) {
+              b.close();
+            } else if (HWND message = FindWindowW(L"#32770", L"Box")) {
+              PostMessageW(message, WM_COMMAND, IDOK, 0);
+            }
+          };
+          b.timer->setEnabled(true);
+          if (kind == Box::programs) {
+            b.showModal();
+          } else {
+            plat::dialogs().messageBox(form.handle(), "Box", "Box", plat::MsgIcon::Information,
+                                       plat::MsgButtons::Ok);
+          }
+          b.timer->setEnabled(false);
+          pump(150);
+          EXPECT_EQ(colour(), rest);
+          EXPECT_EQ(wintest::screenPixelsOf(place, Gdi::rgb(hot)), 0);
+        }
+      });
+  EXPECT_GE(checked, 5);
+}
+
+}  // namespace
