@@ -1,9 +1,10 @@
 # Assembles the x86 sources into "x86/game_code.h" (run by x86code.cmake as a script).
 #
-# The addresses come from the game's address table (src/game/addrtable.h): each row NAME
-# becomes the assembler's definitions NAME_10 and NAME_101 (an array's element ARRAY[I]
-# becomes ARRAYI_10 and ARRAYI_101; a version whose address is 0 gets none), written to
-# addrtable.inc, which every source includes through blocks.inc.
+# The addresses come from the game's address table (src/game/addrtable.h): each row NAME of
+# the address set becomes the assembler's definitions NAME_10 and NAME_101 (an array's element
+# ARRAY[I] becomes ARRAYI_10 and ARRAYI_101; a version whose address is 0 gets none), written
+# to addrtable.inc, which every source includes through blocks.inc. The rows beside the set
+# (GAME_MOVED, GAME_MOVED_IN, GAME_PAIR) are read for their names only.
 #
 # Each block of a source is a section .x86.NAME, listed in the section .x86.layout as a
 # "NAME PLACE" line, PLACE being one of those definitions; the block is linked at that address
@@ -35,6 +36,11 @@ set(addr_in_row "^GAME_ADDR_IN\\(${sp}(${id})${c}([0-9]+)${c}(${hex})${c}(${hex}
 set(block_tail "${c}${id}${c}${id}${c}[0-9a-z]+${sp}\\)$")  # block, kind, length
 set(block_row "^GAME_BLOCK\\(${sp}(${id})${c}(${hex})${c}(${hex})${block_tail}")
 set(block_in_row "^GAME_BLOCK_IN\\(${sp}(${id})${c}([0-9]+)${c}(${hex})${c}(${hex})${block_tail}")
+# The rows beside the set: no definitions (the x86 sources name the set's addresses only).
+set(ofs "ofs[0-9]+")
+set(moved_row "^GAME_MOVED\\(${sp}(${id})${c}(${hex})${c}(${ofs})${sp}\\)$")
+set(moved_in_row "^GAME_MOVED_IN\\(${sp}(${id})${c}([0-9]+)${c}(${hex})${c}(${ofs})${sp}\\)$")
+set(pair_row "^GAME_PAIR\\(${sp}(${id})${c}(${hex})${c}(${hex})${sp}\\)$")
 
 file(STRINGS ${TABLE} table_lines)
 set(inc "# Generated from src/game/addrtable.h at build time; do not edit.\n")
@@ -42,16 +48,25 @@ set(definitions "")
 set(rows "")
 foreach(line IN LISTS table_lines)
   string(STRIP "${line}" line)
-  if(line STREQUAL "" OR line MATCHES "^//")
+  # Comments, and the lines of the preprocessor that give the macros their defaults.
+  if(line STREQUAL "" OR line MATCHES "^//" OR line MATCHES "^#")
     continue()
   endif()
   # (One MATCHES an if: a second one in the same condition would clear CMAKE_MATCH_n.)
   set(element "")
+  set(beside "")
   if(line MATCHES "${addr_row}")
   elseif(line MATCHES "${block_row}")
   elseif(line MATCHES "${addr_in_row}")
     set(element yes)
   elseif(line MATCHES "${block_in_row}")
+    set(element yes)
+  elseif(line MATCHES "${moved_row}")
+    set(beside yes)
+  elseif(line MATCHES "${pair_row}")
+    set(beside yes)
+  elseif(line MATCHES "${moved_in_row}")
+    set(beside yes)
     set(element yes)
   else()
     message(FATAL_ERROR "x86 code: ${TABLE}: not a row of the table: '${line}'")
@@ -71,6 +86,9 @@ foreach(line IN LISTS table_lines)
     message(FATAL_ERROR "x86 code: ${TABLE}: ${row} has two rows")
   endif()
   list(APPEND rows "${row}")
+  if(beside)
+    continue()
+  endif()
   foreach(version 10 101)
     set(value ${v${version}})
     if(value STREQUAL "0")

@@ -1,9 +1,11 @@
 // The table of the game addresses the trainer uses, both versions: the one place each of
 // them is written. Included several times with the GAME_ macros defined for what the includer
-// builds; read by the build as well, which turns every row into the assembler's definitions
-// "NAME_10" and "NAME_101" (cmake/x86code_gen.cmake) for the sources in src/game/x86.
+// builds (a macro it leaves undefined drops its rows); read by the build as well, which turns
+// every row of the address set into the assembler's definitions "NAME_10" and "NAME_101"
+// (cmake/x86code_gen.cmake) for the sources in src/game/x86.
 //
-//   GAME_ADDR(name, v10, v101)                        a member of the address set (gameaddrs.h)
+// The address set (gameaddrs.h), whose members ChangeVersion fills from the two columns:
+//   GAME_ADDR(name, v10, v101)                        a member of the address set
 //   GAME_ADDR_IN(array, index, v10, v101)             an element of one of its arrays
 //   GAME_BLOCK(name, v10, v101, block, kind, length)  a member where the trainer writes its own
 //                                                     bytes: also the block named `block` of the
@@ -12,11 +14,41 @@
 //                                                     size of the block the x86 sources place
 //                                                     at that address
 //   GAME_BLOCK_IN(array, index, v10, v101, block, kind, length)
+// Beside the set, the constants fixed::name (VersionedAddr, gameaddrs.h), which resolve
+// through the set (gameAddrs.at(fixed::moneyAddr)):
+//   GAME_MOVED(name, v10, ofsN)                       a 1.0 address that 1.01 moves by the
+//                                                     version offset verOfsN
+//   GAME_MOVED_IN(array, index, v10, ofsN)            an element of the array fixed::array, its
+//                                                     indices 0 up (gameaddrs.h lists the arrays)
+//   GAME_PAIR(name, v10, v101)                        one address for each version
 //
 // One row a line, the addresses in hex; 0 for a version that has no such place. Comments are
 // whole lines. The layout table keeps the order of the blocks here. A member is 0 before the
-// first version change unless gameaddrs.cpp lists it among those that start at 1.0's address.
+// first version change unless gameaddrs.cpp lists it among those that start at 1.0's address;
+// a fixed address resolves to its 1.0 address until then.
 // (No include guard: each includer expands the rows its own way.)
+
+#ifndef GAME_ADDR
+#define GAME_ADDR(...)
+#endif
+#ifndef GAME_ADDR_IN
+#define GAME_ADDR_IN(...)
+#endif
+#ifndef GAME_BLOCK
+#define GAME_BLOCK(...)
+#endif
+#ifndef GAME_BLOCK_IN
+#define GAME_BLOCK_IN(...)
+#endif
+#ifndef GAME_MOVED
+#define GAME_MOVED(...)
+#endif
+#ifndef GAME_MOVED_IN
+#define GAME_MOVED_IN(...)
+#endif
+#ifndef GAME_PAIR
+#define GAME_PAIR(...)
+#endif
 
 // --- Player, camera and world data --------------------------------------------------------------
 GAME_ADDR(playerPedAddr, 0xB7CD98, 0xB7F418)
@@ -156,3 +188,265 @@ GAME_BLOCK_IN(hudVarAddr, 21, 0x857600, 0x8577F8, hudVar21, value, 4)
 GAME_BLOCK_IN(hudVarAddr, 22, 0x857604, 0x8577FC, hudVar22, value, 4)
 GAME_BLOCK_IN(hudVarAddr, 23, 0x857608, 0x857800, hudVar23, value, 4)
 GAME_BLOCK_IN(hudVarAddr, 24, 0x85760C, 0x857804, hudVar24, value, 4)
+
+// --- Beside the set: the game's data and code the trainer reads and writes -----------------------
+// Each row in the order and words of its group; values are 32 bits unless said.
+// The code the mission-timer toggle and the armour toggle patch; collectables and statistics
+// that rows set, the game's completion (Single), the money.
+GAME_MOVED(missionTimerAddr, 0x44CB56, ofs1)
+GAME_MOVED(armorCodeAddr, 0x4AD5C7, ofs1)
+GAME_MOVED(tagsAddr, 0xA9AD74, ofs0)
+GAME_MOVED(oystersAddr, 0xB791EC, ofs0)
+GAME_MOVED(snapshotsAddr, 0xB791BC, ofs0)
+GAME_MOVED(horseshoesAddr, 0xB791E4, ofs0)
+GAME_MOVED(completionAddr, 0xB79380, ofs0)
+// The money; the money the game shows lies 4 bytes further.
+GAME_MOVED(moneyAddr, 0xB7CE50, ofs0)
+GAME_MOVED(staminaAddr, 0xB793D8, ofs0)
+GAME_MOVED(gamblingAddr, 0xB794C4, ofs0)
+GAME_MOVED(lungAddr, 0xB791A4, ofs0)
+
+// The player's run speed (Single): the fast run and the swim key write it, 0.0 gives the
+// game's own speed back.
+GAME_MOVED(runSpeedAddr, 0xB7CDB8, ofs0)
+
+// Mission values the continuous effects hold: the firefighter mission's level and the value
+// beside it (32 bits each), the timer of the Cop and the Pimp (32 bits).
+GAME_MOVED(firefighterAddr, 0xA519B4, ofs0)
+GAME_MOVED(pimpTimerAddr, 0xA51A58, ofs0)
+// The four values of the signal in the mission "Air Raid" (32 bits each).
+GAME_MOVED_IN(airRaidSignalAddrs, 0, 0xA48E8C, ofs0)
+GAME_MOVED_IN(airRaidSignalAddrs, 1, 0xA48E90, ofs0)
+GAME_MOVED_IN(airRaidSignalAddrs, 2, 0xA48E94, ofs0)
+GAME_MOVED_IN(airRaidSignalAddrs, 3, 0xA48E98, ofs0)
+
+// The game's block of cheat flags (84 bytes, one flag a cheat).
+GAME_MOVED(cheatFlagsAddr, 0x969130, ofs0)
+
+// The game's first weapon cheat ("LXGIWYL") in its code: for each of its ten weapons the
+// model operand (32 bits) and the weapon id operand (a byte).
+GAME_MOVED_IN(wpModelSites, 0, 0x4385B3, ofs1)
+GAME_MOVED_IN(wpModelSites, 1, 0x4385BF, ofs1)
+GAME_MOVED_IN(wpModelSites, 2, 0x4385CB, ofs1)
+GAME_MOVED_IN(wpModelSites, 3, 0x4385D7, ofs1)
+GAME_MOVED_IN(wpModelSites, 4, 0x4385E3, ofs1)
+GAME_MOVED_IN(wpModelSites, 5, 0x4385EF, ofs1)
+GAME_MOVED_IN(wpModelSites, 6, 0x4385FB, ofs1)
+GAME_MOVED_IN(wpModelSites, 7, 0x438607, ofs1)
+GAME_MOVED_IN(wpModelSites, 8, 0x438616, ofs1)
+GAME_MOVED_IN(wpModelSites, 9, 0x438622, ofs1)
+GAME_MOVED_IN(wpItemSites, 0, 0x43863A, ofs1)
+GAME_MOVED_IN(wpItemSites, 1, 0x438651, ofs1)
+GAME_MOVED_IN(wpItemSites, 2, 0x438668, ofs1)
+GAME_MOVED_IN(wpItemSites, 3, 0x43867F, ofs1)
+GAME_MOVED_IN(wpItemSites, 4, 0x438696, ofs1)
+GAME_MOVED_IN(wpItemSites, 5, 0x4386B0, ofs1)
+GAME_MOVED_IN(wpItemSites, 6, 0x4386C7, ofs1)
+GAME_MOVED_IN(wpItemSites, 7, 0x4386DE, ofs1)
+GAME_MOVED_IN(wpItemSites, 8, 0x4386F8, ofs1)
+GAME_MOVED_IN(wpItemSites, 9, 0x438712, ofs1)
+
+// 1 (32 bits) while a mission runs.
+GAME_MOVED(onMissionAddr, 0xA49FC4, ofs0)
+
+// The missions' and side jobs' variables the mission rows write (32 bits unless said), among
+// them game statistics. The Freight level and the value beside it; the truck level and the
+// statistic "Number of Truck missions passed"; the quarry level; the boxes of "Robbing Uncle
+// Sam", which are the RC Goblins of "New Model Army" too; the Ammu-Nation points; the boxes
+// of "Catalyst" and the value beside them; the scare of "Fender Ketchup".
+GAME_MOVED(freightLevelAddr, 0xA49BEC, ofs0)
+GAME_MOVED(freightValueAddr, 0xA48B68, ofs0)
+GAME_MOVED(truckLevelAddr, 0xA518DC, ofs0)
+GAME_MOVED(truckPassedStatAddr, 0xB790A4, ofs0)
+GAME_MOVED(quarryLevelAddr, 0xA5190C, ofs0)
+GAME_MOVED(missionCountAddr, 0xA48B5C, ofs0)
+GAME_MOVED(ammuPointsAddr, 0xA51858, ofs0)
+GAME_MOVED(catalystBoxesAddr, 0xA48AA8, ofs0)
+GAME_MOVED(catalystValueAddr, 0xA504C0, ofs0)
+GAME_MOVED(scareAddr, 0xA50F00, ofs0)
+// Valet parking: the pointer to the job's object (fixed::valetLevelField its level), a
+// value, and the statistic "Most cars parked on 'Valet Parking'".
+GAME_MOVED(valetObjectAddr, 0xA8B42C, ofs0)
+GAME_MOVED(valetValueAddr, 0xA54434, ofs0)
+GAME_MOVED(valetParkedStatAddr, 0xB790DC, ofs0)
+// Pimping: two levels and the statistic "Pimping level".
+GAME_MOVED(pimpLevelAddrA, 0xA489E6, ofs0)
+GAME_MOVED(pimpLevelAddrB, 0xA48A24, ofs0)
+GAME_MOVED(pimpLevelStatAddr, 0xB79168, ofs0)
+// Taxi: two passenger counts, the statistic "Passengers dropped off", two values beside them.
+GAME_MOVED(taxiPassengersAddrA, 0xA49C30, ofs0)
+GAME_MOVED(taxiPassengersAddrB, 0xA51978, ofs0)
+GAME_MOVED(taxiPassengersStatAddr, 0xB79078, ofs0)
+GAME_MOVED(taxiValueAddrA, 0xA48B28, ofs0)
+GAME_MOVED(taxiValueAddrB, 0xA48B2C, ofs0)
+// Vigilante: three values; paramedic: the level.
+GAME_MOVED(vigilanteAddrA, 0xA48A2C, ofs0)
+GAME_MOVED(vigilanteLevelAddr, 0xA519EC, ofs0)
+GAME_MOVED(vigilanteAddrC, 0xA519DC, ofs0)
+GAME_MOVED(paramedicLevelAddr, 0xA519AC, ofs0)
+// The races "8-Track" and "Dirt Track": the place and the laps left.
+GAME_MOVED(racePlaceAddr, 0xA48DD0, ofs0)
+GAME_MOVED(raceLapsAddr, 0xA48CF4, ofs0)
+// The schools: each test's score (32 bits), the medal words and bytes, the byte of tests done.
+GAME_MOVED_IN(drivingSchoolScores, 0, 0xA49B0C, ofs0)
+GAME_MOVED_IN(drivingSchoolScores, 1, 0xA49B04, ofs0)
+GAME_MOVED_IN(drivingSchoolScores, 2, 0xA49AE8, ofs0)
+GAME_MOVED_IN(drivingSchoolScores, 3, 0xA49AE0, ofs0)
+GAME_MOVED_IN(drivingSchoolScores, 4, 0xA49AD8, ofs0)
+GAME_MOVED_IN(drivingSchoolScores, 5, 0xA49AFC, ofs0)
+GAME_MOVED_IN(drivingSchoolScores, 6, 0xA49ACC, ofs0)
+GAME_MOVED_IN(drivingSchoolScores, 7, 0xA49AF4, ofs0)
+GAME_MOVED_IN(drivingSchoolScores, 8, 0xA49AD0, ofs0)
+GAME_MOVED_IN(drivingSchoolScores, 9, 0xA49AF8, ofs0)
+GAME_MOVED_IN(drivingSchoolScores, 10, 0xA49AF0, ofs0)
+GAME_MOVED_IN(drivingSchoolScores, 11, 0xA49AE4, ofs0)
+GAME_MOVED(drivingSchoolDoneAddr, 0xA49A34, ofs0)
+// Bike school: 6 scores, 4 bytes apart; 19 medals, 4 bytes apart; the tests done.
+GAME_MOVED(bikeSchoolScoresAddr, 0xA4BB30, ofs0)
+GAME_MOVED(bikeSchoolMedalsAddr, 0xA4BB48, ofs0)
+GAME_MOVED(bikeSchoolDoneAddr, 0xA4BB28, ofs0)
+// Flying school: 10 scores, 4 bytes apart; the tests done. Boat school: the tests done, 5
+// time words, 15 medal bytes 4 apart.
+GAME_MOVED(flyingSchoolScoresAddr, 0xA4B7B8, ofs0)
+GAME_MOVED(flyingSchoolDoneAddr, 0xA4B7E0, ofs0)
+GAME_MOVED(boatSchoolDoneAddr, 0xA4B808, ofs0)
+GAME_MOVED(boatSchoolTimesAddr, 0xA4B80C, ofs0)
+GAME_MOVED(boatSchoolMedalsAddr, 0xA4B828, ofs0)
+// The scores the add rows raise: dance points, the lowrider challenge, the burglar's items,
+// Kickstart, the basketball challenge, "Beefy Baron" (32 bits each).
+GAME_MOVED(danceScoreAddr, 0xA4EC20, ofs0)
+GAME_MOVED(lowriderScoreAddr, 0xA4A948, ofs0)
+GAME_MOVED(burglarItemsAddr, 0xA48A20, ofs0)
+GAME_MOVED(kickstartScoreAddr, 0xA51A78, ofs0)
+GAME_MOVED(basketScoreAddr, 0xA4B770, ofs0)
+GAME_MOVED(baronScoreAddr, 0x96A17C, ofs0)
+// The statistic "Total fires extinguished".
+GAME_MOVED(firesStatAddr, 0xB79084, ofs0)
+
+// The game's options to steer and to fly with the mouse (a byte each, 1 = on).
+GAME_MOVED(steerWithMouseAddr, 0xC1CC02, ofs2)
+GAME_MOVED(flyWithMouseAddr, 0xC1CC03, ofs2)
+
+// The game's help box: a 32-bit value and the state byte, the text shown before, the text.
+GAME_MOVED(helpBoxState, 0xBAA470, ofs0)
+GAME_MOVED(helpBoxShown, 0xBAA474, ofs0)
+GAME_MOVED(helpBoxLast, 0xBAA610, ofs0)
+GAME_MOVED(helpBoxText, 0xBAA7A0, ofs0)
+
+// The game's current interior beside the ped's own (32 bits each), and the value cleared when
+// the player is taken outdoors (interior 0).
+GAME_MOVED_IN(interiorAddrs, 0, 0x8E3EF8, ofs0)
+GAME_MOVED_IN(interiorAddrs, 1, 0x965554, ofs0)
+GAME_MOVED_IN(interiorAddrs, 2, 0xB72914, ofs0)
+GAME_MOVED(outdoorResetAddr, 0xB7C484, ofs0)
+// The camera's position (three Singles).
+GAME_MOVED(cameraPosAddr, 0xB6F2E4, ofs0)
+
+// The player: maximal health (Single), the wanted level's ceiling (byte) and the chaos it
+// takes to reach it (32 bits), the camera sway's strength (byte, 0 while the swaying is off).
+GAME_MOVED(maxHealthAddr, 0xB793E0, ofs0)
+GAME_PAIR(maxStarsAddr, 0x8CDEE4, 0x8CFA3C)
+GAME_PAIR(chaosLimitAddr, 0x8CDEE8, 0x8CFA40)
+GAME_MOVED(camSwayAddr, 0xB7CDDC, ofs0)
+
+// Flags the peds' attack toggles switch: the peds attack the player; they attack each other
+// (the "With Weapon" choice while they attack the player).
+GAME_MOVED(pedsAttackYouAddr, 0x969158, ofs0)
+GAME_MOVED(pedsAttackEachOtherAddr, 0x96913E, ofs0)
+
+// The progress (0..100, its low byte) of the six girlfriends, 4 bytes apart, in the two
+// places the game keeps it.
+GAME_MOVED(girlProgressAddr, 0xA49EFC, ofs0)
+GAME_MOVED(girlProgressAddr2, 0xB79210, ofs0)
+// The girlfriend's fun (Single) and excitement (32 bits; a place of 1.0 only), the gym's
+// status counters (16 bytes, in pages the game keeps read-only), the two unique-jump counters
+// (32 bits each).
+GAME_MOVED(girlFunAddr, 0xA52D50, ofs0)
+GAME_PAIR(girlExcitementAddr, 0xA4AC64, 0)
+GAME_PAIR(gymStatusAddr, 0xA4ECE4, 0xA51364)
+GAME_MOVED_IN(uniqueJumpsAddrs, 0, 0xB79060, ofs0)
+GAME_MOVED_IN(uniqueJumpsAddrs, 1, 0xB79064, ofs0)
+
+// The camera: its zoom mode in a vehicle and on foot (32 bits, 1..3), the milliseconds up to
+// the free camera (Single), night and thermal vision (a byte each, 1 = on), the moon's size
+// (32 bits).
+GAME_MOVED(zoomModeVehAddr, 0xB6F0DC, ofs0)
+GAME_MOVED(zoomModeFootAddr, 0xB6F0F0, ofs0)
+GAME_MOVED(freeCameraTimeAddr, 0xB6FDC8, ofs0)
+GAME_MOVED(visionAddr, 0xC402B8, ofs2)
+GAME_MOVED(moonSizeAddr, 0x8D4B60, ofs8)
+
+// The three pedestrian models of the game's cheat "BLUESUEDESHOES": operands (32 bits) in its
+// code.
+GAME_MOVED_IN(suedeShoesModelSites, 0, 0x439209, ofs1)
+GAME_MOVED_IN(suedeShoesModelSites, 1, 0x439211, ofs1)
+GAME_MOVED_IN(suedeShoesModelSites, 2, 0x439219, ofs1)
+// A byte of the game's code that the walk rows make a short jump (0xEB) before they change
+// the player's walk style.
+GAME_MOVED(walkCodeAddr, 0x609A4A, ofs4)
+
+// The pointer to the player's wanted record (wanted:: fields of gamelayout.h).
+GAME_MOVED(wantedRecordAddr, 0xB7CD9C, ofs0)
+
+// The clock: day of the week (1 = Sunday .. 7 = Saturday), minute, hour (bytes) and the
+// milliseconds of a game minute (32 bits).
+GAME_MOVED(clockDayAddr, 0xB7014E, ofs0)
+GAME_MOVED(clockMinuteAddr, 0xB70152, ofs0)
+GAME_MOVED(clockHourAddr, 0xB70153, ofs0)
+GAME_MOVED(clockSpeedAddr, 0xB7015C, ofs0)
+// The statistic "Days passed in game" (32 bits).
+GAME_MOVED(daysPassedAddr, 0xB79038, ofs0)
+
+// The weather: the id held while the clock is frozen (16 bits, 0xFFFF = none held) and the
+// two fields the game's weather is in (32 bits each; the first is the one shown).
+GAME_MOVED(heldWeatherAddr, 0xC81318, ofs2)
+GAME_MOVED(weatherAddr2, 0xC8131C, ofs2)
+GAME_MOVED(weatherAddr, 0xC81320, ofs2)
+
+// The world: the game speed factor (Single), the most vehicles on the roads (an operand byte
+// of the game's code), the most pedestrians (byte), the speed at which trains leave their
+// rails (Single), the blackout switch (32 bits, 1 while the blackout is on) and its strength
+// (32 bits). The blackout's two values lie in the world data that moves by verOfs2 in 1.01.
+GAME_MOVED(gameSpeedAddr, 0xB7CB64, ofs0)
+GAME_MOVED(maxCarsAddr, 0x434224, ofs1)
+GAME_PAIR(maxPedsAddr, 0x8D2538, 0x8D4900)
+GAME_PAIR(derailSpeedAddr, 0x8D4944, 0x8D6D0C)
+GAME_MOVED(blackoutSwitchAddr, 0xC402C4, ofs2)
+GAME_MOVED(blackoutPowerAddr, 0x8D5204, ofs2)
+
+// The game's screen width in pixels (32 bits), from which the radio station's place on the
+// HUD is measured.
+GAME_MOVED(screenWidthAddr, 0xC17044, ofs2)
+
+// The HUD shown (byte: 1 as in a new game, 0 hidden) and the strength of the motion blur
+// (byte: 0x24 as in a new game, 0 none).
+GAME_MOVED(hudShownAddr, 0xA444A0, ofs0)
+GAME_MOVED(motionBlurAddr, 0x8D5104, ofs8)
+
+// The game's 16 train types, by the trainer's type index (freight trains 1..6, passenger
+// trains 1..7, trams 1..3): records of 0x40 bytes whose first 15 dwords are the models of
+// the cars (0: none).
+GAME_MOVED_IN(trainTypeAddrs, 0, 0x8D44F8, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 1, 0x8D45B8, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 2, 0x8D4678, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 3, 0x8D4778, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 4, 0x8D47F8, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 5, 0x8D4838, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 6, 0x8D4538, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 7, 0x8D4578, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 8, 0x8D45F8, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 9, 0x8D4638, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 10, 0x8D46B8, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 11, 0x8D47B8, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 12, 0x8D48B8, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 13, 0x8D46F8, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 14, 0x8D4738, ofs8)
+GAME_MOVED_IN(trainTypeAddrs, 15, 0x8D4878, ofs8)
+
+#undef GAME_ADDR
+#undef GAME_ADDR_IN
+#undef GAME_BLOCK
+#undef GAME_BLOCK_IN
+#undef GAME_MOVED
+#undef GAME_MOVED_IN
+#undef GAME_PAIR

@@ -56,10 +56,6 @@ constexpr Row kRows[] = {
   {#array "[" #index "]", element(&G::array, index), v10, v101},
 #define GAME_BLOCK_IN(array, index, v10, v101, ...) GAME_ADDR_IN(array, index, v10, v101)
 #include "game/addrtable.h"
-#undef GAME_ADDR
-#undef GAME_BLOCK
-#undef GAME_ADDR_IN
-#undef GAME_BLOCK_IN
 };
 
 // The members that hold their 1.0 address before the first ChangeVersion (the others 0 but
