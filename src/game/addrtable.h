@@ -443,6 +443,50 @@ GAME_MOVED_IN(trainTypeAddrs, 13, 0x8D46F8, ofs8)
 GAME_MOVED_IN(trainTypeAddrs, 14, 0x8D4738, ofs8)
 GAME_MOVED_IN(trainTypeAddrs, 15, 0x8D4878, ofs8)
 
+// The sites of the byte-patch toggles (game/gamecode.h holds the game's bytes there): the
+// stopwatch, the robbery noise, the stingers, the jet pack's rise, the sweet health, leaving
+// the car, burning, the water engine, the Mega-Tank's code and its four constants, the stars,
+// the vertigo, the gangs' distance, the rise in the air, the rocket launcher, the rocket's,
+// the grenade's and the cocktail's lifetimes, running indoors, the traffic making way; the
+// Hot Coffee byte of the game's data.
+GAME_MOVED(stopwatchAddr, 0x44CBAB, ofs1)
+GAME_MOVED(robberyNoiseAddrA, 0x466B0D, ofs1)
+GAME_MOVED(robberyNoiseAddrB, 0x466AB1, ofs1)
+GAME_MOVED(stingersAddr, 0x466055, ofs1)
+GAME_MOVED(jetPackRiseAddrA, 0x67F268, ofs4)
+GAME_MOVED(jetPackRiseAddrB, 0x67E827, ofs4)
+GAME_MOVED(sweetHealthAddr, 0x466E85, ofs1)
+GAME_PAIR(leaveCarAddr, 0x6D1FDF, 0x6D280F)
+GAME_PAIR(burnAddrA, 0x6A7166, 0x6A7986)
+GAME_PAIR(burnAddrB, 0x6BBD44, 0x6BC564)
+GAME_PAIR(burnAddrC, 0x6F1EC8, 0x6F26F8)
+GAME_MOVED(waterEngineAddrA, 0x6A90C5, ofs4)
+GAME_MOVED(waterEngineAddrB, 0x6CC303, ofs4)
+GAME_MOVED(megaTankAddr, 0x6AED16, ofs4)
+GAME_MOVED(megaTankValueAddrA, 0x871074, ofs5)
+GAME_MOVED(megaTankValueAddrB, 0x871078, ofs5)
+GAME_MOVED(megaTankValueAddrC, 0x87106C, ofs5)
+GAME_MOVED(megaTankValueAddrD, 0x871070, ofs5)
+GAME_MOVED(starsAddr, 0x58DD2C, ofs6)
+GAME_MOVED(vertigoAddr, 0x524B3E, ofs7)
+GAME_MOVED(gangDistanceAddr, 0x5FBB47, ofs4)
+GAME_MOVED(airRiseAddr, 0x6D261D, ofs10)
+GAME_MOVED(rpgAddr, 0x73DEA4, ofs10)
+GAME_MOVED(rocketLifeAddr, 0x738093, ofs10)
+GAME_MOVED(runIndoorsAddr, 0x688610, ofs4)
+GAME_MOVED(grenadeLifeAddr, 0x737E17, ofs10)
+GAME_MOVED(cocktailLifeAddr, 0x737F9C, ofs10)
+GAME_PAIR(makeWayAddr, 0x6B2BB9, 0x6B2BB9)
+GAME_MOVED(hotCoffeeAddr, 0xA4AC6C, ofs0)
+
+// The game's HUD colour table: the entries of the stars, the health bar, the white texts, the
+// money and vehicle name, the street name.
+GAME_MOVED(starsColorAddr, 0xBAB244, ofs0)
+GAME_MOVED(healthBarColorAddr, 0xBAB22C, ofs0)
+GAME_MOVED(whiteTextColorAddr, 0xBAB23C, ofs0)
+GAME_MOVED(moneyColorAddr, 0xBAB230, ofs0)
+GAME_MOVED(streetNameColorAddr, 0xBAB238, ofs0)
+
 #undef GAME_ADDR
 #undef GAME_ADDR_IN
 #undef GAME_BLOCK
