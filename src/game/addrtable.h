@@ -487,6 +487,51 @@ GAME_MOVED(whiteTextColorAddr, 0xBAB23C, ofs0)
 GAME_MOVED(moneyColorAddr, 0xBAB230, ofs0)
 GAME_MOVED(streetNameColorAddr, 0xBAB238, ofs0)
 
+// The HUD code's operands that read the coordinates of the elements the trainer moves
+// (dispatcher/hud/hudlayout.cpp), per element and axis: the radar, the health bar, the armour
+// bar, the clock, the weapon icon (and the operand of its second Y), the stars, the money, the
+// height indicator, the street name, the vehicle name, the message, the oxygen bar, the radio
+// station, whose operands move by verOfs9.
+GAME_MOVED_IN(radarXSites, 0, 0x5834D4, ofs6)
+GAME_MOVED_IN(radarXSites, 1, 0x58A79B, ofs6)
+GAME_MOVED_IN(radarXSites, 2, 0x58A836, ofs6)
+GAME_MOVED_IN(radarXSites, 3, 0x58A8E9, ofs6)
+GAME_MOVED_IN(radarXSites, 4, 0x58A98A, ofs6)
+GAME_MOVED_IN(radarXSites, 5, 0x58A469, ofs6)
+GAME_MOVED_IN(radarYSites, 0, 0x583500, ofs6)
+GAME_MOVED_IN(radarYSites, 1, 0x58A7C7, ofs6)
+GAME_MOVED_IN(radarYSites, 2, 0x58A868, ofs6)
+GAME_MOVED_IN(radarYSites, 3, 0x58A913, ofs6)
+GAME_MOVED_IN(radarYSites, 4, 0x58A9C7, ofs6)
+GAME_MOVED_IN(radarYSites, 5, 0x58A499, ofs6)
+GAME_MOVED_IN(healthBarXSites, 0, 0x58EE87, ofs6)
+GAME_MOVED_IN(healthBarYSites, 0, 0x58EE68, ofs6)
+GAME_MOVED_IN(armorBarXSites, 0, 0x58EF59, ofs6)
+GAME_MOVED_IN(armorBarYSites, 0, 0x58EF3A, ofs6)
+GAME_MOVED_IN(clockXSites, 0, 0x58EC16, ofs6)
+GAME_MOVED_IN(clockYSites, 0, 0x58EC04, ofs6)
+GAME_MOVED_IN(weaponIconXSites, 0, 0x58F927, ofs6)
+GAME_MOVED_IN(weaponIconXSites, 1, 0x58FA02, ofs6)
+GAME_MOVED_IN(weaponIconYSites, 0, 0x58F913, ofs6)
+GAME_MOVED_IN(weaponIconPlusYSites, 0, 0x58F9E6, ofs6)
+GAME_MOVED_IN(starsXSites, 0, 0x58DD0F, ofs6)
+GAME_MOVED_IN(starsYSites, 0, 0x58DFB3, ofs6)
+GAME_MOVED_IN(starsYSites, 1, 0x58DDFC, ofs6)
+GAME_MOVED_IN(moneyXSites, 0, 0x58F5FC, ofs6)
+GAME_MOVED_IN(moneyYSites, 0, 0x58F5DC, ofs6)
+GAME_MOVED_IN(heightXSites, 0, 0x58A5E2, ofs6)
+GAME_MOVED_IN(heightXSites, 1, 0x58A6E6, ofs6)
+GAME_MOVED_IN(heightYSites, 0, 0x58A60E, ofs6)
+GAME_MOVED_IN(heightYSites, 1, 0x58A71E, ofs6)
+GAME_MOVED_IN(streetNameYSites, 0, 0x58AE2E, ofs6)
+GAME_MOVED_IN(vehicleNameXSites, 0, 0x58B149, ofs6)
+GAME_MOVED_IN(vehicleNameYSites, 0, 0x58B135, ofs6)
+GAME_MOVED_IN(messageYSites, 0, 0x58BBCB, ofs6)
+GAME_MOVED_IN(oxygenBarXSites, 0, 0x58F11F, ofs6)
+GAME_MOVED_IN(oxygenBarYSites, 0, 0x58F100, ofs6)
+GAME_MOVED_IN(radioXSites, 0, 0x4E9FC6, ofs9)
+GAME_MOVED_IN(radioYSites, 0, 0x4E9FD8, ofs9)
+
 #undef GAME_ADDR
 #undef GAME_ADDR_IN
 #undef GAME_BLOCK

@@ -230,7 +230,13 @@ consteval std::array<VersionedAddr, sizeof...(I)> arrayOf(std::string_view array
 // The arrays of the table's GAME_MOVED_IN rows, each as long as its rows.
 #define QUARNEL_FIXED_ARRAYS(X)                                                               \
   X(airRaidSignalAddrs) X(wpModelSites) X(wpItemSites) X(drivingSchoolScores)                 \
-  X(interiorAddrs) X(uniqueJumpsAddrs) X(suedeShoesModelSites) X(trainTypeAddrs)
+  X(interiorAddrs) X(uniqueJumpsAddrs) X(suedeShoesModelSites) X(trainTypeAddrs)              \
+  X(radarXSites) X(radarYSites) X(healthBarXSites) X(healthBarYSites) X(armorBarXSites)       \
+  X(armorBarYSites) X(clockXSites) X(clockYSites) X(weaponIconXSites) X(weaponIconYSites)     \
+  X(weaponIconPlusYSites) X(starsXSites) X(starsYSites) X(moneyXSites) X(moneyYSites)         \
+  X(heightXSites) X(heightYSites) X(streetNameYSites) X(vehicleNameXSites)                    \
+  X(vehicleNameYSites) X(messageYSites) X(oxygenBarXSites) X(oxygenBarYSites) X(radioXSites)  \
+  X(radioYSites)
 #define QUARNEL_FIXED_ARRAY(name)                   \
   inline constexpr auto name = rows::arrayOf(#name, \
                                              std::make_index_sequence<rows::lengthOf(#name)>());
