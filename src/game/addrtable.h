@@ -532,6 +532,77 @@ GAME_MOVED_IN(oxygenBarYSites, 0, 0x58F100, ofs6)
 GAME_MOVED_IN(radioXSites, 0, 0x4E9FC6, ofs9)
 GAME_MOVED_IN(radioYSites, 0, 0x4E9FD8, ofs9)
 
+// The game's cheat bytes (in its block of cheat flags, fixed::cheatFlagsAddr) that toggles
+// switch and the panel reads: invulnerability from bullets, infinite ammunition, aiming while
+// driving, never hungry, infinite oxygen, invisible cars, all green lights, aggressive drivers,
+// boats fly, cars fly, smash n' boom, nitro for all cars, vehicles float away when hit, reduced
+// traffic, everyone armed, riot, recruit anyone (with three weapons), faster clock, swimming
+// cars; those of the factor toggles: mega jump, mega punch, perfect handling, bike jump.
+GAME_MOVED(bulletproofCheat, 0x96916D, ofs0)
+GAME_MOVED(infiniteAmmoCheat, 0x969178, ofs0)
+GAME_MOVED(driveByCheat, 0x969179, ofs0)
+GAME_MOVED(neverHungryCheat, 0x969174, ofs0)
+GAME_MOVED(infiniteOxygenCheat, 0x96916E, ofs0)
+GAME_MOVED(invisibleCarsCheat, 0x96914B, ofs0)
+GAME_MOVED(greenLightsCheat, 0x96914E, ofs0)
+GAME_MOVED(aggressiveDriversCheat, 0x96914F, ofs0)
+GAME_MOVED(boatsFlyCheat, 0x969153, ofs0)
+GAME_MOVED(carsFlyCheat, 0x969160, ofs0)
+GAME_MOVED(smashBoomCheat, 0x969164, ofs0)
+GAME_MOVED(allNitroCheat, 0x969165, ofs0)
+GAME_MOVED(floatAwayCheat, 0x969166, ofs0)
+GAME_MOVED(reducedTrafficCheat, 0x96917A, ofs0)
+GAME_MOVED(everyoneArmedCheat, 0x969140, ofs0)
+GAME_MOVED(riotCheat, 0x969175, ofs0)
+GAME_MOVED_IN(recruitCheats, 0, 0x96917C, ofs0)
+GAME_MOVED_IN(recruitCheats, 1, 0x96917D, ofs0)
+GAME_MOVED_IN(recruitCheats, 2, 0x96917E, ofs0)
+GAME_MOVED(fasterClockCheat, 0x96913B, ofs0)
+GAME_MOVED(swimmingCarsCheat, 0x969152, ofs0)
+GAME_MOVED(megaJumpCheat, 0x96916C, ofs0)
+GAME_MOVED(megaPunchCheat, 0x969173, ofs0)
+GAME_MOVED(perfectHandlingCheat, 0x96914C, ofs0)
+GAME_MOVED(bikeJumpCheat, 0x969161, ofs0)
+// Those of the state toggles: never wanted, the two traffic colours, the peds armed while
+// they attack the player.
+GAME_MOVED(neverWantedCheat, 0x969171, ofs0)
+GAME_MOVED(trafficColorCheat1, 0x969150, ofs0)
+GAME_MOVED(trafficColorCheat2, 0x969151, ofs0)
+GAME_MOVED(pedsArmedCheat, 0x96913F, ofs0)
+// Those that only the panel reads (rows that type the cheat's code): cheap cars, fast cars,
+// Elvis everywhere, the beach party, the ninja theme, the slut magnet, the funhouse theme,
+// always midnight, the orange sky, gang members everywhere, gangs control the streets, the
+// country traffic.
+GAME_MOVED(cheapCarsCheat, 0x96915E, ofs0)
+GAME_MOVED(fastCarsCheat, 0x96915F, ofs0)
+GAME_MOVED(elvisCheat, 0x969157, ofs0)
+GAME_MOVED(beachPartyCheat, 0x969159, ofs0)
+GAME_MOVED(ninjaCheat, 0x96915C, ofs0)
+GAME_MOVED(slutMagnetCheat, 0x96915D, ofs0)
+GAME_MOVED(funhouseCheat, 0x969176, ofs0)
+GAME_MOVED(midnightCheat, 0x969167, ofs0)
+GAME_MOVED(orangeSkyCheat, 0x969168, ofs0)
+GAME_MOVED(gangsEverywhereCheat, 0x96915A, ofs0)
+GAME_MOVED(gangsControlCheat, 0x96915B, ofs0)
+GAME_MOVED(countryTrafficCheat, 0x96917B, ofs0)
+
+// Values of the game the state toggles switch: the camera sway under way, the air defence (0
+// while it fires), the radar (0 while it shows), the walk on water (code), and the operand
+// bytes of the game's code that hold the colours of the two traffic toggles (moving by
+// verOfs11 and verOfs12).
+GAME_MOVED(camSwayMotionAddr, 0xC73C58, ofs2)
+GAME_MOVED(airDefenceAddr, 0xBB4A72, ofs0)
+GAME_MOVED(radarHiddenAddr, 0xBAA3FB, ofs0)
+GAME_MOVED(waterWalkAddr, 0x6C2759, ofs4)
+GAME_MOVED_IN(trafficColorSites1, 0, 0x4C8539, ofs11)
+GAME_MOVED_IN(trafficColorSites1, 1, 0x4C8541, ofs11)
+GAME_MOVED_IN(trafficColorSites1, 2, 0x4C8545, ofs11)
+GAME_MOVED_IN(trafficColorSites1, 3, 0x4C8548, ofs11)
+GAME_MOVED_IN(trafficColorSites2, 0, 0x4C868D, ofs12)
+GAME_MOVED_IN(trafficColorSites2, 1, 0x4C8694, ofs12)
+GAME_MOVED_IN(trafficColorSites2, 2, 0x4C8697, ofs12)
+GAME_MOVED_IN(trafficColorSites2, 3, 0x4C869A, ofs12)
+
 #undef GAME_ADDR
 #undef GAME_ADDR_IN
 #undef GAME_BLOCK

@@ -236,7 +236,7 @@ consteval std::array<VersionedAddr, sizeof...(I)> arrayOf(std::string_view array
   X(weaponIconPlusYSites) X(starsXSites) X(starsYSites) X(moneyXSites) X(moneyYSites)         \
   X(heightXSites) X(heightYSites) X(streetNameYSites) X(vehicleNameXSites)                    \
   X(vehicleNameYSites) X(messageYSites) X(oxygenBarXSites) X(oxygenBarYSites) X(radioXSites)  \
-  X(radioYSites)
+  X(radioYSites) X(recruitCheats) X(trafficColorSites1) X(trafficColorSites2)
 #define QUARNEL_FIXED_ARRAY(name)                   \
   inline constexpr auto name = rows::arrayOf(#name, \
                                              std::make_index_sequence<rows::lengthOf(#name)>());
