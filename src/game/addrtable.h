@@ -603,6 +603,23 @@ GAME_MOVED_IN(trafficColorSites2, 1, 0x4C8694, ofs12)
 GAME_MOVED_IN(trafficColorSites2, 2, 0x4C8697, ofs12)
 GAME_MOVED_IN(trafficColorSites2, 3, 0x4C869A, ofs12)
 
+// The game's text-draw slots the overlays write (records of 68 bytes): the speedometer, the
+// vehicle health, the four coordinate lines (X, Y, Z, interior).
+GAME_MOVED(speedoSlotAddr, 0xA9263C, ofs0)
+GAME_MOVED(carHealthSlotAddr, 0xA92680, ofs0)
+GAME_MOVED_IN(coordsSlotAddrs, 0, 0xA926C4, ofs0)
+GAME_MOVED_IN(coordsSlotAddrs, 1, 0xA92708, ofs0)
+GAME_MOVED_IN(coordsSlotAddrs, 2, 0xA9274C, ofs0)
+GAME_MOVED_IN(coordsSlotAddrs, 3, 0xA92790, ofs0)
+
+// The byte that is 1 while the game scans its user-track folder at every start (the
+// playlist editor).
+GAME_MOVED(mediaScanFlagAddr, 0xBA680D, ofs0)
+
+// The game's table of the safe houses' garage slots (20 safe houses of 0x100 bytes), which the
+// garage editor writes.
+GAME_MOVED(garageSlotTableAddr, 0x96ABD8, ofs0)
+
 #undef GAME_ADDR
 #undef GAME_ADDR_IN
 #undef GAME_BLOCK

@@ -69,6 +69,11 @@ class VersionedAddr {
     further.delta_ += delta;
     return further;
   }
+  // The 1.0 address of a fixed address (not of a member of the set, which the set holds).
+  constexpr Addr oneZero() const {
+    if (kind_ == Kind::member) throw "a member's address lies in the set";
+    return v10_ + delta_;
+  }
 
  private:
   friend struct GameAddrs;
@@ -236,7 +241,8 @@ consteval std::array<VersionedAddr, sizeof...(I)> arrayOf(std::string_view array
   X(weaponIconPlusYSites) X(starsXSites) X(starsYSites) X(moneyXSites) X(moneyYSites)         \
   X(heightXSites) X(heightYSites) X(streetNameYSites) X(vehicleNameXSites)                    \
   X(vehicleNameYSites) X(messageYSites) X(oxygenBarXSites) X(oxygenBarYSites) X(radioXSites)  \
-  X(radioYSites) X(recruitCheats) X(trafficColorSites1) X(trafficColorSites2)
+  X(radioYSites) X(recruitCheats) X(trafficColorSites1) X(trafficColorSites2)                \
+  X(coordsSlotAddrs)
 #define QUARNEL_FIXED_ARRAY(name)                   \
   inline constexpr auto name = rows::arrayOf(#name, \
                                              std::make_index_sequence<rows::lengthOf(#name)>());

@@ -278,7 +278,7 @@ std::optional<Addr> gameSlot(std::uint32_t oneZeroAddress) {
   if (oneZeroAddress < kGarageSlotTable ||
       oneZeroAddress + kStoredCarSize > kGarageSlotTableEnd)
     return std::nullopt;
-  return gameAddrs.at(VersionedAddr{oneZeroAddress, VerOfs::ofs0});
+  return gameAddrs.at(fixed::garageSlotTableAddr + (oneZeroAddress - kGarageSlotTable));
 }
 
 bool writeSlot(const GameMemory& game, std::uint32_t oneZeroAddress, const TStoredCar& rec) {
