@@ -52,13 +52,9 @@ int pilotRankItem(std::string_view shown) {
   return -1;
 }
 
-Addr statAddress(const StatRow& row) {
-  return gameAddrs.at(VersionedAddr{row.address, VerOfs::ofs0});
-}
+Addr statAddress(const StatRow& row) { return gameAddrs.at(row.address); }
 
-Addr statMirrorAddress(const StatRow& row) {
-  return row.mirror ? gameAddrs.at(VersionedAddr{row.mirror, VerOfs::ofs0}) : 0;
-}
+Addr statMirrorAddress(const StatRow& row) { return row.mirror ? gameAddrs.at(*row.mirror) : 0; }
 
 double readStat(const GameMemory& game, const StatRow& row) {
   std::uint32_t bits = 0;
