@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -113,10 +114,11 @@ Addr currentVehicle(const ReadCall& c) { return c.game.read<Addr>(gameAddrs.play
 
 // Our hook in place and its switch on. Only the chosen version's jump counts: the toggle
 // switches nothing else off, so a red label is always one a click can turn black.
+constexpr VersionedBytes kHealthJump{x86::healthCodeC, x86::healthCodeD};
 Paint infiniteHealth(const ReadCall& c) {
   std::array<std::uint8_t, 2> jump{};
   c.game.readInto(gameAddrs.healthHookAddr, jump);
-  const auto& ours = gameAddrs.gameVersion ? x86::healthCodeD : x86::healthCodeC;
+  const std::span<const std::uint8_t> ours = gameAddrs.at(kHealthJump);
   const bool hooked = jump[0] == ours[0] && jump[1] == ours[1];
   return onWhen(hooked && c.game.read<std::uint8_t>(gameAddrs.healthFlagAddr, 0) == 1);
 }
