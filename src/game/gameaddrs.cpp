@@ -139,6 +139,17 @@ void ChangeVersion(bool v101) {
   wndTitle = sampMode ? kTitleSamp : kTitleSingle;
 }
 
+namespace {
+constexpr fixed::NamedAddr kBesideTheSet[] = {
+#define GAME_MOVED(name, v10, ofs) {#name, {v10, VerOfs::ofs}},
+#define GAME_MOVED_IN(array, index, v10, ofs) {#array "[" #index "]", {v10, VerOfs::ofs}},
+#define GAME_PAIR(name, v10, v101) {#name, {v10, v101}},
+#include "game/addrtable.h"
+};
+}  // namespace
+
+std::span<const fixed::NamedAddr> fixed::everyRow() { return kBesideTheSet; }
+
 bool addrMemberByName(const GameAddrs& set, std::string_view name, std::uint64_t& value) {
   const Row* row = findRow(name);
   if (!row) return false;

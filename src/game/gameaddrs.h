@@ -265,6 +265,14 @@ inline constexpr VersionedAddr punchFactorAddr{&GameAddrs::punchFactorAddr};
 
 // The held weather word (fixed::heldWeatherAddr) when no weather is held.
 inline constexpr std::array<std::uint8_t, 2> kNoHeldWeather{0xFF, 0xFF};
+
+// Every row beside the set by its name (an array's element as "array[2]"), in table order:
+// for the tests, which hold them to written-out values.
+struct NamedAddr {
+  std::string_view name;
+  VersionedAddr at;
+};
+std::span<const NamedAddr> everyRow();
 }  // namespace fixed
 
 // The game's own code at the sites the camera cheats patch, the same in both versions.
