@@ -11,7 +11,10 @@
 # and its bytes become quarnel::x86::NAME (std::array) with its address as NAMEAt. The header
 # also lists every definition (x86::definitions) and every block with the table row it lies
 # at (x86::blocks), from which the layout table of blocks is built.
-# In: AS, LD, OBJCOPY, SOURCES (separated by |), TABLE, INCLUDE_DIR, WORK_DIR, OUTPUT.
+# The offsets of the game's objects come from the layout table (src/game/gamelayout.h): each
+# field NAME of namespace NS becomes the definition NS_NAME, written to layout.inc.
+#
+# In: AS, LD, OBJCOPY, SOURCES (separated by |), TABLE, LAYOUT, INCLUDE_DIR, WORK_DIR, OUTPUT.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -41,6 +44,9 @@ set(ofs "ofs[0-9]+")
 set(moved_row "^GAME_MOVED\\(${sp}(${id})${c}(${hex})${c}(${ofs})${sp}\\)$")
 set(moved_in_row "^GAME_MOVED_IN\\(${sp}(${id})${c}([0-9]+)${c}(${hex})${c}(${ofs})${sp}\\)$")
 set(pair_row "^GAME_PAIR\\(${sp}(${id})${c}(${hex})${c}(${hex})${sp}\\)$")
+# The preprocessor's lines that give each macro its default (nothing) and take it away.
+set(macro "GAME_[A-Z_]+")
+set(directive "^#(ifndef ${macro}|define ${macro}\\(\\.\\.\\.\\)|endif|undef ${macro})$")
 
 file(STRINGS ${TABLE} table_lines)
 set(inc "# Generated from src/game/addrtable.h at build time; do not edit.\n")
@@ -48,8 +54,7 @@ set(definitions "")
 set(rows "")
 foreach(line IN LISTS table_lines)
   string(STRIP "${line}" line)
-  # Comments, and the lines of the preprocessor that give the macros their defaults.
-  if(line STREQUAL "" OR line MATCHES "^//" OR line MATCHES "^#")
+  if(line STREQUAL "" OR line MATCHES "^//" OR line MATCHES "${directive}")
     continue()
   endif()
   # (One MATCHES an if: a second one in the same condition would clear CMAKE_MATCH_n.)
@@ -106,10 +111,50 @@ foreach(line IN LISTS table_lines)
   endforeach()
 endforeach()
 
-# Written only when it changed, so that the assembler's inputs keep their times.
-set(inc_file ${WORK_DIR}/addrtable.inc)
-file(WRITE ${inc_file}.new "${inc}")
-file(COPY_FILE ${inc_file}.new ${inc_file} ONLY_IF_DIFFERENT)
+# --- The layout table ----------------------------------------------------------------------------
+
+# Each field of the game's objects (src/game/gamelayout.h), a line "inline constexpr Field<T>
+# NAME{OFFSET};" (or several fields, comma-separated) inside "namespace NS {", becomes the
+# definition NS_NAME of its offset: [eax+ped_health].
+set(field "(${id})\\{(${hex})\\}")
+set(field_row "^inline constexpr Field<[^>]+> ${field}(, ${field})*;${sp}(//.*)?$")
+file(STRINGS ${LAYOUT} layout_lines)
+set(layout_inc "# Generated from src/game/gamelayout.h at build time; do not edit.\n")
+set(fields "")
+set(field_definitions "")
+set(ns "")
+foreach(line IN LISTS layout_lines)
+  if(line MATCHES "^namespace (${id}) \\{$")
+    set(ns ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^inline constexpr Field<")
+    if(NOT line MATCHES "${field_row}")
+      message(FATAL_ERROR "x86 code: ${LAYOUT}: not a field of the layout: '${line}'")
+    endif()
+    string(REGEX MATCHALL "${id}\\{(${hex})\\}" defs "${line}")
+    foreach(def IN LISTS defs)
+      string(REGEX MATCH "^${field}$" _ "${def}")
+      set(symbol ${ns}_${CMAKE_MATCH_1})
+      if(symbol IN_LIST fields)
+        message(FATAL_ERROR "x86 code: ${LAYOUT}: ${symbol} defined twice")
+      endif()
+      list(APPEND fields ${symbol})
+      string(APPEND layout_inc ".set ${symbol}, ${CMAKE_MATCH_2}\n")
+      string(APPEND field_definitions "    {\"${symbol}\", ${CMAKE_MATCH_2}},\n")
+    endforeach()
+  endif()
+endforeach()
+
+# Written only when they changed, so that the assembler's inputs keep their times.
+foreach(written addrtable layout)
+  if(written STREQUAL "addrtable")
+    set(content "${inc}")
+  else()
+    set(content "${layout_inc}")
+  endif()
+  set(inc_file ${WORK_DIR}/${written}.inc)
+  file(WRITE ${inc_file}.new "${content}")
+  file(COPY_FILE ${inc_file}.new ${inc_file} ONLY_IF_DIFFERENT)
+endforeach()
 
 # --- The sources -------------------------------------------------------------------------------
 
@@ -175,7 +220,7 @@ foreach(source ${sources})
   endforeach()
 endforeach()
 
-set(text "// Generated from src/game/addrtable.h and src/game/x86 at build time; do not edit.
+set(text "// Generated from src/game/addrtable.h, gamelayout.h and x86 at build time; do not edit.
 // Each array holds x86 code for the game address NAMEAt; its jumps are right only there.
 #pragma once
 
@@ -194,6 +239,14 @@ struct Definition {
 };
 inline constexpr Definition definitions[] = {
 ${definitions}};
+
+// The assembler's definitions made from the layout table: NS_NAME, the field's offset.
+struct FieldDefinition {
+  std::string_view symbol;
+  std::uint32_t offset;
+};
+inline constexpr FieldDefinition fieldDefinitions[] = {
+${field_definitions}};
 
 // Every block with the row of the address table it is placed at (and that row's version).
 struct Block {
