@@ -9,7 +9,6 @@
 
 #include "game/gamelayout.h"
 #include "info/hud.h"
-#include "tools/teleporter/teleporter.h"
 #include "main/main.h"
 #include "ui/convert.h"
 #include "ui/inifile.h"
@@ -237,7 +236,7 @@ std::string hudFileName() { return plat::files().programDirectory() + kHudFileNa
 
 std::optional<float> hudNumber(std::string_view text) {
   const std::optional<double> value =
-      ui::TryStrToFloat(Ttelfrm::GetNumber(std::string(text)), plat::system().decimalSeparator());
+      ui::TryStrToFloat(ui::GetNumber(std::string(text)), plat::system().decimalSeparator());
   if (!value || !(std::fabs(*value) <= std::numeric_limits<float>::max())) return std::nullopt;
   return static_cast<float>(*value);
 }

@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 
-#include "tools/teleporter/teleporter.h"
 #include "ui/codepage.h"
 #include "ui/convert.h"
 
@@ -80,7 +79,7 @@ std::string StatShownText(const StatRow& row, double value, char separator) {
 }
 
 StatStore StatToStore(const StatRow& row, const std::string& text) {
-  const std::string number = Ttelfrm::GetNumber(text);
+  const std::string number = ui::GetNumber(text);
   if (row.type == StatType::Single) {
     const double x = ui::StrToFloat(number);
     if (x < 0) refuseNegative(text);
