@@ -1,16 +1,20 @@
 # Assembles the x86 sources into "x86/game_code.h" (run by x86code.cmake as a script).
 #
-# The addresses come from the game's address table (src/game/addrtable.h): each row NAME
-# becomes the assembler's definitions NAME_10 and NAME_101 (an array's element ARRAY[I]
-# becomes ARRAYI_10 and ARRAYI_101; a version whose address is 0 gets none), written to
-# addrtable.inc, which every source includes through blocks.inc.
+# The addresses come from the game's address table (src/game/addrtable.h): each row NAME of
+# the address set becomes the assembler's definitions NAME_10 and NAME_101 (an array's element
+# ARRAY[I] becomes ARRAYI_10 and ARRAYI_101; a version whose address is 0 gets none), written
+# to addrtable.inc, which every source includes through blocks.inc. The rows beside the set
+# (GAME_MOVED, GAME_MOVED_IN, GAME_PAIR) are read for their names only.
 #
 # Each block of a source is a section .x86.NAME, listed in the section .x86.layout as a
 # "NAME PLACE" line, PLACE being one of those definitions; the block is linked at that address
 # and its bytes become quarnel::x86::NAME (std::array) with its address as NAMEAt. The header
 # also lists every definition (x86::definitions) and every block with the table row it lies
 # at (x86::blocks), from which the layout table of blocks is built.
-# In: AS, LD, OBJCOPY, SOURCES (separated by |), TABLE, INCLUDE_DIR, WORK_DIR, OUTPUT.
+# The offsets of the game's objects come from the layout table (src/game/gamelayout.h): each
+# field NAME of namespace NS becomes the definition NS_NAME, written to layout.inc.
+#
+# In: AS, LD, OBJCOPY, SOURCES (separated by |), TABLE, LAYOUT, INCLUDE_DIR, WORK_DIR, OUTPUT.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -35,6 +39,14 @@ set(addr_in_row "^GAME_ADDR_IN\\(${sp}(${id})${c}([0-9]+)${c}(${hex})${c}(${hex}
 set(block_tail "${c}${id}${c}${id}${c}[0-9a-z]+${sp}\\)$")  # block, kind, length
 set(block_row "^GAME_BLOCK\\(${sp}(${id})${c}(${hex})${c}(${hex})${block_tail}")
 set(block_in_row "^GAME_BLOCK_IN\\(${sp}(${id})${c}([0-9]+)${c}(${hex})${c}(${hex})${block_tail}")
+# The rows beside the set: no definitions (the x86 sources name the set's addresses only).
+set(ofs "ofs[0-9]+")
+set(moved_row "^GAME_MOVED\\(${sp}(${id})${c}(${hex})${c}(${ofs})${sp}\\)$")
+set(moved_in_row "^GAME_MOVED_IN\\(${sp}(${id})${c}([0-9]+)${c}(${hex})${c}(${ofs})${sp}\\)$")
+set(pair_row "^GAME_PAIR\\(${sp}(${id})${c}(${hex})${c}(${hex})${sp}\\)$")
+# The preprocessor's lines that give each macro its default (nothing) and take it away.
+set(macro "GAME_[A-Z_]+")
+set(directive "^#(ifndef ${macro}|define ${macro}\\(\\.\\.\\.\\)|endif|undef ${macro})$")
 
 file(STRINGS ${TABLE} table_lines)
 set(inc "# Generated from src/game/addrtable.h at build time; do not edit.\n")
@@ -42,16 +54,24 @@ set(definitions "")
 set(rows "")
 foreach(line IN LISTS table_lines)
   string(STRIP "${line}" line)
-  if(line STREQUAL "" OR line MATCHES "^//")
+  if(line STREQUAL "" OR line MATCHES "^//" OR line MATCHES "${directive}")
     continue()
   endif()
   # (One MATCHES an if: a second one in the same condition would clear CMAKE_MATCH_n.)
   set(element "")
+  set(beside "")
   if(line MATCHES "${addr_row}")
   elseif(line MATCHES "${block_row}")
   elseif(line MATCHES "${addr_in_row}")
     set(element yes)
   elseif(line MATCHES "${block_in_row}")
+    set(element yes)
+  elseif(line MATCHES "${moved_row}")
+    set(beside yes)
+  elseif(line MATCHES "${pair_row}")
+    set(beside yes)
+  elseif(line MATCHES "${moved_in_row}")
+    set(beside yes)
     set(element yes)
   else()
     message(FATAL_ERROR "x86 code: ${TABLE}: not a row of the table: '${line}'")
@@ -71,6 +91,9 @@ foreach(line IN LISTS table_lines)
     message(FATAL_ERROR "x86 code: ${TABLE}: ${row} has two rows")
   endif()
   list(APPEND rows "${row}")
+  if(beside)
+    continue()
+  endif()
   foreach(version 10 101)
     set(value ${v${version}})
     if(value STREQUAL "0")
@@ -88,10 +111,50 @@ foreach(line IN LISTS table_lines)
   endforeach()
 endforeach()
 
-# Written only when it changed, so that the assembler's inputs keep their times.
-set(inc_file ${WORK_DIR}/addrtable.inc)
-file(WRITE ${inc_file}.new "${inc}")
-file(COPY_FILE ${inc_file}.new ${inc_file} ONLY_IF_DIFFERENT)
+# --- The layout table ----------------------------------------------------------------------------
+
+# Each field of the game's objects (src/game/gamelayout.h), a line "inline constexpr Field<T>
+# NAME{OFFSET};" (or several fields, comma-separated) inside "namespace NS {", becomes the
+# definition NS_NAME of its offset: [eax+ped_health].
+set(field "(${id})\\{(${hex})\\}")
+set(field_row "^inline constexpr Field<[^>]+> ${field}(, ${field})*;${sp}(//.*)?$")
+file(STRINGS ${LAYOUT} layout_lines)
+set(layout_inc "# Generated from src/game/gamelayout.h at build time; do not edit.\n")
+set(fields "")
+set(field_definitions "")
+set(ns "")
+foreach(line IN LISTS layout_lines)
+  if(line MATCHES "^namespace (${id}) \\{$")
+    set(ns ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^inline constexpr Field<")
+    if(NOT line MATCHES "${field_row}")
+      message(FATAL_ERROR "x86 code: ${LAYOUT}: not a field of the layout: '${line}'")
+    endif()
+    string(REGEX MATCHALL "${id}\\{(${hex})\\}" defs "${line}")
+    foreach(def IN LISTS defs)
+      string(REGEX MATCH "^${field}$" _ "${def}")
+      set(symbol ${ns}_${CMAKE_MATCH_1})
+      if(symbol IN_LIST fields)
+        message(FATAL_ERROR "x86 code: ${LAYOUT}: ${symbol} defined twice")
+      endif()
+      list(APPEND fields ${symbol})
+      string(APPEND layout_inc ".set ${symbol}, ${CMAKE_MATCH_2}\n")
+      string(APPEND field_definitions "    {\"${symbol}\", ${CMAKE_MATCH_2}},\n")
+    endforeach()
+  endif()
+endforeach()
+
+# Written only when they changed, so that the assembler's inputs keep their times.
+foreach(written addrtable layout)
+  if(written STREQUAL "addrtable")
+    set(content "${inc}")
+  else()
+    set(content "${layout_inc}")
+  endif()
+  set(inc_file ${WORK_DIR}/${written}.inc)
+  file(WRITE ${inc_file}.new "${content}")
+  file(COPY_FILE ${inc_file}.new ${inc_file} ONLY_IF_DIFFERENT)
+endforeach()
 
 # --- The sources -------------------------------------------------------------------------------
 
@@ -157,7 +220,7 @@ foreach(source ${sources})
   endforeach()
 endforeach()
 
-set(text "// Generated from src/game/addrtable.h and src/game/x86 at build time; do not edit.
+set(text "// Generated from src/game/addrtable.h, gamelayout.h and x86 at build time; do not edit.
 // Each array holds x86 code for the game address NAMEAt; its jumps are right only there.
 #pragma once
 
@@ -176,6 +239,14 @@ struct Definition {
 };
 inline constexpr Definition definitions[] = {
 ${definitions}};
+
+// The assembler's definitions made from the layout table: NS_NAME, the field's offset.
+struct FieldDefinition {
+  std::string_view symbol;
+  std::uint32_t offset;
+};
+inline constexpr FieldDefinition fieldDefinitions[] = {
+${field_definitions}};
 
 // Every block with the row of the address table it is placed at (and that row's version).
 struct Block {

@@ -9,7 +9,6 @@
 #include "game/gamepatch.h"
 #include "info/info.h"
 #include "main/main.h"
-#include "tools/teleporter/teleporter.h"
 #include "ui/convert.h"
 #include "ui/inifile.h"
 
@@ -161,7 +160,7 @@ OffsetTexts readSavedOffsets() {
     if (texts[i].empty()) return out;
   for (int i = 0; i < 3; ++i) {
     const auto number =
-        ui::TryStrToFloat(Ttelfrm::GetNumber(texts[i]), plat::system().decimalSeparator());
+        ui::TryStrToFloat(ui::GetNumber(texts[i]), plat::system().decimalSeparator());
     if (!number) {
       out.result = SavedOffsets::invalid;
       return out;

@@ -1,6 +1,6 @@
 #include "game/gameaccess.h"
 
-#include "ui/codepage.h"
+#include "platform/utf8.h"
 
 
 namespace quarnel {
@@ -72,7 +72,8 @@ int KillProcess(const std::string& exeName) {
   for (const auto& entry : desktop.listProcesses()) {
     auto cut = entry.exeName.find_last_of("\\:");
     std::string bare = cut == std::string::npos ? entry.exeName : entry.exeName.substr(cut + 1);
-    if (!ui::equalsNoCase(bare, exeName) && !ui::equalsNoCase(entry.exeName, exeName)) continue;
+    if (!plat::equalsNoCase(bare, exeName) && !plat::equalsNoCase(entry.exeName, exeName))
+      continue;
     plat::ProcessHandle h = desktop.openProcess(plat::kProcessTerminate, entry.pid);
     result = h && desktop.terminateProcess(h, 0) ? 1 : 0;
     if (h) desktop.closeHandle(h);

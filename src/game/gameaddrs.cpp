@@ -56,10 +56,6 @@ constexpr Row kRows[] = {
   {#array "[" #index "]", element(&G::array, index), v10, v101},
 #define GAME_BLOCK_IN(array, index, v10, v101, ...) GAME_ADDR_IN(array, index, v10, v101)
 #include "game/addrtable.h"
-#undef GAME_ADDR
-#undef GAME_BLOCK
-#undef GAME_ADDR_IN
-#undef GAME_BLOCK_IN
 };
 
 // The members that hold their 1.0 address before the first ChangeVersion (the others 0 but
@@ -142,6 +138,17 @@ void ChangeVersion(bool v101) {
   if (versionHooks.oneZeroOnlyRows) versionHooks.oneZeroOnlyRows(!v101);
   wndTitle = sampMode ? kTitleSamp : kTitleSingle;
 }
+
+namespace {
+constexpr fixed::NamedAddr kBesideTheSet[] = {
+#define GAME_MOVED(name, v10, ofs) {#name, {v10, VerOfs::ofs}},
+#define GAME_MOVED_IN(array, index, v10, ofs) {#array "[" #index "]", {v10, VerOfs::ofs}},
+#define GAME_PAIR(name, v10, v101) {#name, {v10, v101}},
+#include "game/addrtable.h"
+};
+}  // namespace
+
+std::span<const fixed::NamedAddr> fixed::everyRow() { return kBesideTheSet; }
 
 bool addrMemberByName(const GameAddrs& set, std::string_view name, std::uint64_t& value) {
   const Row* row = findRow(name);

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/gamefield.h"
 #include "game/unitstate.h"
@@ -37,13 +38,7 @@ struct GameAddrs {
   // both versions' values; the elements of the two arrays are rows of their own.
 #define GAME_ADDR(name, ...) Addr name = 0;
 #define GAME_BLOCK(name, ...) Addr name = 0;
-#define GAME_ADDR_IN(...)
-#define GAME_BLOCK_IN(...)
 #include "game/addrtable.h"
-#undef GAME_ADDR
-#undef GAME_BLOCK
-#undef GAME_ADDR_IN
-#undef GAME_BLOCK_IN
   std::array<Addr, 4> recruitAddrA{}, recruitAddrB{};  // [1..3] used, as the rows number them
   std::array<Addr, 25> hudVarAddr{};
 
@@ -55,9 +50,10 @@ struct GameAddrs {
   constexpr std::span<const std::uint8_t> at(const VersionedBytes& bytes) const;
 };
 
-// A game address that differs by version:
-//   VersionedAddr{0xB7CE50, VerOfs::ofs0}   a 1.0 address that moves by verOfs0
-//   VersionedAddr{0x6D1FDF, 0x6D280F}        one address for 1.0 and one for 1.01
+// A game address that differs by version; the address table's rows beside the set make the
+// first two kinds (fixed::NAME):
+//   VersionedAddr{v10, VerOfs::ofs0}         a 1.0 address that moves by verOfs0
+//   VersionedAddr{v10, v101}                 one address for 1.0 and one for 1.01
 //   VersionedAddr{&GameAddrs::infRunAddr}    a member of the set (for tables of sites)
 //   fixed::moneyAddr + 4                     further into the same object, in every version
 class VersionedAddr {
@@ -72,6 +68,11 @@ class VersionedAddr {
     VersionedAddr further = *this;
     further.delta_ += delta;
     return further;
+  }
+  // The 1.0 address of a fixed address (not of a member of the set, which the set holds).
+  constexpr Addr oneZero() const {
+    if (kind_ == Kind::member) throw "a member's address lies in the set";
+    return v10_ + delta_;
   }
 
  private:
@@ -189,143 +190,72 @@ std::string versionCaption(bool v101, bool samp);
 bool addrMemberByName(const GameAddrs& set, std::string_view name, std::uint64_t& value);
 bool setAddrMemberByName(GameAddrs& set, std::string_view name, std::uint64_t value);
 
-// Fixed 1.0 addresses kept beside the set, with the offset each moves by.
+// The addresses kept beside the set: the GAME_MOVED, GAME_MOVED_IN and GAME_PAIR rows of the
+// address table, each a constant here of the row's name.
 namespace fixed {
-inline constexpr VersionedAddr missionTimerAddr{0x44CB56, VerOfs::ofs1};
-inline constexpr VersionedAddr armorCodeAddr{0x4AD5C7, VerOfs::ofs1};
-inline constexpr VersionedAddr tagsAddr{0xA9AD74, VerOfs::ofs0};
-inline constexpr VersionedAddr oystersAddr{0xB791EC, VerOfs::ofs0};
-inline constexpr VersionedAddr snapshotsAddr{0xB791BC, VerOfs::ofs0};
-inline constexpr VersionedAddr horseshoesAddr{0xB791E4, VerOfs::ofs0};
-inline constexpr VersionedAddr completionAddr{0xB79380, VerOfs::ofs0};
-inline constexpr VersionedAddr moneyAddr{0xB7CE50, VerOfs::ofs0};  // the displayed money + 4
-inline constexpr VersionedAddr staminaAddr{0xB793D8, VerOfs::ofs0};
-inline constexpr VersionedAddr gamblingAddr{0xB794C4, VerOfs::ofs0};
-inline constexpr VersionedAddr lungAddr{0xB791A4, VerOfs::ofs0};
+#define GAME_MOVED(name, v10, ofs) inline constexpr VersionedAddr name{v10, VerOfs::ofs};
+#define GAME_PAIR(name, v10, v101) inline constexpr VersionedAddr name{v10, v101};
+#include "game/addrtable.h"
 
-// The player's run speed (Single): the fast run and the swim key write it, 0.0 gives the
-// game's own speed back.
-inline constexpr VersionedAddr runSpeedAddr{0xB7CDB8, VerOfs::ofs0};
+namespace rows {
+// Every element row of an array, for building the arrays below.
+struct Element {
+  std::string_view array;
+  std::size_t index;
+  VersionedAddr at;
+};
+inline constexpr Element kElements[] = {
+#define GAME_MOVED_IN(array, index, v10, ofs) {#array, index, {v10, VerOfs::ofs}},
+#include "game/addrtable.h"
+};
 
-// Mission values the continuous effects hold: the firefighter mission's level and the value
-// beside it (32 bits each), the timer of the Cop and the Pimp (32 bits).
-inline constexpr VersionedAddr firefighterAddr{0xA519B4, VerOfs::ofs0};
-inline constexpr VersionedAddr pimpTimerAddr{0xA51A58, VerOfs::ofs0};
-// The four values of the signal in the mission "Air Raid" (32 bits each).
-inline constexpr std::array<VersionedAddr, 4> airRaidSignalAddrs{{{0xA48E8C, VerOfs::ofs0},
-                                                                  {0xA48E90, VerOfs::ofs0},
-                                                                  {0xA48E94, VerOfs::ofs0},
-                                                                  {0xA48E98, VerOfs::ofs0}}};
+consteval std::size_t lengthOf(std::string_view array) {
+  std::size_t n = 0;
+  for (const Element& e : kElements) n += e.array == array ? 1 : 0;
+  return n;
+}
+// Element `index` of `array`: a row missing or given twice does not compile.
+consteval VersionedAddr elementOf(std::string_view array, std::size_t index) {
+  const Element* found = nullptr;
+  for (const Element& e : kElements) {
+    if (e.array != array || e.index != index) continue;
+    if (found) throw "an element of the array has two rows";
+    found = &e;
+  }
+  if (!found) throw "an element of the array has no row";
+  return found->at;
+}
+template <std::size_t... I>
+consteval std::array<VersionedAddr, sizeof...(I)> arrayOf(std::string_view array,
+                                                          std::index_sequence<I...>) {
+  return {{elementOf(array, I)...}};
+}
+}  // namespace rows
 
-// The game's block of cheat flags (84 bytes, one flag a cheat).
-inline constexpr VersionedAddr cheatFlagsAddr{0x969130, VerOfs::ofs0};
+// The arrays of the table's GAME_MOVED_IN rows, each as long as its rows.
+#define QUARNEL_FIXED_ARRAYS(X)                                                               \
+  X(airRaidSignalAddrs) X(wpModelSites) X(wpItemSites) X(drivingSchoolScores)                 \
+  X(interiorAddrs) X(uniqueJumpsAddrs) X(suedeShoesModelSites) X(trainTypeAddrs)              \
+  X(radarXSites) X(radarYSites) X(healthBarXSites) X(healthBarYSites) X(armorBarXSites)       \
+  X(armorBarYSites) X(clockXSites) X(clockYSites) X(weaponIconXSites) X(weaponIconYSites)     \
+  X(weaponIconPlusYSites) X(starsXSites) X(starsYSites) X(moneyXSites) X(moneyYSites)         \
+  X(heightXSites) X(heightYSites) X(streetNameYSites) X(vehicleNameXSites)                    \
+  X(vehicleNameYSites) X(messageYSites) X(oxygenBarXSites) X(oxygenBarYSites) X(radioXSites)  \
+  X(radioYSites) X(recruitCheats) X(trafficColorSites1) X(trafficColorSites2)                \
+  X(coordsSlotAddrs)
+#define QUARNEL_FIXED_ARRAY(name)                   \
+  inline constexpr auto name = rows::arrayOf(#name, \
+                                             std::make_index_sequence<rows::lengthOf(#name)>());
+QUARNEL_FIXED_ARRAYS(QUARNEL_FIXED_ARRAY)
+#undef QUARNEL_FIXED_ARRAY
+#define QUARNEL_FIXED_LENGTH(name) +name.size()
+static_assert(0 QUARNEL_FIXED_ARRAYS(QUARNEL_FIXED_LENGTH) == std::size(rows::kElements),
+              "an array of the address table is missing from QUARNEL_FIXED_ARRAYS");
+#undef QUARNEL_FIXED_LENGTH
+#undef QUARNEL_FIXED_ARRAYS
 
-// The game's first weapon cheat ("LXGIWYL") in its code: for each of its ten weapons the
-// model operand (32 bits) and the weapon id operand (a byte).
-inline constexpr std::array<VersionedAddr, 10> wpModelSites{{
-    {0x4385B3, VerOfs::ofs1}, {0x4385BF, VerOfs::ofs1}, {0x4385CB, VerOfs::ofs1},
-    {0x4385D7, VerOfs::ofs1}, {0x4385E3, VerOfs::ofs1}, {0x4385EF, VerOfs::ofs1},
-    {0x4385FB, VerOfs::ofs1}, {0x438607, VerOfs::ofs1}, {0x438616, VerOfs::ofs1},
-    {0x438622, VerOfs::ofs1}}};
-inline constexpr std::array<VersionedAddr, 10> wpItemSites{{
-    {0x43863A, VerOfs::ofs1}, {0x438651, VerOfs::ofs1}, {0x438668, VerOfs::ofs1},
-    {0x43867F, VerOfs::ofs1}, {0x438696, VerOfs::ofs1}, {0x4386B0, VerOfs::ofs1},
-    {0x4386C7, VerOfs::ofs1}, {0x4386DE, VerOfs::ofs1}, {0x4386F8, VerOfs::ofs1},
-    {0x438712, VerOfs::ofs1}}};
-
-// 1 (32 bits) while a mission runs.
-inline constexpr VersionedAddr onMissionAddr{0xA49FC4, VerOfs::ofs0};
-
-// The missions' and side jobs' variables the mission rows write (32 bits unless said), among
-// them game statistics. The Freight level and the value beside it; the truck level and the
-// statistic "Number of Truck missions passed"; the quarry level; the boxes of "Robbing Uncle
-// Sam", which are the RC Goblins of "New Model Army" too; the Ammu-Nation points; the boxes
-// of "Catalyst" and the value beside them; the scare of "Fender Ketchup".
-inline constexpr VersionedAddr freightLevelAddr{0xA49BEC, VerOfs::ofs0};
-inline constexpr VersionedAddr freightValueAddr{0xA48B68, VerOfs::ofs0};
-inline constexpr VersionedAddr truckLevelAddr{0xA518DC, VerOfs::ofs0};
-inline constexpr VersionedAddr truckPassedStatAddr{0xB790A4, VerOfs::ofs0};
-inline constexpr VersionedAddr quarryLevelAddr{0xA5190C, VerOfs::ofs0};
-inline constexpr VersionedAddr missionCountAddr{0xA48B5C, VerOfs::ofs0};
-inline constexpr VersionedAddr ammuPointsAddr{0xA51858, VerOfs::ofs0};
-inline constexpr VersionedAddr catalystBoxesAddr{0xA48AA8, VerOfs::ofs0};
-inline constexpr VersionedAddr catalystValueAddr{0xA504C0, VerOfs::ofs0};
-inline constexpr VersionedAddr scareAddr{0xA50F00, VerOfs::ofs0};
-// Valet parking: the pointer to the job's object with the level at its +0x84, a value, and
-// the statistic "Most cars parked on 'Valet Parking'".
-inline constexpr VersionedAddr valetObjectAddr{0xA8B42C, VerOfs::ofs0};
+// The level's field in the valet parking job's object (fixed::valetObjectAddr).
 inline constexpr std::uint32_t valetLevelField = 0x84;
-inline constexpr VersionedAddr valetValueAddr{0xA54434, VerOfs::ofs0};
-inline constexpr VersionedAddr valetParkedStatAddr{0xB790DC, VerOfs::ofs0};
-// Pimping: two levels and the statistic "Pimping level".
-inline constexpr VersionedAddr pimpLevelAddrA{0xA489E6, VerOfs::ofs0};
-inline constexpr VersionedAddr pimpLevelAddrB{0xA48A24, VerOfs::ofs0};
-inline constexpr VersionedAddr pimpLevelStatAddr{0xB79168, VerOfs::ofs0};
-// Taxi: two passenger counts, the statistic "Passengers dropped off", two values beside them.
-inline constexpr VersionedAddr taxiPassengersAddrA{0xA49C30, VerOfs::ofs0};
-inline constexpr VersionedAddr taxiPassengersAddrB{0xA51978, VerOfs::ofs0};
-inline constexpr VersionedAddr taxiPassengersStatAddr{0xB79078, VerOfs::ofs0};
-inline constexpr VersionedAddr taxiValueAddrA{0xA48B28, VerOfs::ofs0};
-inline constexpr VersionedAddr taxiValueAddrB{0xA48B2C, VerOfs::ofs0};
-// Vigilante: three values; paramedic: the level.
-inline constexpr VersionedAddr vigilanteAddrA{0xA48A2C, VerOfs::ofs0};
-inline constexpr VersionedAddr vigilanteLevelAddr{0xA519EC, VerOfs::ofs0};
-inline constexpr VersionedAddr vigilanteAddrC{0xA519DC, VerOfs::ofs0};
-inline constexpr VersionedAddr paramedicLevelAddr{0xA519AC, VerOfs::ofs0};
-// The races "8-Track" and "Dirt Track": the place and the laps left.
-inline constexpr VersionedAddr racePlaceAddr{0xA48DD0, VerOfs::ofs0};
-inline constexpr VersionedAddr raceLapsAddr{0xA48CF4, VerOfs::ofs0};
-// The schools: each test's score (32 bits), the medal words and bytes, the byte of tests done.
-inline constexpr std::array<VersionedAddr, 12> drivingSchoolScores{{
-    {0xA49B0C, VerOfs::ofs0}, {0xA49B04, VerOfs::ofs0}, {0xA49AE8, VerOfs::ofs0},
-    {0xA49AE0, VerOfs::ofs0}, {0xA49AD8, VerOfs::ofs0}, {0xA49AFC, VerOfs::ofs0},
-    {0xA49ACC, VerOfs::ofs0}, {0xA49AF4, VerOfs::ofs0}, {0xA49AD0, VerOfs::ofs0},
-    {0xA49AF8, VerOfs::ofs0}, {0xA49AF0, VerOfs::ofs0}, {0xA49AE4, VerOfs::ofs0}}};
-inline constexpr VersionedAddr drivingSchoolDoneAddr{0xA49A34, VerOfs::ofs0};
-inline constexpr VersionedAddr bikeSchoolScoresAddr{0xA4BB30, VerOfs::ofs0};  // 6, 4 apart
-inline constexpr VersionedAddr bikeSchoolMedalsAddr{0xA4BB48, VerOfs::ofs0};  // 19, 4 apart
-inline constexpr VersionedAddr bikeSchoolDoneAddr{0xA4BB28, VerOfs::ofs0};
-inline constexpr VersionedAddr flyingSchoolScoresAddr{0xA4B7B8, VerOfs::ofs0};  // 10, 4 apart
-inline constexpr VersionedAddr flyingSchoolDoneAddr{0xA4B7E0, VerOfs::ofs0};
-inline constexpr VersionedAddr boatSchoolDoneAddr{0xA4B808, VerOfs::ofs0};
-inline constexpr VersionedAddr boatSchoolTimesAddr{0xA4B80C, VerOfs::ofs0};  // 5 words
-inline constexpr VersionedAddr boatSchoolMedalsAddr{0xA4B828, VerOfs::ofs0};  // 15 bytes, 4 apart
-// The scores the add rows raise: dance points, the lowrider challenge, the burglar's items,
-// Kickstart, the basketball challenge, "Beefy Baron" (32 bits each).
-inline constexpr VersionedAddr danceScoreAddr{0xA4EC20, VerOfs::ofs0};
-inline constexpr VersionedAddr lowriderScoreAddr{0xA4A948, VerOfs::ofs0};
-inline constexpr VersionedAddr burglarItemsAddr{0xA48A20, VerOfs::ofs0};
-inline constexpr VersionedAddr kickstartScoreAddr{0xA51A78, VerOfs::ofs0};
-inline constexpr VersionedAddr basketScoreAddr{0xA4B770, VerOfs::ofs0};
-inline constexpr VersionedAddr baronScoreAddr{0x96A17C, VerOfs::ofs0};
-// The statistic "Total fires extinguished".
-inline constexpr VersionedAddr firesStatAddr{0xB79084, VerOfs::ofs0};
-
-// The game's options to steer and to fly with the mouse (a byte each, 1 = on).
-inline constexpr VersionedAddr steerWithMouseAddr{0xC1CC02, VerOfs::ofs2};
-inline constexpr VersionedAddr flyWithMouseAddr{0xC1CC03, VerOfs::ofs2};
-
-// The game's help box: a 32-bit value and the state byte, the text shown before, the text.
-inline constexpr VersionedAddr helpBoxState{0xBAA470, VerOfs::ofs0};
-inline constexpr VersionedAddr helpBoxShown{0xBAA474, VerOfs::ofs0};
-inline constexpr VersionedAddr helpBoxLast{0xBAA610, VerOfs::ofs0};
-inline constexpr VersionedAddr helpBoxText{0xBAA7A0, VerOfs::ofs0};
-
-// The game's current interior beside the ped's own (32 bits each), and the value cleared when
-// the player is taken outdoors (interior 0).
-inline constexpr std::array<VersionedAddr, 3> interiorAddrs{{{0x8E3EF8, VerOfs::ofs0},
-                                                             {0x965554, VerOfs::ofs0},
-                                                             {0xB72914, VerOfs::ofs0}}};
-inline constexpr VersionedAddr outdoorResetAddr{0xB7C484, VerOfs::ofs0};
-// The camera's position (three Singles).
-inline constexpr VersionedAddr cameraPosAddr{0xB6F2E4, VerOfs::ofs0};
-
-// The player: maximal health (Single), the wanted level's ceiling (byte) and the chaos it
-// takes to reach it (32 bits), the camera sway's strength (byte, 0 while the swaying is off).
-inline constexpr VersionedAddr maxHealthAddr{0xB793E0, VerOfs::ofs0};
-inline constexpr VersionedAddr maxStarsAddr{0x8CDEE4, 0x8CFA3C};
-inline constexpr VersionedAddr chaosLimitAddr{0x8CDEE8, 0x8CFA40};
-inline constexpr VersionedAddr camSwayAddr{0xB7CDDC, VerOfs::ofs0};
 
 // Factors (Singles) that the trainer's patches of the game's code multiply by: the mega jump,
 // the jump on a bike (spare places of the game's code) and the mega punch.
@@ -333,91 +263,16 @@ inline constexpr VersionedAddr jumpFactorAddr{&GameAddrs::jumpFactorAddr};
 inline constexpr VersionedAddr bikeJumpFactorAddr{&GameAddrs::bikeJumpFactorAddr};
 inline constexpr VersionedAddr punchFactorAddr{&GameAddrs::punchFactorAddr};
 
-// Flags the peds' attack toggles switch: the peds attack the player; they attack each other
-// (the "With Weapon" choice while they attack the player).
-inline constexpr VersionedAddr pedsAttackYouAddr{0x969158, VerOfs::ofs0};
-inline constexpr VersionedAddr pedsAttackEachOtherAddr{0x96913E, VerOfs::ofs0};
-
-// The progress (0..100, its low byte) of the six girlfriends, 4 bytes apart, in the two
-// places the game keeps it.
-inline constexpr VersionedAddr girlProgressAddr{0xA49EFC, VerOfs::ofs0};
-inline constexpr VersionedAddr girlProgressAddr2{0xB79210, VerOfs::ofs0};
-// The girlfriend's fun (Single) and excitement (32 bits; a place of 1.0 only), the gym's
-// status counters (16 bytes, in pages the game keeps read-only), the two unique-jump counters
-// (32 bits each).
-inline constexpr VersionedAddr girlFunAddr{0xA52D50, VerOfs::ofs0};
-inline constexpr VersionedAddr girlExcitementAddr{0xA4AC64, 0};
-inline constexpr VersionedAddr gymStatusAddr{0xA4ECE4, 0xA51364};
-inline constexpr std::array<VersionedAddr, 2> uniqueJumpsAddrs{
-    {{0xB79060, VerOfs::ofs0}, {0xB79064, VerOfs::ofs0}}};
-
-// The camera: its zoom mode in a vehicle and on foot (32 bits, 1..3), the milliseconds up to
-// the free camera (Single), night and thermal vision (a byte each, 1 = on), the moon's size
-// (32 bits).
-inline constexpr VersionedAddr zoomModeVehAddr{0xB6F0DC, VerOfs::ofs0};
-inline constexpr VersionedAddr zoomModeFootAddr{0xB6F0F0, VerOfs::ofs0};
-inline constexpr VersionedAddr freeCameraTimeAddr{0xB6FDC8, VerOfs::ofs0};
-inline constexpr VersionedAddr visionAddr{0xC402B8, VerOfs::ofs2};
-inline constexpr VersionedAddr moonSizeAddr{0x8D4B60, VerOfs::ofs8};
-
-// The three pedestrian models of the game's cheat "BLUESUEDESHOES": operands (32 bits) in its
-// code.
-inline constexpr std::array<VersionedAddr, 3> suedeShoesModelSites{
-    {{0x439209, VerOfs::ofs1}, {0x439211, VerOfs::ofs1}, {0x439219, VerOfs::ofs1}}};
-// A byte of the game's code that the walk rows make a short jump (0xEB) before they change
-// the player's walk style.
-inline constexpr VersionedAddr walkCodeAddr{0x609A4A, VerOfs::ofs4};
-
-// The pointer to the player's wanted record (wanted:: fields of gamelayout.h).
-inline constexpr VersionedAddr wantedRecordAddr{0xB7CD9C, VerOfs::ofs0};
-
-// The clock: day of the week (1 = Sunday .. 7 = Saturday), minute, hour (bytes) and the
-// milliseconds of a game minute (32 bits).
-inline constexpr VersionedAddr clockDayAddr{0xB7014E, VerOfs::ofs0};
-inline constexpr VersionedAddr clockMinuteAddr{0xB70152, VerOfs::ofs0};
-inline constexpr VersionedAddr clockHourAddr{0xB70153, VerOfs::ofs0};
-inline constexpr VersionedAddr clockSpeedAddr{0xB7015C, VerOfs::ofs0};
-// The statistic "Days passed in game" (32 bits).
-inline constexpr VersionedAddr daysPassedAddr{0xB79038, VerOfs::ofs0};
-
-// The weather: the id held while the clock is frozen (16 bits, 0xFFFF = none held) and the
-// two fields the game's weather is in (32 bits each; the first is the one shown).
-inline constexpr VersionedAddr heldWeatherAddr{0xC81318, VerOfs::ofs2};
-// The held weather word when no weather is held.
+// The held weather word (fixed::heldWeatherAddr) when no weather is held.
 inline constexpr std::array<std::uint8_t, 2> kNoHeldWeather{0xFF, 0xFF};
-inline constexpr VersionedAddr weatherAddr2{0xC8131C, VerOfs::ofs2};
-inline constexpr VersionedAddr weatherAddr{0xC81320, VerOfs::ofs2};
 
-// The world: the game speed factor (Single), the most vehicles on the roads (an operand byte
-// of the game's code), the most pedestrians (byte), the speed at which trains leave their
-// rails (Single), the blackout switch (32 bits, 1 while the blackout is on) and its strength
-// (32 bits). The blackout's two values lie in the world data that moves by verOfs2 in 1.01.
-inline constexpr VersionedAddr gameSpeedAddr{0xB7CB64, VerOfs::ofs0};
-inline constexpr VersionedAddr maxCarsAddr{0x434224, VerOfs::ofs1};
-inline constexpr VersionedAddr maxPedsAddr{0x8D2538, 0x8D4900};
-inline constexpr VersionedAddr derailSpeedAddr{0x8D4944, 0x8D6D0C};
-inline constexpr VersionedAddr blackoutSwitchAddr{0xC402C4, VerOfs::ofs2};
-inline constexpr VersionedAddr blackoutPowerAddr{0x8D5204, VerOfs::ofs2};
-
-// The game's screen width in pixels (32 bits), from which the radio station's place on the
-// HUD is measured.
-inline constexpr VersionedAddr screenWidthAddr{0xC17044, VerOfs::ofs2};
-
-// The HUD shown (byte: 1 as in a new game, 0 hidden) and the strength of the motion blur
-// (byte: 0x24 as in a new game, 0 none).
-inline constexpr VersionedAddr hudShownAddr{0xA444A0, VerOfs::ofs0};
-inline constexpr VersionedAddr motionBlurAddr{0x8D5104, VerOfs::ofs8};
-
-// The game's 16 train types, by the trainer's type index (freight trains 1..6, passenger
-// trains 1..7, trams 1..3): records of 0x40 bytes whose first 15 dwords are the models of
-// the cars (0: none).
-inline constexpr std::array<VersionedAddr, 16> trainTypeAddrs{{
-    {0x8D44F8, VerOfs::ofs8}, {0x8D45B8, VerOfs::ofs8}, {0x8D4678, VerOfs::ofs8},
-    {0x8D4778, VerOfs::ofs8}, {0x8D47F8, VerOfs::ofs8}, {0x8D4838, VerOfs::ofs8},
-    {0x8D4538, VerOfs::ofs8}, {0x8D4578, VerOfs::ofs8}, {0x8D45F8, VerOfs::ofs8},
-    {0x8D4638, VerOfs::ofs8}, {0x8D46B8, VerOfs::ofs8}, {0x8D47B8, VerOfs::ofs8},
-    {0x8D48B8, VerOfs::ofs8}, {0x8D46F8, VerOfs::ofs8}, {0x8D4738, VerOfs::ofs8},
-    {0x8D4878, VerOfs::ofs8}}};
+// Every row beside the set by its name (an array's element as "array[2]"), in table order:
+// for the tests, which hold them to written-out values.
+struct NamedAddr {
+  std::string_view name;
+  VersionedAddr at;
+};
+std::span<const NamedAddr> everyRow();
 }  // namespace fixed
 
 // The game's own code at the sites the camera cheats patch, the same in both versions.

@@ -22,17 +22,11 @@ struct BlockRow {
 constexpr std::uint32_t assembled = 0;
 
 constexpr BlockRow kRows[] = {
-#define GAME_ADDR(...)
-#define GAME_ADDR_IN(...)
 #define GAME_BLOCK(member, v10, v101, block, kind, length) \
   {#member, #block, v10, v101, BlockKind::kind, length},
 #define GAME_BLOCK_IN(array, index, v10, v101, block, kind, length) \
   {#array "[" #index "]", #block, v10, v101, BlockKind::kind, length},
 #include "game/addrtable.h"
-#undef GAME_ADDR
-#undef GAME_ADDR_IN
-#undef GAME_BLOCK
-#undef GAME_BLOCK_IN
 };
 
 constexpr Addr addressIn(const BlockRow& row, bool v101) { return v101 ? row.v101 : row.v10; }

@@ -101,41 +101,41 @@ inline constexpr GameCode infNitroB{"infNitroB", &GameAddrs::infNitroAddrB, infN
 inline constexpr GameCode missionTimer{"missionTimer", fixed::missionTimerAddr, missionTimerCode};
 inline constexpr GameCode clockAdvance{
     "clockAdvance", &GameAddrs::clockCodeAddr, {clockCode10, clockCode101}};
-inline constexpr GameCode stopwatch{"stopwatch", {0x44CBAB, VerOfs::ofs1}, stopwatchCode};
-inline constexpr GameCode robberyNoiseA{
-    "robberyNoiseA", {0x466B0D, VerOfs::ofs1}, robberyNoiseCode};
-inline constexpr GameCode robberyNoiseB{
-    "robberyNoiseB", {0x466AB1, VerOfs::ofs1}, robberyNoiseCode};
-inline constexpr GameCode stingers{"stingers", {0x466055, VerOfs::ofs1}, stingersCode};
-inline constexpr GameCode jetPackRiseA{"jetPackRiseA", {0x67F268, VerOfs::ofs4}, jetPackRiseCodeA};
-inline constexpr GameCode jetPackRiseB{"jetPackRiseB", {0x67E827, VerOfs::ofs4}, jetPackRiseCodeB};
-inline constexpr GameCode sweetHealth{"sweetHealth", {0x466E85, VerOfs::ofs1}, sweetHealthCode};
+inline constexpr GameCode stopwatch{"stopwatch", fixed::stopwatchAddr, stopwatchCode};
+inline constexpr GameCode robberyNoiseA{"robberyNoiseA", fixed::robberyNoiseAddrA,
+                                        robberyNoiseCode};
+inline constexpr GameCode robberyNoiseB{"robberyNoiseB", fixed::robberyNoiseAddrB,
+                                        robberyNoiseCode};
+inline constexpr GameCode stingers{"stingers", fixed::stingersAddr, stingersCode};
+inline constexpr GameCode jetPackRiseA{"jetPackRiseA", fixed::jetPackRiseAddrA, jetPackRiseCodeA};
+inline constexpr GameCode jetPackRiseB{"jetPackRiseB", fixed::jetPackRiseAddrB, jetPackRiseCodeB};
+inline constexpr GameCode sweetHealth{"sweetHealth", fixed::sweetHealthAddr, sweetHealthCode};
 inline constexpr GameCode taxiNitro{"taxiNitro", &GameAddrs::taxiNitroAddr, taxiNitroCode};
-inline constexpr GameCode leaveCar{"leaveCar", {0x6D1FDF, 0x6D280F}, leaveCarCode};
-inline constexpr GameCode burnA{"burnA", {0x6A7166, 0x6A7986}, burnCodeA};
-inline constexpr GameCode burnB{"burnB", {0x6BBD44, 0x6BC564}, burnCodeB};
-inline constexpr GameCode burnC{"burnC", {0x6F1EC8, 0x6F26F8}, burnCodeB};
+inline constexpr GameCode leaveCar{"leaveCar", fixed::leaveCarAddr, leaveCarCode};
+inline constexpr GameCode burnA{"burnA", fixed::burnAddrA, burnCodeA};
+inline constexpr GameCode burnB{"burnB", fixed::burnAddrB, burnCodeB};
+inline constexpr GameCode burnC{"burnC", fixed::burnAddrC, burnCodeB};
 inline constexpr GameCode accuracy{"accuracy", &GameAddrs::accuracyAddr, accuracyPatch};
-inline constexpr GameCode waterEngineA{"waterEngineA", {0x6A90C5, VerOfs::ofs4}, waterEngineCodeA};
-inline constexpr GameCode waterEngineB{"waterEngineB", {0x6CC303, VerOfs::ofs4}, waterEngineCodeB};
-inline constexpr GameCode megaTank{"megaTank", {0x6AED16, VerOfs::ofs4}, megaTankPatch};
-inline constexpr GameCode megaTankA{"megaTankA", {0x871074, VerOfs::ofs5}, megaTankValueA};
-inline constexpr GameCode megaTankB{"megaTankB", {0x871078, VerOfs::ofs5}, megaTankValueB};
-inline constexpr GameCode megaTankC{"megaTankC", {0x87106C, VerOfs::ofs5}, megaTankValueC};
-inline constexpr GameCode megaTankD{"megaTankD", {0x871070, VerOfs::ofs5}, megaTankValueD};
-inline constexpr GameCode stars{"stars", {0x58DD2C, VerOfs::ofs6}, starsPatch};
-inline constexpr GameCode vertigo{"vertigo", {0x524B3E, VerOfs::ofs7}, vertigoCode};
-inline constexpr GameCode gangDistance{"gangDistance", {0x5FBB47, VerOfs::ofs4}, gangDistanceCode};
-inline constexpr GameCode airRise{"airRise", {0x6D261D, VerOfs::ofs10}, airRiseCode};
-inline constexpr GameCode rpg{"rpg", {0x73DEA4, VerOfs::ofs10}, rpgCode};
-inline constexpr GameCode rocketLife{"rocketLife", {0x738093, VerOfs::ofs10}, rocketLifeValue};
-inline constexpr GameCode runIndoors{"runIndoors", {0x688610, VerOfs::ofs4}, runIndoorsCode};
-inline constexpr GameCode grenadeLife{"grenadeLife", {0x737E17, VerOfs::ofs10}, grenadeLifeValue};
-inline constexpr GameCode cocktailLife{"cocktailLife", {0x737F9C, VerOfs::ofs10}, grenadeLifeValue};
-inline constexpr GameCode makeWay{"makeWay", {0x6B2BB9, 0x6B2BB9}, makeWayCode};
+inline constexpr GameCode waterEngineA{"waterEngineA", fixed::waterEngineAddrA, waterEngineCodeA};
+inline constexpr GameCode waterEngineB{"waterEngineB", fixed::waterEngineAddrB, waterEngineCodeB};
+inline constexpr GameCode megaTank{"megaTank", fixed::megaTankAddr, megaTankPatch};
+inline constexpr GameCode megaTankA{"megaTankA", fixed::megaTankValueAddrA, megaTankValueA};
+inline constexpr GameCode megaTankB{"megaTankB", fixed::megaTankValueAddrB, megaTankValueB};
+inline constexpr GameCode megaTankC{"megaTankC", fixed::megaTankValueAddrC, megaTankValueC};
+inline constexpr GameCode megaTankD{"megaTankD", fixed::megaTankValueAddrD, megaTankValueD};
+inline constexpr GameCode stars{"stars", fixed::starsAddr, starsPatch};
+inline constexpr GameCode vertigo{"vertigo", fixed::vertigoAddr, vertigoCode};
+inline constexpr GameCode gangDistance{"gangDistance", fixed::gangDistanceAddr, gangDistanceCode};
+inline constexpr GameCode airRise{"airRise", fixed::airRiseAddr, airRiseCode};
+inline constexpr GameCode rpg{"rpg", fixed::rpgAddr, rpgCode};
+inline constexpr GameCode rocketLife{"rocketLife", fixed::rocketLifeAddr, rocketLifeValue};
+inline constexpr GameCode runIndoors{"runIndoors", fixed::runIndoorsAddr, runIndoorsCode};
+inline constexpr GameCode grenadeLife{"grenadeLife", fixed::grenadeLifeAddr, grenadeLifeValue};
+inline constexpr GameCode cocktailLife{"cocktailLife", fixed::cocktailLifeAddr, grenadeLifeValue};
+inline constexpr GameCode makeWay{"makeWay", fixed::makeWayAddr, makeWayCode};
 
 // A byte of the game's data a toggle reads as off only when it is not 0.
-inline constexpr GameCode hotCoffee{"hotCoffee", {0xA4AC6C, VerOfs::ofs0}, hotCoffeeLocked};
+inline constexpr GameCode hotCoffee{"hotCoffee", fixed::hotCoffeeAddr, hotCoffeeLocked};
 
 // The game's HUD colour table: an entry each (R, G, B, A in memory order) for the stars, the
 // health bar, the white texts, the money and vehicle name, the street name, as a new game
@@ -145,13 +145,13 @@ inline constexpr Code<4> healthBarColorValue = le32(0xFF1D19B4);
 inline constexpr Code<4> whiteTextColorValue = le32(0xFFE1E1E1);
 inline constexpr Code<4> moneyColorValue = le32(0xFF2C6836);
 inline constexpr Code<4> streetNameColorValue = le32(0xFFF1CBAC);
-inline constexpr GameCode starsColor{"starsColor", {0xBAB244, VerOfs::ofs0}, starsColorValue};
-inline constexpr GameCode healthBarColor{"healthBarColor", {0xBAB22C, VerOfs::ofs0},
+inline constexpr GameCode starsColor{"starsColor", fixed::starsColorAddr, starsColorValue};
+inline constexpr GameCode healthBarColor{"healthBarColor", fixed::healthBarColorAddr,
                                          healthBarColorValue};
-inline constexpr GameCode whiteTextColor{"whiteTextColor", {0xBAB23C, VerOfs::ofs0},
+inline constexpr GameCode whiteTextColor{"whiteTextColor", fixed::whiteTextColorAddr,
                                          whiteTextColorValue};
-inline constexpr GameCode moneyColor{"moneyColor", {0xBAB230, VerOfs::ofs0}, moneyColorValue};
-inline constexpr GameCode streetNameColor{"streetNameColor", {0xBAB238, VerOfs::ofs0},
+inline constexpr GameCode moneyColor{"moneyColor", fixed::moneyColorAddr, moneyColorValue};
+inline constexpr GameCode streetNameColor{"streetNameColor", fixed::streetNameColorAddr,
                                           streetNameColorValue};
 
 // The sites of the hook toggles.

@@ -53,7 +53,7 @@ inline constexpr Field<Vec3> pos{0x30};
 inline constexpr Field<float> posX{0x30}, posY{0x34}, posZ{0x38};
 inline constexpr Field<XY> posXY{0x30};  // X and Y together
 // Single components of the right and forward vectors.
-inline constexpr Field<float> rightX{0x00}, rightY{0x04};
+inline constexpr Field<float> rightX{0x00}, rightY{0x04}, rightZ{0x08};
 inline constexpr Field<float> forwardX{0x10}, forwardY{0x14}, forwardZ{0x18};
 }  // namespace matrix
 

@@ -94,14 +94,11 @@ inline constexpr TTextDraw kCoordsDrawStart =
 inline constexpr TTextDraw emptyDraw =
     textdraw::record(0.48f, 1.12f, 225, 0, 0.0f, 0.0f, false);
 
-// The game's text-draw slots of the overlays (1.0 addresses moving by verOfs0), 68 bytes
-// apart: the speedometer, the vehicle health, the four coordinate lines (X, Y, Z, interior).
-inline constexpr VersionedAddr kSpeedoSlot{0xA9263C, VerOfs::ofs0};
-inline constexpr VersionedAddr kCarHealthSlot{0xA92680, VerOfs::ofs0};
-inline constexpr std::array<VersionedAddr, 4> kCoordsSlots{{{0xA926C4, VerOfs::ofs0},
-                                                            {0xA92708, VerOfs::ofs0},
-                                                            {0xA9274C, VerOfs::ofs0},
-                                                            {0xA92790, VerOfs::ofs0}}};
+// The game's text-draw slots of the overlays (rows of the address table), 68 bytes apart: the
+// speedometer, the vehicle health, the four coordinate lines (X, Y, Z, interior).
+inline constexpr VersionedAddr kSpeedoSlot = fixed::speedoSlotAddr;
+inline constexpr VersionedAddr kCarHealthSlot = fixed::carHealthSlotAddr;
+inline constexpr const auto& kCoordsSlots = fixed::coordsSlotAddrs;
 
 // The colour dialog's custom colours in its own notation, "ColorA=106290" (a letter A..P and
 // a TColor in hexadecimal); the settings file keeps them.

@@ -107,7 +107,7 @@ void FormCreate(Tinfofrm& panel, ui::Component&) {
   if (findGameWindow(ByTitle::No)) {
     GameHandle game = openGame();
     for (std::size_t k = 0; k < kRecruitSlots.size(); ++k) {
-      if (game.read<std::uint8_t>(gameAddrs.at(kRecruitCheats[k])) == 0) continue;
+      if (game.read<std::uint8_t>(gameAddrs.at(fixed::recruitCheats[k])) == 0) continue;
       // A box without a selection names no weapon: the game keeps the one it has.
       const auto weapon = recruitWeaponType(panel.row(kRecruitSlots[k]).combo().itemIndex());
       if (!weapon) continue;

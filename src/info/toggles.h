@@ -56,11 +56,6 @@ constexpr Code<5> killMode(std::uint32_t fieldOffset, std::uint8_t value) {
 inline constexpr Code<5> kKillByState = killMode(ped::state.offset, ped::stateDead);
 inline constexpr Code<5> kKillByHealth = killMode(ped::health.offset, 0);
 
-// The game's "recruit anyone" cheat bytes of the three recruit rows (1041..1043), non-zero
-// while on.
-inline constexpr std::array<VersionedAddr, 3> kRecruitCheats{
-    {{0x96917C, VerOfs::ofs0}, {0x96917D, VerOfs::ofs0}, {0x96917E, VerOfs::ofs0}}};
-
 // One switch in progress: the open game, the panel whose value controls a row reads, and
 // whether every write reached the game. Reads start from a cleared value, so a read that
 // fails gives 0 (off) and never decides a write with garbage.

@@ -18,8 +18,6 @@ namespace quarnel {
 
 namespace {
 
-using V = VerOfs;
-
 // The line of the toggle's own row, and of the row of another toggle.
 const PanelLine& lineOfTag(const ToggleCall& call, int tag) {
   return call.panel.lineOf(*rowByToggleTag(tag));
@@ -76,12 +74,6 @@ constexpr int kRecruitTags[] = {1041, 1042, 1043};
 constexpr int kTrafficTags[] = {1015, 1016};
 constexpr int kCarColorLast = 126;
 
-// The four operand bytes of the game's code that hold a traffic row's colour.
-constexpr std::array<VersionedAddr, 4> kTrafficColorPlaces1{
-    {{0x4C8539, V::ofs11}, {0x4C8541, V::ofs11}, {0x4C8545, V::ofs11}, {0x4C8548, V::ofs11}}};
-constexpr std::array<VersionedAddr, 4> kTrafficColorPlaces2{
-    {{0x4C868D, V::ofs12}, {0x4C8694, V::ofs12}, {0x4C8697, V::ofs12}, {0x4C869A, V::ofs12}}};
-
 const FlagRow& flagRowOf(int tag) { return *std::get<const FlagRow*>(findToggle(tag)); }
 
 }  // namespace
@@ -109,7 +101,8 @@ void recruitBeforeOn(ToggleCall& call) {
 
 namespace {
 
-// 1015, 1016: the colour of the row's box into the places of the game's code the row names.
+// 1015, 1016: the colour of the row's box into the four operand bytes of the game's code that
+// hold the row's colour.
 // A box without a colour chosen gives colour 0: the game knows no colour beyond 126.
 template <const std::array<VersionedAddr, 4>& places>
 void trafficColorsOn(ToggleCall& call) {
@@ -130,7 +123,6 @@ void armedWithWeapon(ToggleCall& call) {
     call.put<std::uint8_t>(gameAddrs.at(flagRowOf(kEveryoneArmedTag).flag), 1);
 }
 
-constexpr GameValue cheatByte(Addr oneZero) { return {{oneZero, V::ofs0}}; }
 constexpr GameValue byteAt(VersionedAddr at) { return {at}; }
 constexpr GameValue dwordAt(VersionedAddr at) { return {at, 4}; }
 template <class T>
@@ -138,25 +130,26 @@ constexpr GameValue wantedField(Field<T> field) {
   return {fixed::wantedRecordAddr, sizeof(T), true, static_cast<std::uint16_t>(field.offset)};
 }
 
-constexpr GameValue kNeverWanted = cheatByte(0x969171);
-constexpr GameValue kTraffic1 = cheatByte(0x969150), kTraffic2 = cheatByte(0x969151);
+constexpr GameValue kNeverWanted = byteAt(fixed::neverWantedCheat);
+constexpr GameValue kTraffic1 = byteAt(fixed::trafficColorCheat1);
+constexpr GameValue kTraffic2 = byteAt(fixed::trafficColorCheat2);
 constexpr GameValue kPedsAttackYou = byteAt(fixed::pedsAttackYouAddr);
-constexpr GameValue kEveryoneArmed = cheatByte(0x969140);
-constexpr GameValue kPedsArmedToo = cheatByte(0x96913F);
+constexpr GameValue kEveryoneArmed = byteAt(fixed::everyoneArmedCheat);
+constexpr GameValue kPedsArmedToo = byteAt(fixed::pedsArmedCheat);
 constexpr GameValue kWantedPoints = wantedField(wanted::points);
 constexpr GameValue kWantedFlags = wantedField(wanted::flags);
 constexpr GameValue kWantedLevel = wantedField(wanted::level);
 constexpr GameValue kSteerWithMouse = byteAt(fixed::steerWithMouseAddr);
 constexpr GameValue kFlyWithMouse = byteAt(fixed::flyWithMouseAddr);
 constexpr GameValue kCamSway = byteAt(fixed::camSwayAddr);
-constexpr GameValue kCamSwayMotion = dwordAt({0xC73C58, V::ofs2});  // the sway under way
-constexpr GameValue kAirDefence = byteAt({0xBB4A72, V::ofs0});     // 0 while it fires
+constexpr GameValue kCamSwayMotion = dwordAt(fixed::camSwayMotionAddr);
+constexpr GameValue kAirDefence = byteAt(fixed::airDefenceAddr);
 constexpr GameValue kBlackout = dwordAt(fixed::blackoutSwitchAddr);
 constexpr GameValue kBlackoutPower = dwordAt(fixed::blackoutPowerAddr);
-constexpr GameValue kRadar = byteAt({0xBAA3FB, V::ofs0});           // 0 while it shows
+constexpr GameValue kRadar = byteAt(fixed::radarHiddenAddr);
 constexpr GameValue kHud = byteAt(fixed::hudShownAddr);
 constexpr GameValue kMotionBlur = byteAt(fixed::motionBlurAddr);
-constexpr GameValue kWaterWalk = byteAt({0x6C2759, V::ofs4});
+constexpr GameValue kWaterWalk = byteAt(fixed::waterWalkAddr);
 constexpr GameValue kGluedToBike{&GameAddrs::playerPedAddr, 1, true,
                                  static_cast<std::uint16_t>(ped::bikeFlags.offset)};
 
@@ -181,11 +174,11 @@ constexpr StateStep kNeverWantedOn[] = {WriteValue{kWantedPoints, 0}, WriteValue
 constexpr StateStep kNeverWantedOff[] = {WriteValue{kNeverWanted, 0},
                                          ClearBits{kWantedFlags, kNeverWantedBit}};
 // 1015, 1016 Traffic of one colour: the two rows exclude each other.
-constexpr StateStep kTraffic1On[] = {RunStep{trafficColorsOn<kTrafficColorPlaces1>},
+constexpr StateStep kTraffic1On[] = {RunStep{trafficColorsOn<fixed::trafficColorSites1>},
                                      WriteValue{kTraffic1, 1}, WriteValue{kTraffic2, 0},
                                      RunStep{paintRowOff<kTrafficTags[1]>}};
 constexpr StateStep kTraffic1Off[] = {WriteValue{kTraffic1, 0}};
-constexpr StateStep kTraffic2On[] = {RunStep{trafficColorsOn<kTrafficColorPlaces2>},
+constexpr StateStep kTraffic2On[] = {RunStep{trafficColorsOn<fixed::trafficColorSites2>},
                                      WriteValue{kTraffic2, 1}, WriteValue{kTraffic1, 0},
                                      RunStep{paintRowOff<kTrafficTags[0]>}};
 constexpr StateStep kTraffic2Off[] = {WriteValue{kTraffic2, 0}};

@@ -16,34 +16,33 @@ namespace {
 namespace o = origcode;
 namespace s = togglesteps;
 using G = GameAddrs;
-using V = VerOfs;
 
 // --- Cheat bytes of the game --------------------------------------------------------------------
 
 constexpr FlagRow kFlagRows[] = {
-    {1000, {0x96916D, V::ofs0}},  // Invulnerability from Bullets
-    {1001, {0x969178, V::ofs0}},  // Infinite Ammo, No Reload
-    {1002, {0x969179, V::ofs0}},  // Full Weapon Aiming While Driving
-    {1009, {0x969174, V::ofs0}},  // Never Get Hungry
-    {1010, {0x96916E, V::ofs0}},  // Infinite Oxygen
-    {1011, {0x96914B, V::ofs0}},  // Invisible Cars
-    {1013, {0x96914E, V::ofs0}},  // All Green Lights
-    {1014, {0x96914F, V::ofs0}},  // Aggressive Drivers
-    {1017, {0x969153, V::ofs0}},  // Boats Fly
-    {1020, {0x969160, V::ofs0}},  // Cars Fly
-    {1021, {0x969164, V::ofs0}},  // Smash n' Boom
-    {1022, {0x969165, V::ofs0}},  // All Cars Have Nitro
-    {1023, {0x969166, V::ofs0}},  // Vehicles Float Away When Hit
-    {1024, {0x96917A, V::ofs0}},  // Reduced Traffic
+    {1000, fixed::bulletproofCheat},         // Invulnerability from Bullets
+    {1001, fixed::infiniteAmmoCheat},        // Infinite Ammo, No Reload
+    {1002, fixed::driveByCheat},             // Full Weapon Aiming While Driving
+    {1009, fixed::neverHungryCheat},         // Never Get Hungry
+    {1010, fixed::infiniteOxygenCheat},      // Infinite Oxygen
+    {1011, fixed::invisibleCarsCheat},       // Invisible Cars
+    {1013, fixed::greenLightsCheat},         // All Green Lights
+    {1014, fixed::aggressiveDriversCheat},   // Aggressive Drivers
+    {1017, fixed::boatsFlyCheat},            // Boats Fly
+    {1020, fixed::carsFlyCheat},             // Cars Fly
+    {1021, fixed::smashBoomCheat},           // Smash n' Boom
+    {1022, fixed::allNitroCheat},            // All Cars Have Nitro
+    {1023, fixed::floatAwayCheat},           // Vehicles Float Away When Hit
+    {1024, fixed::reducedTrafficCheat},      // Reduced Traffic
     {1032, fixed::pedsAttackEachOtherAddr},  // Peds Attack Each Other
-    {1033, {0x969140, V::ofs0}},  // Everyone is armed
-    {1039, {0x969175, V::ofs0}},  // Riot Mode
-    {1041, kRecruitCheats[0], 1, s::recruitBeforeOn},  // Recruit Anyone with (three rows):
-    {1042, kRecruitCheats[1], 1, s::recruitBeforeOn},  // switched on, each switches the
-    {1043, kRecruitCheats[2], 1, s::recruitBeforeOn},  // others off and sets its weapon
-    {1049, {0x96913B, V::ofs0}},  // Faster Clock
-    {1050, {0x969152, V::ofs0}},  // Swimming Cars
-    {1051, o::hotCoffee.at, 0},   // Hot Coffee: on while its byte is 0
+    {1033, fixed::everyoneArmedCheat},       // Everyone is armed
+    {1039, fixed::riotCheat},                // Riot Mode
+    {1041, fixed::recruitCheats[0], 1, s::recruitBeforeOn},  // Recruit Anyone with (three rows):
+    {1042, fixed::recruitCheats[1], 1, s::recruitBeforeOn},  // switched on, each switches the
+    {1043, fixed::recruitCheats[2], 1, s::recruitBeforeOn},  // others off and sets its weapon
+    {1049, fixed::fasterClockCheat},         // Faster Clock
+    {1050, fixed::swimmingCarsCheat},        // Swimming Cars
+    {1051, o::hotCoffee.at, 0},              // Hot Coffee: on while its byte is 0
 };
 
 // --- Byte patches -------------------------------------------------------------------------------
@@ -169,10 +168,10 @@ constexpr Patch kHandlingOperand{
     &G::handlingOperandAddr, kComputed, {x86::handlingOperand10, x86::handlingOperand101}};
 
 // The game's cheat bytes these toggles switch with their factors.
-constexpr VersionedAddr kMegaJumpByte{0x96916C, V::ofs0};
-constexpr VersionedAddr kMegaPunchByte{0x969173, V::ofs0};
-constexpr VersionedAddr kHandlingByte{0x96914C, V::ofs0};
-constexpr VersionedAddr kBikeJumpByte{0x969161, V::ofs0};
+constexpr VersionedAddr kMegaJumpByte = fixed::megaJumpCheat;
+constexpr VersionedAddr kMegaPunchByte = fixed::megaPunchCheat;
+constexpr VersionedAddr kHandlingByte = fixed::perfectHandlingCheat;
+constexpr VersionedAddr kBikeJumpByte = fixed::bikeJumpCheat;
 
 // 1003 Infinite Health: on while our hook stands and its switch is 1; off clears the switch
 // only, the hook stays.

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -113,10 +114,11 @@ Addr currentVehicle(const ReadCall& c) { return c.game.read<Addr>(gameAddrs.play
 
 // Our hook in place and its switch on. Only the chosen version's jump counts: the toggle
 // switches nothing else off, so a red label is always one a click can turn black.
+constexpr VersionedBytes kHealthJump{x86::healthCodeC, x86::healthCodeD};
 Paint infiniteHealth(const ReadCall& c) {
   std::array<std::uint8_t, 2> jump{};
   c.game.readInto(gameAddrs.healthHookAddr, jump);
-  const auto& ours = gameAddrs.gameVersion ? x86::healthCodeD : x86::healthCodeC;
+  const std::span<const std::uint8_t> ours = gameAddrs.at(kHealthJump);
   const bool hooked = jump[0] == ours[0] && jump[1] == ours[1];
   return onWhen(hooked && c.game.read<std::uint8_t>(gameAddrs.healthFlagAddr, 0) == 1);
 }
@@ -265,7 +267,6 @@ void worldCounts(const ReadCall& c) {
 
 namespace o = origcode;
 using G = GameAddrs;
-using V = VerOfs;
 
 constexpr Paint kOn = Paint::on, kOff = Paint::off;
 constexpr Code<2> kNops2 = nops<2>();
@@ -273,7 +274,7 @@ constexpr Code<1> kOne{0x01};
 constexpr Code<4> kOneDword = le32(1);
 
 constexpr CheatByte own{};
-constexpr CheatByte byteAt(Addr oneZero) { return {VersionedAddr{oneZero, V::ofs0}}; }
+constexpr CheatByte byteAt(VersionedAddr at) { return {at}; }
 constexpr ToggleTest toggle{};
 
 const Reading kReadings[] = {
@@ -282,8 +283,9 @@ const Reading kReadings[] = {
     {12, CodeIs{o::armor.at, o::armor.code, kOff}},     // 3: the game's code in place
     {13, CodeIs{o::infRun.at, o::infRun.code, kOff}},   // 4
     {18, own}, {20, own}, {21, own}, {22, own}, {23, own}, {57, own}, {58, own}, {59, own},
-    {60, own}, {61, own}, {62, own}, {63, own}, {64, byteAt(0x96915E)}, {65, byteAt(0x96915F)},
-    {66, own}, {67, own}, {68, own}, {69, own}, {70, own},                        // 5
+    {60, own}, {61, own}, {62, own}, {63, own}, {64, byteAt(fixed::cheapCarsCheat)},
+    {65, byteAt(fixed::fastCarsCheat)}, {66, own}, {67, own}, {68, own}, {69, own},
+    {70, own},                                                                    // 5
     {73, CodeIs{o::bulletproofA.at, o::bulletproofA.code, kOff, 4}},              // 6
     {74, CodeIs{&G::infNitroAddrB, kNops2, kOn}},                                 // 7
     {75, CodeIs{o::explodeHook.at, o::explodeHook.code, kOff, 4}},                // 8
@@ -291,17 +293,19 @@ const Reading kReadings[] = {
     {77, OwnReading{vehicleKeptAtFullHealth}},                                    // 10
     {78, OwnReading{heavyVehicle}},                                               // 11
     {113, OwnReading{doorsLocked}},                                               // 12
-    {79, own}, {80, own}, {82, byteAt(0x969157)}, {83, own}, {84, byteAt(0x969159)},
-    {85, byteAt(0x96915C)}, {86, byteAt(0x96915D)}, {87, own}, {88, byteAt(0x969176)},
+    {79, own}, {80, own}, {82, byteAt(fixed::elvisCheat)}, {83, own},
+    {84, byteAt(fixed::beachPartyCheat)}, {85, byteAt(fixed::ninjaCheat)},
+    {86, byteAt(fixed::slutMagnetCheat)}, {87, own}, {88, byteAt(fixed::funhouseCheat)},
     {89, own}, {90, own}, {91, own},                                              // 13
     {115, toggle},                                                                // 14
-    {107, byteAt(0x969167)}, {108, byteAt(0x969168)},                             // 15
+    {107, byteAt(fixed::midnightCheat)}, {108, byteAt(fixed::orangeSkyCheat)},   // 15
     {109, toggle},                                                                // 16
     {110, toggle},                                                                // 17
     {104, own}, {136, own},                                                       // 18
     {143, OwnReading{bombInstalled}},                                             // 19
     {139, OwnReading{hotCoffee}},                                                 // 20
-    {29, byteAt(0x96915A)}, {30, byteAt(0x96915B)}, {71, byteAt(0x96917B)},       // 21
+    {29, byteAt(fixed::gangsEverywhereCheat)}, {30, byteAt(fixed::gangsControlCheat)},
+    {71, byteAt(fixed::countryTrafficCheat)},                                     // 21
     {149, CodeIs{o::oneHitHook.at, o::oneHitHook.code, kOff, 4}},                 // 22
     {156, toggle}, {160, toggle},                                                 // 23
     {163, toggle}, {159, toggle},                                                 // 24

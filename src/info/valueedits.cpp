@@ -22,7 +22,6 @@
 #include "game/gamepatch.h"
 #include "game/x86code.h"
 #include "platform/platform.h"
-#include "tools/teleporter/teleporter.h"
 #include "tools/trains/trains.h"
 #include "ui/convert.h"
 #include "x86/game_code.h"
@@ -334,7 +333,7 @@ void SpeedButton28Click(Tinfofrm& panel, ui::Component&) {
 void SpeedButton9Click(Tinfofrm& panel, ui::Component&) {
   if (!findGameWindow(ByTitle::No)) return;
   EnableDebugPrivilege(true);
-  const double percent = ui::StrToFloat(Ttelfrm::GetNumber(panel.gspeedEd->text()));
+  const double percent = ui::StrToFloat(ui::GetNumber(panel.gspeedEd->text()));
   GameHandle game = openGame();
   game.write(gameAddrs.at(fixed::gameSpeedAddr), gameSpeedFactor(percent));
 }

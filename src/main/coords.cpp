@@ -8,7 +8,6 @@
 
 #include "game/gamelayout.h"
 #include "main/main.h"
-#include "tools/teleporter/teleporter.h"
 #include "ui/convert.h"
 #include "ui/inifile.h"
 
@@ -54,7 +53,7 @@ float toSingle(double value) {
   return static_cast<float>(value);
 }
 
-double numberOf(const std::string& text) { return ui::StrToFloat(Ttelfrm::GetNumber(text)); }
+double numberOf(const std::string& text) { return ui::StrToFloat(ui::GetNumber(text)); }
 
 // Rounded to 8 decimals so that multiples of 90 degrees give exact 0 and +-1 (and never -0).
 float unitPart(double value) { return static_cast<float>(std::round(value * 1e8) / 1e8 + 0.0); }
@@ -266,12 +265,12 @@ void Tmainfrm::SaveLoadCoords(std::uint8_t n, bool load) {
     ShowText("NO COORDINATES");
     return;
   }
-  const std::string x = Ttelfrm::GetNumber(file.readString(section, "X", "-1"));
-  const std::string y = Ttelfrm::GetNumber(file.readString(section, "Y", "-1"));
-  const std::string z = Ttelfrm::GetNumber(file.readString(section, "Z", "-1"));
+  const std::string x = ui::GetNumber(file.readString(section, "X", "-1"));
+  const std::string y = ui::GetNumber(file.readString(section, "Y", "-1"));
+  const std::string z = ui::GetNumber(file.readString(section, "Z", "-1"));
   const std::int32_t interior = file.readInteger(section, "Int", 0);
   const std::string angle = file.valueExists(section, "Angle")
-                                ? Ttelfrm::GetNumber(file.readString(section, "Angle", "0"))
+                                ? ui::GetNumber(file.readString(section, "Angle", "0"))
                                 : "0";
   if (x == "-1" || y == "-1" || z == "-1") {
     ShowText("NO COORDINATES");

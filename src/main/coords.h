@@ -6,7 +6,7 @@
 // .. "10" for the player, "A1" .. "A10" for the aimed human) and the keys "X", "Y", "Z" (the
 // game's floats in the general form, 15 significant digits, the user's decimal separator),
 // "Int" (decimal integer) and "Angle" (degrees in [0, 360), rounded to 3 decimals). Readers
-// pass every number text through Ttelfrm::GetNumber, so either separator reads back.
+// pass every number text through ui::GetNumber, so either separator reads back.
 #pragma once
 
 #include <optional>

@@ -14,4 +14,10 @@ namespace plat {
 char32_t nextCodePoint(std::string_view utf8, std::size_t& pos);
 void appendUtf8(std::string& out, char32_t c);
 
+// Case-insensitive comparison as Windows compares profile names (Latin and Cyrillic).
+bool equalsNoCase(std::string_view a, std::string_view b);
+// The text with every letter folded as equalsNoCase folds it: two texts are equal without
+// regard to case exactly when their folded forms are equal.
+std::string foldedCase(std::string_view utf8);
+
 }  // namespace plat

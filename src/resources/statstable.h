@@ -1,14 +1,16 @@
 // The game's statistics that the statistics editor shows and writes: 118 rows in eight
-// categories, each with its names, its game address (version 1.0; the data offset of the
-// version is added at every use), how it is stored, the scale between the number the user
+// categories, each with its names, its game address (a row of the address table), how it is
+// stored, the scale between the number the user
 // sees and the number the game stores, the largest value a write stores, and how the list
 // shows it. The table order is the order of the lists; a category is a run of rows.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
+#include "game/gameaddrs.h"
 #include "resources/texts_windows.h"
 
 namespace quarnel {
@@ -31,7 +33,7 @@ inline constexpr std::int32_t kStatMaxAny = 2147483647;
 
 struct StatRow {
   TextPair name;
-  std::uint32_t address = 0;  // in version 1.0
+  VersionedAddr address;
   StatType type = StatType::Integer;
   std::int32_t scale = 1;
   std::int32_t max = kStatMaxAny;
@@ -39,8 +41,8 @@ struct StatRow {
   // The pilot ranking takes the two bytes below "Times drowned", which its four would
   // overlap; every other statistic four.
   std::uint8_t bytes = 4;
-  // A second place the game keeps the same value in (version 1.0), written with it; 0: none.
-  std::uint32_t mirror = 0;
+  // A second place the game keeps the same value in, written with it.
+  std::optional<VersionedAddr> mirror;
 };
 
 // A category: its rows are statsTable[first, first + count).

@@ -20,6 +20,7 @@
 #include "main/units.h"
 #include "platform/sim/sim_platform.h"
 #include "ui/controls.h"
+#include "ui/convert.h"
 
 namespace runner {
 
@@ -363,7 +364,7 @@ const std::map<std::string, Routine>& routines() {
       {"ChangeWeaponLang", langRoutine(&Tinfofrm::ChangeWeaponLang)},
       {"ChangeTrainLang", langRoutine(&Tinfofrm::ChangeTrainLang)},
       {"GetNumber",
-       [](const Args& a, int l) { return sim::quoted(Ttelfrm::GetNumber(arg(a, 0, l).text)); }},
+       [](const Args& a, int l) { return sim::quoted(ui::GetNumber(arg(a, 0, l).text)); }},
       {"WeaponName",
        [](const Args& a, int l) {
          return sim::quoted(std::string(WeaponName(static_cast<int>(numberIn(arg(a, 0, l), 0, 255, "id", l)))));

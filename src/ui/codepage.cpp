@@ -4,20 +4,6 @@
 
 namespace ui {
 
-namespace {
-
-// Simple case folding for the scripts the profile names use.
-char32_t foldCase(char32_t c) {
-  if (c >= 'A' && c <= 'Z') return c + 32;
-  if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
-  if (c >= 0x0410 && c <= 0x042F) return c + 32;
-  if (c >= 0x0400 && c <= 0x040F) return c + 80;
-  if (c == 0x0490) return 0x0491;
-  return c;
-}
-
-}  // namespace
-
 std::size_t codePointCount(std::string_view utf8) {
   std::size_t n = 0;
   for (std::size_t pos = 0; pos < utf8.size(); ++n) nextCodePoint(utf8, pos);
@@ -68,20 +54,6 @@ std::string utf8ToUtf16le(std::string_view utf8) {
       put(c);
     }
   }
-  return out;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  std::size_t i = 0, j = 0;
-  while (i < a.size() && j < b.size())
-    if (foldCase(nextCodePoint(a, i)) != foldCase(nextCodePoint(b, j))) return false;
-  return i == a.size() && j == b.size();
-}
-
-std::string foldedCase(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t pos = 0; pos < utf8.size();) appendUtf8(out, foldCase(nextCodePoint(utf8, pos)));
   return out;
 }
 

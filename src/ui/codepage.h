@@ -23,10 +23,8 @@ using plat::appendUtf8;
 using plat::nextCodePoint;
 std::size_t codePointCount(std::string_view utf8);
 
-// Case-insensitive comparison as Windows compares profile names (Latin and Cyrillic).
-bool equalsNoCase(std::string_view a, std::string_view b);
-// The text with every letter folded as equalsNoCase folds it: two texts are equal without
-// regard to case exactly when their folded forms are equal.
-std::string foldedCase(std::string_view utf8);
+// Case-insensitive comparison and folding (platform/utf8.h), which the game layer uses too.
+using plat::equalsNoCase;
+using plat::foldedCase;
 
 }  // namespace ui

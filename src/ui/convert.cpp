@@ -103,6 +103,15 @@ double StrToFloat(std::string_view text) {
   return StrToFloat(text, plat::system().decimalSeparator());
 }
 
+std::string GetNumber(const std::string& number) {
+  if (number.empty()) return number;
+  std::string text = number;
+  std::size_t at = text.find('.');
+  if (at == std::string::npos) at = text.find(',');
+  if (at != std::string::npos) text[at] = plat::system().decimalSeparator();
+  return text;
+}
+
 // General format with 15 significant digits: the digits rounded to 15, trailing zeros
 // dropped; with the decimal exponent e (value = 0.d1d2... * 10^e), fixed notation while
 // -3 <= e <= 15, else scientific "d.dddE-x" with no plus sign and no leading zeros.

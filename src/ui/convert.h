@@ -35,6 +35,12 @@ double StrToFloat(std::string_view text);
 double StrToFloat(std::string_view text, char decimalSeparator);
 std::optional<double> TryStrToFloat(std::string_view text, char decimalSeparator);
 
+// The number text with its first "." (or, without any ".", its first ",") replaced by the
+// user's decimal separator, so that texts written under either separator convert under both:
+// the teleport, the saved coordinates, the point files, the attach offsets, the HUD layout,
+// the statistics editor and the game-speed field pass their texts through it.
+std::string GetNumber(const std::string& number);
+
 // General format, up to 15 significant digits: 0.1 -> "0.1", 1e20 -> "1E20", 1.5 -> "1,5"
 // with a comma separator. Fixed notation from 0.0001 up to 15 integer digits, else "1.5E-7".
 std::string FloatToStr(double value);

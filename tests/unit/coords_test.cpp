@@ -175,6 +175,8 @@ TEST_F(CoordsTest, GetNumberReplacesTheFirstPointElseTheFirstCommaByTheUsersSepa
   };
   for (const auto& c : cases) {
     sim_->setDecimalSeparator(c.separator);
+    EXPECT_EQ(ui::GetNumber(c.text), c.normalised) << c.separator << " " << c.text;
+    // The teleporter's own name for it does the same.
     EXPECT_EQ(Ttelfrm::GetNumber(c.text), c.normalised) << c.separator << " " << c.text;
   }
 }
@@ -182,9 +184,9 @@ TEST_F(CoordsTest, GetNumberReplacesTheFirstPointElseTheFirstCommaByTheUsersSepa
 TEST_F(CoordsTest, NormalisedTextsConvertUnderEitherSeparatorButPartialNumbersFail) {
   for (char separator : {'.', ','}) {
     sim_->setDecimalSeparator(separator);
-    EXPECT_EQ(ui::StrToFloat(Ttelfrm::GetNumber("12,5")), 12.5);
-    EXPECT_EQ(ui::StrToFloat(Ttelfrm::GetNumber("12.5")), 12.5);
-    EXPECT_THROW(ui::StrToFloat(Ttelfrm::GetNumber("1,234.5")), ui::LibraryError) << separator;
+    EXPECT_EQ(ui::StrToFloat(ui::GetNumber("12,5")), 12.5);
+    EXPECT_EQ(ui::StrToFloat(ui::GetNumber("12.5")), 12.5);
+    EXPECT_THROW(ui::StrToFloat(ui::GetNumber("1,234.5")), ui::LibraryError) << separator;
   }
 }
 

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -196,6 +200,49 @@ TEST(GameAddrsGolden, AssemblerDefinitionsAreTheAddressesOfTheSet) {
     EXPECT_EQ(member, d.value);
   }
   EXPECT_EQ(generated, expected);
+}
+
+// The addresses beside the set (fixed::NAME), transcribed with both versions written out:
+// "name | 1.0 | 1.01" a line in golden/beside_set_addrs.txt.
+struct BesideGolden {
+  std::uint64_t v10, v101;
+};
+
+std::map<std::string, BesideGolden> besideGolden() {
+  std::map<std::string, BesideGolden> rows;
+  std::ifstream in(std::filesystem::path(QUARNEL_SOURCE_DIR) /
+                   "tests/unit/golden/beside_set_addrs.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream cells(line);
+    std::string name, bar1, v10, bar2, v101;
+    cells >> name >> bar1 >> v10 >> bar2 >> v101;
+    EXPECT_TRUE(bar1 == "|" && bar2 == "|" && !v101.empty()) << line;
+    EXPECT_TRUE(rows.emplace(name, BesideGolden{std::stoull(v10, nullptr, 16),
+                                                std::stoull(v101, nullptr, 16)})
+                    .second)
+        << name << " transcribed twice";
+  }
+  return rows;
+}
+
+TEST(GameAddrsGolden, EveryAddressBesideTheSetMatchesItsTranscription) {
+  const std::map<std::string, BesideGolden> golden = besideGolden();
+  ASSERT_FALSE(golden.empty());
+  std::set<std::string> rows;
+  for (const fixed::NamedAddr& row : fixed::everyRow()) {
+    const std::string name(row.name);
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(rows.insert(name).second) << "two rows";
+    const auto g = golden.find(name);
+    ASSERT_NE(g, golden.end()) << "not transcribed";
+    EXPECT_EQ(addrsForVersion(false).at(row.at), g->second.v10) << "1.0";
+    EXPECT_EQ(addrsForVersion(true).at(row.at), g->second.v101) << "1.01";
+    // Before the first version change a fixed address is its 1.0 address.
+    EXPECT_EQ(initialAddrs().at(row.at), g->second.v10) << "start";
+  }
+  for (const auto& [name, g] : golden) EXPECT_TRUE(rows.contains(name)) << name << ": no row";
 }
 
 TEST(GameAddrsGolden, StartValuesBeforeTheFirstVersionChange) {

@@ -360,8 +360,8 @@ TEST_F(SettingsTest, RecruitWeaponsGoIntoARunningGameOnlyForCheatsThatAreOn) {
     sim_->startGame(v101, false);
     const GameAddrs a = addrsForVersion(v101);
     const std::uint8_t on = 1;
-    sim_->game()->memory->poke(a.at(kRecruitCheats[1]), &on, 1);  // row 2 on
-    sim_->game()->memory->poke(a.at(kRecruitCheats[2]), &on, 1);  // row 3 on, no weapon
+    sim_->game()->memory->poke(a.at(fixed::recruitCheats[1]), &on, 1);  // row 2 on
+    sim_->game()->memory->poke(a.at(fixed::recruitCheats[2]), &on, 1);  // row 3 on, no weapon
     sim_->takeLog();
     start();
     Log writes;

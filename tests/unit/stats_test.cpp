@@ -112,7 +112,7 @@ TEST(StatsTable, EveryRowMatchesTheTranscription) {
     const StatRow& row = quarnel::statsTable[i];
     EXPECT_EQ(row.name.en, g.english);
     EXPECT_EQ(row.name.ru, g.russian);
-    EXPECT_EQ(row.address, g.address);
+    EXPECT_EQ(quarnel::addrsForVersion(false).at(row.address), g.address);
     EXPECT_EQ(row.type == quarnel::StatType::Single ? 'S' : 'I', g.type);
     EXPECT_EQ(row.scale, g.scale);
     EXPECT_EQ(row.max, g.max);
@@ -121,7 +121,8 @@ TEST(StatsTable, EveryRowMatchesTheTranscription) {
     EXPECT_EQ(quarnel::statAt(categories[i], g.row), &row);
     // Two bytes for the pilot ranking only; a mirror for the basketball score only.
     EXPECT_EQ(row.bytes, g.entry == 11 ? 2u : 4u);
-    EXPECT_EQ(row.mirror, g.entry == 109 ? 0xA4B768u : 0u);
+    EXPECT_EQ(row.mirror ? quarnel::addrsForVersion(false).at(*row.mirror) : 0u,
+              g.entry == 109 ? 0xA4B768u : 0u);
   }
 }
 

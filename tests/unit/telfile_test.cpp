@@ -448,21 +448,7 @@ TEST(TelFile, ADamagedFileFailsWithItsMessage) {
 TEST(TelFile, HugeStringLengthsFailWithoutReservingThem) {
   // A category whose name claims 2^31-1 bytes, UTF-8 and UTF-16 forms.
   for (std::string tag : {hex("0C"), hex("14"), hex("12")}) {
-    std::string user = tag + hex("FF FF FF 7F") + "ab";
-    std::string file = magic(2) + Bytes()
-                                      .i32(1)
-                                      .i32(1)
-                                      .i32(8 + 17 + 8 + static_cast<std::int32_t>(user.size()))
-                                      .i32(2)
-                                      .i32(17)
-                                      .i32(0)
-                                      .i32(18)
-                                      .text(hex("81 00 32 00 00 00 00 00 00"))
-                                      .i32(4)
-                                      .i32(static_cast<std::int32_t>(user.size()))
-                                      .text(user)
-                                      .out;
-    TelReadResult r = read(file);
+    TelReadResult r = read(oneNodeWithUserData(tag + hex("FF FF FF 7F") + "ab"));
     ASSERT_TRUE(r.error);
     EXPECT_EQ(*r.error, kTelReadError);
   }

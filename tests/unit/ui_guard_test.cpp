@@ -12,6 +12,7 @@
 #include "ui/application.h"
 #include "ui/timer.h"
 #include "ui_fixture.h"
+#include "message_boxes_only.h"
 
 namespace ui::test {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(GuardTest, UnguardedErrorsPassEveryGuard) {
 }
 
 // The window system's message box runs a message loop of its own: timers tick under it.
-class BoxUnderWhichTimersTick : public plat::Dialogs {
+class BoxUnderWhichTimersTick : public MessageBoxesOnly {
  public:
   BoxUnderWhichTimersTick(plat::Dialogs& inner, VirtualClock& clock) : inner_(inner), clock_(clock) {}
   plat::MsgResult messageBox(plat::WindowId owner, const std::string& text,
@@ -97,21 +98,6 @@ class BoxUnderWhichTimersTick : public plat::Dialogs {
     plat::MsgResult result = inner_.messageBox(owner, text, caption, icon, buttons);
     clock_.advance(45);  // the user reads the box
     return result;
-  }
-  void beep() override {}
-  std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> saveFileDialog(const std::string&, const std::string&,
-                                            const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> browseFolder(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::uint32_t> chooseColor(plat::WindowId, std::uint32_t,
-                                           std::array<std::uint32_t, 16>&) override {
-    return std::nullopt;
   }
 
  private:

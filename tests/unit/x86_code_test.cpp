@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/gameaddrs.h"
+#include "game/gamelayout.h"
 
 namespace quarnel {
 namespace {
@@ -190,6 +191,39 @@ TEST(X86Code, EveryBlockLiesAtTheAddressOfItsRowInTheSet) {
       EXPECT_EQ(it->at, g.writtenAt);
       EXPECT_EQ(bytes(it->bytes), g.expected);
     }
+}
+
+// The offsets the x86 sources use are the layout table's own fields (NS_NAME from the field
+// NAME of namespace NS), as the build read them from the header the program compiles.
+TEST(X86Code, FieldDefinitionsAreTheLayoutTablesOffsets) {
+  const struct {
+    std::string_view symbol;
+    std::uint32_t offset;
+  } used[] = {
+      {"ped_health", ped::health.offset},
+      {"ped_state", ped::state.offset},
+      {"ped_vehicle", ped::vehicle.offset},
+      {"ped_aimedPed", ped::aimedPed.offset},
+      {"entity_matrix", entity::matrix.offset},
+      {"entity_physicalFlags3", entity::physicalFlags3.offset},
+      {"entity_moveSpeedX", entity::moveSpeedX.offset},
+      {"entity_moveSpeedY", entity::moveSpeedY.offset},
+      {"entity_moveSpeedZ", entity::moveSpeedZ.offset},
+      {"matrix_rightZ", matrix::rightZ.offset},
+      {"matrix_forwardZ", matrix::forwardZ.offset},
+      {"matrix_posX", matrix::posX.offset},
+      {"matrix_posY", matrix::posY.offset},
+      {"matrix_posZ", matrix::posZ.offset},
+  };
+  std::set<std::string_view> symbols;
+  for (const x86::FieldDefinition& d : x86::fieldDefinitions)
+    EXPECT_TRUE(symbols.insert(d.symbol).second) << d.symbol << " defined twice";
+  for (const auto& u : used) {
+    const auto it =
+        std::ranges::find(x86::fieldDefinitions, u.symbol, &x86::FieldDefinition::symbol);
+    ASSERT_NE(it, std::end(x86::fieldDefinitions)) << u.symbol;
+    EXPECT_EQ(it->offset, u.offset) << u.symbol;
+  }
 }
 
 // Where a relative jump at `at` (opcode byte first, rel32 behind it) lands.

@@ -26,6 +26,7 @@
 #include "ui/win32/kinds.h"
 #include "ui/win32/view.h"
 #include "ui/win32/win32_ui.h"
+#include "unit/message_boxes_only.h"
 
 namespace {
 
@@ -37,27 +38,12 @@ struct Counts {
 
 // Message boxes answered at once and noted, in place of the window system's: an error box
 // would wait for a user.
-class NotedBoxes : public plat::Dialogs {
+class NotedBoxes : public MessageBoxesOnly {
  public:
   plat::MsgResult messageBox(plat::WindowId, const std::string& text, const std::string& caption,
                              plat::MsgIcon, plat::MsgButtons) override {
     shown.push_back(caption + ": " + text);
     return plat::MsgResult::Ok;
-  }
-  void beep() override {}
-  std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> saveFileDialog(const std::string&, const std::string&,
-                                            const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> browseFolder(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::uint32_t> chooseColor(plat::WindowId, std::uint32_t,
-                                           std::array<std::uint32_t, 16>&) override {
-    return std::nullopt;
   }
   std::vector<std::string> shown;
 };

@@ -9,7 +9,6 @@
 
 #include "game/gamelayout.h"
 #include "info/hud.h"
-#include "tools/teleporter/teleporter.h"
 #include "main/main.h"
 #include "ui/convert.h"
 #include "ui/inifile.h"
@@ -18,83 +17,52 @@ namespace quarnel {
 
 namespace {
 
-// The HUD code's operands move by verOfs6 in 1.01, the radio station's by verOfs9.
-constexpr VersionedAddr hud(Addr at) { return {at, VerOfs::ofs6}; }
-constexpr VersionedAddr radio(Addr at) { return {at, VerOfs::ofs9}; }
-
-constexpr VersionedAddr kRadarX[] = {hud(0x5834D4), hud(0x58A79B), hud(0x58A836),
-                                     hud(0x58A8E9), hud(0x58A98A), hud(0x58A469)};
-constexpr VersionedAddr kRadarY[] = {hud(0x583500), hud(0x58A7C7), hud(0x58A868),
-                                     hud(0x58A913), hud(0x58A9C7), hud(0x58A499)};
-constexpr VersionedAddr kHealthBarX[] = {hud(0x58EE87)};
-constexpr VersionedAddr kHealthBarY[] = {hud(0x58EE68)};
-constexpr VersionedAddr kArmorBarX[] = {hud(0x58EF59)};
-constexpr VersionedAddr kArmorBarY[] = {hud(0x58EF3A)};
-constexpr VersionedAddr kClockX[] = {hud(0x58EC16)};
-constexpr VersionedAddr kClockY[] = {hud(0x58EC04)};
-constexpr VersionedAddr kWeaponIconX[] = {hud(0x58F927), hud(0x58FA02)};
-constexpr VersionedAddr kWeaponIconY[] = {hud(0x58F913)};
-constexpr VersionedAddr kWeaponIconPlusYSites[] = {hud(0x58F9E6)};
-constexpr VersionedAddr kStarsX[] = {hud(0x58DD0F)};
-constexpr VersionedAddr kStarsY[] = {hud(0x58DFB3), hud(0x58DDFC)};
-constexpr VersionedAddr kMoneyX[] = {hud(0x58F5FC)};
-constexpr VersionedAddr kMoneyY[] = {hud(0x58F5DC)};
-constexpr VersionedAddr kHeightX[] = {hud(0x58A5E2), hud(0x58A6E6)};
-constexpr VersionedAddr kHeightY[] = {hud(0x58A60E), hud(0x58A71E)};
-constexpr VersionedAddr kStreetNameY[] = {hud(0x58AE2E)};
-constexpr VersionedAddr kVehicleNameX[] = {hud(0x58B149)};
-constexpr VersionedAddr kVehicleNameY[] = {hud(0x58B135)};
-constexpr VersionedAddr kMessageY[] = {hud(0x58BBCB)};
-constexpr VersionedAddr kOxygenBarX[] = {hud(0x58F11F)};
-constexpr VersionedAddr kOxygenBarY[] = {hud(0x58F100)};
-constexpr VersionedAddr kRadioX[] = {radio(0x4E9FC6)};
-constexpr VersionedAddr kRadioY[] = {radio(0x4E9FD8)};
-
 constexpr int kWeaponIconPlusYVar = 22;
 constexpr float kWeaponIconPlusY = 23;  // the second Y below the first
 
-// key, variable, operands, default, range, zero = unset, mouse direction.
+// key, variable, operands (rows of the address table), default, range, zero = unset, mouse
+// direction.
 constexpr HudElement kElements[] = {
     {"radar", 318,
-     {"RadarX", 0, kRadarX, 40, 6, 539, true, +1},
-     {"RadarY", 1, kRadarY, 104, 83, 442, true, -1}},
+     {"RadarX", 0, fixed::radarXSites, 40, 6, 539, true, +1},
+     {"RadarY", 1, fixed::radarYSites, 104, 83, 442, true, -1}},
     {"health bar", 320,
-     {"HealthBarX", 2, kHealthBarX, 141, 111, 639, true, -1},
-     {"HealthBarY", 3, kHealthBarY, 77, 1, 439, true, +1}},
+     {"HealthBarX", 2, fixed::healthBarXSites, 141, 111, 639, true, -1},
+     {"HealthBarY", 3, fixed::healthBarYSites, 77, 1, 439, true, +1}},
     {"armour bar", 321,
-     {"ArmorBarX", 4, kArmorBarX, 94, 63, 640, true, -1},
-     {"ArmorBarY", 5, kArmorBarY, 48, 1, 439, true, +1}},
+     {"ArmorBarX", 4, fixed::armorBarXSites, 94, 63, 640, true, -1},
+     {"ArmorBarY", 5, fixed::armorBarYSites, 48, 1, 439, true, +1}},
     {"clock", 322,
-     {"ClockX", 6, kClockX, 32, 1, 576, true, -1},
-     {"ClockY", 7, kClockY, 22, 4, 426, true, +1}},
+     {"ClockX", 6, fixed::clockXSites, 32, 1, 576, true, -1},
+     {"ClockY", 7, fixed::clockYSites, 22, 4, 426, true, +1}},
     {"weapon icon", 323,
-     {"WeaponIconX", 8, kWeaponIconX, 32, -65, 530, false, -1},
-     {"WeaponIconY", 9, kWeaponIconY, 20, 1, 393, true, +1},
-     false, kWeaponIconPlusYVar, kWeaponIconPlusYSites, kWeaponIconPlusY},
+     {"WeaponIconX", 8, fixed::weaponIconXSites, 32, -65, 530, false, -1},
+     {"WeaponIconY", 9, fixed::weaponIconYSites, 20, 1, 393, true, +1},
+     false, kWeaponIconPlusYVar, fixed::weaponIconPlusYSites, kWeaponIconPlusY},
     {"stars", 324,
-     {"StarsX", 10, kStarsX, 29, 1, 525, true, -1},
-     {"StarsY", 11, kStarsY, 114, 3, 425, true, +1}},
+     {"StarsX", 10, fixed::starsXSites, 29, 1, 525, true, -1},
+     {"StarsY", 11, fixed::starsYSites, 114, 3, 425, true, +1}},
     {"money", 325,
-     {"MoneyX", 12, kMoneyX, 32, 1, 516, true, -1},
-     {"MoneyY", 13, kMoneyY, 89, 3, 426, true, +1}},
+     {"MoneyX", 12, fixed::moneyXSites, 32, 1, 516, true, -1},
+     {"MoneyY", 13, fixed::moneyYSites, 89, 3, 426, true, +1}},
     {"height indicator", 326,
-     {"HeightIndicatorX", 14, kHeightX, 40, 27, 641, true, +1},
-     {"HeightIndicatorY", 15, kHeightY, 104, 79, 446, true, -1}},
+     {"HeightIndicatorX", 14, fixed::heightXSites, 40, 27, 641, true, +1},
+     {"HeightIndicatorY", 15, fixed::heightYSites, 104, 79, 446, true, -1}},
     {"street name", 327,
      {},
-     {"StreetNameY", 16, kStreetNameY, 104, 82, 487, true, -1}},
+     {"StreetNameY", 16, fixed::streetNameYSites, 104, 82, 487, true, -1}},
     {"vehicle name", 328,
-     {"VehicleNameX", 17, kVehicleNameX, 40, 1, 375, true, -1},
-     {"VehicleNameY", 18, kVehicleNameY, 104, 28, 444, true, -1}},
+     {"VehicleNameX", 17, fixed::vehicleNameXSites, 40, 1, 375, true, -1},
+     {"VehicleNameY", 18, fixed::vehicleNameYSites, 104, 28, 444, true, -1}},
     {"message", 329,
      {},
-     {"MessageY", 19, kMessageY, 28, 1, 424, true, +1}},
+     {"MessageY", 19, fixed::messageYSites, 28, 1, 424, true, +1}},
     {"oxygen bar", 330,
-     {"OxigenBarX", 20, kOxygenBarX, 94, 63, 640, true, -1},
-     {"OxigenBarY", 21, kOxygenBarY, 62, 1, 439, true, +1}},
+     {"OxigenBarX", 20, fixed::oxygenBarXSites, 94, 63, 640, true, -1},
+     {"OxigenBarY", 21, fixed::oxygenBarYSites, 62, 1, 439, true, +1}},
     {"radio station", 347,
-     {"RadiostationX", 23, kRadioX, 0, 0, 0, true, +1},
-     {"RadiostationY", 24, kRadioY, kRadioStartY, 1, 432, true, +1},
+     {"RadiostationX", 23, fixed::radioXSites, 0, 0, 0, true, +1},
+     {"RadiostationY", 24, fixed::radioYSites, kRadioStartY, 1, 432, true, +1},
      true},
 };
 static_assert(std::size(kElements) == kHudElementCount);
@@ -268,7 +236,7 @@ std::string hudFileName() { return plat::files().programDirectory() + kHudFileNa
 
 std::optional<float> hudNumber(std::string_view text) {
   const std::optional<double> value =
-      ui::TryStrToFloat(Ttelfrm::GetNumber(std::string(text)), plat::system().decimalSeparator());
+      ui::TryStrToFloat(ui::GetNumber(std::string(text)), plat::system().decimalSeparator());
   if (!value || !(std::fabs(*value) <= std::numeric_limits<float>::max())) return std::nullopt;
   return static_cast<float>(*value);
 }

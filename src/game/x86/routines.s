@@ -12,9 +12,9 @@
   .long healthFlagAddr_\v
   .byte 1
   jne 1f
-  mov dword ptr [eax+0x540], 0x447A0000  # 1000.0
+  mov dword ptr [eax+ped_health], 0x447A0000  # 1000.0
 1:
-  fld dword ptr [eax+0x540]
+  fld dword ptr [eax+ped_health]
   jmp healthHookAddr_\v + 6
 .endm
 health_routine healthCodeA, 10
@@ -46,10 +46,10 @@ block explodeCodeB, explodeAddr_10          # the game's own, in both versions
   pushfw
   cmp dword ptr [playerPedAltAddr_\v], esi
   jne 1f
-  mov dword ptr [esi+0x540], edx
+  mov dword ptr [esi+ped_health], edx
   jmp 2f
 1:
-  mov dword ptr [esi+0x540], 0
+  mov dword ptr [esi+ped_health], 0
 2:
   popfw
   jmp oneHitKillAddr_\v + 6
@@ -59,7 +59,7 @@ one_hit_routine oneHitCodeE, 101
 hook oneHitCodeB, oneHitKillAddr_10, oneHitCaveAddr_10, 6
 hook oneHitCodeD, oneHitKillAddr_101, oneHitCaveAddr_101, 6
 block oneHitCodeC, oneHitKillAddr_10        # the game's own, in both versions
-  mov dword ptr [esi+0x540], edx
+  mov dword ptr [esi+ped_health], edx
 
 # Move on the map target: when a radar blip's sprite (al, entry at edx) becomes the map
 # target (41), the player's current entity is moved to the blip's X and Y.
@@ -69,12 +69,12 @@ block oneHitCodeC, oneHitKillAddr_10        # the game's own, in both versions
   cmp al, 41
   jne 1f
   mov eax, dword ptr [posEntityAddr_\v]
-  mov eax, dword ptr [eax+0x14]                 # its matrix
+  mov eax, dword ptr [eax+entity_matrix]         # its matrix
   push ecx
   mov ecx, dword ptr [edx+radarBlipsAddr_\v-0x1C]  # blip X
-  mov dword ptr [eax+0x30], ecx
+  mov dword ptr [eax+matrix_posX], ecx
   mov ecx, dword ptr [edx+radarBlipsAddr_\v-0x18]  # blip Y
-  mov dword ptr [eax+0x34], ecx
+  mov dword ptr [eax+matrix_posY], ecx
   pop ecx
 1:
   jmp targetHookAddr_\v + 6

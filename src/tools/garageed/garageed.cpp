@@ -83,8 +83,63 @@ constexpr ui::ControlProps kLoadItem{.disabled = true};
 constexpr char kDeliveryHint[] =
     "To put the saved car in the nearest garage\r\nRight click for menu";
 
+// The two car boxes side by side, one layout: the names of a box's controls (car 2's carry
+// the numbers after car 1's), its left edge and its delivery menu. The constructor finds the
+// controls by the same names.
+struct CarBox {
+  std::string_view box, carCaption, car, delivery, keyLabel, bodyCaption, body, stripeCaption,
+      stripe;
+  std::array<std::string_view, 5> proofs;
+  std::string_view wheelsCaption, wheels, nitroCaption, nitro, extraCaption, extra, hydraulics,
+      stereo, tuning, paintCaption, paint;
+  int left;
+  ui::ControlProps deliveryProps, keyLabelProps;
+};
+constexpr CarBox kCarBoxes[2] = {
+    {"GroupBox2", "Label1", "CarCombo1", "lCheck1", "Label17", "Label2", "ColorCombo1", "Label3",
+     "ColorCombo2", {"ProofCheck1", "ProofCheck2", "ProofCheck3", "ProofCheck4", "ProofCheck5"},
+     "Label8", "WheelCombo1", "Label7", "NitroCombo1", "Label19", "extraSpin1", "HydCheck1",
+     "StereoCheck1", "TunCheck1", "Label15", "PaintCombo1", 0, kDelivery1, kKeyLabel1},
+    {"GroupBox3", "Label9", "CarCombo2", "lCheck2", "Label18", "Label10", "ColorCombo3",
+     "Label11", "ColorCombo4",
+     {"ProofCheck6", "ProofCheck7", "ProofCheck8", "ProofCheck9", "ProofCheck10"}, "Label12",
+     "WheelCombo2", "Label13", "NitroCombo2", "Label20", "extraSpin2", "HydCheck2",
+     "StereoCheck2", "TunCheck2", "Label16", "PaintCombo2", 250, kDelivery2, kKeyLabel2},
+};
+
 // clang-format off
-constexpr ui::ControlDesc kControls[] = {
+constexpr std::array<ui::ControlDesc, 25> carBox(const CarBox& c) {
+  const std::string_view b = c.box;
+  return {{
+    {c.box,           groupBox,    "Panel1",    {c.left, 0, 246, 190}, ""},
+    {c.carCaption,    label,       b,           {8, 18, 0, 13},        "Car"},
+    {c.car,           comboBox,    b,           {52, 14, 92, 21},     "",      "", kNameCombo},
+    {c.delivery,      checkBox,    b,           {150, 16, 15, 17},     "", kDeliveryHint, c.deliveryProps},
+    {c.keyLabel,      label,       b,           {168, 18, 0, 13},      "", kDeliveryHint, c.keyLabelProps},
+    {c.bodyCaption,   label,       b,           {8, 40, 0, 13},        "Body Color"},
+    {c.body,          comboBox,    b,           {8, 54, 112, 22},      "", "", kColorCombo},
+    {c.stripeCaption, label,       b,           {126, 40, 0, 13},      "Stripe Color"},
+    {c.stripe,        comboBox,    b,           {126, 54, 112, 22},    "", "", kColorCombo},
+    {c.proofs[0],     checkBox,    b,           {8, 82, 42, 17},       "BP", "Bullet Proof"},
+    {c.proofs[1],     checkBox,    b,           {54, 82, 42, 17},      "FP", "Fire Proof"},
+    {c.proofs[2],     checkBox,    b,           {100, 82, 42, 17},     "EP", "Explosion Proof"},
+    {c.proofs[3],     checkBox,    b,           {146, 82, 42, 17},     "DP", "Dent Proof"},
+    {c.proofs[4],     checkBox,    b,           {192, 82, 42, 17},     "KP", "Kick Proof"},
+    {c.wheelsCaption, label,       b,           {8, 104, 0, 13},       "Wheels"},
+    {c.wheels,        comboBox,    b,           {8, 118, 104, 21},     "", "", kWheelCombo},
+    {c.nitroCaption,  label,       b,           {118, 104, 0, 13},     "Nitro"},
+    {c.nitro,         comboBox,    b,           {118, 118, 62, 21},    "", "", kNitroCombo},
+    {c.extraCaption,  label,       b,           {186, 104, 0, 13},     "Экстра"},
+    {c.extra,         spinEdit,    b,           {186, 118, 52, 22},    "", "", kExtraSpin},
+    {c.hydraulics,    checkBox,    b,           {8, 146, 84, 17},      "Hydraulics"},
+    {c.stereo,        checkBox,    b,           {96, 146, 66, 17},     "Stereo"},
+    {c.tuning,        checkBox,    b,           {166, 146, 74, 17},    "Tuning"},
+    {c.paintCaption,  label,       b,           {8, 168, 0, 13},       "Paint Job"},
+    {c.paint,         comboBox,    b,           {90, 164, 90, 21},     "", "", kPaintCombo},
+  }};
+}
+
+constexpr auto kGarages = std::to_array<ui::ControlDesc>({
     // name          kind         parent       left top width height  caption  hint
     {"GroupBox1",    groupBox,    "",          {4, 0, 496, 162},      "",      "", {.color = ui::clWhite}},
     {"Label4",       label,       "GroupBox1", {10, 12, 0, 13},       "Los Santos", "", kColumnCaption},
@@ -110,59 +165,9 @@ constexpr ui::ControlDesc kControls[] = {
     {"Label14",      label,       "GroupBox1", {10, 142, 316, 13},    "Garage must be closed!", "",
      {.color = ui::clWhite, .fontColor = ui::clGreen, .alignment = ui::Alignment::RightJustify, .autoSize = false}},
     {"Panel1",       panel,       "",          {4, 164, 496, 190},    ""},
-    // Car 1.
-    {"GroupBox2",    groupBox,    "Panel1",    {0, 0, 246, 190},      ""},
-    {"Label1",       label,       "GroupBox2", {8, 18, 0, 13},        "Car"},
-    {"CarCombo1",    comboBox,    "GroupBox2", {52, 14, 92, 21},     "",      "", kNameCombo},
-    {"lCheck1",      checkBox,    "GroupBox2", {150, 16, 15, 17},     "", kDeliveryHint, kDelivery1},
-    {"Label17",      label,       "GroupBox2", {168, 18, 0, 13},      "", kDeliveryHint, kKeyLabel1},
-    {"Label2",       label,       "GroupBox2", {8, 40, 0, 13},        "Body Color"},
-    {"ColorCombo1",  comboBox,    "GroupBox2", {8, 54, 112, 22},      "", "", kColorCombo},
-    {"Label3",       label,       "GroupBox2", {126, 40, 0, 13},      "Stripe Color"},
-    {"ColorCombo2",  comboBox,    "GroupBox2", {126, 54, 112, 22},    "", "", kColorCombo},
-    {"ProofCheck1",  checkBox,    "GroupBox2", {8, 82, 42, 17},       "BP", "Bullet Proof"},
-    {"ProofCheck2",  checkBox,    "GroupBox2", {54, 82, 42, 17},      "FP", "Fire Proof"},
-    {"ProofCheck3",  checkBox,    "GroupBox2", {100, 82, 42, 17},     "EP", "Explosion Proof"},
-    {"ProofCheck4",  checkBox,    "GroupBox2", {146, 82, 42, 17},     "DP", "Dent Proof"},
-    {"ProofCheck5",  checkBox,    "GroupBox2", {192, 82, 42, 17},     "KP", "Kick Proof"},
-    {"Label8",       label,       "GroupBox2", {8, 104, 0, 13},       "Wheels"},
-    {"WheelCombo1",  comboBox,    "GroupBox2", {8, 118, 104, 21},     "", "", kWheelCombo},
-    {"Label7",       label,       "GroupBox2", {118, 104, 0, 13},     "Nitro"},
-    {"NitroCombo1",  comboBox,    "GroupBox2", {118, 118, 62, 21},    "", "", kNitroCombo},
-    {"Label19",      label,       "GroupBox2", {186, 104, 0, 13},     "Экстра"},
-    {"extraSpin1",   spinEdit,    "GroupBox2", {186, 118, 52, 22},    "", "", kExtraSpin},
-    {"HydCheck1",    checkBox,    "GroupBox2", {8, 146, 84, 17},      "Hydraulics"},
-    {"StereoCheck1", checkBox,    "GroupBox2", {96, 146, 66, 17},     "Stereo"},
-    {"TunCheck1",    checkBox,    "GroupBox2", {166, 146, 74, 17},    "Tuning"},
-    {"Label15",      label,       "GroupBox2", {8, 168, 0, 13},       "Paint Job"},
-    {"PaintCombo1",  comboBox,    "GroupBox2", {90, 164, 90, 21},     "", "", kPaintCombo},
-    // Car 2.
-    {"GroupBox3",    groupBox,    "Panel1",    {250, 0, 246, 190},    ""},
-    {"Label9",       label,       "GroupBox3", {8, 18, 0, 13},        "Car"},
-    {"CarCombo2",    comboBox,    "GroupBox3", {52, 14, 92, 21},     "",      "", kNameCombo},
-    {"lCheck2",      checkBox,    "GroupBox3", {150, 16, 15, 17},     "", kDeliveryHint, kDelivery2},
-    {"Label18",      label,       "GroupBox3", {168, 18, 0, 13},      "", kDeliveryHint, kKeyLabel2},
-    {"Label10",      label,       "GroupBox3", {8, 40, 0, 13},        "Body Color"},
-    {"ColorCombo3",  comboBox,    "GroupBox3", {8, 54, 112, 22},      "", "", kColorCombo},
-    {"Label11",      label,       "GroupBox3", {126, 40, 0, 13},      "Stripe Color"},
-    {"ColorCombo4",  comboBox,    "GroupBox3", {126, 54, 112, 22},    "", "", kColorCombo},
-    {"ProofCheck6",  checkBox,    "GroupBox3", {8, 82, 42, 17},       "BP", "Bullet Proof"},
-    {"ProofCheck7",  checkBox,    "GroupBox3", {54, 82, 42, 17},      "FP", "Fire Proof"},
-    {"ProofCheck8",  checkBox,    "GroupBox3", {100, 82, 42, 17},     "EP", "Explosion Proof"},
-    {"ProofCheck9",  checkBox,    "GroupBox3", {146, 82, 42, 17},     "DP", "Dent Proof"},
-    {"ProofCheck10", checkBox,    "GroupBox3", {192, 82, 42, 17},     "KP", "Kick Proof"},
-    {"Label12",      label,       "GroupBox3", {8, 104, 0, 13},       "Wheels"},
-    {"WheelCombo2",  comboBox,    "GroupBox3", {8, 118, 104, 21},     "", "", kWheelCombo},
-    {"Label13",      label,       "GroupBox3", {118, 104, 0, 13},     "Nitro"},
-    {"NitroCombo2",  comboBox,    "GroupBox3", {118, 118, 62, 21},    "", "", kNitroCombo},
-    {"Label20",      label,       "GroupBox3", {186, 104, 0, 13},     "Экстра"},
-    {"extraSpin2",   spinEdit,    "GroupBox3", {186, 118, 52, 22},    "", "", kExtraSpin},
-    {"HydCheck2",    checkBox,    "GroupBox3", {8, 146, 84, 17},      "Hydraulics"},
-    {"StereoCheck2", checkBox,    "GroupBox3", {96, 146, 66, 17},     "Stereo"},
-    {"TunCheck2",    checkBox,    "GroupBox3", {166, 146, 74, 17},    "Tuning"},
-    {"Label16",      label,       "GroupBox3", {8, 168, 0, 13},       "Paint Job"},
-    {"PaintCombo2",  comboBox,    "GroupBox3", {90, 164, 90, 21},     "", "", kPaintCombo},
-    // Buttons and menus.
+});
+
+constexpr auto kButtonsAndMenus = std::to_array<ui::ControlDesc>({
     {"applybtn",     button,      "",          {8, 358, 80, 25},      "Apply", "", kButton},
     {"refbtn",       button,      "",          {94, 358, 80, 25},     "Refresh", "", kButton},
     {"savebtn",      button,      "",          {326, 358, 80, 25},    "Save", "", kButton},
@@ -175,8 +180,20 @@ constexpr ui::ControlDesc kControls[] = {
     {"N4",           menuItem,    "PopupMenu2", {},                   "Load", "", kLoadItem},
     {"Timer1",       timer,       "",          {},                    "", "", kTimer},
     {"Timer2",       timer,       "",          {},                    "", "", kTimer},
-};
+});
 // clang-format on
+
+template <std::size_t... N>
+constexpr std::array<ui::ControlDesc, (N + ...)> joined(
+    const std::array<ui::ControlDesc, N>&... parts) {
+  std::array<ui::ControlDesc, (N + ...)> all{};
+  auto at = all.begin();
+  ((at = std::ranges::copy(parts, at).out), ...);
+  return all;
+}
+
+constexpr auto kControls =
+    joined(kGarages, carBox(kCarBoxes[0]), carBox(kCarBoxes[1]), kButtonsAndMenus);
 
 // The four colour boxes paint their items with the vehicle colours; no text.
 void ColorCombo1DrawItem(ui::Control&, ui::Canvas& canvas, int index, const ui::Rect& rect,
@@ -278,7 +295,7 @@ std::optional<Addr> gameSlot(std::uint32_t oneZeroAddress) {
   if (oneZeroAddress < kGarageSlotTable ||
       oneZeroAddress + kStoredCarSize > kGarageSlotTableEnd)
     return std::nullopt;
-  return gameAddrs.at(VersionedAddr{oneZeroAddress, VerOfs::ofs0});
+  return gameAddrs.at(fixed::garageSlotTableAddr + (oneZeroAddress - kGarageSlotTable));
 }
 
 bool writeSlot(const GameMemory& game, std::uint32_t oneZeroAddress, const TStoredCar& rec) {
@@ -350,34 +367,18 @@ Tgarfrm::Tgarfrm()
   for (int g = 1; g <= kGarageCount; ++g)
     garages_[static_cast<std::size_t>(g - 1)] =
         &get<ui::RadioButton>("Garage" + std::to_string(g));
-  // Car 2's controls carry the numbers after car 1's.
-  struct Names {
-    const char *name, *body, *stripe;
-    int firstProof;
-    const char *wheels, *nitro, *paint, *hyd, *stereo, *tuning, *extra;
-    const char *bodyCaption, *stripeCaption, *wheelsCaption, *nitroCaption, *paintCaption;
-  };
-  static constexpr Names kNames[2] = {
-      {"CarCombo1", "ColorCombo1", "ColorCombo2", 1, "WheelCombo1", "NitroCombo1",
-       "PaintCombo1", "HydCheck1", "StereoCheck1", "TunCheck1", "extraSpin1", "Label2",
-       "Label3", "Label8", "Label7", "Label15"},
-      {"CarCombo2", "ColorCombo3", "ColorCombo4", 6, "WheelCombo2", "NitroCombo2",
-       "PaintCombo2", "HydCheck2", "StereoCheck2", "TunCheck2", "extraSpin2", "Label10",
-       "Label11", "Label12", "Label13", "Label16"},
-  };
   for (std::size_t i = 0; i < 2; ++i) {
-    const Names& n = kNames[i];
+    const CarBox& n = kCarBoxes[i];
     CarControls& c = cars_[i];
-    c.name = &get<ui::ComboBox>(n.name);
+    c.name = &get<ui::ComboBox>(n.car);
     c.body = &get<ui::ComboBox>(n.body);
     c.stripe = &get<ui::ComboBox>(n.stripe);
-    for (int p = 0; p < 5; ++p)
-      c.proofs[static_cast<std::size_t>(p)] =
-          &get<ui::CheckBox>("ProofCheck" + std::to_string(n.firstProof + p));
+    for (std::size_t p = 0; p < n.proofs.size(); ++p)
+      c.proofs[p] = &get<ui::CheckBox>(n.proofs[p]);
     c.wheels = &get<ui::ComboBox>(n.wheels);
     c.nitro = &get<ui::ComboBox>(n.nitro);
     c.paint = &get<ui::ComboBox>(n.paint);
-    c.hydraulics = &get<ui::CheckBox>(n.hyd);
+    c.hydraulics = &get<ui::CheckBox>(n.hydraulics);
     c.stereo = &get<ui::CheckBox>(n.stereo);
     c.tuning = &get<ui::CheckBox>(n.tuning);
     c.extra = &get<ui::SpinEdit>(n.extra);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/gameaddrs.h"
 #include "platform/platform.h"
 
 namespace quarnel {
@@ -77,8 +78,8 @@ struct GarageBox {
 };
 extern const std::array<GarageBox, kGarageCount> GarageBoxes;
 
-// The 1.0 address of the game's slot table; 1.01 moves it by verOfs0.
-inline constexpr plat::GameAddr kGarageSlotTable = 0x96ABD8;
+// The 1.0 address of the game's slot table (fixed::garageSlotTableAddr).
+inline constexpr plat::GameAddr kGarageSlotTable = fixed::garageSlotTableAddr.oneZero();
 // The end of the table (20 safe houses of 0x100 bytes).
 inline constexpr plat::GameAddr kGarageSlotTableEnd = kGarageSlotTable + 20 * 0x100;
 

@@ -31,8 +31,6 @@ constexpr char kDatFilter[] = "sa-ufiles.dat|sa-ufiles.dat";
 constexpr char kTrackFilter[] =
     "MP3, WMA, OGG, WAV|*.mp3;*.wma;*.ogg;*.wav|MP3|*.mp3|WMA|*.wma|OGG|*.ogg|WAV|*.wav";
 constexpr int kVkDelete = 0x2E;
-// The byte that is 1 while the game scans its user-track folder at every start.
-constexpr std::uint32_t kMediaScanFlag = 0xBA680D;
 
 constexpr int kBar = 26, kStatus = 19, kSearch = 44, kButton = 70, kArrow = 13;
 constexpr std::string_view kPanels[] = {"", ""};
@@ -363,7 +361,7 @@ void Tplayfrm::openbtnClick(ui::Component&) {
     std::uint8_t scanning = 0;
     {
       GameHandle game = openGame();
-      game.readBytes(gameAddrs.at(VersionedAddr{kMediaScanFlag, VerOfs::ofs0}), &scanning, 1);
+      game.readBytes(gameAddrs.at(fixed::mediaScanFlagAddr), &scanning, 1);
     }
     std::string text = restartMsg;
     if (scanning == 1) text += "\r\n" + mediaScanMsg;

@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 
-#include "tools/teleporter/teleporter.h"
 #include "ui/codepage.h"
 #include "ui/convert.h"
 
@@ -52,13 +51,9 @@ int pilotRankItem(std::string_view shown) {
   return -1;
 }
 
-Addr statAddress(const StatRow& row) {
-  return gameAddrs.at(VersionedAddr{row.address, VerOfs::ofs0});
-}
+Addr statAddress(const StatRow& row) { return gameAddrs.at(row.address); }
 
-Addr statMirrorAddress(const StatRow& row) {
-  return row.mirror ? gameAddrs.at(VersionedAddr{row.mirror, VerOfs::ofs0}) : 0;
-}
+Addr statMirrorAddress(const StatRow& row) { return row.mirror ? gameAddrs.at(*row.mirror) : 0; }
 
 double readStat(const GameMemory& game, const StatRow& row) {
   std::uint32_t bits = 0;
@@ -84,7 +79,7 @@ std::string StatShownText(const StatRow& row, double value, char separator) {
 }
 
 StatStore StatToStore(const StatRow& row, const std::string& text) {
-  const std::string number = Ttelfrm::GetNumber(text);
+  const std::string number = ui::GetNumber(text);
   if (row.type == StatType::Single) {
     const double x = ui::StrToFloat(number);
     if (x < 0) refuseNegative(text);

@@ -781,13 +781,6 @@ void Ttelfrm::applybtnClick(ui::Component&) {
                       intSpin.valueInRange(), false);
 }
 
-std::string Ttelfrm::GetNumber(const std::string& number) {
-  if (number.empty()) return number;
-  std::string text = number;
-  std::size_t at = text.find('.');
-  if (at == std::string::npos) at = text.find(',');
-  if (at != std::string::npos) text[at] = plat::system().decimalSeparator();
-  return text;
-}
+std::string Ttelfrm::GetNumber(const std::string& number) { return ui::GetNumber(number); }
 
 }  // namespace quarnel

@@ -109,9 +109,8 @@ class Ttelfrm : public ui::Form {
   // The find field's search (Enter in sred).
   void findNext();
 
-  // The number text with its first "." (or, without any ".", its first ",") replaced by the
-  // user's decimal separator, so that points written under either separator convert under
-  // both. Uses nothing of the window, so it needs no instance.
+  // The teleporter's decimal-separator normaliser: ui::GetNumber, which the other windows
+  // call themselves. Uses nothing of the window, so it needs no instance.
   static std::string GetNumber(const std::string& number);
 
  private:
