@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "game/gameaccess.h"
 #include "game/gamelayout.h"
@@ -759,9 +760,12 @@ void Ttelfrm::applybtnClick(ui::Component&) {
   }
   keepCoordTexts();
   if (!CheckCoords()) return;
+  // An interior whose text is no number is no place to go: nothing moves.
+  const std::optional<int> interior = intSpin.valueInRange();
+  if (!interior) return;
   mainfrm->WriteCoord(xed.text(), yed.text(), zed.text(),
-                      anged.text().empty() ? std::string("0") : anged.text(),
-                      intSpin.valueInRange(), false);
+                      anged.text().empty() ? std::string("0") : anged.text(), *interior,
+                      false);
 }
 
 std::string Ttelfrm::GetNumber(const std::string& number) {
