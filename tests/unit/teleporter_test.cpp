@@ -630,6 +630,33 @@ TEST_F(TeleporterTest, ADroppedNameBeyond256CharactersIsCutBetweenCharacters) {
   EXPECT_EQ(shape(), "Cut") << "the point INI the cut name names";
 }
 
+// The buffer's edge itself: a name of exactly 256 units is taken whole, one of 257 loses its
+// last unit and no more.
+TEST_F(TeleporterTest, ADroppedNameOf256UnitsIsWholeAnd257IsCutTo256) {
+  std::string hundred;
+  for (int i = 0; i < 100; ++i) hundred += "Ж";
+  std::string folder = plat::files().programDirectory();
+  for (int i = 0; i < 2; ++i) {
+    folder += hundred + "\\";
+    ASSERT_TRUE(plat::files().createDirectory(folder));
+  }
+  std::string point = folder;  // 255 units, a point INI
+  while (ui::codePointCount(point) < 255 - 4) point += "Ж";
+  point += ".gtf";
+  const std::string list = point + "2";  // 256 units, a list
+  ASSERT_EQ(ui::codePointCount(list), 256u);
+  plat::files().writeFile(point, "[Point]\r\nX=1\r\nY=2\r\nZ=3\r\n");
+  plat::files().writeFile(list, listWithTwoPoints());
+  t->userDropFiles({list});
+  EXPECT_EQ(shape(), "First Second");
+  EXPECT_EQ(telFileName, list);
+  t->userDropFiles({point});
+  ASSERT_EQ(shape(), "Point");
+  t->userDropFiles({list + "x"});
+  EXPECT_EQ(shape(), "First Second") << "the list its first 256 units name";
+  EXPECT_EQ(telFileName, list);
+}
+
 TEST_F(TeleporterTest, ClosingAskedNoLetsTheMainWindowEndWithoutAsking) {
   pt("p");
   telModified = true;
