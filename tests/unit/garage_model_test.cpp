@@ -4,14 +4,13 @@
 
 #include <cstddef>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tools/garageed/cartables.h"
 #include "tools/garageed/garagefile.h"
 #include "tools/garageed/storedcar.h"
+#include "golden_table.h"
 #include "sim_fixture.h"
 #include "ui/inifile.h"
 
@@ -164,21 +163,6 @@ struct GoldenGarage {
   int headingX = 0, headingY = 0;
 };
 
-// The cells of a "| a | b | ... |" line.
-std::vector<std::string> cellsOf(const std::string& line) {
-  std::vector<std::string> cells;
-  std::size_t at = 1;
-  while (at < line.size()) {
-    const std::size_t bar = line.find(" |", at);
-    if (bar == std::string::npos) break;
-    std::string cell = line.substr(at, bar - at);
-    cell.erase(0, cell.find_first_not_of(' '));
-    cells.push_back(cell);
-    at = bar + 2;
-  }
-  return cells;
-}
-
 std::vector<float> numbersOf(const std::string& cell) {
   std::vector<float> out;
   std::size_t at = 0;
@@ -194,11 +178,8 @@ std::vector<float> numbersOf(const std::string& cell) {
 
 std::vector<GoldenGarage> goldenGarages() {
   std::vector<GoldenGarage> out;
-  std::ifstream in(std::filesystem::path(QUARNEL_SOURCE_DIR) / "tests/unit/golden/garage_slots.txt");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> cells = cellsOf(line);
+  for (const std::string& line : ::test::goldenLines("garage_slots.txt")) {
+    const std::vector<std::string> cells = ::test::goldenCells(line);
     EXPECT_EQ(cells.size(), 7u) << line;
     if (cells.size() != 7) continue;
     GoldenGarage g;
