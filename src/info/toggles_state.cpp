@@ -264,7 +264,7 @@ bool readsOn(const StateRow& row, const GameMemory& game) {
 TToggleResult switchToggle(const StateRow& row, ToggleCall& call) {
   if (!valueReachable(row.test.value, call.game)) return trCannotApply;
   const bool nowOn = !readsOn(row, call.game);
-  const auto writesSpin = [](const StateStep& step) { return std::holds_alternative<WriteSpin>(step); };
+  const auto writesSpin = [](const StateStep& s) { return std::holds_alternative<WriteSpin>(s); };
   if (std::ranges::any_of(nowOn ? row.on : row.off, writesSpin) && !call.ownSpin())
     return trCannotApply;
   for (const StateStep& step : nowOn ? row.on : row.off) perform(step, row, call);
