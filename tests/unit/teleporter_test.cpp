@@ -735,6 +735,26 @@ TEST_F(TeleporterTest, ApplyHoldsTheTypedInteriorToItsRange) {
   EXPECT_EQ(peek<std::int32_t>(ped + entity::interior), 0);
 }
 
+// The case of the report: -5 typed as the interior while the edit keeps the focus (a click
+// that does not take it, as the runner's) went into the point, the clipboard and so later the
+// game. Add, Change and Copy take 0, the range's least.
+TEST_F(TeleporterTest, AddChangeAndCopyHoldTheTypedInteriorToItsRange) {
+  fields("Home", "1", "2", "3", "90");
+  t->intSpin.setText("-5");
+  t->addbtn.click();
+  ui::TreeNode* home = find("Home");
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(telData(home).Interior, 0);
+  t->copybtn.click();
+  EXPECT_EQ(plat::system().clipboardText(), "Home\r\n1\r\n2\r\n3\r\n90\r\n0");
+  telData(home).Interior = 7;
+  t->Tree.userSelect(home);
+  t->intSpin.setText("-5");
+  t->modbtn.click();
+  EXPECT_EQ(telData(home).Interior, 0);
+  EXPECT_EQ(t->intSpin.text(), "-5");  // the edit shows what was typed until it is left
+}
+
 TEST_F(TeleporterTest, WithoutTheGameCurrentAsksToStartIt) {
   sim_->stopGame();
   log();

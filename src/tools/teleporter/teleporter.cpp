@@ -526,12 +526,15 @@ bool Ttelfrm::AddPoint() {
   }
   keepCoordTexts();
   if (!CheckCoords()) return false;
+  // A point goes to the game with its interior: a field that holds no number adds none.
+  const std::optional<int> interior = intSpin.valueInRange();
+  if (!interior) return false;
   TTelNodeData d;
   d.X = singleOf(xed.text());
   d.Y = singleOf(yed.text());
   d.Z = singleOf(zed.text());
   d.Angle = trimmed(anged.text()).empty() ? 0.0f : singleOf(anged.text());
-  d.Interior = intSpin.value();
+  d.Interior = *interior;
   const bool named = !trimmed(nameed.text()).empty();
   d.Name = named ? nameed.text() : kNewPoint;
   ui::TreeNode* node = addTelNode(Tree, parentForNew(Tree), std::move(d));
@@ -580,13 +583,15 @@ void Ttelfrm::modbtnClick(ui::Component&) {
   // Converted whole before anything changes: a text that is no number leaves the point.
   const float x = singleOf(xed.text()), y = singleOf(yed.text()), z = singleOf(zed.text());
   const float angle = trimmed(anged.text()).empty() ? 0.0f : singleOf(anged.text());
+  const std::optional<int> interior = intSpin.valueInRange();
+  if (!interior) return;
   TTelNodeData& d = telData(node);
   if (!trimmed(nameed.text()).empty()) d.Name = nameed.text();
   d.X = x;
   d.Y = y;
   d.Z = z;
   d.Angle = angle;
-  d.Interior = intSpin.value();
+  d.Interior = *interior;
   telModified = true;
   UpdateButtons();
   Tree.setFocusedNode(node);
@@ -701,9 +706,12 @@ void Ttelfrm::fillFromFocused() {
 
 void Ttelfrm::copybtnClick(ui::Component&) {
   if (xed.text().empty() || yed.text().empty() || zed.text().empty()) return;
+  // The copied point is pasted and added elsewhere: no interior made up for it either.
+  const std::optional<int> interior = intSpin.valueInRange();
+  if (!interior) return;
   plat::system().setClipboardText(
       windowOf(*this), pointClipboardText(nameed.text(), xed.text(), yed.text(), zed.text(),
-                                          anged.text(), intSpin.value()));
+                                          anged.text(), *interior));
   UpdateButtons();
 }
 
