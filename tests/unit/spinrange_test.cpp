@@ -1,10 +1,12 @@
-// Every spin edit that reaches the game (through a hotkey row, a continuous effect, a toggle,
-// an OK button, the HUD colours or the teleporter), with texts a player may leave in it while
-// it keeps the focus (the range is applied only when it loses it):
+// Every spin edit of every window, through every reader that takes its value (a hotkey row, a
+// continuous effect, a toggle, an OK button, the HUD colours, the teleporter's points, Apply
+// and clipboard, the garage editor's slots and files, the typing delays), with texts a player
+// may leave in it while it keeps the focus (the range is applied only when it loses it):
 // - a number past either end gives what the same reader gives for that end, also one beyond
 //   32 bits, however many digits it has;
 // - a text that is no number (empty, "-", letters, a decimal comma, an exponent) is no value:
-//   nothing that depends on it is written or held, and no success is shown.
+//   nothing that depends on it is written, stored or held, and no success is shown; where a
+//   setting is kept, it keeps the last number the field held.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,24 +21,30 @@
 #include "game/gamelayout.h"
 #include "info/hud.h"
 #include "info/panelvalues.h"
+#include "info/settings.h"
 #include "info/trainerflags.h"
 #include "move_fixture.h"
 #include "runner/vars.h"
+#include "tools/garageed/garageed.h"
+#include "tools/teleporter/teltree.h"
 #include "ui/guard.h"
+#include "ui/inifile.h"
 
 namespace quarnel::test {
 namespace {
 
 constexpr int kIntMax = 2147483647;
 
-// What one act gave: the game's writes, the text shown in the game, and the trainer's own
-// state (its pacing timers, the values it holds for the effects, the overlays' templates).
+// What one act gave: the game's writes, the text shown in the game, the trainer's own state
+// (its pacing timers, the values it holds for the effects, the overlays' templates) and what
+// the case's window keeps (points, clipboard, files, settings).
 struct Outcome {
-  std::string game, message, trainer;
+  std::string game, message, trainer, window;
   bool operator==(const Outcome&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Outcome& o) {
-  return out << "\n[game]\n" << o.game << "[message] " << o.message << "\n[trainer]\n" << o.trainer;
+  return out << "\n[game]\n" << o.game << "[message] " << o.message << "\n[trainer]\n" << o.trainer
+             << "[window]\n" << o.window;
 }
 
 class SpinRange : public MoveTest {
@@ -53,15 +61,33 @@ class SpinRange : public MoveTest {
     // The reader's own rule takes a number past the ends as typed (the maximal health: 0 is
     // its least, 1.0; the hour: 24 is midnight); beyond 32 bits it is still the nearer end.
     bool ownRule = false;
+    // What the reader's window keeps after the act.
+    std::function<std::string()> observe = {};
+    // A text that is no number keeps the last number the field held (a setting), instead of
+    // doing nothing.
+    bool keepsLast = false;
   };
 
-  ui::SpinEdit& spinOf(std::string_view name) {
-    if (auto* spin = infofrm->find<ui::SpinEdit>(name)) return *spin;
-    return telfrm->get<ui::SpinEdit>(name);
+  // The one spin edit of that name among all the windows, with its window's name.
+  static std::pair<ui::Form*, ui::SpinEdit*> locate(std::string_view name) {
+    std::pair<ui::Form*, ui::SpinEdit*> found{};
+    for (ui::Form* form : ui::app().forms())
+      if (auto* spin = form->find<ui::SpinEdit>(name)) {
+        EXPECT_EQ(found.second, nullptr) << name << " names spin edits of two windows";
+        found = {form, spin};
+      }
+    return found;
+  }
+  static ui::SpinEdit& spinOf(std::string_view name) {
+    ui::SpinEdit* spin = locate(name).second;
+    if (!spin) throw std::logic_error("no spin edit " + std::string(name));
+    return *spin;
   }
 
-  // The outcome of typing `typed` into the case's spin edit and then acting (or not).
-  Outcome outcome(const Case& c, const std::string& typed, bool act = true) {
+  // The outcome of typing `typed` into the case's spin edit (after `first`, when given) and
+  // then acting (or not).
+  Outcome outcome(const Case& c, const std::string& typed, bool act = true,
+                  const std::optional<std::string>& first = {}) {
     startGame(false, c.samp);
     for (ui::Timer* t : {&mainfrm->Timer2, &mainfrm->Timer4, &mainfrm->Timer7, &mainfrm->Timer8,
                          &mainfrm->Timer9, &mainfrm->Timer13})
@@ -72,6 +98,7 @@ class SpinRange : public MoveTest {
     trainerFlagsUnit.reset();
     hudUnit.reset();
     if (c.prepare) c.prepare();
+    if (first) spinOf(c.spin).userSetText(*first);
     spinOf(c.spin).userSetText(typed);
     log();
     if (act) {
@@ -101,6 +128,7 @@ class SpinRange : public MoveTest {
     panelValuesUnit.forEachVar(held);
     trainerFlagsUnit.forEachVar(held);
     hudUnit.forEachVar(held);
+    if (c.observe) out.window = c.observe();
     return out;
   }
 
@@ -160,10 +188,114 @@ class SpinRange : public MoveTest {
     telfrm->applybtn.userClick();
   }
 
+  // The teleporter with a place in its fields, an empty list and a clipboard of its own; with
+  // `onePoint` the list holds one point focused, at another place and interior 7.
+  static std::function<void()> teleporterWith(bool onePoint) {
+    return [onePoint] {
+      telfrm->Tree.clear();
+      plat::system().setClipboardText({}, "before");
+      if (onePoint) {
+        TTelNodeData d{false, "Old"};
+        d.X = 4, d.Y = 5, d.Z = 6, d.Interior = 7;
+        telfrm->Tree.userSelect(addTelNode(telfrm->Tree, nullptr, d));
+      }
+      telfrm->nameed.setText("Home");
+      telfrm->xed.setText("1");
+      telfrm->yed.setText("2");
+      telfrm->zed.setText("3");
+      telfrm->anged.setText("90");
+      telModified = false;
+    };
+  }
+  // What the teleporter keeps: its points, whether they changed, and the clipboard.
+  static std::string teleporterKeeps() {
+    std::string out = telModified ? "modified\n" : "as it was\n";
+    for (const ui::TreeNode* n = telfrm->Tree.first(); n; n = telfrm->Tree.next(n)) {
+      const TTelNodeData& d = telData(n);
+      out += "point " + d.Name + " " + std::to_string(d.X) + " " + std::to_string(d.Y) + " " +
+             std::to_string(d.Z) + " " + std::to_string(d.Angle) + " interior " +
+             std::to_string(d.Interior) + "\n";
+    }
+    return out + "clipboard " + plat::system().clipboardText().value_or("<none>") + "\n";
+  }
+
+  // The garage editor at Johnson House with an Admiral without extras in both places, its quick
+  // slots as they start and no quick-slot or garage file.
+  std::function<void()> garage() {
+    return [this] {
+      garageUnit.reset();
+      garfrm->N2.setEnabled(false);
+      garfrm->N4.setEnabled(false);
+      garfrm->garageButton(1).setChecked(true);
+      for (int car = 0; car < 2; ++car) {
+        garfrm->car(car).name->setText("admiral");
+        garfrm->car(car).extra->setValue(0);
+      }
+      plat::files().deleteFile(quickSlotFile());
+      plat::files().deleteFile(garageFile());
+    };
+  }
+  static std::string quickSlotFile() {
+    return plat::files().programDirectory() + "Quarnel_Garage.gar";
+  }
+  static std::string garageFile() { return plat::files().programDirectory() + "cars.ggf"; }
+  static std::string fileBytes(const std::string& path) {
+    const auto bytes = plat::files().readFile(path);
+    return bytes ? sim::hexBytes(bytes->data(), bytes->size()) : "<none>";
+  }
+  // The garage file's places, by their extra parts (the keys the fields write).
+  static std::string garageFileExtras() {
+    if (!plat::files().fileExists(garageFile())) return "<none>";
+    const ui::IniFile ini(garageFile());
+    std::string out;
+    for (const std::string& section : ini.readSections())
+      out += " " + section + "=" + ini.readString(section, "Extra", "<none>");
+    return out;
+  }
+  // What the garage editor keeps: the quick slots in memory and in their file, whether they
+  // may be loaded, and the garage file.
+  static std::string garageKeeps() {
+    return "slot 1 " + sim::hexBytes(&slotRec1, 63) + "\nslot 2 " + sim::hexBytes(&slotRec2, 63) +
+           "\nloadable " + std::to_string(garfrm->N2.enabled()) +
+           std::to_string(garfrm->N4.enabled()) + "\nquick file " + fileBytes(quickSlotFile()) +
+           "\ngarage file" + garageFileExtras() + "\n";
+  }
+  // Save with the garage file chosen in the dialog.
+  std::function<void()> saveGarages() {
+    return [this] {
+      sim_->queueAnswer({plat::MsgResult::Ok, garageFile()});
+      garfrm->savebtn.userClick();
+    };
+  }
+
+  // The settings page shown for typing method 1 or 2, with the delays as they start and no
+  // settings file.
+  static std::function<void()> typingMethod(int method) {
+    return [method] {
+      typeMethod = static_cast<std::uint8_t>(method);
+      m1Delay1 = m1Delay2 = 5;
+      m2Delay1 = m2Delay2 = 80;
+      plat::files().deleteFile(settingsFile);
+      infofrm->hide();
+      infofrm->show();
+    };
+  }
+  // What the settings keep: the method, the four delays and their keys in the file.
+  static std::string typingKeeps() {
+    std::string out = "method " + std::to_string(typeMethod) + " delays " +
+                      std::to_string(m1Delay1) + " " + std::to_string(m1Delay2) + " " +
+                      std::to_string(m2Delay1) + " " + std::to_string(m2Delay2) + "\nfile";
+    const ui::IniFile ini(settingsFile);
+    for (const char* key : {"Method", "M1Delay1", "M1Delay2", "M2Delay1", "M2Delay2"})
+      out += std::string(" ") + ini.readString("Main", key, "<none>");
+    return out + "\n";
+  }
+
   std::vector<Case> cases() {
     const auto inACar = [this] { inCar(); };
     const auto atAimed = [this] { aimed(); };
     const auto button = [](std::string_view name) { return [name] { click(name); }; };
+    const auto clicks = [](auto& control) { return [&control] { control.userClick(); }; };
     return {
         // Money, health, ammunition.
         {"moneySpin", 14, -999999999, 999999999},
@@ -261,25 +393,63 @@ class SpinRange : public MoveTest {
         {"wtextSpin", 195, 0, 255},
         {"trspeedSpin", 0, 80, 255, {}, false, button("SpeedButton34")},
         {"trcoordsSpin", 0, 80, 255, {}, false, button("SpeedButton48")},
-        // The teleporter's interior.
+        // The teleporter's interior: Apply, and a point added, changed or copied.
         {"intSpin", 0, 0, 999999999, {}, false, [] { applyTeleport(); }},
+        {.spin = "intSpin", .min = 0, .max = 999999999, .prepare = teleporterWith(false),
+         .act = clicks(telfrm->addbtn), .observe = teleporterKeeps},
+        {.spin = "intSpin", .min = 0, .max = 999999999, .prepare = teleporterWith(true),
+         .act = clicks(telfrm->modbtn), .observe = teleporterKeeps},
+        {.spin = "intSpin", .min = 0, .max = 999999999, .prepare = teleporterWith(false),
+         .act = clicks(telfrm->copybtn), .observe = teleporterKeeps},
+        // The garage editor's extra parts: Apply writes both places of the garage, a quick
+        // slot keeps its car, a garage file keeps the field (as the settings file does).
+        {.spin = "extraSpin1", .min = 0, .max = 99, .prepare = garage(),
+         .act = clicks(garfrm->applybtn), .observe = garageKeeps},
+        {.spin = "extraSpin2", .min = 0, .max = 99, .prepare = garage(),
+         .act = clicks(garfrm->applybtn), .observe = garageKeeps},
+        {.spin = "extraSpin1", .min = 0, .max = 99, .prepare = garage(),
+         .act = clicks(garfrm->N1), .observe = garageKeeps},
+        {.spin = "extraSpin2", .min = 0, .max = 99, .prepare = garage(),
+         .act = clicks(garfrm->N3), .observe = garageKeeps},
+        {.spin = "extraSpin1", .min = 0, .max = 99, .prepare = garage(), .act = saveGarages(),
+         .observe = garageKeeps, .keepsLast = true},
+        {.spin = "extraSpin2", .min = 0, .max = 99, .prepare = garage(), .act = saveGarages(),
+         .observe = garageKeeps, .keepsLast = true},
+        // The typing delays of each method, kept by Apply.
+        {.spin = "SleepEd1", .min = 1, .max = 255, .prepare = typingMethod(1),
+         .act = clicks(*infofrm->SpeedButton1), .observe = typingKeeps, .keepsLast = true},
+        {.spin = "SleepEd2", .min = 1, .max = 255, .prepare = typingMethod(1),
+         .act = clicks(*infofrm->SpeedButton1), .observe = typingKeeps, .keepsLast = true},
+        {.spin = "SleepEd1", .min = 1, .max = 255, .prepare = typingMethod(2),
+         .act = clicks(*infofrm->SpeedButton1), .observe = typingKeeps, .keepsLast = true},
+        {.spin = "SleepEd2", .min = 1, .max = 255, .prepare = typingMethod(2),
+         .act = clicks(*infofrm->SpeedButton1), .observe = typingKeeps, .keepsLast = true},
     };
   }
 };
 
-// The spin edits of the windows that no reader sends to the game: the typing delays of the
-// settings page are the trainer's own.
-const std::set<std::string_view> kNotForTheGame{"SleepEd1", "SleepEd2"};
-
-TEST_F(SpinRange, EverySpinThatReachesTheGameHasACase) {
-  std::set<std::string_view> named;
-  for (const Case& c : cases()) named.insert(c.spin);
-  for (const ui::Form* form : {static_cast<ui::Form*>(infofrm), static_cast<ui::Form*>(telfrm)})
-    for (const ui::Component* c : form->components()) {
-      if (dynamic_cast<const ui::SpinEdit*>(c) && !kNotForTheGame.contains(c->name())) {
-        EXPECT_TRUE(named.contains(c->name())) << form->name() << "." << c->name();
+// Every spin edit of every window the program makes has its readers among the cases above: a
+// new field, or a field of a new window, fails here until its readers are cases there. No
+// spin edit is exempt today: each one's value reaches the game, a file or a setting.
+TEST_F(SpinRange, EverySpinOfEveryWindowHasACase) {
+  std::set<std::string> named;
+  for (const Case& c : cases()) {
+    const auto [form, spin] = locate(c.spin);
+    ASSERT_NE(spin, nullptr) << c.spin;
+    named.insert(form->name() + "." + std::string(c.spin));
+  }
+  std::set<std::string> seen;
+  for (const ui::Form* form : ui::app().forms())
+    for (const ui::Component* c : form->components())
+      if (dynamic_cast<const ui::SpinEdit*>(c)) {
+        const std::string name = form->name() + "." + c->name();
+        seen.insert(name);
+        EXPECT_TRUE(named.contains(name)) << name << " has no case";
       }
-    }
+  // The sweep saw the windows whose fields were read the old way before.
+  for (const char* name : {"garfrm.extraSpin1", "garfrm.extraSpin2", "telfrm.intSpin",
+                           "infofrm.SleepEd1", "infofrm.SleepEd2"})
+    EXPECT_TRUE(seen.contains(name)) << name;
 }
 
 TEST_F(SpinRange, EverySpinIsHeldToItsRangeAndANumberIsNeededAtAll) {
@@ -317,12 +487,20 @@ TEST_F(SpinRange, EverySpinIsHeldToItsRangeAndANumberIsNeededAtAll) {
         EXPECT_EQ(outcome(c, p.typed), p.as);
       }
     }
-    // No number at all.
-    for (const char* typed : {"", "-", "abc", "12,5", "1e9"}) {
-      SCOPED_TRACE(testing::Message() << "typed \"" << typed << "\"");
-      const Outcome none = outcome(c, typed);
+    // No number at all, typed over a number the field held.
+    const std::string held = std::to_string(c.min + (static_cast<long long>(c.max) - c.min) / 2);
+    const Outcome atHeld = outcome(c, held);
+    for (const std::string typed : {"", "-", "abc", "12,5", "1e9"}) {
+      SCOPED_TRACE("typed \"" + typed + "\" over " + held);
+      if (!fits(typed)) continue;
+      const Outcome none = outcome(c, typed, true, held);
+      if (c.keepsLast) {
+        EXPECT_EQ(none, atHeld);
+        continue;
+      }
       EXPECT_EQ(none.game, idle.game);
       EXPECT_EQ(none.trainer, idle.trainer);
+      EXPECT_EQ(none.window, idle.window);
       EXPECT_EQ(none.message, c.refusal);
     }
   }

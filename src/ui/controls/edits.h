@@ -47,6 +47,8 @@ class SpinEdit : public Edit {
   int increment() const { return increment_; }
   void setIncrement(int v) { increment_ = v; }
 
+  // The text's number as it stands, the least value when it holds none: what the edit shows,
+  // not what anything acts on (that reads valueInRange() or lastNumber() below).
   int value() const;
   void setValue(int value);  // writes the clamped value as text
   int checkValue(int value) const;
