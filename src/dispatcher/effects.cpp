@@ -85,9 +85,9 @@ void swimKey(const Tick& t) {
   const Addr runSpeed = gameAddrs.at(fixed::runSpeedAddr);
   if (GetKS2(kSwimSlot)) {
     const Addr ped = t.ped();
-    if (ped && t.vehicle() == 0 && t.moveState(ped) == kSwimming) {
-      const auto speed = static_cast<float>(infofrm->row(kSwimSlot).spin().valueInRange());
-      t.game.write(runSpeed, speed);
+    const std::optional<int> speed = infofrm->row(kSwimSlot).spin().valueInRange();
+    if (speed && ped && t.vehicle() == 0 && t.moveState(ped) == kSwimming) {
+      t.game.write(runSpeed, static_cast<float>(*speed));
       swimApplied = true;
     }
   } else if (swimApplied) {
@@ -187,12 +187,13 @@ void stability(const Tick& t) {
   t.game.write(proofs, static_cast<std::uint8_t>(t.game.read(proofs) | kAllProofs));
 }
 
-// The money at the money row's value; negative values are not limited.
+// The money at the money row's value; negative values are not limited. While the value's
+// text is no number the money is left alone.
 void moneyHeld(const Tick& t) {
   if (!moneyFreeze || !infofrm) return;
-  const std::int64_t value =
-      std::min<std::int64_t>(infofrm->row(kMoneySlot).spin().valueInRange(), kMoneyMax);
-  const auto money = static_cast<std::int32_t>(value);
+  const std::optional<int> value = infofrm->row(kMoneySlot).spin().valueInRange();
+  if (!value) return;
+  const auto money = static_cast<std::int32_t>(std::min<std::int64_t>(*value, kMoneyMax));
   t.game.write(gameAddrs.at(fixed::moneyAddr), money);
   t.game.write(gameAddrs.at(fixed::moneyAddr + 4), money);
 }

@@ -1,5 +1,6 @@
 #include "dispatcher/players.h"
 
+#include <optional>
 #include <string>
 
 #include "dispatcher/attach.h"
@@ -35,13 +36,16 @@ int findPlayer(const GameMemory& game, const PlayerSearch& search) {
   return kNoPlayer;
 }
 
+// The step starts only with a number for its interval; it stops whatever the field holds.
 void ToggleNextIdStep(Tmainfrm& main) {
-  main.Timer13.setInterval(static_cast<unsigned>(infofrm->row(kNextIdSlot).spin().valueInRange()));
+  const std::optional<int> interval = infofrm->row(kNextIdSlot).spin().valueInRange();
+  if (interval) main.Timer13.setInterval(static_cast<unsigned>(*interval));
   if (main.Timer13.enabled()) {
     stopNextId(main);
     main.ShowText("Transition on Next ID Disabled");
     return;
   }
+  if (!interval) return;
   nextIdV101 = gameAddrs.gameVersion;
   nextIdSamp = sampMode;
   main.Timer13.setEnabled(true);

@@ -79,13 +79,13 @@ void storeCustomColors(CustomColorList& list, const std::array<std::uint32_t, 16
 
 namespace {
 
-constexpr int kLeastOpacity = 80;
-
 // The opacity of an overlay's spin edit within its range; the edit shows what is used.
-std::uint8_t overlayOpacity(ui::SpinEdit& spin) {
-  const int opacity = spin.valueInRange();
-  if (opacity != spin.value() || spin.value() < kLeastOpacity) spin.setValue(opacity);
-  return static_cast<std::uint8_t>(opacity);
+// Nothing while its text is no number.
+std::optional<std::uint8_t> overlayOpacity(ui::SpinEdit& spin) {
+  const std::optional<int> opacity = spin.valueInRange();
+  if (!opacity) return std::nullopt;
+  spin.holdToRange();
+  return static_cast<std::uint8_t>(*opacity);
 }
 
 void takeColor(TTextDraw& draw, ui::TColor color) {
@@ -102,16 +102,18 @@ void takeOpacity(TTextDraw& draw, std::uint8_t opacity) {
 }  // namespace
 
 void styleSpeedometer(const Tinfofrm& panel) {
-  const std::uint8_t opacity = overlayOpacity(*panel.trspeedSpin);
+  const std::optional<std::uint8_t> opacity = overlayOpacity(*panel.trspeedSpin);
+  if (!opacity) return;
   takeColor(speedoDraw, panel.speedShape->brushColor());
-  takeOpacity(speedoDraw, opacity);
-  takeOpacity(carHealthDraw, opacity);
+  takeOpacity(speedoDraw, *opacity);
+  takeOpacity(carHealthDraw, *opacity);
 }
 
 void styleCoordinates(const Tinfofrm& panel) {
-  const std::uint8_t opacity = overlayOpacity(*panel.trcoordsSpin);
+  const std::optional<std::uint8_t> opacity = overlayOpacity(*panel.trcoordsSpin);
+  if (!opacity) return;
   takeColor(coordsDraw, panel.coordsShape->brushColor());
-  takeOpacity(coordsDraw, opacity);
+  takeOpacity(coordsDraw, *opacity);
 }
 
 // --- HUD colours --------------------------------------------------------------------------------
@@ -136,15 +138,16 @@ const HudColor* hudColorOfTag(int tag) {
   return nullptr;
 }
 
-std::array<std::uint8_t, 4> hudColorBytes(const HudColor& color, const Tinfofrm& panel) {
+std::optional<std::array<std::uint8_t, 4>> hudColorBytes(const HudColor& color,
+                                                        const Tinfofrm& panel) {
   const ui::TColor rgb = (panel.*color.swatch)->brushColor();
-  std::uint8_t alpha = 255;
-  if (color.alpha) {
-    const ui::SpinEdit& spin = *(panel.*color.alpha);
-    alpha = static_cast<std::uint8_t>(spin.valueInRange());
-  }
-  return {static_cast<std::uint8_t>(rgb), static_cast<std::uint8_t>(rgb >> 8),
-          static_cast<std::uint8_t>(rgb >> 16), alpha};
+  std::optional<int> alpha = 255;
+  if (color.alpha) alpha = (panel.*color.alpha)->valueInRange();
+  if (!alpha) return std::nullopt;
+  return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(rgb),
+                                     static_cast<std::uint8_t>(rgb >> 8),
+                                     static_cast<std::uint8_t>(rgb >> 16),
+                                     static_cast<std::uint8_t>(*alpha)};
 }
 
 // --- The panel's handlers -----------------------------------------------------------------------
@@ -172,11 +175,13 @@ void starsShapeMouseUp(Tinfofrm& panel, ui::Component& s, ui::MouseButton, ui::S
 // (3001..3005) pick the colour.
 void SpeedButton22Click(Tinfofrm& panel, ui::Component& sender) {
   const HudColor* color = hudColorOfTag(sender.tag());
-  if (!color || !findGameWindow(ByTitle::No)) return;
+  if (!color) return;
+  const std::optional<std::array<std::uint8_t, 4>> bytes = hudColorBytes(*color, panel);
+  if (!bytes || !findGameWindow(ByTitle::No)) return;
   EnableDebugPrivilege(true);
   const GameHandle game = openGame();
   if (gameAddrs.gameVersion) return;
-  game.write(gameAddrs.at(color->entry), hudColorBytes(*color, panel));
+  game.write(gameAddrs.at(color->entry), *bytes);
 }
 
 void SpeedButton34Click(Tinfofrm& panel, ui::Component&) { styleSpeedometer(panel); }

@@ -6,12 +6,13 @@
 //   speedoDraw.number = speed;                          // the overlay timer
 //   game.write(gameAddrs.at(kSpeedoSlot), speedoDraw);  // one whole 68-byte record
 //   for (const HudColor& c : hudColors())               // "Apply Selected Colors"
-//     game.write(gameAddrs.at(c.entry), hudColorBytes(c, *infofrm));
+//     if (auto bytes = hudColorBytes(c, *infofrm)) game.write(gameAddrs.at(c.entry), *bytes);
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -126,12 +127,14 @@ QUARNEL_HUD_STATE(QUARNEL_HUD_NAME)
 // An overlay's template takes the colour of its swatch and the opacity of its spin edit
 // (raised to its least, 80, which the edit then shows): text alpha the opacity, byte 0x20
 // half of it. The speedometer's opacity goes to the vehicle-health template too, whose
-// colour follows the vehicle's health.
+// colour follows the vehicle's health. While the opacity's text is no number the template
+// stays as it was.
 void styleSpeedometer(const Tinfofrm& panel);
 void styleCoordinates(const Tinfofrm& panel);
 
 // The game's HUD colour entries (4 bytes R, G, B, A), each written from a swatch of the
-// panel by the OK button of that Tag; the alpha is 255 or the value of a spin edit.
+// panel by the OK button of that Tag; the alpha is 255 or the value of a spin edit. Nothing
+// while that spin's text is no number: the entry is then not written.
 struct HudColor {
   int tag;
   ui::Shape* Tinfofrm::*swatch;
@@ -140,6 +143,7 @@ struct HudColor {
 };
 std::span<const HudColor> hudColors();
 const HudColor* hudColorOfTag(int tag);
-std::array<std::uint8_t, 4> hudColorBytes(const HudColor& color, const Tinfofrm& panel);
+std::optional<std::array<std::uint8_t, 4>> hudColorBytes(const HudColor& color,
+                                                        const Tinfofrm& panel);
 
 }  // namespace quarnel

@@ -6,7 +6,7 @@
 // settings file reach them through the lines the panel built from the table, never by their
 // component names, which are for the scenarios and the tests:
 //   infofrm->row(kTrainerToggleSlot).enableBox->checked()
-//   infofrm->row(14).spin().valueInRange()   // "Add $": the amount, held to its range
+//   infofrm->row(14).spin().valueInRange()   // "Add $": the amount held to its range, if any
 //   infofrm->autonullcheck->checked()    // a control of a setting line
 #pragma once
 

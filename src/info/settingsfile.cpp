@@ -190,7 +190,7 @@ SettingValue PanelSettings::value(const SettingKey& key) const {
       Overloaded{
           [&](std::monostate) -> SettingValue { return key.fallback; },
           [&](ui::CheckBox* b) -> SettingValue { return b->checked(); },
-          [&](ui::SpinEdit* s) { return number(s->value()); },
+          [&](ui::SpinEdit* s) { return number(s->lastNumber()); },
           [&](ui::ComboBox* b) { return number(b->itemIndex()); },
           [&](ui::Shape* s) { return number(static_cast<std::int32_t>(s->brushColor())); },
           [&](ui::ScrollBox* s) { return number(s->vertPosition()); },

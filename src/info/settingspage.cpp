@@ -217,15 +217,19 @@ void SpeedButton1Click(Tinfofrm& panel, ui::Component&) {
     f.edit->setText(*f.dir);
     return;
   }
-  // 5. The typing method and its delays.
+  // 5. The typing method and its delays, held to 1..255; a field that holds no number keeps
+  // the last number it held, as the settings file keeps a field.
+  const auto delay = [](const ui::SpinEdit& spin) {
+    return static_cast<std::uint8_t>(spin.lastNumber());
+  };
   if (panel.metBtn1->checked()) {
     typeMethod = 1;
-    m1Delay1 = static_cast<std::uint8_t>(panel.SleepEd1->value());
-    m1Delay2 = static_cast<std::uint8_t>(panel.SleepEd2->value());
+    m1Delay1 = delay(*panel.SleepEd1);
+    m1Delay2 = delay(*panel.SleepEd2);
   } else if (panel.metBtn2->checked()) {
     typeMethod = 2;
-    m2Delay1 = static_cast<std::uint8_t>(panel.SleepEd1->value());
-    m2Delay2 = static_cast<std::uint8_t>(panel.SleepEd2->value());
+    m2Delay1 = delay(*panel.SleepEd1);
+    m2Delay2 = delay(*panel.SleepEd2);
   }
   // 6. The autorun value: this program's path, in quotes; a value naming any other path (the
   // program moved) is written anew, so that the box never claims a start that would not come.

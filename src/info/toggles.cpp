@@ -18,7 +18,7 @@
 
 namespace quarnel {
 
-std::int32_t ToggleCall::ownSpin() const {
+std::optional<std::int32_t> ToggleCall::ownSpin() const {
   return panel.lineOf(*rowByToggleTag(tag)).spin().valueInRange();
 }
 
@@ -166,6 +166,8 @@ TToggleResult switchToggle(const PatchRow& row, ToggleCall& call) {
   const bool nowOn = !readsOn(row, call.game);
   if (nowOn && row.needsMission && !OnMission(call.game)) return trCannotApply;
   if (nowOn && row.needs && !row.needs(call)) return trCannotApply;
+  const std::optional<std::uint16_t> value = row.value ? row.value(call) : std::nullopt;
+  if (nowOn && row.value && !value) return trCannotApply;
   std::vector<const Patch*> sites;
   for (const Patch& site : row.sites) sites.push_back(&site);
   if (!sitesAreOurs(sites, call.game)) return trCannotApply;
@@ -177,8 +179,8 @@ TToggleResult switchToggle(const PatchRow& row, ToggleCall& call) {
   }
   for (std::size_t i = 0; i < row.sites.size(); ++i) {
     const SitePatch site = row.sites[i].in(gameAddrs);
-    if (i == 0 && row.value && nowOn)
-      call.put<std::uint16_t>(site.site, row.value(call));
+    if (i == 0 && value && nowOn)
+      call.put<std::uint16_t>(site.site, *value);
     else
       call.putSite(site, nowOn);
   }
@@ -192,11 +194,22 @@ void perform(const HookStep& step, ToggleCall& call, bool on) {
       Overloaded{
           [&](const WriteBlock& w) { call.putBytes(gameAddrs.at(w.at), gameAddrs.at(w.code)); },
           [&](const WriteSite& w) { call.putSite(w.site->in(gameAddrs), on); },
-          [&](const WriteSingle& w) { call.put<float>(gameAddrs.at(w.at), w.value(call)); },
+          [&](const WriteSingle& w) {
+            if (const std::optional<float> value = w.value(call))
+              call.put<float>(gameAddrs.at(w.at), *value);
+          },
           [&](const WriteByte& w) { call.put<std::uint8_t>(gameAddrs.at(w.at), w.value); },
           [&](const RunStep& w) { call.run(w.step); },
       },
       step);
+}
+
+// Every value the steps write is there (no spin without a number among them).
+bool valuesPresent(std::span<const HookStep> steps, const ToggleCall& call) {
+  return std::ranges::all_of(steps, [&](const HookStep& step) {
+    const auto* w = std::get_if<WriteSingle>(&step);
+    return !w || w->value(call).has_value();
+  });
 }
 
 std::vector<const Patch*> sitesOf(const HookRow& row) {
@@ -212,6 +225,7 @@ std::vector<const Patch*> sitesOf(const HookRow& row) {
 TToggleResult switchToggle(const HookRow& row, ToggleCall& call) {
   const bool nowOn = !readsOn(row, call.game);
   if (nowOn && overlapsLiveBlock(row.blocks, call.game)) return trCannotApply;
+  if (nowOn && !valuesPresent(row.on, call)) return trCannotApply;
   if (!sitesAreOurs(sitesOf(row), call.game)) return trCannotApply;
   for (const HookStep& step : nowOn ? row.on : row.off) perform(step, call, nowOn);
   return call.result(nowOn, [&] { return readsOn(row, call.game); });
@@ -404,21 +418,37 @@ bool inRcPlane(ToggleCall& call) {
   return vehicle && call.get(vehicle + entity::model) == kRcPlaneModel;
 }
 
-float jumpFactor(const ToggleCall& call) {
-  return static_cast<float>(std::min(call.ownSpin(), 9999));
-}
-float bikeJumpFactor(const ToggleCall& call) {
-  return static_cast<float>(std::min(call.panel.jumphbikeSpin->valueInRange(), 9999));
-}
-float punchFactor(const ToggleCall& call) {
-  return static_cast<float>(std::min(call.ownSpin(), 300));
-}
-float handlingFactor(const ToggleCall& call) { return static_cast<float>(call.ownSpin()) / 10.0f; }
-float vehicleCameraDist(const ToggleCall&) { return cameraDist; }
-float footCameraDist(const ToggleCall&) { return playerCameraDist; }
+namespace {
 
-std::uint16_t ownSpinWord(const ToggleCall& call) {
-  return static_cast<std::uint16_t>(call.ownSpin());
+// A spin's value, at most `most`, as a Single; nothing without a number.
+std::optional<float> singleAtMost(std::optional<std::int32_t> value, std::int32_t most) {
+  if (!value) return std::nullopt;
+  return static_cast<float>(std::min(*value, most));
+}
+
+}  // namespace
+
+std::optional<float> jumpFactor(const ToggleCall& call) {
+  return singleAtMost(call.ownSpin(), 9999);
+}
+std::optional<float> bikeJumpFactor(const ToggleCall& call) {
+  return singleAtMost(call.panel.jumphbikeSpin->valueInRange(), 9999);
+}
+std::optional<float> punchFactor(const ToggleCall& call) {
+  return singleAtMost(call.ownSpin(), 300);
+}
+std::optional<float> handlingFactor(const ToggleCall& call) {
+  const std::optional<std::int32_t> value = call.ownSpin();
+  if (!value) return std::nullopt;
+  return static_cast<float>(*value) / 10.0f;
+}
+std::optional<float> vehicleCameraDist(const ToggleCall&) { return cameraDist; }
+std::optional<float> footCameraDist(const ToggleCall&) { return playerCameraDist; }
+
+std::optional<std::uint16_t> ownSpinWord(const ToggleCall& call) {
+  const std::optional<std::int32_t> value = call.ownSpin();
+  if (!value) return std::nullopt;
+  return static_cast<std::uint16_t>(*value);
 }
 
 }  // namespace togglesteps

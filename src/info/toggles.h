@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -108,16 +109,19 @@ class ToggleCall {
     if (step) step(*this);
   }
 
-  // The value of the first spin edit on the toggle's own row of the panel.
-  std::int32_t ownSpin() const;
+  // The value of the first spin edit on the toggle's own row of the panel, held to its range;
+  // nothing while its text is no number, and a switch-on that needs it changes nothing.
+  std::optional<std::int32_t> ownSpin() const;
 
  private:
   bool failed_ = false, wrote_ = false;
 };
 
 using ToggleStep = void (*)(ToggleCall& call);
-using SingleValue = float (*)(const ToggleCall& call);
-using WordValue = std::uint16_t (*)(const ToggleCall& call);
+// Values a switch-on writes; nothing when the panel holds none (a spin whose text is no
+// number): the switch then writes nothing at all and returns trCannotApply.
+using SingleValue = std::optional<float> (*)(const ToggleCall& call);
+using WordValue = std::optional<std::uint16_t> (*)(const ToggleCall& call);
 using Condition = bool (*)(ToggleCall& call);
 
 // A test over one code site: the bytes [from, from + length) of the site (length 0: the
@@ -366,13 +370,14 @@ bool flyerFound(ToggleCall& call);  // 1059 on: the ped or his vehicle, its matr
 void jetPackOn(ToggleCall& call);          // 1059 on, after the switch
 void jetPackOff(ToggleCall& call);         // 1059 off, after the switch
 bool inRcPlane(ToggleCall& call);          // 1044: the player sits in the RC plane
-float jumpFactor(const ToggleCall& call);  // 1007: the height, at most 9999
-float bikeJumpFactor(const ToggleCall& call);
-float punchFactor(const ToggleCall& call);  // 1008: the power, at most 300
-float handlingFactor(const ToggleCall& call);
-float vehicleCameraDist(const ToggleCall& call);
-float footCameraDist(const ToggleCall& call);
-std::uint16_t ownSpinWord(const ToggleCall& call);  // a lifetime in ms of the row's spin edit
+std::optional<float> jumpFactor(const ToggleCall& call);  // 1007: the height, at most 9999
+std::optional<float> bikeJumpFactor(const ToggleCall& call);
+std::optional<float> punchFactor(const ToggleCall& call);  // 1008: the power, at most 300
+std::optional<float> handlingFactor(const ToggleCall& call);
+std::optional<float> vehicleCameraDist(const ToggleCall& call);
+std::optional<float> footCameraDist(const ToggleCall& call);
+// A lifetime in ms of the row's spin edit.
+std::optional<std::uint16_t> ownSpinWord(const ToggleCall& call);
 void recruitBeforeOn(ToggleCall& call);  // 1041..1043 on: the other rows off, the weapon
 }  // namespace togglesteps
 

@@ -1,6 +1,7 @@
 // The game-state toggles (values of the game's data: the wanted record, its cheat bytes, its
 // options, the world) and the trainer-flag toggles (flags the effect timers apply over time,
 // the two overlays, the trainer's own switch).
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -236,7 +237,8 @@ void perform(const StateStep& step, const StateRow& row, ToggleCall& call) {
                    putValue(w.value, call, readValue(w.value, call.game) & ~w.bits);
                  },
                  [&](const WriteSpin& w) {
-                   putValue(w.value, call, static_cast<std::uint32_t>(call.ownSpin()));
+                   if (const std::optional<std::int32_t> value = call.ownSpin())
+                     putValue(w.value, call, static_cast<std::uint32_t>(*value));
                  },
                  [&](const RunStep& w) { call.run(w.step); },
              },
@@ -252,10 +254,14 @@ bool readsOn(const StateRow& row, const GameMemory& game) {
   return ((readValue(test.value, game) & test.mask) == test.match) == test.onWhenMatch;
 }
 
-// A row whose state lies behind a null pointer (no wanted record, no ped yet) cannot apply.
+// A row whose state lies behind a null pointer (no wanted record, no ped yet) cannot apply;
+// nor a switch that writes the row's spin while its text is no number.
 TToggleResult switchToggle(const StateRow& row, ToggleCall& call) {
   if (!valueReachable(row.test.value, call.game)) return trCannotApply;
   const bool nowOn = !readsOn(row, call.game);
+  const auto writesSpin = [](const StateStep& s) { return std::holds_alternative<WriteSpin>(s); };
+  if (std::ranges::any_of(nowOn ? row.on : row.off, writesSpin) && !call.ownSpin())
+    return trCannotApply;
   for (const StateStep& step : nowOn ? row.on : row.off) perform(step, row, call);
   const TToggleResult result = call.result(nowOn, [&] { return readsOn(row, call.game); });
   if (row.trainerFlag && result != trCannotApply) *row.trainerFlag = result == trOn;
@@ -268,8 +274,9 @@ namespace {
 
 bool missionRuns(ToggleCall& call) { return OnMission(call.game); }
 
-// 1075 Fast Run: the speed of the row.
-void takeRunSpeed(ToggleCall& call) { runSpeed = static_cast<float>(call.ownSpin()); }
+// 1075 Fast Run: the speed of the row, which it needs to switch on.
+bool hasRunSpeed(ToggleCall& call) { return call.ownSpin().has_value(); }
+void takeRunSpeed(ToggleCall& call) { runSpeed = static_cast<float>(call.ownSpin().value_or(0)); }
 
 // 1090 Time Synchronisation: the game's own clock code back, unless the place holds code of
 // neither the game nor ours.
@@ -304,7 +311,8 @@ void coordinatesOff(ToggleCall& call) {
 }
 
 const TrainerRow kTrainerRows[] = {
-    {.tag = 1075, .flag = &trainerFlagsUnit.fastRunOn, .beforeOn = takeRunSpeed},
+    {.tag = 1075, .flag = &trainerFlagsUnit.fastRunOn, .applies = hasRunSpeed,
+     .beforeOn = takeRunSpeed},
     {.tag = 1078, .flag = &trainerFlagsUnit.speedoOn, .beforeOn = speedometerOn,
      .afterOff = speedometerOff},
     // The mission signal needs a mission; the dispatcher words 8888 as "Not in Mission!".

@@ -5,7 +5,8 @@
 // the integer of their text when the handler runs; the edits that a toggle of the same row
 // reads too are held to their range first, as the toggle holds them, so that both write the
 // same value (a typed 300 never wraps to its low byte); the other handlers' own limits keep
-// the game sane.
+// the game sane. A spin whose text is no number (empty, "-", "12,5") has no value: its handler
+// then writes nothing and holds nothing.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -71,9 +72,6 @@ constexpr SpinWrite kClockSpeed{fixed::clockSpeedAddr, Width::dword, 1.0, 1.0, 9
 constexpr SpinWrite kMaxCars{fixed::maxCarsAddr, Width::byte, 1.0, 0.0, 126.0};
 constexpr SpinWrite kMaxPeds{fixed::maxPedsAddr, Width::byte, 1.0, 0.0, 255.0};
 
-// The value of a spin edit within its range, also while a typed text beyond it is not yet
-// clamped: what the row's toggle writes as well.
-
 double limited(const SpinWrite& edit, int value) {
   double v = value / edit.divisor;
   if (edit.min) v = std::max(v, *edit.min);
@@ -102,15 +100,18 @@ void writeHeld(const VersionedAddr& at, float value, float& held, bool& freeze, 
   freeze = frozen;
 }
 
-void writeSpinValue(const SpinWrite& edit, int value) {
+void writeSpinValue(const SpinWrite& edit, std::optional<int> value) {
+  if (!value) return;
   GameHandle game = findAndOpenGame(ByTitle::No);
-  if (game) write(game, edit, limited(edit, value));
+  if (game) write(game, edit, limited(edit, *value));
 }
 
 void writeJumpHeight(const JumpEdit& edit, const ui::SpinEdit& spin) {
+  const std::optional<int> typed = spin.valueInRange();
+  if (!typed) return;
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
-  const float height = std::min(static_cast<float>(spin.valueInRange()), kMaxJumpHeight);
+  const float height = std::min(static_cast<float>(*typed), kMaxJumpHeight);
   game.write(gameAddrs.at(edit.factor), height);
   game.writeBytes(gameAddrs.at(edit.site), gameAddrs.at(edit.patch));
 }
@@ -164,14 +165,17 @@ void moneyCheckClick(Tinfofrm& panel, ui::Component&) {
 
 void SpeedButton20Click(Tinfofrm& panel, ui::Component&) {
   // Its own limits take the value as typed: a typed 0 is the least health, 1.0.
-  const float value =
-      std::clamp(static_cast<float>(panel.mhSpin->value()) * 10.0f, 1.0f, 1450.0f);
+  const std::optional<int> typed = panel.mhSpin->number();
+  if (!typed) return;
+  const float value = std::clamp(static_cast<float>(*typed) * 10.0f, 1.0f, 1450.0f);
   writeHeld(fixed::maxHealthAddr, value, maxHealthValue, maxHealthFreeze,
             panel.frmhCheck->checked());
 }
 
 void SpeedButton21Click(Tinfofrm& panel, ui::Component&) {
-  const int stars = std::clamp(panel.starsSpin->valueInRange(), 0, 6);
+  const std::optional<int> typed = panel.starsSpin->valueInRange();
+  if (!typed) return;
+  const int stars = std::clamp(*typed, 0, 6);
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   game.write(gameAddrs.at(fixed::maxStarsAddr), static_cast<std::uint8_t>(stars));
@@ -191,17 +195,19 @@ void SpeedButton49Click(Tinfofrm& panel, ui::Component&) {
 }
 
 void SpeedButton37Click(Tinfofrm& panel, ui::Component&) {
-  runSpeed = static_cast<float>(panel.row(kFastRunSlot).spin().valueInRange());
+  if (const std::optional<int> speed = panel.row(kFastRunSlot).spin().valueInRange())
+    runSpeed = static_cast<float>(*speed);
 }
 
 // Only while the game sways the camera: a strength written while it does not would start it.
 void SpeedButton41Click(Tinfofrm& panel, ui::Component&) {
+  const std::optional<int> strength = panel.row(kCameraSwaySlot).spin().valueInRange();
+  if (!strength) return;
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   const Addr sway = gameAddrs.at(fixed::camSwayAddr);
   std::uint8_t power = 0;
-  if (game.readInto(sway, power) && power > 0)
-    game.write(sway, lowByte(panel.row(kCameraSwaySlot).spin().valueInRange()));
+  if (game.readInto(sway, power) && power > 0) game.write(sway, lowByte(*strength));
 }
 
 // The kill mode lives in the cave's code; it is rewritten only while the kill switch is on
@@ -244,8 +250,9 @@ void girlComboSelect(Tinfofrm& panel, ui::Component&) {
 }
 
 void SpeedButton8Click(Tinfofrm& panel, ui::Component&) {
-  const auto progress = static_cast<std::uint8_t>(
-      std::clamp(panel.girlspin->valueInRange(), 0, 100));
+  const std::optional<int> typed = panel.girlspin->valueInRange();
+  if (!typed) return;
+  const auto progress = static_cast<std::uint8_t>(std::clamp(*typed, 0, 100));
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   setGirlAddrs(panel.girlCombo->itemIndex());
@@ -280,12 +287,15 @@ void frlastcarCheckClick(Tinfofrm&, ui::Component&) {
 
 // A day list without a selection writes no day and leaves the held day.
 void SpeedButton26Click(Tinfofrm& panel, ui::Component&) {
+  // The hour's own rule takes the value as typed: a typed 24 is midnight.
+  const std::optional<int> typedHour = panel.hourSpin->number();
+  const std::optional<int> typedMinute = panel.minSpin->valueInRange();
+  if (!typedHour || !typedMinute) return;
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   const std::optional<std::uint8_t> day = gameDay(panel.dayCombo->itemIndex());
-  // The hour's own rule takes the value as typed: a typed 24 is midnight.
-  const std::uint8_t hour = clockHourOf(panel.hourSpin->value());
-  const std::uint8_t minute = clockMinuteOf(panel.minSpin->valueInRange());
+  const std::uint8_t hour = clockHourOf(*typedHour);
+  const std::uint8_t minute = clockMinuteOf(*typedMinute);
   if (day) game.write(gameAddrs.at(fixed::clockDayAddr), *day);
   game.write(gameAddrs.at(fixed::clockHourAddr), hour);
   game.write(gameAddrs.at(fixed::clockMinuteAddr), minute);
@@ -354,19 +364,22 @@ void SpeedButton19Click(Tinfofrm& panel, ui::Component&) {
 }
 
 void SpeedButton30Click(Tinfofrm& panel, ui::Component&) {
-  const float speed = static_cast<float>(panel.trainspSpin->valueInRange() / 50.0);
+  const std::optional<int> typed = panel.trainspSpin->valueInRange();
+  if (!typed) return;
+  const float speed = static_cast<float>(*typed / 50.0);
   writeHeld(fixed::derailSpeedAddr, speed, derailSpeed, derailFreeze,
             panel.trainspCheck->checked());
 }
 
 // Only while the blackout is on: its strength written otherwise would have nothing to dim.
 void SpeedButton40Click(Tinfofrm& panel, ui::Component&) {
+  const std::optional<int> power = panel.row(kBlackoutSlot).spin().valueInRange();
+  if (!power) return;
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   std::uint32_t blackout = 0;
   if (!game.readInto(gameAddrs.at(fixed::blackoutSwitchAddr), blackout) || blackout != 1) return;
-  const auto power = static_cast<std::uint32_t>(panel.row(kBlackoutSlot).spin().valueInRange());
-  game.write(gameAddrs.at(fixed::blackoutPowerAddr), power);
+  game.write(gameAddrs.at(fixed::blackoutPowerAddr), static_cast<std::uint32_t>(*power));
 }
 
 // The dialog keeps and applies its own settings; its result means nothing here.

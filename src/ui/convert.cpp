@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/platform.h"
 
@@ -23,10 +24,12 @@ int hexDigit(char c) {
 
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }
 
+namespace {
+
 // The library's Val: leading blanks, a sign, then decimal digits or hexadecimal after "$",
 // "x" or "0x"; nothing may follow. Hexadecimal fills 32 bits (so "$FFFFFFFF" is -1),
-// decimal must fit the signed range.
-std::optional<std::int32_t> TryStrToInt(std::string_view text) {
+// decimal must fit the signed range. Held: a number beyond 32 bits is its nearer end.
+std::optional<std::int32_t> parseInt(std::string_view text, bool held) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
@@ -38,22 +41,36 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
     hex = true, i += 2;
   }
   if (i == text.size()) return std::nullopt;
+  const std::uint64_t limit = hex ? 0xFFFFFFFFull : 0x80000000ull;
   std::uint64_t value = 0;
+  bool beyond = false;
   for (; i < text.size(); ++i) {
     int digit = hex ? hexDigit(text[i]) : (isDigit(text[i]) ? text[i] - '0' : -1);
     if (digit < 0) return std::nullopt;
+    if (beyond) continue;  // the digits still have to be digits
     value = value * (hex ? 16 : 10) + static_cast<unsigned>(digit);
-    if (value > (hex ? 0xFFFFFFFFull : 0x80000000ull)) return std::nullopt;
+    beyond = value > limit;
   }
-  if (hex) {
+  if (!beyond && hex) {
     auto bits = static_cast<std::uint32_t>(value);
     if (negative) bits = 0u - bits;
     return static_cast<std::int32_t>(bits);
   }
-  if (!negative && value > 0x7FFFFFFFull) return std::nullopt;
+  beyond = beyond || (!negative && value > 0x7FFFFFFFull);
+  if (beyond) {
+    if (!held) return std::nullopt;
+    return negative ? std::numeric_limits<std::int32_t>::min()
+                    : std::numeric_limits<std::int32_t>::max();
+  }
   std::int64_t signedValue = negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
   return static_cast<std::int32_t>(signedValue);
 }
+
+}  // namespace
+
+std::optional<std::int32_t> TryStrToInt(std::string_view text) { return parseInt(text, false); }
+
+std::optional<std::int32_t> TryStrToIntHeld(std::string_view text) { return parseInt(text, true); }
 
 std::int32_t StrToInt(std::string_view text) {
   if (auto value = TryStrToInt(text)) return *value;

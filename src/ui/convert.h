@@ -28,6 +28,9 @@ std::string IntToStr(std::int64_t value);
 std::int32_t StrToInt(std::string_view text);
 std::optional<std::int32_t> TryStrToInt(std::string_view text);
 std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback);
+// The same rules with any number of digits: a number beyond 32 bits is held to the nearer
+// end ("5000000000" is 2147483647, "-$100000000" is -2147483648); nothing for no number.
+std::optional<std::int32_t> TryStrToIntHeld(std::string_view text);
 
 // With the user's decimal separator (plat::system().decimalSeparator()) unless one is given.
 // "'abc' is not a valid floating point value" on a text that does not parse completely.

@@ -245,9 +245,15 @@ TEST_F(Attach, SaveAndLoadNeedTheRideAndLoadNeedsThreeNumbers) {
   EXPECT_TRUE(has(log(), shown("Not Attached")[3]));
   lastTouchedIs(car());
   press(267);
+  // A point's Y empty: the message and nothing else, before it or after it.
   save("1", "", "3");
+  log();
   press(377);
-  EXPECT_TRUE(has(log(), shown("No Saved Offsets")[3]));
+  const Log message = shown("No Saved Offsets");
+  Log writes;
+  for (const std::string& line : log())
+    if (line.starts_with("write ")) writes.push_back(line);
+  EXPECT_EQ(writes, (Log{message[1], message[2], message[3]}));
   EXPECT_EQ(pedOffset(), kDefaultAttachOffset);
   save("1", "abc", "3");
   press(377);

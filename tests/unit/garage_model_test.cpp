@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tools/garageed/cartables.h"
 #include "tools/garageed/garagefile.h"
 #include "tools/garageed/storedcar.h"
+#include "golden_table.h"
 #include "sim_fixture.h"
 #include "ui/inifile.h"
 
@@ -146,6 +148,89 @@ TEST(GarageBoxes, EveryBoxAtEachOfItsFourEdges) {
       EXPECT_EQ(garageAt(e.x - e.inwardX, e.y - e.inwardY),
                 expected(e.x - e.inwardX, e.y - e.inwardY));
       EXPECT_NE(garageAt(e.x - e.inwardX, e.y - e.inwardY), g + 1);
+    }
+  }
+}
+
+// --- The garages against their transcription (tests/unit/golden/garage_slots.txt) -------------
+
+struct GoldenGarage {
+  int garage = 0;
+  std::string caption;
+  int house = 0;
+  plat::GameAddr first = 0;
+  SlotPos slots[2]{};
+  int headingX = 0, headingY = 0;
+};
+
+std::vector<float> numbersOf(const std::string& cell) {
+  std::vector<float> out;
+  std::size_t at = 0;
+  while (at < cell.size()) {
+    std::size_t used = 0;
+    out.push_back(std::stof(cell.substr(at), &used));
+    at = cell.find(',', at + used);
+    if (at == std::string::npos) break;
+    ++at;
+  }
+  return out;
+}
+
+std::vector<GoldenGarage> goldenGarages() {
+  std::vector<GoldenGarage> out;
+  for (const std::string& line : ::test::goldenLines("garage_slots.txt")) {
+    const std::vector<std::string> cells = ::test::goldenCells(line);
+    EXPECT_EQ(cells.size(), 7u) << line;
+    if (cells.size() != 7) continue;
+    GoldenGarage g;
+    g.garage = std::stoi(cells[0]);
+    g.caption = cells[1];
+    g.house = std::stoi(cells[2]);
+    g.first = static_cast<plat::GameAddr>(std::stoul(cells[3], nullptr, 16));
+    for (int k = 0; k < 2; ++k) {
+      const std::vector<float> xyz = numbersOf(cells[4 + static_cast<std::size_t>(k)]);
+      EXPECT_EQ(xyz.size(), 3u) << line;
+      if (xyz.size() == 3) g.slots[k] = {xyz[0], xyz[1], xyz[2]};
+    }
+    const std::vector<float> heading = numbersOf(cells[6]);
+    EXPECT_EQ(heading.size(), 2u) << line;
+    if (heading.size() == 2) {
+      g.headingX = static_cast<int>(heading[0]);
+      g.headingY = static_cast<int>(heading[1]);
+    }
+    out.push_back(g);
+  }
+  return out;
+}
+
+// All 34 places a quick slot is delivered to, with their headings, as the record of that slot
+// takes them.
+TEST(GarageSlots, EveryGarageMatchesTheTranscription) {
+  const std::vector<GoldenGarage> golden = goldenGarages();
+  ASSERT_EQ(golden.size(), static_cast<std::size_t>(kGarageCount));
+  for (std::size_t i = 0; i < golden.size(); ++i) {
+    const GoldenGarage& g = golden[i];
+    SCOPED_TRACE(g.caption);
+    ASSERT_EQ(g.garage, static_cast<int>(i) + 1);
+    const GarageRow& row = GarageSlots[i];
+    EXPECT_EQ(row.caption, g.caption);
+    EXPECT_EQ(row.house, g.house);
+    EXPECT_EQ(garageSlotAddress(g.garage, 0), g.first);
+    EXPECT_EQ(row.headingX, g.headingX);
+    EXPECT_EQ(row.headingY, g.headingY);
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(k == 0 ? "slot 1" : "slot 2");
+      const SlotPos& want = g.slots[k];
+      EXPECT_EQ(row.slots[k].x, want.x);
+      EXPECT_EQ(row.slots[k].y, want.y);
+      EXPECT_EQ(row.slots[k].z, want.z);
+      TStoredCar rec = kInitialCar;
+      ASSERT_TRUE(placeInSlot(rec, g.garage, k));
+      EXPECT_EQ(+rec.x, want.x);
+      EXPECT_EQ(+rec.y, want.y);
+      EXPECT_EQ(+rec.z, want.z);
+      EXPECT_EQ(rec.headingX, g.headingX);
+      EXPECT_EQ(rec.headingY, g.headingY);
     }
   }
 }

@@ -123,6 +123,9 @@ TEST_F(LastVehicleRows, TakeMePutsThePlayerThreeUnitsBesideTheCarsLeftSide) {
                 shown("Take Me to My Last Vehicle"), Log{closeLine()}));
 }
 
+// The passengers 1 and 3 land two units to the car's right, passenger 2 and the driver two
+// to its left, whichever way the car faces: north (its right is east) and east (its right is
+// south).
 TEST_F(LastVehicleRows, LandPeoplePutsPassengersOutAndTheDriverOnlyOfALastTouchedCar) {
   // Four peds: passengers 1..3 and a driver, each with a matrix at (10, 20).
   const Addr peds[4] = {0x01384000, 0x01385000, 0x01386000, 0x01387000};
@@ -135,37 +138,46 @@ TEST_F(LastVehicleRows, LandPeoplePutsPassengersOutAndTheDriverOnlyOfALastTouche
       poke(peds[i] + 0x800 + 0x34, 20.0f);
     }
   };
-  // Facing north: a shift of 2 to the west is "plus".
-  const float sign[4] = {-1, +1, -1, +1};
-  for (bool own : {true, false}) {
-    SCOPED_TRACE(own ? "own car" : "last touched");
-    seat();
-    poke<Addr>(gameAddrs.playerVehAddr, own ? kCar : 0);
-    lastCar = kCar;
-    lastCarSig = kCarM;
-    poke<std::uint8_t>(kCar + 0x36, 0);
-    const Log lines = press(263);
-    for (int i = 0; i < 4; ++i) {
-      SCOPED_TRACE(i);
-      const bool out = i < 3 || !own;
-      EXPECT_EQ(peek<Addr>(kCar + seats[i]), out ? 0u : peds[i]);
-      if (!out) continue;
-      EXPECT_EQ(peek<std::uint8_t>(peds[i] + 0x1C), 163);
-      EXPECT_EQ(peek<std::uint8_t>(peds[i] + 0x46D), 32);
-      EXPECT_EQ(peek<std::uint8_t>(peds[i] + 0x530), 1);
-      EXPECT_EQ(peek<std::uint8_t>(peds[i] + 0x46C), 1);
-      EXPECT_EQ(peek<std::uint8_t>(peds[i] + 0x534), 1);
-      EXPECT_EQ(peek<float>(peds[i] + 0x830), 10.0f - 2.0f * sign[i]);
-      EXPECT_EQ(peek<float>(peds[i] + 0x834), 20.0f);
-      // X and Y go back as one block of 8 bytes.
-      const XY landed{10.0f - 2.0f * sign[i], 20.0f};
-      Bytes bytes(sizeof landed);
-      std::memcpy(bytes.data(), &landed, sizeof landed);
-      EXPECT_TRUE(has(lines, W(peds[i] + 0x830, bytes)));
+  // -1: to the car's right, +1: to its left.
+  const float side[4] = {-1, +1, -1, +1};
+  const struct {
+    const char* name;
+    XY right, forward;
+  } facings[] = {{"north", {1, 0}, {0, 1}}, {"east", {0, -1}, {1, 0}}};
+  for (const auto& facing : facings) {
+    poke(kCarM + 0x00, Vec3{facing.right.x, facing.right.y, 0});
+    poke(kCarM + 0x10, Vec3{facing.forward.x, facing.forward.y, 0});
+    for (bool own : {true, false}) {
+      SCOPED_TRACE(std::string(facing.name) + (own ? ", own car" : ", last touched"));
+      seat();
+      poke<Addr>(gameAddrs.playerVehAddr, own ? kCar : 0);
+      lastCar = kCar;
+      lastCarSig = kCarM;
+      poke<std::uint8_t>(kCar + 0x36, 0);
+      const Log lines = press(263);
+      for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const bool out = i < 3 || !own;
+        EXPECT_EQ(peek<Addr>(kCar + seats[i]), out ? 0u : peds[i]);
+        if (!out) continue;
+        EXPECT_EQ(peek<std::uint8_t>(peds[i] + 0x1C), 163);
+        EXPECT_EQ(peek<std::uint8_t>(peds[i] + 0x46D), 32);
+        EXPECT_EQ(peek<std::uint8_t>(peds[i] + 0x530), 1);
+        EXPECT_EQ(peek<std::uint8_t>(peds[i] + 0x46C), 1);
+        EXPECT_EQ(peek<std::uint8_t>(peds[i] + 0x534), 1);
+        const XY landed{10.0f - 2.0f * side[i] * facing.right.x,
+                        20.0f - 2.0f * side[i] * facing.right.y};
+        EXPECT_EQ(peek<float>(peds[i] + 0x830), landed.x);
+        EXPECT_EQ(peek<float>(peds[i] + 0x834), landed.y);
+        // X and Y go back as one block of 8 bytes.
+        Bytes bytes(sizeof landed);
+        std::memcpy(bytes.data(), &landed, sizeof landed);
+        EXPECT_TRUE(has(lines, W(peds[i] + 0x830, bytes)));
+      }
+      EXPECT_EQ(peek<std::uint8_t>(kCar + 0x36), own ? 0 : 34);
+      EXPECT_EQ(lines.back(), closeLine());
+      EXPECT_EQ(lines.size(), own ? 3u * 7 + 2 : 4u * 7 + 1 + 2);  // no message either way
     }
-    EXPECT_EQ(peek<std::uint8_t>(kCar + 0x36), own ? 0 : 34);
-    EXPECT_EQ(lines.back(), closeLine());
-    EXPECT_EQ(lines.size(), own ? 3u * 7 + 2 : 4u * 7 + 1 + 2);  // no message either way
   }
   // No target: nothing.
   poke<Addr>(gameAddrs.playerVehAddr, 0);

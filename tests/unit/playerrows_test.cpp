@@ -110,6 +110,25 @@ TEST_F(PlayerRows, AmmunitionGoesToTheFirearmSlotsOnly) {
   EXPECT_TRUE(has(log(), shown("Add -110 Ammo")[3]));
 }
 
+// Without the player (his pointer 0, or one where nothing can be read) the health and the
+// ammunition rows write nothing and say nothing, in both versions.
+TEST_F(PlayerRows, HealthAndAmmunitionWithoutThePlayerWriteAndSayNothing) {
+  constexpr Addr kUnmapped = 0x00000100;
+  for (bool v101 : {false, true}) {
+    for (Addr player : {Addr{0}, kUnmapped}) {
+      for (int slot : {223, 287}) {
+        SCOPED_TRACE(testing::Message() << (v101 ? "1.01" : "1.0") << ", player at " << player
+                                        << ", row " << slot);
+        startGame(v101);
+        poke(gameAddrs.playerPedAddr, player);
+        log();
+        pressSlot(slot);
+        EXPECT_EQ(log(), (Log{openLine(), closeLine()}));
+      }
+    }
+  }
+}
+
 TEST_F(PlayerRows, SkillStatisticsAtTheirMaximumInBothVersions) {
   for (bool v101 : {false, true}) {
     SCOPED_TRACE(v101);

@@ -175,6 +175,33 @@ TEST_F(SettingsTest, EveryKeyComesBackAsTheEndLeftIt) {
   EXPECT_EQ(customColors.size(), 6u);
 }
 
+// At the end a spin field whose text is no number keeps in the file the number it last held;
+// one beyond the field's range, beyond 32 bits too, keeps the nearer end. Every key that a
+// spin edit holds, each with one of the texts.
+TEST_F(SettingsTest, ASpinFieldWithoutANumberKeepsTheNumberItLastHeld) {
+  start();
+  const char* const typed[] = {"", "-", "abc", "12,5", "1e9", "5000000000", "-5000000000"};
+  std::vector<std::string> expected;
+  std::size_t n = 0;
+  for (const SettingKey& key : mainKeys()) {
+    if (key.applyOnly || key.holder.kind != HolderKind::control) continue;
+    auto* spin = infofrm->find<ui::SpinEdit>(key.holder.name);
+    if (!spin) continue;
+    const int held = spin->maxValue() - 1;
+    const std::string text = typed[n++ % std::size(typed)];
+    spin->userSetText(std::to_string(held));
+    spin->userSetText(text);
+    const int kept = text == "5000000000"    ? spin->maxValue()
+                     : text == "-5000000000" ? spin->minValue()
+                                             : held;
+    expected.push_back("\n" + key.name + "=" + std::to_string(kept) + "\r\n");
+  }
+  ASSERT_FALSE(expected.empty());
+  stop();
+  const std::string written = file();
+  for (const std::string& line : expected) EXPECT_NE(written.find(line), std::string::npos) << line;
+}
+
 TEST_F(SettingsTest, VersionComesBackAndIsSetBeforeAnyHandlerCanReachTheGame) {
   put("[Main]\r\n1.01 Version=1\r\nSA-MP=0\r\nKillCheck=1\r\n");
   // A probe in place of a click handler the reading runs: the version it sees.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/gameaccess.h"
+#include "golden_table.h"
 #include "game/gameaddrs.h"
 #include "resources/statstable.h"
 #include "resources/texts_lists.h"
@@ -47,20 +48,8 @@ std::string unquoted(const std::string& text) {
 const std::vector<Golden>& golden() {
   static const std::vector<Golden> rows = [] {
     std::vector<Golden> out;
-    std::ifstream in(std::filesystem::path(QUARNEL_SOURCE_DIR) / "tests/unit/golden/stats_table.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-      if (line.empty() || line[0] == '#') continue;
-      std::vector<std::string> cells;
-      std::size_t at = 1;  // past the leading "|"
-      while (at < line.size()) {
-        const std::size_t bar = line.find(" |", at);
-        if (bar == std::string::npos) break;
-        std::string cell = line.substr(at, bar - at);
-        cell.erase(0, cell.find_first_not_of(' '));
-        cells.push_back(cell);
-        at = bar + 2;
-      }
+    for (const std::string& line : test::goldenLines("stats_table.txt")) {
+      const std::vector<std::string> cells = test::goldenCells(line);
       EXPECT_EQ(cells.size(), 9u) << line;
       if (cells.size() != 9) continue;
       Golden g;

@@ -669,26 +669,47 @@ TEST_F(TeleporterTest, ADroppedNameIsCutAt256CharactersNotBytes) {
 
 // Past 256 units the name is cut between characters: a name whose 256th unit begins a
 // surrogate pair loses the whole character, never half of it.
-TEST_F(TeleporterTest, ADroppedNameBeyond256CharactersIsCutBetweenCharacters) {
-  // Two folders of 100 characters (a file system keeps at most 255 bytes a name), then a
-  // name that fills the units up to 255 and ends in ".gtf".
+// A point INI of the point `name` whose full path has 255 UTF-16 units and ends in ".gtf":
+// two folders of 100 characters (a file system keeps at most 255 bytes a name), then a name
+// that fills the units.
+std::string pointIniOf255Units(const std::string& name) {
   std::string hundred;
   for (int i = 0; i < 100; ++i) hundred += "Ж";
-  std::string folder = plat::files().programDirectory();
+  std::string path = plat::files().programDirectory();
   for (int i = 0; i < 2; ++i) {
-    folder += hundred + "\\";
-    ASSERT_TRUE(plat::files().createDirectory(folder));
+    path += hundred + "\\";
+    EXPECT_TRUE(plat::files().createDirectory(path));
   }
-  std::string head = folder;
-  while (ui::codePointCount(head) < 255 - 4) head += "Ж";
-  head += ".gtf";
-  ASSERT_EQ(ui::codePointCount(head), 255u);
+  while (ui::codePointCount(path) < 255 - 4) path += "Ж";
+  path += ".gtf";
+  EXPECT_EQ(ui::codePointCount(path), 255u);
+  plat::files().writeFile(path, "[" + name + "]\r\nX=1\r\nY=2\r\nZ=3\r\n");
+  return path;
+}
+
+TEST_F(TeleporterTest, ADroppedNameBeyond256CharactersIsCutBetweenCharacters) {
+  const std::string head = pointIniOf255Units("Cut");
   // U+1F600 takes units 256 and 257: the cut keeps 255, never one half of the pair.
   const std::string dropped = head + "\xF0\x9F\x98\x80" + "2";
-  plat::files().writeFile(head, "[Cut]\r\nX=1\r\nY=2\r\nZ=3\r\n");
   plat::files().writeFile(dropped, listWithTwoPoints());
   t->userDropFiles({dropped});
   EXPECT_EQ(shape(), "Cut") << "the point INI the cut name names";
+}
+
+// The buffer's edge itself: a name of exactly 256 units is taken whole, one of 257 loses its
+// last unit and no more.
+TEST_F(TeleporterTest, ADroppedNameOf256UnitsIsWholeAnd257IsCutTo256) {
+  const std::string point = pointIniOf255Units("Point");
+  const std::string list = point + "2";  // 256 units, a list
+  plat::files().writeFile(list, listWithTwoPoints());
+  t->userDropFiles({list});
+  EXPECT_EQ(shape(), "First Second");
+  EXPECT_EQ(telFileName, list);
+  t->userDropFiles({point});
+  ASSERT_EQ(shape(), "Point");
+  t->userDropFiles({list + "x"});
+  EXPECT_EQ(shape(), "First Second") << "the list its first 256 units name";
+  EXPECT_EQ(telFileName, list);
 }
 
 TEST_F(TeleporterTest, ClosingAskedNoLetsTheMainWindowEndWithoutAsking) {
@@ -773,6 +794,26 @@ TEST_F(TeleporterTest, ApplyHoldsTheTypedInteriorToItsRange) {
   t->applybtn.userClick();
   EXPECT_EQ(peek<float>(peek<Addr>(ped + entity::matrix) + matrix::posX), 100.0f);
   EXPECT_EQ(peek<std::int32_t>(ped + entity::interior), 0);
+}
+
+// The case of the report: -5 typed as the interior while the edit keeps the focus (a click
+// that does not take it, as the runner's) went into the point, the clipboard and so later the
+// game. Add, Change and Copy take 0, the range's least.
+TEST_F(TeleporterTest, AddChangeAndCopyHoldTheTypedInteriorToItsRange) {
+  fields("Home", "1", "2", "3", "90");
+  t->intSpin.setText("-5");
+  t->addbtn.click();
+  ui::TreeNode* home = find("Home");
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(telData(home).Interior, 0);
+  t->copybtn.click();
+  EXPECT_EQ(plat::system().clipboardText(), "Home\r\n1\r\n2\r\n3\r\n90\r\n0");
+  telData(home).Interior = 7;
+  t->Tree.userSelect(home);
+  t->intSpin.setText("-5");
+  t->modbtn.click();
+  EXPECT_EQ(telData(home).Interior, 0);
+  EXPECT_EQ(t->intSpin.text(), "-5");  // the edit shows what was typed until it is left
 }
 
 TEST_F(TeleporterTest, WithoutTheGameCurrentAsksToStartIt) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,22 +81,41 @@ TEST_F(ControlsTest, RadioButtonTicksUntickSiblingsAndClickOnlyWhenTicked) {
 
 struct SpinReadCase {
   const char* text;
-  int value;
+  int value;                    // the library's Value
+  std::optional<int> inRange;   // what the game gets: none for a text that is no number
+  int kept;                     // what the settings keep: the last number, in the range
 };
 
+// The cases follow each other in the one edit, so that a text that is no number keeps the
+// number before it.
 TEST_F(ControlsTest, SpinEditReadsTheIntegerOfItsTextOrItsMinimum) {
   const SpinReadCase cases[] = {
-      {"12", 12},  {"99", 99},  // beyond the range: read as it is
-      {"-3", -3},  {" 7", 7},    {"$10", 16}, {"abc", 5}, {"", 5},
-      {"7 ", 5},   {"1.5", 5},   {"2147483648", 5},
+      {"12", 12, 12, 12},
+      {"99", 99, 50, 50},  // beyond the range: read as it is, held for the game
+      {"-3", -3, 5, 5},
+      {" 7", 7, 7, 7},
+      {"$10", 16, 16, 16},
+      {"abc", 5, std::nullopt, 16},
+      {"", 5, std::nullopt, 16},
+      {"7 ", 5, std::nullopt, 16},
+      {"1.5", 5, std::nullopt, 16},
+      {"2147483648", 5, 50, 50},  // beyond 32 bits: the nearer end
+      {"-", 5, std::nullopt, 50},
+      {"12,5", 5, std::nullopt, 50},
+      {"1e9", 5, std::nullopt, 50},
+      {"-5000000000", 5, 5, 5},
+      {"", 5, std::nullopt, 5},
   };
   Form form("testfrm");
   auto& spin = form.add<SpinEdit>("moneySpin");
   spin.setMinValue(5);
   spin.setMaxValue(50);
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + '"');
     spin.setText(c.text);
-    EXPECT_EQ(spin.value(), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(spin.value(), c.value);
+    EXPECT_EQ(spin.valueInRange(), c.inRange);
+    EXPECT_EQ(spin.lastNumber(), c.kept);
   }
 }
 
@@ -139,6 +159,13 @@ TEST_F(ControlsTest, SpinEditAppliesItsRangeOnlyWhenTheFocusLeavesIt) {
   apply.userClick();
   EXPECT_EQ(spin.text(), "abc");
   EXPECT_EQ(spin.value(), 1);
+
+  spin.userSetText("5000000000");  // beyond 32 bits: the nearer end, on both sides
+  apply.userClick();
+  EXPECT_EQ(spin.text(), "50");
+  spin.userSetText("-99999999999");
+  apply.userClick();
+  EXPECT_EQ(spin.text(), "1");
 }
 
 TEST_F(ControlsTest, SpinEditArrowsStepFromTheCurrentText) {

@@ -12,35 +12,50 @@
 namespace ui {
 namespace {
 
+// The library's rules, and the held reading of the same texts: a number of any length is
+// held to the nearer 32-bit end, what is no number stays none.
 TEST(ConvertTest, StrToIntFollowsTheLibrarysRules) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   struct Case {
     const char* text;
-    std::optional<std::int32_t> value;
+    std::optional<std::int32_t> value, held;
   };
   const Case cases[] = {
-      {"0", 0},
-      {"123", 123},
-      {"-45", -45},
-      {"+7", 7},
-      {"  12", 12},            // leading blanks
-      {"12 ", std::nullopt},   // trailing ones are not
-      {"$1F", 31},
-      {"0x1f", 31},
-      {"-$10", -16},
-      {"$FFFFFFFF", -1},       // hexadecimal fills 32 bits
-      {"$100000000", std::nullopt},
-      {"2147483647", 2147483647},
-      {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-      {"2147483648", std::nullopt},
-      {"", std::nullopt},
-      {"-", std::nullopt},
-      {"abc", std::nullopt},
-      {"1.5", std::nullopt},
-      {"1,000", std::nullopt},
+      {"0", 0, 0},
+      {"123", 123, 123},
+      {"-45", -45, -45},
+      {"+7", 7, 7},
+      {"  12", 12, 12},                     // leading blanks
+      {"12 ", std::nullopt, std::nullopt},  // trailing ones are not
+      {"$1F", 31, 31},
+      {"0x1f", 31, 31},
+      {"-$10", -16, -16},
+      {"$FFFFFFFF", -1, -1},  // hexadecimal fills 32 bits
+      {"$100000000", std::nullopt, kMax},
+      {"-$100000000", std::nullopt, kMin},
+      {"2147483647", 2147483647, 2147483647},
+      {"-2147483648", kMin, kMin},
+      {"2147483648", std::nullopt, kMax},
+      {"-2147483649", std::nullopt, kMin},
+      {"5000000000", std::nullopt, kMax},
+      {"-5000000000", std::nullopt, kMin},
+      {"99999999999999999999999", std::nullopt, kMax},  // beyond 64 bits as well
+      {"-99999999999999999999999", std::nullopt, kMin},
+      {"00000000000000000000042", 42, 42},
+      {"99999999999999999999x", std::nullopt, std::nullopt},  // digits to the end or none
+      {"", std::nullopt, std::nullopt},
+      {"-", std::nullopt, std::nullopt},
+      {"abc", std::nullopt, std::nullopt},
+      {"1.5", std::nullopt, std::nullopt},
+      {"12,5", std::nullopt, std::nullopt},
+      {"1e9", std::nullopt, std::nullopt},
+      {"1,000", std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(TryStrToInt(c.text), c.value);
+    EXPECT_EQ(TryStrToIntHeld(c.text), c.held);
     if (c.value) {
       EXPECT_EQ(StrToInt(c.text), *c.value);
     } else {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -369,16 +370,22 @@ void defaultHudColors(const GameMemory& game) {
 }
 
 // Red, green and blue from the panel's swatch, then the alpha byte on its own: 255, or the
-// opacity spin of the health bar or of the white texts.
-void applyPanelHudColors(const GameMemory& game, const Tinfofrm& panel) {
+// opacity spin of the health bar or of the white texts. All of them or none: while an
+// opacity's text is no number nothing is written.
+bool applyPanelHudColors(const GameMemory& game, const Tinfofrm& panel) {
+  std::vector<std::pair<Addr, std::array<std::uint8_t, 4>>> writes;
   for (const HudColorKey& c : kColors) {
     const HudColor* color = hudColorOfTag(c.panelTag);
     if (!color) continue;
-    const std::array<std::uint8_t, 4> bytes = hudColorBytes(*color, panel);
-    const Addr entry = gameAddrs.at(c.entry->at);
+    const std::optional<std::array<std::uint8_t, 4>> bytes = hudColorBytes(*color, panel);
+    if (!bytes) return false;
+    writes.emplace_back(gameAddrs.at(c.entry->at), *bytes);
+  }
+  for (const auto& [entry, bytes] : writes) {
     game.writeBytes(entry, bytes.data(), 3);
     game.write(entry + 3, bytes[3]);
   }
+  return true;
 }
 
 }  // namespace quarnel

@@ -134,6 +134,7 @@ void moveHudElement(const GameMemory& game, const HudElement& e, std::int32_t lX
                     std::int32_t lY);
 void defaultHudPositions(const GameMemory& game);
 void defaultHudColors(const GameMemory& game);
-void applyPanelHudColors(const GameMemory& game, const Tinfofrm& panel);
+// False, with nothing written, while an opacity's text is no number.
+bool applyPanelHudColors(const GameMemory& game, const Tinfofrm& panel);
 
 }  // namespace quarnel

@@ -38,7 +38,8 @@ struct Act {
 using Text = std::optional<std::string>;
 using Action = Text (*)(const Act& act);
 
-std::int32_t spinValue(std::uint16_t slot, std::size_t n = 0) {
+// Nothing while the spin's text is no number: the row then writes nothing and says nothing.
+std::optional<std::int32_t> spinValue(std::uint16_t slot, std::size_t n = 0) {
   return infofrm->row(slot).spin(n).valueInRange();
 }
 
@@ -61,14 +62,15 @@ float addedLife(float value, std::int32_t amount) {
 }
 
 Text addHealthAndArmour(const Act& act) {
-  const std::int32_t health = spinValue(act.slot, 0), armour = spinValue(act.slot, 1);
+  const std::optional<std::int32_t> health = spinValue(act.slot, 0);
+  const std::optional<std::int32_t> armour = spinValue(act.slot, 1);
   float h = 0.0f, a = 0.0f;
-  if (!act.game.readInto(act.target() + ped::health, h) ||
+  if (!health || !armour || !act.game.readInto(act.target() + ped::health, h) ||
       !act.game.readInto(act.target() + ped::armour, a))
     return std::nullopt;
-  act.game.write(act.target() + ped::health, addedLife(h, health));
-  act.game.write(act.target() + ped::armour, addedLife(a, armour));
-  return "Add " + std::to_string(health) + " Health and " + std::to_string(armour) +
+  act.game.write(act.target() + ped::health, addedLife(h, *health));
+  act.game.write(act.target() + ped::armour, addedLife(a, *armour));
+  return "Add " + std::to_string(*health) + " Health and " + std::to_string(*armour) +
          " Armor to Aimed Human";
 }
 
@@ -76,8 +78,9 @@ Text addHealthAndArmour(const Act& act) {
 constexpr std::int64_t kPedMoneyMax = 51720;
 
 Text addMoney(const Act& act) {
-  const std::int64_t amount = std::clamp<std::int64_t>(spinValue(act.slot), -kPedMoneyMax,
-                                                       kPedMoneyMax);
+  const std::optional<std::int32_t> typed = spinValue(act.slot);
+  if (!typed) return std::nullopt;
+  const std::int64_t amount = std::clamp<std::int64_t>(*typed, -kPedMoneyMax, kPedMoneyMax);
   std::uint32_t carried = 0;
   if (!act.game.readInto(act.target() + ped::money, carried)) return std::nullopt;
   const std::int64_t sum = std::int64_t{carried} + amount;
@@ -89,7 +92,9 @@ Text addMoney(const Act& act) {
 }
 
 Text setAccuracy(const Act& act) {
-  const std::int32_t accuracy = std::clamp(spinValue(act.slot), 0, 100);
+  const std::optional<std::int32_t> typed = spinValue(act.slot);
+  if (!typed) return std::nullopt;
+  const std::int32_t accuracy = std::clamp(*typed, 0, 100);
   act.game.write(act.target() + ped::accuracy, accuracy);
   return "Set Weapon Accuracy Aimed Human to " + std::to_string(accuracy);
 }
@@ -103,16 +108,17 @@ Text addAmmo(const Act& act) {
   std::uint8_t slot = 0;
   if (!act.game.readInto(act.target() + ped::currentWeaponSlot, slot) || !takesAmmo(slot))
     return std::nullopt;
-  const std::int32_t amount = spinValue(act.slot);
+  const std::optional<std::int32_t> amount = spinValue(act.slot);
   std::int32_t total = 0;
-  if (!act.game.readInto(act.target() + ped::totalAmmo(slot), total)) return std::nullopt;
-  const std::int64_t sum = std::int64_t{static_cast<std::uint32_t>(total)} + amount;
-  const std::int64_t result = amount < 0 ? std::max<std::int64_t>(sum, 0)
-                                         : std::min(sum, kPedAmmoMax);
+  if (!amount || !act.game.readInto(act.target() + ped::totalAmmo(slot), total))
+    return std::nullopt;
+  const std::int64_t sum = std::int64_t{static_cast<std::uint32_t>(total)} + *amount;
+  const std::int64_t result = *amount < 0 ? std::max<std::int64_t>(sum, 0)
+                                          : std::min(sum, kPedAmmoMax);
   const auto ammo = static_cast<std::int32_t>(static_cast<std::uint32_t>(result));
   act.game.write(act.target() + ped::clipAmmo(slot), ammo);
   act.game.write(act.target() + ped::totalAmmo(slot), ammo);
-  return "Add " + std::to_string(amount) + " Ammo to Aimed Human";
+  return "Add " + std::to_string(*amount) + " Ammo to Aimed Human";
 }
 
 // --- Mass -------------------------------------------------------------------------------------------
@@ -136,11 +142,12 @@ constexpr MassRow kMassRows[] = {
 // The spin's percent of the default masses (70.0 and 100.0) added or taken, within bounds.
 Text changeMass(const Act& act) {
   const MassRow& row = *std::ranges::find(kMassRows, act.slot, &MassRow::slot);
-  const double percent = std::clamp(spinValue(act.slot), 1, kMassPercentMax);
+  const std::optional<std::int32_t> typed = spinValue(act.slot);
   float mass = 0.0f, turnMass = 0.0f;
-  if (!act.game.readInto(act.target() + ped::mass, mass) ||
+  if (!typed || !act.game.readInto(act.target() + ped::mass, mass) ||
       !act.game.readInto(act.target() + ped::turnMass, turnMass))
     return std::nullopt;
+  const double percent = std::clamp(*typed, 1, kMassPercentMax);
   double m = mass + row.direction * percent * (kDefaultMass / 100.0);
   double t = turnMass + row.direction * percent * (kDefaultTurnMass / 100.0);
   if (row.direction > 0) {
@@ -268,10 +275,11 @@ Text nextWalkRow(const Act& act) { return stepWalk(act, nextWalk, "Next Walk (")
 Text previousWalkRow(const Act& act) { return stepWalk(act, previousWalk, "Previous Walk ("); }
 
 Text setWalk(const Act& act) {
+  const std::optional<std::int32_t> walk = spinValue(act.slot);
+  if (!walk) return std::nullopt;
   openWalkCode(act);
-  const std::int32_t walk = spinValue(act.slot);
-  act.game.write(act.target() + ped::walkStyle, walk);
-  return "Change Walk to " + std::to_string(walk);
+  act.game.write(act.target() + ped::walkStyle, *walk);
+  return "Change Walk to " + std::to_string(*walk);
 }
 
 Text showWalk(const Act& act) {

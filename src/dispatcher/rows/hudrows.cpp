@@ -42,8 +42,7 @@ void defaultColors(RowCall& call) {
 
 void applyColors(RowCall& call) {
   const GameHandle game = openForRow();
-  applyPanelHudColors(game, *infofrm);
-  call.main.ShowText("Apply Selected Colors");
+  if (applyPanelHudColors(game, *infofrm)) call.main.ShowText("Apply Selected Colors");
 }
 
 template <bool Load, std::uint8_t Slot>

@@ -33,7 +33,10 @@ namespace {
 
 void show(RowCall& call, std::string_view text) { call.main.ShowText(std::string(text)); }
 
-std::int32_t spinValue(std::uint16_t slot) { return infofrm->row(slot).spin().valueInRange(); }
+// Nothing while the spin's text is no number: the row then does nothing.
+std::optional<std::int32_t> spinValue(std::uint16_t slot) {
+  return infofrm->row(slot).spin().valueInRange();
+}
 
 // A place that shares a byte with a live block of the trainer's (other than `own`) is left
 // alone: its bytes are code or data of that block now.
@@ -69,6 +72,9 @@ constexpr GravityRow kGravityRows[] = {
 // lies in a read-only page: the write raises the protection and restores it.
 void gravity(RowCall& call) {
   const GravityRow& row = *std::ranges::find(kGravityRows, call.row.slot, &GravityRow::slot);
+  // The default has no step; a step needs its spin's number.
+  const std::optional<std::int32_t> step = row.direction ? spinValue(row.slot) : 0;
+  if (!step) return;
   EnableDebugPrivilege(true);
   GameHandle game = openGame();
   const Addr at = gameAddrs.gravityAddr;
@@ -76,7 +82,7 @@ void gravity(RowCall& call) {
   float g = kDefaultGravity;
   if (row.direction != 0) {
     if (!game.readInto(at, g)) return;
-    const double percent = std::clamp(spinValue(row.slot), 1, kGravityPercentMax);
+    const double percent = std::clamp(*step, 1, kGravityPercentMax);
     g = static_cast<float>(g + row.direction * percent * kGravityPerPercent);
   }
   game.writeProtected(at, g);
@@ -265,7 +271,9 @@ void cameraDefault(RowCall&) {
 
 // The seconds of the spin, stored in milliseconds.
 void freeCameraTime(RowCall& call) {
-  const auto seconds = static_cast<float>(spinValue(call.row.slot));
+  const std::optional<std::int32_t> typed = spinValue(call.row.slot);
+  if (!typed) return;
+  const auto seconds = static_cast<float>(*typed);
   GameHandle game = openGame();
   game.write(gameAddrs.at(fixed::freeCameraTimeAddr), static_cast<float>(seconds * 1000.0));
   show(call, "Change Time up to a Mode of the Free Camera to " + ui::FloatToStr(seconds) + " Sec");
@@ -286,10 +294,11 @@ void nightThermalVision(RowCall& call) {
 }
 
 void moonSize(RowCall& call) {
-  const std::int32_t size = spinValue(call.row.slot);
+  const std::optional<std::int32_t> size = spinValue(call.row.slot);
+  if (!size) return;
   GameHandle game = openGame();
-  game.write(gameAddrs.at(fixed::moonSizeAddr), size);
-  show(call, "Change Moon Size on " + std::to_string(size));
+  game.write(gameAddrs.at(fixed::moonSizeAddr), *size);
+  show(call, "Change Moon Size on " + std::to_string(*size));
 }
 
 // --- "... is Everywhere" and the recruits -----------------------------------------------------------
@@ -299,17 +308,21 @@ constexpr std::string_view kSuedeShoesCode = "BLUESUEDESHOES";
 constexpr std::int32_t kFirstPedModel = 7;
 constexpr std::array<std::int32_t, 3> kSuedeShoesModels{82, 83, 84};
 
-// The chosen models into the cheat's code; the typing wait types the code afterwards.
+// The chosen models into the cheat's code; the typing wait types the code afterwards. While a
+// model's text is no number, nothing is written or typed.
 void pedsEverywhere(RowCall&) {
-  cheatStr = std::string(kSuedeShoesCode);
   const std::array<const ui::SpinEdit*, 3> spins{infofrm->charSpin1, infofrm->charSpin2,
                                                  infofrm->charSpin3};
-  GameHandle game = openGame();
+  std::array<std::int32_t, 3> models{};
   for (std::size_t k = 0; k < spins.size(); ++k) {
-    const std::int32_t model = spins[k]->valueInRange();
-    game.write(gameAddrs.at(fixed::suedeShoesModelSites[k]),
-               model < kFirstPedModel ? kSuedeShoesModels[k] : model);
+    const std::optional<std::int32_t> model = spins[k]->valueInRange();
+    if (!model) return;
+    models[k] = *model < kFirstPedModel ? kSuedeShoesModels[k] : *model;
   }
+  cheatStr = std::string(kSuedeShoesCode);
+  GameHandle game = openGame();
+  for (std::size_t k = 0; k < models.size(); ++k)
+    game.write(gameAddrs.at(fixed::suedeShoesModelSites[k]), models[k]);
 }
 
 struct RecruitRow {

@@ -298,9 +298,12 @@ constexpr AddRow kAddRows[] = {
      Mission::any, kTopfun},
 };
 
-// A score that cannot be read is not raised, and nothing is reported.
+// A score that cannot be read is not raised, and nothing is reported; nor while the amount's
+// text is no number.
 void addToScore(RowCall& call) {
   const AddRow& row = *std::ranges::find(kAddRows, call.row.slot, &AddRow::slot);
+  const std::optional<int> typed = infofrm->row(row.slot).spin().valueInRange();
+  if (!typed) return;
   GameHandle game = openForRow(row.lookAgain);
   if (!game) return;
   if (!missionAllows(call, game, row.mission)) return;
@@ -310,7 +313,7 @@ void addToScore(RowCall& call) {
   if (!game.readInto(at, word)) return;
   const std::int64_t score =
       row.signedScore ? std::int64_t{static_cast<std::int32_t>(word)} : std::int64_t{word};
-  std::int64_t amount = infofrm->row(row.slot).spin().valueInRange();
+  std::int64_t amount = *typed;
   const std::optional<std::int64_t> result = row.rule(score, amount);
   if (!result) return;
   game.write(at, static_cast<std::uint32_t>(*result));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "info/cheatrows.h"
@@ -70,7 +71,8 @@ constexpr std::uint16_t kAmmoSlot = 223, kHealthSlot = 287;
 // the gifts, the tools and the detonator.
 constexpr std::uint32_t kFirstAmmoSlot = 2, kLastAmmoSlot = 9;
 
-std::int64_t spinValue(std::uint16_t slot, std::size_t n = 0) {
+// Nothing while the spin's text is no number: the row then does nothing at all.
+std::optional<std::int64_t> spinValue(std::uint16_t slot, std::size_t n = 0) {
   return infofrm->row(slot).spin(n).valueInRange();
 }
 
@@ -87,10 +89,12 @@ void writeMoney(const GameMemory& game, std::int64_t money, bool held) {
 // "Add $": the spin's amount, the money kept within its bounds. At the lower bound a
 // withdrawal does nothing at all; at the upper one a deposit still says it was given.
 void addMoney(RowCall& call) {
+  const std::optional<std::int64_t> spin = spinValue(kMoneySlot);
+  if (!spin) return;
+  std::int64_t amount = *spin;
   EnableDebugPrivilege(true);
   GameHandle game = openGame();
   std::int64_t money = game.read<std::int32_t>(gameAddrs.at(fixed::moneyAddr), 0);
-  std::int64_t amount = spinValue(kMoneySlot);
   if (amount < 0) {
     if (money <= kMoneyMin) return;
     writeMoney(game, std::max(money + amount, kMoneyMin), true);
@@ -120,17 +124,23 @@ std::int64_t limitedAmount(std::int64_t amount) {
   return std::clamp(amount, -kAmountLimit, kAmountLimit);
 }
 
+// Without the player, or with his values out of reach, nothing is written or said.
 void addHealthAndArmour(RowCall& call) {
+  const std::optional<std::int64_t> healthSpin = spinValue(kHealthSlot, 0);
+  const std::optional<std::int64_t> armourSpin = spinValue(kHealthSlot, 1);
+  if (!healthSpin || !armourSpin) return;
+  const std::int64_t health = limitedAmount(*healthSpin), armour = limitedAmount(*armourSpin);
   EnableDebugPrivilege(true);
   GameHandle game = openGame();
   const Addr ped = game.read<Addr>(gameAddrs.playerPedAddr, 0);
-  const std::int64_t health = limitedAmount(spinValue(kHealthSlot, 0));
-  const std::int64_t armour = limitedAmount(spinValue(kHealthSlot, 1));
-  if (ped) {
-    game.write(ped + ped::health, addedWithin(game.read(ped + ped::health), health));
-    game.write(ped + ped::armour, addedWithin(game.read(ped + ped::armour), armour));
-  }
-  show(call, "Add " + std::to_string(health) + " Health and " + std::to_string(armour) + " Armor");
+  float h = 0.0f, a = 0.0f;
+  if (!ped || !game.readInto(ped + ped::health, h) || !game.readInto(ped + ped::armour, a))
+    return;
+  const bool healthWritten = game.write(ped + ped::health, addedWithin(h, health));
+  const bool armourWritten = game.write(ped + ped::armour, addedWithin(a, armour));
+  if (healthWritten && armourWritten)
+    show(call, "Add " + std::to_string(health) + " Health and " + std::to_string(armour) +
+                   " Armor");
 }
 
 // --- Ammunition -------------------------------------------------------------------------------
@@ -141,18 +151,22 @@ std::int32_t ammoAdded(std::int64_t ammo, std::int64_t amount) {
   return static_cast<std::int32_t>(sum <= 0 ? 0 : sum);
 }
 
+// A slot whose ammunition cannot be read is left; without the player, or when nothing went
+// in, nothing is said.
 void addAmmo(RowCall& call) {
+  const std::optional<std::int64_t> amount = spinValue(kAmmoSlot);
+  if (!amount) return;
   EnableDebugPrivilege(true);
   GameHandle game = openGame();
   const Addr ped = game.read<Addr>(gameAddrs.playerPedAddr, 0);
-  const std::int64_t amount = spinValue(kAmmoSlot);
-  if (ped) {
-    for (std::uint32_t slot = kFirstAmmoSlot; slot <= kLastAmmoSlot; ++slot) {
-      const auto at = ped + ped::totalAmmo(slot);
-      game.write(at, ammoAdded(game.read(at), amount));
-    }
+  if (!ped) return;
+  bool written = false;
+  for (std::uint32_t slot = kFirstAmmoSlot; slot <= kLastAmmoSlot; ++slot) {
+    const auto at = ped + ped::totalAmmo(slot);
+    std::int32_t ammo = 0;
+    if (game.readInto(at, ammo)) written = game.write(at, ammoAdded(ammo, *amount)) || written;
   }
-  show(call, "Add " + std::to_string(amount) + " Ammo");
+  if (written) show(call, "Add " + std::to_string(*amount) + " Ammo");
 }
 
 // --- Skill statistics -------------------------------------------------------------------------

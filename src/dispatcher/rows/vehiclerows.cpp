@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -126,8 +127,10 @@ bool unhookTrailer(const GameMemory& game, const TargetVehicle& car) {
 // The masses keep their ratio. A mass or turn mass that is 0, not a number or infinite (or
 // that cannot be read) would give a ratio of no use: then nothing is written.
 bool changeMass(const GameMemory& game, const TargetVehicle& car, bool increase) {
-  const auto amount = static_cast<double>(
-      infofrm->row(increase ? kIncreaseMassSlot : kDecreaseMassSlot).spin().valueInRange());
+  const std::optional<int> typed =
+      infofrm->row(increase ? kIncreaseMassSlot : kDecreaseMassSlot).spin().valueInRange();
+  if (!typed) return false;  // no number typed: no amount to change by
+  const auto amount = static_cast<double>(*typed);
   const float m = game.read(car.at + vehicle::mass, NAN);
   const float t = game.read(car.at + vehicle::turnMass, NAN);
   if (!std::isfinite(m) || !std::isfinite(t) || m == 0.0f || t == 0.0f) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "game/gameaccess.h"
 #include "game/gamelayout.h"
@@ -417,14 +418,16 @@ void Tgarfrm::ComboColor(ui::Canvas& canvas, int, const ui::Rect& rect, ui::TCol
 
 // --- Records and controls --------------------------------------------------------------------
 
-void Tgarfrm::MakeCarRec(int garage, int carNo, bool toSlot) {
+bool Tgarfrm::MakeCarRec(int garage, int carNo, bool toSlot) {
   const CarControls& c = car(carNo);
+  // An extra part field that holds no number builds no car, rather than one with none.
+  const std::optional<int> extra = c.extra->valueInRange();
+  if (!extra) return false;
   TStoredCar& rec = carRec;
   rec.model = CarToInt(c.name->text());
   rec.color1 = static_cast<std::uint8_t>(c.body->itemIndex());
   rec.color2 = static_cast<std::uint8_t>(c.stripe->itemIndex());
-  const int extra = c.extra->value();
-  rec.extra1 = extra > 0 ? static_cast<std::uint8_t>(extra - 1) : kNoByte;
+  rec.extra1 = *extra > 0 ? static_cast<std::uint8_t>(*extra - 1) : kNoByte;
   rec.extra2 = kNoByte;
   rec.proof = 0;
   for (std::size_t i = 0; i < c.proofs.size(); ++i)
@@ -470,6 +473,7 @@ void Tgarfrm::MakeCarRec(int garage, int carNo, bool toSlot) {
   const int slot = carNo == 0 ? 0 : 1;
   if (placeInSlot(rec, garage, slot)) slotAddr = garageSlotAddress(garage, slot);
   if (toSlot) (carNo == 0 ? slotRec1 : slotRec2) = rec;
+  return true;
 }
 
 void Tgarfrm::ShowUpgrade(std::uint16_t id, int carNo) {
@@ -548,10 +552,14 @@ void Tgarfrm::UpdateCarControls() {
 
 bool Tgarfrm::WriteGarage(int garage) {
   if (!findGameWindow(ByTitle::No)) return false;
+  // Both cars are built before either is written: a car that cannot be built leaves the
+  // whole garage as it was.
+  if (!MakeCarRec(garage, 0, false)) return false;
+  const TStoredCar first = carRec;
+  const std::uint32_t firstAt = slotAddr;
+  if (!MakeCarRec(garage, 1, false)) return false;
   GameHandle game = openGame();
-  MakeCarRec(garage, 0, false);
-  bool written = writeSlot(game, slotAddr, carRec);
-  MakeCarRec(garage, 1, false);
+  bool written = writeSlot(game, firstAt, first);
   written = writeSlot(game, slotAddr, carRec) && written;
   game.close();
   if (!written)
@@ -598,7 +606,8 @@ CarFields Tgarfrm::carFields(int carNo) const {
   f.stereo = c.stereo->checked();
   f.tuning = c.tuning->checked();
   f.hydraulic = c.hydraulics->checked();
-  f.extra = c.extra->value();
+  // What the field last held, as the settings file keeps a field: a garage file keeps numbers.
+  f.extra = c.extra->lastNumber();
   return f;
 }
 
@@ -753,7 +762,7 @@ void Tgarfrm::saveQuickSlot(int slot) {
                                plat::MsgIcon::Warning, plat::MsgButtons::Ok);
     return;
   }
-  MakeCarRec(1, slot, true);
+  if (!MakeCarRec(1, slot, true)) return;
   (slot == 0 ? N2 : N4).setEnabled(true);
   const bool tuning = c.tuning->checked();
   (slot == 0 ? slotTuning1 : slotTuning2) = tuning;

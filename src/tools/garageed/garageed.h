@@ -80,8 +80,9 @@ class Tgarfrm : public ui::Form {
   // --- Records and controls ---
   // Builds carRec from car `car`'s controls alone and places it in slot `car` of garage
   // `garage` (1..17; slotAddr follows); another garage keeps the place. With toSlot the
-  // record is copied into slotRec1 (car 0) or slotRec2.
-  void MakeCarRec(int garage, int car, bool toSlot);
+  // record is copied into slotRec1 (car 0) or slotRec2. False, with nothing built, when the
+  // car's extra part field holds no number.
+  bool MakeCarRec(int garage, int car, bool toSlot);
   // Sets the control that stands for one upgrade id and its found flag.
   void ShowUpgrade(std::uint16_t id, int car);
   // Fills car `car`'s controls from a record; the quick-slot form takes the slot's tuning flag.
@@ -89,7 +90,8 @@ class Tgarfrm : public ui::Form {
   // The enabled states of both cars' controls from their model names.
   void UpdateCarControls();
   // Both cars into garage 1..17 of the game (looked up by class). False, with the failure
-  // told, when the game is missing or a write fails.
+  // told, when the game is missing or a write fails; false with nothing written when a car
+  // cannot be built.
   bool WriteGarage(int garage);
   // Garage 1..17 from the game into both cars. A failed read changes no control and is told
   // (unless `quiet`); false then, or when the game is missing.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "game/gameaccess.h"
 #include "game/gamelayout.h"
@@ -532,12 +533,15 @@ bool Ttelfrm::AddPoint() {
   }
   keepCoordTexts();
   if (!CheckCoords()) return false;
+  // A point goes to the game with its interior: a field that holds no number adds none.
+  const std::optional<int> interior = intSpin.valueInRange();
+  if (!interior) return false;
   TTelNodeData d;
   d.X = singleOf(xed.text());
   d.Y = singleOf(yed.text());
   d.Z = singleOf(zed.text());
   d.Angle = trimmed(anged.text()).empty() ? 0.0f : singleOf(anged.text());
-  d.Interior = intSpin.value();
+  d.Interior = *interior;
   const bool named = !trimmed(nameed.text()).empty();
   d.Name = named ? nameed.text() : kNewPoint;
   ui::TreeNode* node = addTelNode(Tree, parentForNew(Tree), std::move(d));
@@ -586,13 +590,15 @@ void Ttelfrm::modbtnClick(ui::Component&) {
   // Converted whole before anything changes: a text that is no number leaves the point.
   const float x = singleOf(xed.text()), y = singleOf(yed.text()), z = singleOf(zed.text());
   const float angle = trimmed(anged.text()).empty() ? 0.0f : singleOf(anged.text());
+  const std::optional<int> interior = intSpin.valueInRange();
+  if (!interior) return;
   TTelNodeData& d = telData(node);
   if (!trimmed(nameed.text()).empty()) d.Name = nameed.text();
   d.X = x;
   d.Y = y;
   d.Z = z;
   d.Angle = angle;
-  d.Interior = intSpin.value();
+  d.Interior = *interior;
   telModified = true;
   UpdateButtons();
   Tree.setFocusedNode(node);
@@ -707,9 +713,12 @@ void Ttelfrm::fillFromFocused() {
 
 void Ttelfrm::copybtnClick(ui::Component&) {
   if (xed.text().empty() || yed.text().empty() || zed.text().empty()) return;
+  // The copied point is pasted and added elsewhere: no interior made up for it either.
+  const std::optional<int> interior = intSpin.valueInRange();
+  if (!interior) return;
   plat::system().setClipboardText(
       windowOf(*this), pointClipboardText(nameed.text(), xed.text(), yed.text(), zed.text(),
-                                          anged.text(), intSpin.value()));
+                                          anged.text(), *interior));
   UpdateButtons();
 }
 
@@ -776,9 +785,12 @@ void Ttelfrm::applybtnClick(ui::Component&) {
   }
   keepCoordTexts();
   if (!CheckCoords()) return;
+  // An interior whose text is no number is no place to go: nothing moves.
+  const std::optional<int> interior = intSpin.valueInRange();
+  if (!interior) return;
   mainfrm->WriteCoord(xed.text(), yed.text(), zed.text(),
-                      anged.text().empty() ? std::string("0") : anged.text(),
-                      intSpin.valueInRange(), false);
+                      anged.text().empty() ? std::string("0") : anged.text(), *interior,
+                      false);
 }
 
 std::string Ttelfrm::GetNumber(const std::string& number) { return ui::GetNumber(number); }

@@ -65,10 +65,30 @@ int SpinEdit::checkValue(int value) const {
 
 void SpinEdit::setValue(int value) { setText(IntToStr(checkValue(value))); }
 
+std::optional<int> SpinEdit::number() const {
+  if (const std::optional<int> exact = TryStrToInt(text())) return exact;
+  if (const std::optional<int> beyond = TryStrToIntHeld(text())) return checkValue(*beyond);
+  return std::nullopt;
+}
+
+std::optional<int> SpinEdit::valueInRange() const {
+  if (const std::optional<int> n = number()) return checkValue(*n);
+  return std::nullopt;
+}
+
+void SpinEdit::textChanged() {
+  if (const std::optional<int> n = number()) lastNumber_ = *n;
+  Edit::textChanged();
+}
+
+void SpinEdit::holdToRange() {
+  const std::optional<int> held = valueInRange();
+  if (held && TryStrToInt(text()) != held) setValue(*held);
+}
+
 void SpinEdit::doExit() {
   Edit::doExit();
-  int v = value();
-  if (checkValue(v) != v) setValue(v);
+  holdToRange();
 }
 
 void SpinEdit::userSpin(bool up) {

@@ -1,6 +1,7 @@
 // Text and value entry: edits, spin edits, memos and track bars.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,22 +47,36 @@ class SpinEdit : public Edit {
   int increment() const { return increment_; }
   void setIncrement(int v) { increment_ = v; }
 
+  // The text's number as it stands, the least value when it holds none: what the edit shows,
+  // not what anything acts on (that reads valueInRange() or lastNumber() below).
   int value() const;
   void setValue(int value);  // writes the clamped value as text
   int checkValue(int value) const;
-  // The value held to the range now. The text is held to it only when the edit loses the
-  // focus, so a value typed a moment ago may lie outside it: whatever reaches the game reads
-  // this.
-  int valueInRange() const { return checkValue(value()); }
+
+  // What reaches the game. The number the text holds, of any length (one beyond 32 bits is
+  // the nearer end of the range); nothing when the text is no number (empty, "-", "12,5",
+  // "1e9"): the reader then does nothing that needs it.
+  std::optional<int> number() const;
+  // That number held to the range now. The text is held to it only when the edit loses the
+  // focus, so a value typed a moment ago may lie outside it.
+  std::optional<int> valueInRange() const;
+  // The text shows the number held to the range when it holds one beyond it, as when the
+  // edit loses the focus; a text that is no number stays.
+  void holdToRange();
+  // What the settings file keeps: the number held to the range, or, while the text is no
+  // number, the last number it held.
+  int lastNumber() const { return checkValue(lastNumber_); }
 
   // The up or down arrow: Value +/- Increment (focus first; a read-only edit beeps).
   void userSpin(bool up);
 
  protected:
   void doExit() override;
+  void textChanged() override;
 
  private:
   int minValue_ = 0, maxValue_ = 0, increment_ = 1;  // equal limits: no range
+  int lastNumber_ = 0;
 };
 
 class Memo : public Control {
