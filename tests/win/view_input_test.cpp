@@ -423,6 +423,23 @@ TEST_F(WinAnswer, TheFocusComesBackToTheFocusedControlAfterAMessageBox) {
   EXPECT_EQ(GetFocus(), hwnd(*form_->ask));
 }
 
+// A right click on the empty space of a single-select list view clears the window's
+// selection: the model's goes with it.
+TEST_F(WinAnswer, ARightClickOnEmptySpaceClearsTheSelectionOfTheListAndTheModel) {
+  const HWND list = hwnd(*form_->list);
+  RECT r{};
+  r.left = LVIR_LABEL;
+  SendMessageW(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
+  postClick(list, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
+  pump(50);
+  ASSERT_EQ(form_->list->itemIndex(), 1);
+  PostMessageW(list, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 180));
+  PostMessageW(list, WM_RBUTTONUP, 0, MAKELPARAM(20, 180));
+  pump(50);
+  EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), -1);
+  EXPECT_EQ(form_->list->itemIndex(), -1);
+}
+
 // The playlist's current list: Shift and Ctrl clicks select several tracks, the status
 // counts them when the button comes up, and Delete takes them all away.
 class WinPlaylistInput : public wintest::ShownFormsTest {
