@@ -426,9 +426,16 @@ void Checker::checkHover(ui::Label& label, std::vector<std::string>& out) {
   const bool over = WindowFromPoint(pointer) == box->client && PtInRect(&n->rect, at) &&
                     modelShown(label) && label.acceptsInput();
   const bool entered = ModelWatch::instance().entered(label);
-  if (over != entered)
+  if (over != entered) {
+    HWND under = WindowFromPoint(pointer);
+    wchar_t cls[64] = {};
+    GetClassNameW(under, cls, 64);
+    const ui::Control* at = controlAt(view_, pointer);
     out.push_back(nameOf(label) + ": the pointer is " + (over ? "over" : "away from") +
-                  " it, the label heard it " + (entered ? "come" : "go"));
+                  " it, the label heard it " + (entered ? "come" : "go") + " (under the pointer at " +
+                  std::to_string(pointer.x) + "," + std::to_string(pointer.y) + ": " +
+                  (at ? nameOf(*at) : narrow(cls)) + ")");
+  }
   if (over || entered) return;
   auto [rest, first] = restFont_.try_emplace(nameOf(label), label.font());
   if (!first && !(rest->second == label.font()))

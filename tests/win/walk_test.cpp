@@ -33,6 +33,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -125,6 +126,9 @@ class Walk {
       : program_(program), view_(program.gui().view()), plan_(plan), rng_(plan.seed),
         checker_(view_) {}
 
+  // The windows the walk saw shown, for its summary.
+  const std::set<std::string>& windowsShown() const { return shown_; }
+
   // Runs the walk to its end or its first disagreement; the report, empty when none.
   std::string run() {
     ModelWatch& watch = ModelWatch::instance();
@@ -138,7 +142,7 @@ class Walk {
     pump(1500);  // the forms' windows are made while the program idles after its start
     if (HWND main = view_.windowOf(*static_cast<ui::Form*>(quarnel::mainfrm)))
       SetForegroundWindow(main);
-    pointTo({1010, 750});
+    pointTo({1010, 760});
     pump(300);
     watch.wrapHandlers();
     watch.takeViewChanges();
@@ -253,6 +257,8 @@ class Walk {
   // Every disagreement now: the windows against the model, and what the view changed that
   // the step did not touch.
   std::vector<std::string> check() {
+    for (ui::Form* form : ui::app().forms())
+      if (form->visible()) shown_.insert(form->name());
     std::vector<std::string> found = checker_.disagreements();
     if (steps_.empty()) return found;
     const Step& step = steps_.back();
@@ -363,12 +369,12 @@ class Walk {
     if (ui::ComboBox* dropped = droppedCombo()) return inDroppedList(step, *dropped);
     if (!quarnel::mainfrm->visible() && chance(40)) return trayDoubleClick(step);
     const int roll = pick(100);
-    if (roll < 44) return click(step);
-    if (roll < 62) return key(step);
-    if (roll < 76) return type(step);
-    if (roll < 92) return wheel(step);
-    if (roll < 96) return closeForm(step);
-    return click(step);
+    if (roll < 42) return click(step);
+    if (roll < 59) return key(step);
+    if (roll < 72) return type(step);
+    if (roll < 87) return wheel(step);
+    if (roll < 92) return closeForm(step);
+    return openWindow(step);
   }
 
   // The forms that take the player's input now: the modal one, or every shown one.
@@ -463,6 +469,14 @@ class Walk {
       ClientToScreen(h, &p);
       at = p;
       where = " on item " + std::to_string(i);
+    } else if (n.kind == Kind::ScrollBox && chance(40)) {
+      // The list's scroll bar: its arrows and its track page through the rows.
+      SCROLLBARINFO bar{sizeof bar};
+      if (!GetScrollBarInfo(h, OBJID_VSCROLL, &bar) || (bar.rgstate[0] & STATE_SYSTEM_INVISIBLE))
+        return;
+      const RECT& r = bar.rcScrollBar;
+      at = {(r.left + r.right) / 2, r.top + 2 + pick(std::max<LONG>(1, r.bottom - r.top - 4))};
+      where = " on its scroll bar";
     } else if (n.kind == Kind::Spin && n.updown && chance(50)) {
       RECT r = screenRect(n.updown);
       const bool up = chance(50);
@@ -475,6 +489,7 @@ class Walk {
   // choices most, the labels that only show a text least (the panel holds a thousand).
   static int weight(const ui::Control& c) {
     if (dynamic_cast<const ui::Tree*>(&c)) return 12;
+    if (dynamic_cast<const ui::ScrollBox*>(&c)) return 8;
     if (dynamic_cast<const ui::ListBox*>(&c) || dynamic_cast<const ui::ListView*>(&c)) return 8;
     if (dynamic_cast<const ui::ComboBox*>(&c) || dynamic_cast<const ui::Edit*>(&c)) return 6;
     if (dynamic_cast<const ui::Button*>(&c) || dynamic_cast<const ui::SpeedButton*>(&c) ||
@@ -596,6 +611,48 @@ class Walk {
     step.send = [at, notches] { turnWheel(at, notches); };
   }
 
+  // A button or label that opens a window, where one shows: the main window's menu labels,
+  // the panel's "..." buttons of the weapon sets and the trains, and (a double click) the
+  // hotkey labels that open the key dialog.
+  void openWindow(Step& step) {
+    static const struct {
+      const char* form;
+      const char* name;
+    } openers[] = {{"mainfrm", "aboutlbl"},      {"mainfrm", "infolbl"},       {"mainfrm", "tellbl"},
+                   {"mainfrm", "garlbl"},        {"mainfrm", "statslbl"},      {"mainfrm", "playlbl"},
+                   {"infofrm", "SpeedButton42"}, {"infofrm", "SpeedButton43"}, {"infofrm", "SpeedButton44"},
+                   {"infofrm", "SpeedButton58"}, {"telfrm", "Label123"},       {"telfrm", "Label11"}};
+    std::vector<ui::Control*> candidates;
+    for (ui::Form* form : reachableForms()) {
+      for (const auto& opener : openers)
+        if (form->name() == opener.form)
+          if (auto* c = form->find<ui::Control>(opener.name); c && modelShown(*c)) candidates.push_back(c);
+      if (form == quarnel::infofrm)
+        for (ui::Component* component : form->components())
+          if (auto* label = dynamic_cast<ui::Label*>(component); label && label->onDblClick)
+            if (const auto* box = dynamic_cast<const ui::ScrollBox*>(label->parent());
+                box && label->top() >= 0 && label->top() + label->height() <= box->clientHeight())
+              candidates.push_back(label);
+    }
+    for (int tries = 0; tries < 8 && !candidates.empty(); ++tries) {
+      const auto i = static_cast<std::size_t>(pick(static_cast<int>(candidates.size())));
+      ui::Control* c = candidates[i];
+      POINT at{};
+      std::string where;
+      if (!pointOn(*c, at, where)) {
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      const bool twice = static_cast<bool>(c->onDblClick) && !c->onClick;
+      touch(step, c);
+      step.text = std::string(twice ? "double click" : "click") + " on " + nameOf(c) + where;
+      step.click = at;
+      step.send = [at, twice] { clickAt(at, kNone, twice); };
+      return;
+    }
+    click(step);
+  }
+
   void closeForm(Step& step) {
     std::vector<ui::Form*> forms;
     for (ui::Form* form : reachableForms())
@@ -697,6 +754,7 @@ class Walk {
   bool busy_ = false;
   bool finished_ = false;
   std::string report_;
+  std::set<std::string> shown_;
 };
 
 // What one walk leaves behind that the next would find: the game's memory (the next call of
@@ -734,14 +792,21 @@ TEST(WinWalk, TheWindowsShowWhatTheModelHoldsAfterEveryStepOfTheWalks) {
     SCOPED_TRACE("seed " + std::to_string(plan.seed));
     forgetTheWalk();
     ASSERT_TRUE(primaryGame().ready()) << "the stand-in game did not show its window";
-    std::string report;
+    // The game's window in a corner below the program's: when one of those closes, the
+    // window system may bring the game's to the front, and it must not cover the program's
+    // (a window that comes over a still pointer gets no mouse leave from Wine).
+    SetWindowPos(primaryGame().window(), HWND_BOTTOM, 880, 680, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    std::string report, shown;
     {
       WalkProgram program(scratchFolder() + L"walk" + std::to_wstring(plan.seed) + L"\\",
                           settingsFor(plan.seed));
-      report = Walk(program, plan).run();
+      Walk walk(program, plan);
+      report = walk.run();
+      for (const std::string& name : walk.windowsShown()) shown += " " + name;
     }
     forgetTheWalk();
-    std::printf("walk seed %u: %d steps%s\n", plan.seed, plan.steps, report.empty() ? ", all agreed" : "");
+    std::printf("walk seed %u: %d steps%s; windows shown:%s\n", plan.seed, plan.steps,
+                report.empty() ? ", all agreed" : "", shown.c_str());
     if (!report.empty()) ADD_FAILURE() << report;
   }
 }
