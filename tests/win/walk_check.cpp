@@ -410,8 +410,9 @@ void Checker::checkFocus(std::vector<std::string>& out) {
     out.push_back("focus: in " + nameOf(*holder) + ", model " + nameOf(*model));
 }
 
-// A hover label heard the pointer come exactly while it is over it, and away from it shows
-// the font it had before the pointer first came.
+// A hover label the pointer is away from heard it go, and shows the font it had before the
+// pointer first came. (The other way round is the window system's: a label that comes under a
+// still pointer, a box closing above it, hears the pointer at its next move.)
 void Checker::checkHover(ui::Label& label, std::vector<std::string>& out) {
   if (ui::app().modalForm() || !foreignWindows(L"#32770").empty() ||
       !foreignWindows(L"#32768").empty() || !label.form().visible())
@@ -426,17 +427,17 @@ void Checker::checkHover(ui::Label& label, std::vector<std::string>& out) {
   const bool over = WindowFromPoint(pointer) == box->client && PtInRect(&n->rect, at) &&
                     modelShown(label) && label.acceptsInput();
   const bool entered = ModelWatch::instance().entered(label);
-  if (over != entered) {
+  if (over) return;
+  if (entered) {
     HWND under = WindowFromPoint(pointer);
     wchar_t cls[64] = {};
     GetClassNameW(under, cls, 64);
-    const ui::Control* at = controlAt(view_, pointer);
-    out.push_back(nameOf(label) + ": the pointer is " + (over ? "over" : "away from") +
-                  " it, the label heard it " + (entered ? "come" : "go") + " (under the pointer at " +
-                  std::to_string(pointer.x) + "," + std::to_string(pointer.y) + ": " +
-                  (at ? nameOf(*at) : narrow(cls)) + ")");
+    const ui::Control* there = controlAt(view_, pointer);
+    out.push_back(nameOf(label) + ": the pointer is away from it, the label heard it come" +
+                  " (under the pointer at " + std::to_string(pointer.x) + "," +
+                  std::to_string(pointer.y) + ": " + (there ? nameOf(*there) : narrow(cls)) + ")");
+    return;
   }
-  if (over || entered) return;
   auto [rest, first] = restFont_.try_emplace(nameOf(label), label.font());
   if (!first && !(rest->second == label.font()))
     out.push_back(nameOf(label) + ": the pointer away, drawn in colour " +
