@@ -63,8 +63,11 @@ struct WalkPlan {
   int steps;
 };
 
-// The walks scripts/test runs: each about ten seconds under Wine.
-constexpr WalkPlan kWalks[] = {{1, 120}, {2, 120}};
+// The walks scripts/test runs, some fifteen seconds each under Wine: in English and in
+// Russian, long enough to meet a tree drawing a selection the model does not hold (seed 4 at
+// step 135, seed 15 at step 99 when the tree draws the window's own selection) and a wheel
+// turn stepping a spin edit without the focus (seed 4 at step 3, seed 15 at step 104).
+constexpr WalkPlan kWalks[] = {{4, 140}, {15, 110}};
 
 std::vector<WalkPlan> plannedWalks() {
   const char* asked = std::getenv("QUARNEL_WALK");
