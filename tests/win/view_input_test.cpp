@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/win32/wstr.h"
 #include "shown_form.h"
 #include "shown_forms.h"
@@ -357,6 +358,87 @@ TEST_P(WinPlayerInput, TypedTextAndSelectionsReachTheModelAsThePlayerLeftThem) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WinPlayerInput, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.id; });
+
+// A form of one single-select list view and a button whose click asks a real message box.
+class AnswerForm : public ui::Form {
+ public:
+  AnswerForm() : ui::Form("answerfrm") {
+    setCaption("Answer");
+    setBorderStyle(ui::BorderStyle::Single);
+    setBounds(40, 40, 360, 260);
+    list = &add<ui::ListView>("list");
+    list->setBounds(8, 8, 200, 200);
+    list->setColumns({{"Statistic", 180}});
+    for (const char* name : {"Progress", "Money", "Armor"}) list->addItem(name);
+    edit = &add<ui::Edit>("edit");
+    edit->setBounds(220, 8, 120, 21);
+    ask = &add<ui::Button>("ask");
+    ask->setBounds(220, 40, 120, 25);
+    ask->setCaption("Ask");
+    // Owned by the form, as the program's boxes are.
+    ask->onClick = [this](ui::Component&) {
+      plat::dialogs().messageBox(handle(), "Enter name, x, y, z!", "Error",
+                                 plat::MsgIcon::Warning, plat::MsgButtons::Ok);
+    };
+  }
+  ui::ListView* list;
+  ui::Edit* edit;
+  ui::Button* ask;
+};
+
+class WinAnswer : public wintest::ShownFormTest<AnswerForm> {};
+
+// A click of the player's mouse on the middle of a window.
+void clickOn(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  INPUT click[2] = {};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, click, sizeof(INPUT));
+}
+
+// The box's OK button clicked as the player clicks it, once the box is up.
+void CALLBACK answerTheBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = FindWindowW(L"#32770", L"Error");
+  HWND ok = box ? FindWindowExW(box, nullptr, L"Button", nullptr) : nullptr;
+  if (!ok || !IsWindowVisible(ok)) return;
+  KillTimer(nullptr, timer);
+  clickOn(ok);
+}
+
+// A message box gives the focus back to its owner's window when it closes: the control the
+// model focuses takes it again, so that the player's keys go where the form shows the focus.
+TEST_F(WinAnswer, TheFocusComesBackToTheFocusedControlAfterAMessageBox) {
+  SetForegroundWindow(gui_->view().windowOf(*static_cast<ui::Form*>(form_)));
+  pump(50);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, answerTheBox);
+  clickOn(hwnd(*form_->ask));
+  pump(1500);
+  KillTimer(nullptr, timer);
+  ASSERT_EQ(FindWindowW(L"#32770", L"Error"), nullptr) << "the box is still open";
+  EXPECT_EQ(form_->activeControl(), form_->ask);
+  EXPECT_EQ(GetFocus(), hwnd(*form_->ask));
+}
+
+// A right click on the empty space of a single-select list view clears the window's
+// selection: the model's goes with it.
+TEST_F(WinAnswer, ARightClickOnEmptySpaceClearsTheSelectionOfTheListAndTheModel) {
+  const HWND list = hwnd(*form_->list);
+  RECT r{};
+  r.left = LVIR_LABEL;
+  SendMessageW(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
+  postClick(list, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
+  pump(50);
+  ASSERT_EQ(form_->list->itemIndex(), 1);
+  PostMessageW(list, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 180));
+  PostMessageW(list, WM_RBUTTONUP, 0, MAKELPARAM(20, 180));
+  pump(50);
+  EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), -1);
+  EXPECT_EQ(form_->list->itemIndex(), -1);
+}
 
 // The playlist's current list: Shift and Ctrl clicks select several tracks, the status
 // counts them when the button comes up, and Delete takes them all away.

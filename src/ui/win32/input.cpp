@@ -352,6 +352,10 @@ void Win32View::syncFocus(bool askFocus) {
     Native* n = owning(focus);
     if (n && n->kind != Kind::Form && n->control->form().activeControl() != n->control)
       n->control->userFocus();
+    // The window system gives an activated form's own window the focus (back from a message
+    // box, a click on another form): the control the model focuses there takes it again, as
+    // the class library's forms give it back.
+    if (n && n->kind == Kind::Form && n->control == app().activeForm()) lastActive_ = nullptr;
   }
   // Code moved the model's focus: the window follows.
   Form* form = app().activeForm();

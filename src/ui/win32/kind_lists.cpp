@@ -293,9 +293,15 @@ class ListViewKind : public KindView {
       view.doubleClick(lv);
     } else if (header.code == LVN_ITEMCHANGED && GetKeyState(VK_LBUTTON) >= 0) {
       auto& change = reinterpret_cast<NMLISTVIEW&>(header);
-      if ((change.uNewState & LVIS_SELECTED) && !(change.uOldState & LVIS_SELECTED) &&
-          change.iItem >= 0 && !lv.item(change.iItem).selected) {
+      const bool taken = (change.uNewState & LVIS_SELECTED) && !(change.uOldState & LVIS_SELECTED);
+      const bool dropped = !(change.uNewState & LVIS_SELECTED) && (change.uOldState & LVIS_SELECTED);
+      if (taken && change.iItem >= 0 && !lv.item(change.iItem).selected) {
         lv.userSelect(change.iItem, ctrlDown());
+        view.updateState(n);
+      } else if (dropped && lv.selCount() > 0 && listViewSelection(n.hwnd).empty()) {
+        // The window let go of its selection without a left click (a right click on empty
+        // space): the model's goes too.
+        lv.userSetSelection({});
         view.updateState(n);
       }
     }
