@@ -15,6 +15,10 @@
 #include "ui/controls.h"
 #include "ui/timer.h"
 
+namespace ui {
+struct FormDesc;
+}
+
 namespace quarnel {
 
 // The program's name with its version, as its windows title it.
@@ -38,43 +42,48 @@ class Tmainfrm : public ui::Form {
   ui::Timer &Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8, &Timer9,
       &Timer10, &Timer11, &Timer12, &Timer13;
 
-  // Handlers.
-  void FormCreate();
-  void FormShow();
-  void FormCloseQuery(bool& canClose);
-  void FormDestroy();
-  void FormPaint();
-  void aboutlblClick();
-  void infolblClick();
-  void tellblClick();
-  void garlblClick();
-  void statslblClick();
-  void playlblClick();
-  void runlblClick();
-  void exitlblClick();
+  // Handlers, joined to their controls by the window's event table (main.cpp).
+  void FormCreate(ui::Component& sender);
+  void FormShow(ui::Component& sender);
+  void FormCloseQuery(ui::Component& sender, bool& canClose);
+  void FormDestroy(ui::Component& sender);
+  void FormPaint(ui::Component& sender);
+  void aboutlblClick(ui::Component& sender);
+  void infolblClick(ui::Component& sender);
+  void tellblClick(ui::Component& sender);
+  void garlblClick(ui::Component& sender);
+  void statslblClick(ui::Component& sender);
+  void playlblClick(ui::Component& sender);
+  void runlblClick(ui::Component& sender);  // the launch; other windows call it too
+  void exitlblClick(ui::Component& sender);
   void aboutlblMouseEnter(ui::Component& sender);
   void aboutlblMouseLeave(ui::Component& sender);
-  void Image2MouseDown(ui::MouseButton button);
-  void Image2MouseUp(ui::MouseButton button);
-  void Image2Click();
-  void TrayIconDblClick();
-  void N1Click();
-  void N3Click();
-  void N101Click();
-  void N1011Click();
-  void N102Click();
+  void Image2MouseDown(ui::Component& sender, ui::MouseButton button, ui::ShiftState shift,
+                       int x, int y);
+  void Image2MouseUp(ui::Component& sender, ui::MouseButton button, ui::ShiftState shift, int x,
+                     int y);
+  void Image2Click(ui::Component& sender);
+  void TrayIconDblClick(ui::Component& sender);
+  void N1Click(ui::Component& sender);
+  void N3Click(ui::Component& sender);
+  void N101Click(ui::Component& sender);
+  void N1011Click(ui::Component& sender);
+  void N102Click(ui::Component& sender);
 
   // Timers.
-  void Timer1Timer();   // the hotkey dispatcher
-  void Timer2Timer();   // typing wait: types cheatStr once lastKey is up
-  void Timer3Timer();   // release wait
-  void Timer4Timer();   // hides the in-game message
-  void Timer5Timer();   // continuous effects
-  void Timer6Timer();   // "Open Car Doors": ten 100 ms ticks
-  void Timer7Timer();   // paces the right turn row
-  void Timer8Timer();   // paces the left turn row
-  void Timer9Timer();   // the overlays
-  void Timer12Timer();  // the trainer on/off hotkey
+  void Timer1Timer(ui::Component& sender);   // the hotkey dispatcher
+  void Timer2Timer(ui::Component& sender);   // typing wait: types cheatStr once lastKey is up
+  void Timer3Timer(ui::Component& sender);   // release wait
+  void Timer4Timer(ui::Component& sender);   // hides the in-game message
+  void Timer5Timer(ui::Component& sender);   // continuous effects
+  void Timer6Timer(ui::Component& sender);   // "Open Car Doors": ten 100 ms ticks
+  void Timer7Timer(ui::Component& sender);   // paces the right turn row
+  void Timer8Timer(ui::Component& sender);   // paces the left turn row
+  void Timer9Timer(ui::Component& sender);   // the overlays
+  void Timer10Timer(ui::Component& sender);  // the carried object
+  void Timer11Timer(ui::Component& sender);  // the fixed camera
+  void Timer12Timer(ui::Component& sender);  // the trainer on/off hotkey
+  void Timer13Timer(ui::Component& sender);  // the multiplayer next-player step
 
   // Routines other windows call.
   void ShowText(const std::string& tex);
@@ -95,6 +104,9 @@ class Tmainfrm : public ui::Form {
 };
 
 extern Tmainfrm* mainfrm;
+
+// The main window as a description: its frame and controls (captions in English).
+const ui::FormDesc& mainForm();
 
 // Unit-level state of the main window.
 #define QUARNEL_MAIN_STATE(X)                                                                  \

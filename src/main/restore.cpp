@@ -92,7 +92,7 @@ void Tmainfrm::restoreGame() {
   LetGoCarriedAtExit();
 }
 
-void Tmainfrm::FormDestroy() {
+void Tmainfrm::FormDestroy(ui::Component&) {
   if (plat::input().keyboardCreated()) plat::input().release();
   restoreGame();
   if (!settingsWritable()) return;

@@ -296,7 +296,7 @@ void askToStartGame() {
   const plat::MsgResult answer =
       plat::dialogs().messageBox(telfrm ? telfrm->handle() : 0, notRunningMsg, runningCaption,
                                  plat::MsgIcon::Question, plat::MsgButtons::YesNo);
-  if (answer == plat::MsgResult::Yes && mainfrm) mainfrm->runlblClick();
+  if (answer == plat::MsgResult::Yes && mainfrm) mainfrm->runlblClick(*mainfrm);
 }
 
 bool gameRunning() { return findGameWindow(ByTitle::Yes) != 0; }

@@ -172,7 +172,7 @@ void Tstatsfrm::okbtnClick(ui::Component&) {
     const auto answer = plat::dialogs().messageBox(telfrm ? telfrm->handle() : 0, notRunningMsg,
                                                    runningCaption, plat::MsgIcon::Question,
                                                    plat::MsgButtons::YesNo);
-    if (answer == plat::MsgResult::Yes && mainfrm) mainfrm->runlblClick();
+    if (answer == plat::MsgResult::Yes && mainfrm) mainfrm->runlblClick(*mainfrm);
     return;
   }
   GameHandle game = openGame();

@@ -722,7 +722,7 @@ bool Ttelfrm::ReadCurrent(bool ask) {
     if (ask && plat::dialogs().messageBox(windowOf(*this), notRunningMsg, runningCaption,
                                           plat::MsgIcon::Question, plat::MsgButtons::YesNo) ==
                    plat::MsgResult::Yes)
-      mainfrm->runlblClick();
+      mainfrm->runlblClick(*mainfrm);
     return false;
   }
   GameHandle game = openGame();
@@ -749,7 +749,7 @@ void Ttelfrm::applybtnClick(ui::Component&) {
     if (plat::dialogs().messageBox(windowOf(*this), notRunningMsg, runningCaption,
                                    plat::MsgIcon::Question, plat::MsgButtons::YesNo) ==
         plat::MsgResult::Yes)
-      mainfrm->runlblClick();
+      mainfrm->runlblClick(*mainfrm);
     return;
   }
   if (xed.text().empty() || yed.text().empty() || zed.text().empty()) {
