@@ -11,6 +11,7 @@
 #include "dispatcher/vehicles/vehiclestate.h"
 #include "info/hotkeys.h"
 #include "info/info.h"
+#include "info/settingkeys.h"
 #include "info/settings.h"
 #include "info/trainerflags.h"
 #include "main/keyinput.h"
@@ -22,6 +23,7 @@
 #include "tools/teleporter/teleporter.h"
 #include "ui/codepage.h"
 #include "ui/formdesc.h"
+#include "ui/inikeys.h"
 #include "ui/inifile.h"
 
 namespace quarnel {
@@ -39,6 +41,25 @@ constexpr std::array<float, 13> kJetPackSpeeds{0.25f, 0.5f, 0.75f, 1, 2, 3, 4, 5
 constexpr char kHelpBoxLastText[] = "Qwerty";  // the text the help box "showed before"
 
 constexpr int kVkShift = 0x10;
+
+// The main window's keys of the settings file, as they are stored: its place, the hidden
+// start, the jet-pack speed by its index 1..13 (the low 8 bits of the number) and the throw
+// power. Its creation reads them all; its destruction writes all but the hidden start, which
+// the settings page's Apply writes.
+struct MainStored {
+  int left = 0, top = 0;
+  bool runHide = false;
+  int jetPackSpeed = 4;
+  float throwPower = 1.0f;
+};
+constexpr auto kRunHideKey = ui::iniKey<&MainStored::runHide>(kMainSection, "RunHide", false);
+constexpr ui::IniKey<MainStored> kMainKeys[] = {
+    ui::iniKey<&MainStored::left>(kMainSection, "Left"),
+    ui::iniKey<&MainStored::top>(kMainSection, "Top"),
+    kRunHideKey,
+    ui::iniKey<&MainStored::jetPackSpeed>(kMainSection, "Jet Pack Speed"),
+    ui::iniKey<&MainStored::throwPower>(kMainSection, "ThrowPower"),
+};
 
 using enum ui::Kind;
 
@@ -266,11 +287,14 @@ void Tmainfrm::FormCreate(ui::Component&) {
 
   ui::IniFile ini(settingsFile);
   auto& sys = plat::system();
-  setLeft(ini.readInteger("Main", "Left", sys.screenWidth() / 2 - width() / 2));
-  setTop(ini.readInteger("Main", "Top", sys.screenHeight() / 2 - height() / 2));
-  runHide = ini.readBool("Main", "RunHide", false);
-  jetPackSpeed = jetPackSpeedOfIndex(ini.readInteger("Main", "Jet Pack Speed", 4) & 0xFF);
-  throwPower = ini.readSingle("Main", "ThrowPower", 1.0f);
+  MainStored stored{.left = sys.screenWidth() / 2 - width() / 2,
+                    .top = sys.screenHeight() / 2 - height() / 2};
+  ui::readKeys(ini, kMainKeys, stored);
+  setLeft(stored.left);
+  setTop(stored.top);
+  runHide = stored.runHide;
+  jetPackSpeed = jetPackSpeedOfIndex(stored.jetPackSpeed & 0xFF);
+  throwPower = stored.throwPower;
   noteStartRead(settingsUnread, settingsFile, !ini.unreadable());
 
   healthCar = kNoHealthCar;
@@ -280,6 +304,18 @@ void Tmainfrm::FormCreate(ui::Component&) {
     TrayIcon.setVisible(true);
   }
 }
+
+void Tmainfrm::writeKeys(ui::IniFile& ini) const {
+  // A speed that is none of the thirteen has no index; 4 (1.0) is what a fresh start reads.
+  const int speedIndex = jetPackSpeedIndex(jetPackSpeed);
+  ui::writeKeys(ini, kMainKeys,
+                MainStored{.left = left(),
+                           .top = top(),
+                           .jetPackSpeed = speedIndex ? speedIndex : 4,
+                           .throwPower = throwPower});
+}
+
+void writeRunHide(ui::IniFile& ini) { ui::writeKey(ini, kRunHideKey, MainStored{.runHide = runHide}); }
 
 bool Tmainfrm::InitDirectInput() { return quarnel::InitDirectInput(handle()); }
 

@@ -17,6 +17,7 @@
 
 namespace ui {
 struct FormDesc;
+class IniFile;
 }
 
 namespace quarnel {
@@ -101,6 +102,8 @@ class Tmainfrm : public ui::Form {
   void startGameFromFolder();
   // What the trainer may have left active in a running game, undone (restore.cpp).
   void restoreGame();
+  // The window's keys of the settings file that its destruction writes.
+  void writeKeys(ui::IniFile& ini) const;
 };
 
 extern Tmainfrm* mainfrm;
@@ -134,6 +137,10 @@ extern MainUnit mainUnit;
 #define QUARNEL_MAIN_NAME(access, type, name, ...) inline auto& name = mainUnit.name;
 QUARNEL_MAIN_STATE(QUARNEL_MAIN_NAME)
 #undef QUARNEL_MAIN_NAME
+
+// The hidden start ("RunHide"), one of the main window's keys, as the settings page's Apply
+// writes it.
+void writeRunHide(ui::IniFile& ini);
 
 // Every writer of the settings file asks first: false while the file that the start could
 // not read is still there (the player has been told), so that this run's values, begun
