@@ -34,6 +34,12 @@ MainUnit mainUnit;
 
 bool settingsWritable() { return mayWriteOver(settingsUnread, settingsFile); }
 
+std::shared_ptr<ui::IniFile> settingsAtStart() {
+  if (!shareStartSettings) return std::make_shared<ui::IniFile>(settingsFile);
+  if (!startSettings) startSettings = std::make_shared<ui::IniFile>(settingsFile);
+  return startSettings;
+}
+
 namespace {
 
 constexpr std::array<float, 13> kJetPackSpeeds{0.25f, 0.5f, 0.75f, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -285,17 +291,17 @@ void Tmainfrm::FormCreate(ui::Component&) {
   keysFile = dir + "Quarnel_Keys.gtk";
   plat::files().setNormalAttributes(settingsFile);
 
-  ui::IniFile ini(settingsFile);
+  const std::shared_ptr<ui::IniFile> ini = settingsAtStart();
   auto& sys = plat::system();
   MainStored stored{.left = sys.screenWidth() / 2 - width() / 2,
                     .top = sys.screenHeight() / 2 - height() / 2};
-  ui::readKeys(ini, kMainKeys, stored);
+  ui::readKeys(*ini, kMainKeys, stored);
   setLeft(stored.left);
   setTop(stored.top);
   runHide = stored.runHide;
   jetPackSpeed = jetPackSpeedOfIndex(stored.jetPackSpeed & 0xFF);
   throwPower = stored.throwPower;
-  noteStartRead(settingsUnread, settingsFile, !ini.unreadable());
+  noteStartRead(settingsUnread, settingsFile, !ini->unreadable());
 
   healthCar = kNoHealthCar;
   haveParams = !sys.commandLineArgs().empty();

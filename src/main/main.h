@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -131,7 +132,11 @@ const ui::FormDesc& mainForm();
   X(hidden, std::minstd_rand, randomGen)                                                       \
   /* The launch's answer Yes to "choose the game folder": the cheat panel opens its */         \
   /* settings page and the game-folder picker (installed by the panel). */                     \
-  X(hidden, std::function<void()>, openGameFolderPicker)
+  X(hidden, std::function<void()>, openGameFolderPicker)                                    \
+  /* While the program block makes the windows: their creation handlers read the settings */ \
+  /* file from one parse (settingsAtStart). */                                                \
+  X(hidden, bool, shareStartSettings)                                                         \
+  X(hidden, std::shared_ptr<ui::IniFile>, startSettings)
 QUARNEL_UNIT_STATE(MainUnit, QUARNEL_MAIN_STATE);
 extern MainUnit mainUnit;
 #define QUARNEL_MAIN_NAME(access, type, name, ...) inline auto& name = mainUnit.name;
@@ -141,6 +146,11 @@ QUARNEL_MAIN_STATE(QUARNEL_MAIN_NAME)
 // The hidden start ("RunHide"), one of the main window's keys, as the settings page's Apply
 // writes it.
 void writeRunHide(ui::IniFile& ini);
+
+// The settings file as a window's creation handler reads it: while the program block makes the
+// windows, the one object that parsed it for all of them (and holds what an earlier handler
+// wrote into it); otherwise an object of the reader's own.
+std::shared_ptr<ui::IniFile> settingsAtStart();
 
 // Every writer of the settings file asks first: false while the file that the start could
 // not read is still there (the player has been told), so that this run's values, begun

@@ -28,6 +28,17 @@ bool IsAlreadyRunning() {
   return false;
 }
 
+// While the windows are made, their creation handlers read the settings file from one parse.
+struct SharedStartSettings {
+  SharedStartSettings() { shareStartSettings = true; }
+  ~SharedStartSettings() {
+    shareStartSettings = false;
+    startSettings.reset();
+  }
+  SharedStartSettings(const SharedStartSettings&) = delete;
+  SharedStartSettings& operator=(const SharedStartSettings&) = delete;
+};
+
 }  // namespace
 
 bool ProgramStart() {
@@ -35,6 +46,7 @@ bool ProgramStart() {
   auto& app = ui::app();
   app.setTitle("Quarnel");
   setFolderDefaults();
+  SharedStartSettings shared;
   // Each window's creation may use only the windows created before it.
   app.createForm(mainfrm);
   app.createForm(aboutfrm);

@@ -863,13 +863,13 @@ void Tgarfrm::FormCreate(ui::Component&) {
   if (PanelLanguage* panel = panelLanguage()) panel->ChangeGarageLang(curLang);
   readQuickSlotFile();
   {
-    const ui::IniFile ini(settingsFile);
-    lCheck1.setChecked(ini.readBool(kSection, "DCar1", false));
-    lCheck2.setChecked(ini.readBool(kSection, "DCar2", false));
-    setLeft(ini.readInteger(kSection, "Left", left()));
-    setTop(ini.readInteger(kSection, "Top", top()));
-    lastOpenDir = ini.readString(kSection, "LastOpenDir", "");
-    lastSaveDir = ini.readString(kSection, "LastSaveDir", "");
+    const std::shared_ptr<const ui::IniFile> ini = settingsAtStart();
+    lCheck1.setChecked(ini->readBool(kSection, "DCar1", false));
+    lCheck2.setChecked(ini->readBool(kSection, "DCar2", false));
+    setLeft(ini->readInteger(kSection, "Left", left()));
+    setTop(ini->readInteger(kSection, "Top", top()));
+    lastOpenDir = ini->readString(kSection, "LastOpenDir", "");
+    lastSaveDir = ini->readString(kSection, "LastSaveDir", "");
   }
   if (lCheck1.checked() || lCheck2.checked()) Timer1.setEnabled(true);
   CaptionKeyLabels();

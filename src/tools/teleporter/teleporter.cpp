@@ -431,14 +431,14 @@ void Ttelfrm::WMActivate(ui::Component&, std::uintptr_t wParam) {
 // --- Handlers ----------------------------------------------------------------------------------
 
 void Ttelfrm::FormCreate(ui::Component&) {
-  ui::IniFile ini(settingsFile);
+  const std::shared_ptr<ui::IniFile> ini = settingsAtStart();
   const std::string here = plat::files().programDirectory();
   TelStored stored{.lastOpen = here, .lastSave = here};
   const std::span<const ui::IniKey<TelStored>> keys(kKeys);
-  ui::readKeys(ini, keys.first(kSizeKeys), stored);
+  ui::readKeys(*ini, keys.first(kSizeKeys), stored);
   stored.left = plat::system().screenWidth() / 2 - stored.width / 2;
   stored.top = plat::system().screenHeight() / 2 - stored.height / 2;
-  ui::readKeys(ini, keys.subspan(kSizeKeys), stored);
+  ui::readKeys(*ini, keys.subspan(kSizeKeys), stored);
   setBounds(stored.left, stored.top, stored.width, stored.height);
   Check215.setChecked(stored.check215);
   Check363.setChecked(stored.check363);

@@ -1,0 +1,110 @@
+// The program's start: the settings file read once for every window's creation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/gameaddrs.h"
+#include "info/info.h"
+#include "info/settings.h"
+#include "main/main.h"
+#include "main/program.h"
+#include "tools/garageed/garageed.h"
+#include "tools/playlist/playlist.h"
+#include "tools/statsunit/statsunit.h"
+#include "tools/teleporter/teleporter.h"
+#include "ui/application.h"
+#include "ui_fixture.h"
+
+namespace quarnel {
+namespace {
+
+// The simulated files, with the reads of each file counted.
+class CountingFiles : public plat::Files {
+ public:
+  explicit CountingFiles(plat::Files& files) : files_(files) {}
+  std::map<std::string, int> reads;
+
+  bool fileExists(const std::string& p) override { return files_.fileExists(p); }
+  bool directoryExists(const std::string& p) override { return files_.directoryExists(p); }
+  bool createDirectory(const std::string& p) override { return files_.createDirectory(p); }
+  bool deleteFile(const std::string& p) override { return files_.deleteFile(p); }
+  std::optional<std::uint64_t> fileSize(const std::string& p) override { return files_.fileSize(p); }
+  std::optional<std::string> readFile(const std::string& p) override {
+    ++reads[p];
+    return files_.readFile(p);
+  }
+  std::optional<std::string> readFileExclusive(const std::string& p) override {
+    ++reads[p];
+    return files_.readFileExclusive(p);
+  }
+  bool writeFile(const std::string& p, std::string_view d) override { return files_.writeFile(p, d); }
+  bool overwriteFile(const std::string& p, std::string_view d) override {
+    return files_.overwriteFile(p, d);
+  }
+  bool isReadOnly(const std::string& p) override { return files_.isReadOnly(p); }
+  bool setNormalAttributes(const std::string& p) override { return files_.setNormalAttributes(p); }
+  bool moveFile(const std::string& f, const std::string& t) override { return files_.moveFile(f, t); }
+  std::optional<std::vector<plat::FolderEntry>> listFolder(const std::string& p) override {
+    return files_.listFolder(p);
+  }
+  std::optional<plat::LocalTime> fileTime(const std::string& p) override { return files_.fileTime(p); }
+  std::string currentDirectory() override { return files_.currentDirectory(); }
+  std::string programDirectory() override { return files_.programDirectory(); }
+  std::string programPath() override { return files_.programPath(); }
+  bool copyFile(const std::string& f, const std::string& t, bool failIfExists) override {
+    return files_.copyFile(f, t, failIfExists);
+  }
+  std::vector<std::string> listFiles(const std::string& d, const std::string& m) override {
+    return files_.listFiles(d, m);
+  }
+
+ private:
+  plat::Files& files_;
+};
+
+class ProgramStartTest : public ui::test::UiTest {
+ protected:
+  void TearDown() override {
+    if (started_) ProgramEnd();
+    UiTest::TearDown();
+  }
+  std::string settingsPath() { return plat::files().programDirectory() + "Quarnel_Settings.ini"; }
+  void start() {
+    ASSERT_TRUE(ProgramStart());
+    started_ = true;
+  }
+  bool started_ = false;
+};
+
+// Seven windows read the settings file at their creation, the panel writes into it; the file
+// is read once, and the windows made after the panel read what it wrote.
+TEST_F(ProgramStartTest, TheSettingsFileIsReadOnceForEveryWindow) {
+  // An older file: the panel moves its vehicle keys at start and writes the file.
+  ASSERT_TRUE(plat::files().writeFile(
+      settingsPath(), "[Main]\r\nCar1=5\r\nLeft=40\r\nC215=0\r\n[GarageEditor]\r\nLeft=77\r\n"
+                      "[Stats Editor]\r\nLeft=78\r\n[Playlist Editor]\r\nLeft=79\r\n"
+                      "[Trains]\r\nT1C1=538\r\n"));
+  CountingFiles counting(*sim_);
+  plat::Platform platform = sim_->platform();
+  platform.files = &counting;
+  plat::install(platform);
+  start();
+  plat::install(sim_->platform());
+  EXPECT_EQ(counting.reads[settingsPath()], 1);
+  // Each window took its own keys from it.
+  EXPECT_EQ(mainfrm->left(), 40);
+  EXPECT_FALSE(telfrm->Check215.checked());
+  EXPECT_EQ(infofrm->get<ui::ComboBox>("Combo15").itemIndex(), 5);
+  EXPECT_EQ(garfrm->left(), 77);
+  EXPECT_EQ(statsfrm->left(), 78);
+  EXPECT_EQ(playfrm->left(), 79);
+  // The panel took the old vehicle keys out of the file.
+  const std::string file = plat::files().readFile(settingsPath()).value_or("");
+  EXPECT_EQ(file.find("Car1=5"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quarnel
