@@ -152,4 +152,12 @@ const PanelEvent kEvents[] = {
 
 PanelEvents startupEvents() { return kEvents; }
 
+void TakeMainWindowChoices(const ui::IniFile& ini) {
+  for (const char* name : {"GTADir", "SA-MP", "1.01 Version", "Language", "StayOnTop"})
+    PanelSettings::readVariable(ini, *findKey(name));
+  if (!mainfrm) return;
+  applyTexts(mainfrm, mainTexts(), startLanguage());
+  if (quarnel::stayOnTop) mainfrm->setStayOnTop(true);
+}
+
 }  // namespace quarnel

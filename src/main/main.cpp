@@ -190,6 +190,10 @@ const ui::EventRow<Tmainfrm> kEvents[] = {
     {"Timer13", Event::timer, &T::Timer13Timer},
 };
 
+void showMade(ui::Form* form) {
+  if (form) form->show();
+}
+
 bool isStartGtaParam(const std::string& param) {
   return ui::equalsNoCase(param, "startgta") || ui::equalsNoCase(param, "/startgta") ||
          ui::equalsNoCase(param, "-startgta");
@@ -362,12 +366,16 @@ void Tmainfrm::FormPaint(ui::Component&) {
 
 // --- Menu labels and items --------------------------------------------------------------------
 
-void Tmainfrm::aboutlblClick(ui::Component&) { aboutfrm->showModal(); }
-void Tmainfrm::infolblClick(ui::Component&) { infofrm->show(); }
-void Tmainfrm::tellblClick(ui::Component&) { telfrm->show(); }
-void Tmainfrm::garlblClick(ui::Component&) { garfrm->show(); }
-void Tmainfrm::statslblClick(ui::Component&) { statsfrm->show(); }
-void Tmainfrm::playlblClick(ui::Component&) { playfrm->show(); }
+// The window shows itself while the others are still made: a box their creation shows runs a
+// message loop, and a window not made yet opens nothing.
+void Tmainfrm::aboutlblClick(ui::Component&) {
+  if (aboutfrm) aboutfrm->showModal();
+}
+void Tmainfrm::infolblClick(ui::Component&) { showMade(infofrm); }
+void Tmainfrm::tellblClick(ui::Component&) { showMade(telfrm); }
+void Tmainfrm::garlblClick(ui::Component&) { showMade(garfrm); }
+void Tmainfrm::statslblClick(ui::Component&) { showMade(statsfrm); }
+void Tmainfrm::playlblClick(ui::Component&) { showMade(playfrm); }
 void Tmainfrm::exitlblClick(ui::Component&) { close(); }
 void Tmainfrm::N3Click(ui::Component&) { close(); }
 

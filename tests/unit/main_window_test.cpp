@@ -59,6 +59,22 @@ TEST_F(MainWindowBuilt, EveryMenuLabelLightsUpUnderTheMouse) {
   }
 }
 
+// The main window shows before the other windows are made: a box that one of their creation
+// handlers shows lets the player click it then, and a window not made yet opens nothing.
+TEST_F(MainWindowBuilt, AMenuEntryOfAWindowNotMadeYetOpensNothing) {
+  ASSERT_EQ(ui::app().forms().size(), 1u);
+  for (const char* name : {"aboutlbl", "infolbl", "tellbl", "garlbl", "statslbl", "playlbl"}) {
+    SCOPED_TRACE(name);
+    mainfrm->get<ui::Label>(name).userClick();
+  }
+  for (const char* name : {"N11", "N6", "N10", "N9", "N8", "N7"}) {
+    SCOPED_TRACE(name);
+    mainfrm->get<ui::MenuItem>(name).userClick();
+  }
+  EXPECT_EQ(ui::app().forms().size(), 1u);
+  EXPECT_EQ(ui::app().modalForm(), nullptr);
+}
+
 using MainWindowMenus = ::test::ProgramTest;
 
 // The labels and the tray menu's items open the window each names; the about box modal.

@@ -1,4 +1,7 @@
-// The program's start: the settings file read once for every window's creation.
+// The program's start: the settings file read once for every window's creation, and the main
+// window shown as soon as it is made, before the other nine, as it looks and acts once they
+// are there (the stored language, version and stay-on-top; the game started from the stored
+// folder by its first showing).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,17 +68,35 @@ class CountingFiles : public plat::Files {
   plat::Files& files_;
 };
 
+// What the player sees of the main window when it first shows.
+struct FirstShowing : ui::View {
+  bool seen = false;
+  std::size_t windows = 0;
+  std::string info, version;
+  bool onTop = false;
+  void formShown(ui::Form& form, bool shown) override {
+    if (!shown || seen || &form != mainfrm) return;
+    seen = true;
+    windows = ui::app().forms().size();
+    info = mainfrm->infolbl.caption();
+    version = mainfrm->verlbl.caption();
+    onTop = mainfrm->stayOnTop();
+  }
+};
+
 class ProgramStartTest : public ui::test::UiTest {
  protected:
   void TearDown() override {
     if (started_) ProgramEnd();
+    ui::app().setView(nullptr);
     UiTest::TearDown();
   }
   std::string settingsPath() { return plat::files().programDirectory() + "Quarnel_Settings.ini"; }
-  void start() {
-    ASSERT_TRUE(ProgramStart());
+  void start(bool showMain) {
+    ASSERT_TRUE(ProgramStart(showMain));
     started_ = true;
   }
+  FirstShowing showing;  // the view, once a test sets it
   bool started_ = false;
 };
 
@@ -91,7 +112,7 @@ TEST_F(ProgramStartTest, TheSettingsFileIsReadOnceForEveryWindow) {
   plat::Platform platform = sim_->platform();
   platform.files = &counting;
   plat::install(platform);
-  start();
+  start(true);
   plat::install(sim_->platform());
   EXPECT_EQ(counting.reads[settingsPath()], 1);
   // Each window took its own keys from it.
@@ -104,6 +125,46 @@ TEST_F(ProgramStartTest, TheSettingsFileIsReadOnceForEveryWindow) {
   // The panel took the old vehicle keys out of the file.
   const std::string file = plat::files().readFile(settingsPath()).value_or("");
   EXPECT_EQ(file.find("Car1=5"), std::string::npos);
+}
+
+// The main window shows as soon as it is made, before the other windows, with what the
+// panel's creation gives it later: the stored language, version and stay-on-top; its first
+// showing starts the game from the stored folder, for the version's title.
+TEST_F(ProgramStartTest, TheMainWindowShowsFirstAsItIsOnceEveryWindowIsMade) {
+  ASSERT_TRUE(plat::files().writeFile(
+      settingsPath(), "[Main]\r\nLanguage=Russian\r\n1.01 Version=1\r\nStayOnTop=1\r\n"
+                      "GTADir=C:\\Games\\GTA\r\n"));
+  ASSERT_TRUE(plat::files().createDirectory("C:\\Games"));
+  ASSERT_TRUE(plat::files().createDirectory("C:\\Games\\GTA"));
+  ASSERT_TRUE(plat::files().writeFile("C:\\Games\\GTA\\gta_sa.exe", "MZ"));
+  sim_->setArgs({"startgta"});
+  ui::app().setView(&showing);
+  sim_->takeLog();
+  start(true);
+  ASSERT_TRUE(showing.seen);
+  EXPECT_EQ(showing.windows, 1u);
+  EXPECT_EQ(showing.info, "Инфо");
+  EXPECT_EQ(showing.version, "v1.01");
+  EXPECT_TRUE(showing.onTop);
+  const std::vector<std::string> log = sim_->takeLog();
+  EXPECT_NE(std::find(log.begin(), log.end(), "run C:\\Games\\GTA\\gta_sa.exe"), log.end());
+  // And so it stays once the panel has taken the same choices.
+  EXPECT_EQ(ui::app().forms().size(), 10u);
+  EXPECT_EQ(mainfrm->infolbl.caption(), "Инфо");
+  EXPECT_EQ(mainfrm->verlbl.caption(), "v1.01");
+  EXPECT_TRUE(mainfrm->stayOnTop());
+  EXPECT_EQ(wndTitle, kTitleSingle);
+}
+
+// Without a settings file the main window shows as designed.
+TEST_F(ProgramStartTest, AFirstStartShowsTheMainWindowInEnglish) {
+  ui::app().setView(&showing);
+  start(true);
+  ASSERT_TRUE(showing.seen);
+  EXPECT_EQ(showing.windows, 1u);
+  EXPECT_EQ(showing.info, "Info");
+  EXPECT_EQ(showing.version, "v1.0");
+  EXPECT_FALSE(showing.onTop);
 }
 
 }  // namespace
