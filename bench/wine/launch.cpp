@@ -175,7 +175,8 @@ int wmain(int argc, wchar_t** argv) {
   }
   CloseHandle(pi.hThread);
   HWND main = nullptr;
-  auto mappedAt = seenAt([&] { return (main = visibleWindowOf(pi.dwProcessId)) != nullptr; }, 30000);
+  auto mappedAt =
+      seenAt([&] { return (main = visibleWindowOf(pi.dwProcessId)) != nullptr; }, 30000);
   auto paintedAt = mappedAt ? seenAt([&] { return painted(main); }, 30000) : std::nullopt;
   if (!paintedAt) {
     std::fprintf(stderr, "bench_launch: no window came up\n");

@@ -325,7 +325,9 @@ void Tmainfrm::writeKeys(ui::IniFile& ini) const {
                            .throwPower = throwPower});
 }
 
-void writeRunHide(ui::IniFile& ini) { ui::writeKey(ini, kRunHideKey, MainStored{.runHide = runHide}); }
+void writeRunHide(ui::IniFile& ini) {
+  ui::writeKey(ini, kRunHideKey, MainStored{.runHide = runHide});
+}
 
 bool Tmainfrm::InitDirectInput() { return quarnel::InitDirectInput(handle()); }
 

@@ -39,8 +39,9 @@ TEST(DescribedForms, TheMainWindowAgreesWithItsLanguageTable) {
     if (d.name == "verlbl") d.hint = "Right click";
   }
   EXPECT_EQ(textsAgainstDescription(controls, mainTexts()),
-            (Lines{"N9: caption \"Garage\" described, \"Garage Editor\" in the texts",
-                   "verlbl: hint \"Right click\" described, \"Right click for menu\" in the texts"}));
+            (Lines{
+                "N9: caption \"Garage\" described, \"Garage Editor\" in the texts",
+                "verlbl: hint \"Right click\" described, \"Right click for menu\" in the texts"}));
 }
 
 // The panel's texts name its bars and page, which are described, and controls of its list,

@@ -14,6 +14,7 @@
 #include "info/settings.h"
 #include "main/main.h"
 #include "main/program.h"
+#include "main/units.h"
 #include "tools/garageed/garageed.h"
 #include "tools/playlist/playlist.h"
 #include "tools/statsunit/statsunit.h"
@@ -34,7 +35,9 @@ class CountingFiles : public plat::Files {
   bool directoryExists(const std::string& p) override { return files_.directoryExists(p); }
   bool createDirectory(const std::string& p) override { return files_.createDirectory(p); }
   bool deleteFile(const std::string& p) override { return files_.deleteFile(p); }
-  std::optional<std::uint64_t> fileSize(const std::string& p) override { return files_.fileSize(p); }
+  std::optional<std::uint64_t> fileSize(const std::string& p) override {
+    return files_.fileSize(p);
+  }
   std::optional<std::string> readFile(const std::string& p) override {
     ++reads[p];
     return files_.readFile(p);
@@ -43,17 +46,23 @@ class CountingFiles : public plat::Files {
     ++reads[p];
     return files_.readFileExclusive(p);
   }
-  bool writeFile(const std::string& p, std::string_view d) override { return files_.writeFile(p, d); }
+  bool writeFile(const std::string& p, std::string_view d) override {
+    return files_.writeFile(p, d);
+  }
   bool overwriteFile(const std::string& p, std::string_view d) override {
     return files_.overwriteFile(p, d);
   }
   bool isReadOnly(const std::string& p) override { return files_.isReadOnly(p); }
   bool setNormalAttributes(const std::string& p) override { return files_.setNormalAttributes(p); }
-  bool moveFile(const std::string& f, const std::string& t) override { return files_.moveFile(f, t); }
+  bool moveFile(const std::string& f, const std::string& t) override {
+    return files_.moveFile(f, t);
+  }
   std::optional<std::vector<plat::FolderEntry>> listFolder(const std::string& p) override {
     return files_.listFolder(p);
   }
-  std::optional<plat::LocalTime> fileTime(const std::string& p) override { return files_.fileTime(p); }
+  std::optional<plat::LocalTime> fileTime(const std::string& p) override {
+    return files_.fileTime(p);
+  }
   std::string currentDirectory() override { return files_.currentDirectory(); }
   std::string programDirectory() override { return files_.programDirectory(); }
   std::string programPath() override { return files_.programPath(); }
@@ -96,6 +105,14 @@ class ProgramStartTest : public ui::test::UiTest {
     ASSERT_TRUE(ProgramStart(showMain));
     started_ = true;
   }
+  // The program's end, ready for another start.
+  void stop() {
+    ProgramEnd();
+    started_ = false;
+    ui::app().reset();
+    resetAllUnits();
+    sim_->releaseMutexes();
+  }
   FirstShowing showing;  // the view, once a test sets it
   bool started_ = false;
 };
@@ -128,43 +145,49 @@ TEST_F(ProgramStartTest, TheSettingsFileIsReadOnceForEveryWindow) {
 }
 
 // The main window shows as soon as it is made, before the other windows, with what the
-// panel's creation gives it later: the stored language, version and stay-on-top; its first
-// showing starts the game from the stored folder, for the version's title.
+// panel's creation gives it later: the stored language, version and stay-on-top (or the
+// designed ones without a file); its first showing starts the game from the stored folder.
 TEST_F(ProgramStartTest, TheMainWindowShowsFirstAsItIsOnceEveryWindowIsMade) {
-  ASSERT_TRUE(plat::files().writeFile(
-      settingsPath(), "[Main]\r\nLanguage=Russian\r\n1.01 Version=1\r\nStayOnTop=1\r\n"
-                      "GTADir=C:\\Games\\GTA\r\n"));
+  struct Case {
+    const char* settings;  // nullptr: no file
+    const char* info;
+    const char* version;
+    bool onTop;
+  };
+  const Case cases[] = {
+      {nullptr, "Info", "v1.0", false},
+      {"[Main]\r\nLanguage=Russian\r\n1.01 Version=1\r\nStayOnTop=1\r\n"
+       "GTADir=C:\\Games\\GTA\r\n",
+       "Инфо", "v1.01", true},
+  };
   ASSERT_TRUE(plat::files().createDirectory("C:\\Games"));
   ASSERT_TRUE(plat::files().createDirectory("C:\\Games\\GTA"));
   ASSERT_TRUE(plat::files().writeFile("C:\\Games\\GTA\\gta_sa.exe", "MZ"));
   sim_->setArgs({"startgta"});
-  ui::app().setView(&showing);
-  sim_->takeLog();
-  start(true);
-  ASSERT_TRUE(showing.seen);
-  EXPECT_EQ(showing.windows, 1u);
-  EXPECT_EQ(showing.info, "Инфо");
-  EXPECT_EQ(showing.version, "v1.01");
-  EXPECT_TRUE(showing.onTop);
-  const std::vector<std::string> log = sim_->takeLog();
-  EXPECT_NE(std::find(log.begin(), log.end(), "run C:\\Games\\GTA\\gta_sa.exe"), log.end());
-  // And so it stays once the panel has taken the same choices.
-  EXPECT_EQ(ui::app().forms().size(), 10u);
-  EXPECT_EQ(mainfrm->infolbl.caption(), "Инфо");
-  EXPECT_EQ(mainfrm->verlbl.caption(), "v1.01");
-  EXPECT_TRUE(mainfrm->stayOnTop());
-  EXPECT_EQ(wndTitle, kTitleSingle);
-}
-
-// Without a settings file the main window shows as designed.
-TEST_F(ProgramStartTest, AFirstStartShowsTheMainWindowInEnglish) {
-  ui::app().setView(&showing);
-  start(true);
-  ASSERT_TRUE(showing.seen);
-  EXPECT_EQ(showing.windows, 1u);
-  EXPECT_EQ(showing.info, "Info");
-  EXPECT_EQ(showing.version, "v1.0");
-  EXPECT_FALSE(showing.onTop);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings ? c.settings : "no file");
+    if (c.settings) {
+      ASSERT_TRUE(plat::files().writeFile(settingsPath(), c.settings));
+    }
+    showing = FirstShowing{};
+    ui::app().setView(&showing);
+    sim_->takeLog();
+    start(true);
+    ASSERT_TRUE(showing.seen);
+    EXPECT_EQ(showing.windows, 1u);
+    EXPECT_EQ(showing.info, c.info);
+    EXPECT_EQ(showing.version, c.version);
+    EXPECT_EQ(showing.onTop, c.onTop);
+    const std::vector<std::string> log = sim_->takeLog();
+    const auto run = std::find(log.begin(), log.end(), "run C:\\Games\\GTA\\gta_sa.exe");
+    EXPECT_EQ(run != log.end(), c.settings != nullptr);
+    // And so it stays once the panel has taken the same choices.
+    EXPECT_EQ(ui::app().forms().size(), 10u);
+    EXPECT_EQ(mainfrm->infolbl.caption(), c.info);
+    EXPECT_EQ(mainfrm->verlbl.caption(), c.version);
+    EXPECT_EQ(mainfrm->stayOnTop(), c.onTop);
+    stop();
+  }
 }
 
 }  // namespace

@@ -454,6 +454,7 @@ void Ttelfrm::FormCreate(ui::Component&) {
 void Ttelfrm::FormDestroy(ui::Component&) {
   if (!settingsWritable()) return;
   ui::IniFile ini(settingsFile);
+  const bool descending = Tree.sortDirection() == ui::SortDirection::Descending;
   ui::writeKeys(ini, kKeys,
                 TelStored{.width = width(),
                           .height = height(),
@@ -464,7 +465,7 @@ void Ttelfrm::FormDestroy(ui::Component&) {
                           .coordName = coorded.text(),
                           .lastOpen = telOpenDir,
                           .lastSave = telSaveDir,
-                          .sortDirection = Tree.sortDirection() == ui::SortDirection::Descending ? 1 : 0,
+                          .sortDirection = descending ? 1 : 0,
                           .lastSearch = sred.text()});
   ini.updateFile();
 }
