@@ -39,8 +39,9 @@ find_package(GTest CONFIG REQUIRED)
 
 # --- The Win32 platform ----------------------------------------------------------------------
 quarnel_layer(quarnel_win32 HEADERS platform/win32/*.h SOURCES platform/win32/*.cpp)
+# comdlg32 is not imported: the dialogs load it when one is first opened (dialogs.cpp).
 target_link_libraries(quarnel_win32 PUBLIC quarnel_platform
-  user32 gdi32 advapi32 shell32 ole32 comctl32 comdlg32 dinput8 dxguid kernel32)
+  user32 gdi32 advapi32 shell32 ole32 comctl32 dinput8 dxguid kernel32)
 
 # --- The Win32 view: compiled once, for Quarnel.exe and the integration tests ------------------
 # It draws the control model; the Win32 platform's handle and string helpers are its tools.

@@ -1,8 +1,9 @@
 // bench_launch: starts a program, times it from the launch to its first visible window
 // mapped and to that window fully painted, and hands the settled process to the measuring
 // script through marker files in the current folder.
-//   bench_launch start EXE          mapped_ms, painted_ms; for Quarnel also panel_ms, the
-//                                   cheat panel from a click on "Info" to fully painted
+//   bench_launch start EXE          mapped_ms, painted_ms; for Quarnel also the cheat panel
+//                                   from a click on "Info" to fully painted: panel_ms by the
+//                                   program's own mark, panel_seen_ms as seen from here
 //   bench_launch idle EXE SECONDS [--front=CLASS]
 //                                   the settled program left alone for SECONDS; with --front,
 //                                   the window of class CLASS (the game, already running) is
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +26,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double msSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double msBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
 template <class Pred>
@@ -111,18 +113,43 @@ std::wstring threadsOf(DWORD pid) {
   return list;
 }
 
-// The cheat panel from a click on the main window's "Info" label to fully painted.
+// Waits (`ms` at most) until `pred` holds and returns when the last check before that began:
+// what is measured is the moment the state was first seen, not the check's own cost (a
+// check of a window with hundreds of children makes many cross-process calls).
+template <class Pred>
+std::optional<Clock::time_point> seenAt(Pred pred, DWORD ms) {
+  auto until = Clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    auto checked = Clock::now();
+    if (pred()) return checked;
+    if (checked > until) return std::nullopt;
+    Sleep(1);
+  }
+}
+
+// The cheat panel from a click on the main window's "Info" label to fully painted, twice:
+// by the program's own mark (the property QuarnelShowMs its view sets on the panel, its
+// milliseconds plus one, from taking the click from the queue to the end of painting) and as
+// seen from here, at the start of the check that found it painted.
 void timePanel(DWORD pid, HWND main) {
   auto start = Clock::now();
   PostMessageW(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(63, 36));
   PostMessageW(main, WM_LBUTTONUP, 0, MAKELPARAM(63, 36));
   HWND panel = nullptr;
-  if (!waitFor([&] { return (panel = visibleWindowOf(pid, L"Tinfofrm")) != nullptr; }, 20000) ||
-      !waitFor([&] { return painted(panel); }, 20000)) {
-    std::printf("panel_ms=fail\n");
+  std::optional<Clock::time_point> seen;
+  if (waitFor([&] { return (panel = visibleWindowOf(pid, L"Tinfofrm")) != nullptr; }, 20000))
+    seen = seenAt([&] { return painted(panel); }, 20000);
+  if (!seen) {
+    std::printf("panel_ms=fail\npanel_seen_ms=fail\n");
     return;
   }
-  std::printf("panel_ms=%.1f\n", msSince(start));
+  std::printf("panel_seen_ms=%.1f\n", msBetween(start, *seen));
+  HANDLE mark = nullptr;
+  waitFor([&] { return (mark = GetPropW(panel, L"QuarnelShowMs")) != nullptr; }, 5000);
+  if (mark)
+    std::printf("panel_ms=%d\n", static_cast<int>(reinterpret_cast<INT_PTR>(mark) - 1));
+  else
+    std::printf("panel_ms=fail\n");
 }
 
 }  // namespace
@@ -148,11 +175,10 @@ int wmain(int argc, wchar_t** argv) {
   }
   CloseHandle(pi.hThread);
   HWND main = nullptr;
-  bool up = waitFor([&] { return (main = visibleWindowOf(pi.dwProcessId)) != nullptr; }, 30000);
-  double mapped = msSince(start);
-  up = up && waitFor([&] { return painted(main); }, 30000);
-  double paintedMs = msSince(start);
-  if (!up) {
+  auto mappedAt =
+      seenAt([&] { return (main = visibleWindowOf(pi.dwProcessId)) != nullptr; }, 30000);
+  auto paintedAt = mappedAt ? seenAt([&] { return painted(main); }, 30000) : std::nullopt;
+  if (!paintedAt) {
     std::fprintf(stderr, "bench_launch: no window came up\n");
     TerminateProcess(pi.hProcess, 1);
     return 1;
@@ -162,7 +188,8 @@ int wmain(int argc, wchar_t** argv) {
   GetClassNameW(main, cls, 64);
   bool quarnel = std::wcscmp(cls, L"Tmainfrm") == 0;
   if (mode == L"start") {
-    std::printf("mapped_ms=%.1f\npainted_ms=%.1f\n", mapped, paintedMs);
+    std::printf("mapped_ms=%.1f\npainted_ms=%.1f\n", msBetween(start, *mappedAt),
+                msBetween(start, *paintedAt));
     Sleep(1000);  // the program idles after its start (Quarnel makes its hidden forms then)
     handOver();
     if (quarnel) {

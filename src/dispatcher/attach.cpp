@@ -8,9 +8,11 @@
 #include "game/gamecode.h"
 #include "game/gamepatch.h"
 #include "info/info.h"
+#include "info/settingkeys.h"
 #include "main/main.h"
 #include "ui/convert.h"
 #include "ui/inifile.h"
+#include "ui/inikeys.h"
 
 namespace quarnel {
 
@@ -22,7 +24,16 @@ namespace {
 constexpr Code<6> kAttachNops = nops<6>();
 constexpr Patch kAttachPatch{origcode::attach.at, origcode::attach.code, kAttachNops};
 
-constexpr const char* kOffsetKeys[3] = {"AttachOffset1", "AttachOffset2", "AttachOffset3"};
+// The saved offset's keys: read as texts (either decimal separator parses), written as the
+// Singles of the offset the player rides at.
+struct StoredOffsets {
+  std::string x, y, z;
+};
+constexpr ui::IniKey<StoredOffsets> kOffsetKeys[] = {
+    ui::iniKey<&StoredOffsets::x>(kMainSection, "AttachOffset1"),
+    ui::iniKey<&StoredOffsets::y>(kMainSection, "AttachOffset2"),
+    ui::iniKey<&StoredOffsets::z>(kMainSection, "AttachOffset3"),
+};
 
 // The rider: the player's vehicle while he sits in one, else his ped.
 struct Rider {
@@ -148,12 +159,15 @@ void SetAttachOffset(std::uint8_t axis, bool increase, float x, float y, float z
   if (game.readInto(at, value)) game.write(at, steppedOffset(value, increase));
 }
 
+void writeAttachOffsets(ui::IniFile& ini, const Vec3& offset) {
+  auto text = [](float v) { return ui::FloatToStr(static_cast<double>(v)); };
+  ui::writeKeys(ini, kOffsetKeys, StoredOffsets{text(offset.x), text(offset.y), text(offset.z)});
+}
+
 OffsetTexts readSavedOffsets() {
-  std::string texts[3];
-  {
-    ui::IniFile ini(settingsFile);
-    for (int i = 0; i < 3; ++i) texts[i] = ini.readString("Main", kOffsetKeys[i], "");
-  }
+  StoredOffsets stored;
+  ui::readKeys(ui::IniFile(settingsFile), kOffsetKeys, stored);
+  const std::string texts[3] = {stored.x, stored.y, stored.z};
   OffsetTexts out;
   float values[3] = {};
   for (int i = 0; i < 3; ++i)

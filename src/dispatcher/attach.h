@@ -16,6 +16,10 @@
 #include "game/gamelayout.h"
 #include "game/unitstate.h"
 
+namespace ui {
+class IniFile;
+}
+
 namespace quarnel {
 
 class Tmainfrm;
@@ -60,6 +64,8 @@ struct OffsetTexts {
   Vec3 offset{0, 0, 0};
 };
 OffsetTexts readSavedOffsets();
+// The offset into the settings' three keys, as the row that saves it writes them.
+void writeAttachOffsets(ui::IniFile& ini, const Vec3& offset);
 
 // The player rides (he, or the vehicle he sits in, is attached to something).
 bool playerAttached(const GameMemory& game);

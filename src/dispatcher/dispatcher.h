@@ -5,7 +5,7 @@
 // fixed Ctrl+Alt+F5 kills the game, and, even without the game, the screenshot and replay
 // rows are tested.
 //
-//   void Tmainfrm::Timer1Timer() { DispatcherTick(*this); }
+//   void Tmainfrm::Timer1Timer(ui::Component&) { DispatcherTick(*this); }
 //
 // A row that acts while its key is held keeps one handle to the game across ticks:
 //   const GameMemory& game = heldGame();   // opened into flyProc on its first tick

@@ -5,7 +5,7 @@
 // entity, brings the player back from a tuning garage and records what the player last
 // touched. While the game window is missing it switches most lasting effects off.
 //
-//   void Tmainfrm::Timer5Timer() { ContinuousEffectsTick(*this); }
+//   void Tmainfrm::Timer5Timer(ui::Component&) { ContinuousEffectsTick(*this); }
 //
 // A kept entity counts as present only while its matrix pointer is still its signature:
 //   if (present(game, lastTouched, lastTouchedSig)) ...

@@ -410,8 +410,10 @@ void PanelLanguage::ChangeLang(const std::string& lang) {
   UpdateAllKeysLabels();
 }
 
+Lang startLanguage() { return curLang == "Russian" ? Lang::Russian : Lang::English; }
+
 void StartLanguage(Tinfofrm& panel) {
-  const bool russian = curLang == "Russian";
+  const bool russian = startLanguage() == Lang::Russian;
   if (auto* box = panel.find<ui::ComboBox>(kLangBox)) box->setItemIndex(russian ? 1 : 0);
   panel.ChangeLang(russian ? "Russian" : "English");
 }

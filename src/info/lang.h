@@ -55,6 +55,8 @@ PanelLanguage* panelLanguage();
 // "English" or "Russian"; nothing for any other name.
 std::optional<Lang> langByName(std::string_view name);
 std::string langName(Lang lang);
+// The language the start takes from curLang: "Russian" selects it, any other name English.
+Lang startLanguage();
 
 // Sets, in row order, what the rows of `texts` name on `form`: captions, hints, list column
 // titles, places and the message variables. A component the form does not have (yet), or

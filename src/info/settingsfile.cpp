@@ -93,18 +93,40 @@ PanelSettings::Bound PanelSettings::bind(const Holder& holder) const {
     case HolderKind::weaponItem:
     case HolderKind::drawX:
     case HolderKind::drawY:
-      return std::visit([](auto* p) -> Bound { return p; }, namedVar(holder.name));
+      return bindVariable(holder);
   }
   throw std::logic_error("settings: nothing holds " + std::string(holder.name));
 }
 
-void PanelSettings::read(const ui::IniFile& ini, const SettingKey& key) const {
-  // Only a folder key's default names the current folder: the other 500-odd keys of the
-  // start-up do not ask the system for it.
+PanelSettings::Bound PanelSettings::bindVariable(const Holder& holder) {
+  if (holder.kind == HolderKind::box || holder.kind == HolderKind::control)
+    throw std::logic_error("settings: " + std::string(holder.name) + " is a control of the panel");
+  return std::visit([](auto* p) -> Bound { return p; }, namedVar(holder.name));
+}
+
+namespace {
+
+// Only a folder key's default names the current folder: the other 500-odd keys of the
+// start-up do not ask the system for it.
+SettingValue readKey(const ui::IniFile& ini, const SettingKey& key) {
   const std::string current =
       key.folder == FolderDefault::none ? std::string() : plat::files().currentDirectory();
-  const SettingValue v = readValue(ini, key, current);
-  const Holder& h = key.holder;
+  return readValue(ini, key, current);
+}
+
+}  // namespace
+
+void PanelSettings::read(const ui::IniFile& ini, const SettingKey& key) const {
+  store(bind(key.holder), key.holder, readKey(ini, key));
+  afterRead(key);
+}
+
+void PanelSettings::readVariable(const ui::IniFile& ini, const SettingKey& key) {
+  store(bindVariable(key.holder), key.holder, readKey(ini, key));
+  if (key.after == AfterRead::version) ChangeVersion(gameAddrs.gameVersion);
+}
+
+void PanelSettings::store(const Bound& bound, const Holder& h, const SettingValue& v) {
   std::visit(Overloaded{
                  [](std::monostate) {},
                  [&](ui::CheckBox* b) { b->setChecked(std::get<bool>(v)); },
@@ -123,8 +145,7 @@ void PanelSettings::read(const ui::IniFile& ini, const SettingKey& key) const {
                  },
                  [&](TTextDraw* p) { (h.kind == HolderKind::drawX ? p->x : p->y) = std::get<float>(v); },
              },
-             bind(h));
-  afterRead(key);
+             bound);
 }
 
 void PanelSettings::afterRead(const SettingKey& key) const {

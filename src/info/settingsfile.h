@@ -33,6 +33,8 @@ class PanelSettings {
   // list shows no selection, a Byte keeps the low 8 bits; a check box runs its click handler
   // when its state changes), then the key's after-read step.
   void read(const ui::IniFile& ini, const SettingKey& key) const;
+  // The same for a key that a variable of the program holds, which needs no panel.
+  static void readVariable(const ui::IniFile& ini, const SettingKey& key);
   // The keys from `first` to `last` of the table, in its order.
   void readRange(const ui::IniFile& ini, std::string_view first, std::string_view last) const;
   // The vehicle keys: "Car1".."Car19", or the five old keys moved to Combo15..Combo19 and
@@ -52,9 +54,18 @@ class PanelSettings {
                              ui::Shape*, ui::ScrollBox*, std::string*, bool*, std::uint8_t*,
                              int*, float*, WeaponSetItems*, TTextDraw*>;
   Bound bind(const Holder& holder) const;
+  static Bound bindVariable(const Holder& holder);
+  static void store(const Bound& bound, const Holder& holder, const SettingValue& value);
   void afterRead(const SettingKey& key) const;
 
   Tinfofrm& panel_;
 };
+
+// Before the main window first shows, while the later windows are still to be made: the
+// stored choices that the panel's creation takes later and that the main window shows or its
+// first showing uses (the game folder, SA-MP and the version with its label, the language of
+// its texts, stay-on-top), taken now, so that the window shows and acts from the start as it
+// does once every window is there.
+void TakeMainWindowChoices(const ui::IniFile& ini);
 
 }  // namespace quarnel

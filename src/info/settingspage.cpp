@@ -258,7 +258,7 @@ void SpeedButton1Click(Tinfofrm& panel, ui::Component&) {
     writeValue(ini, *findKey("Format"), std::int32_t{shotFormat});
     for (const char* name : {"Method", "M2Delay1", "M2Delay2", "M1Delay1", "M1Delay2"})
       settings.write(ini, *findKey(name));
-    ini.writeBool(kMainSection, "RunHide", runHide);
+    writeRunHide(ini);
     for (const char* name : {"StayOnTop", "ShowMessages"}) settings.write(ini, *findKey(name));
     try {
       ini.updateFile();

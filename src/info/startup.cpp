@@ -1,6 +1,7 @@
 // The cheat panel's creation and destruction: the stored settings and bindings become the
 // running state of the whole trainer at start, and the panel's settings are saved at the end.
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "info/hotkeys.h"
@@ -38,7 +39,8 @@ void FormCreate(Tinfofrm& panel, ui::Component&) {
 
   std::optional<std::string> refused;
   {
-    ui::IniFile ini(settingsFile);
+    const std::shared_ptr<ui::IniFile> file = settingsAtStart();
+    ui::IniFile& ini = *file;
     PanelSettings settings(panel);
     // The stored version first: a handler that the reading runs may reach the game, and it
     // must do so with the addresses of the version the user chose, never those of another.
@@ -94,6 +96,7 @@ void FormCreate(Tinfofrm& panel, ui::Component&) {
       ini.updateFile();
     } catch (const ui::LibraryError& e) {
       refused = e.what();
+      ini.discardChanges();  // the windows made after this one read the file as it stayed
     }
   }
   selSaveDir = saveDir;
@@ -148,5 +151,13 @@ const PanelEvent kEvents[] = {
 }  // namespace
 
 PanelEvents startupEvents() { return kEvents; }
+
+void TakeMainWindowChoices(const ui::IniFile& ini) {
+  for (const char* name : {"GTADir", "SA-MP", "1.01 Version", "Language", "StayOnTop"})
+    PanelSettings::readVariable(ini, *findKey(name));
+  if (!mainfrm) return;
+  applyTexts(mainfrm, mainTexts(), startLanguage());
+  if (quarnel::stayOnTop) mainfrm->setStayOnTop(true);
+}
 
 }  // namespace quarnel

@@ -11,6 +11,7 @@
 #include "dispatcher/vehicles/vehiclestate.h"
 #include "info/hotkeys.h"
 #include "info/info.h"
+#include "info/settingkeys.h"
 #include "info/settings.h"
 #include "info/trainerflags.h"
 #include "main/keyinput.h"
@@ -21,6 +22,8 @@
 #include "tools/statsunit/statsunit.h"
 #include "tools/teleporter/teleporter.h"
 #include "ui/codepage.h"
+#include "ui/formdesc.h"
+#include "ui/inikeys.h"
 #include "ui/inifile.h"
 
 namespace quarnel {
@@ -31,39 +34,164 @@ MainUnit mainUnit;
 
 bool settingsWritable() { return mayWriteOver(settingsUnread, settingsFile); }
 
+std::shared_ptr<ui::IniFile> settingsAtStart() {
+  if (!shareStartSettings) return std::make_shared<ui::IniFile>(settingsFile);
+  if (!startSettings) startSettings = std::make_shared<ui::IniFile>(settingsFile);
+  return startSettings;
+}
+
 namespace {
 
 constexpr std::array<float, 13> kJetPackSpeeds{0.25f, 0.5f, 0.75f, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 constexpr char kHelpBoxLastText[] = "Qwerty";  // the text the help box "showed before"
 
-struct TimerSpec {
-  const char* name;
-  unsigned interval;
-  bool enabled;
-};
-constexpr std::array<TimerSpec, 13> kTimers{{{"Timer1", 15, true},
-                                             {"Timer2", 15, false},
-                                             {"Timer3", 15, false},
-                                             {"Timer4", 4000, false},
-                                             {"Timer5", 50, true},
-                                             {"Timer6", 100, false},
-                                             {"Timer7", 1000, false},
-                                             {"Timer8", 1000, false},
-                                             {"Timer9", 50, false},
-                                             {"Timer10", 15, false},
-                                             {"Timer11", 15, false},
-                                             {"Timer12", 15, true},
-                                             {"Timer13", 1000, false}}};
-
 constexpr int kVkShift = 0x10;
 
-ui::Timer& makeTimer(ui::Form& form, std::size_t index) {
-  const TimerSpec& spec = kTimers[index];
-  auto& timer = form.add<ui::Timer>(spec.name);
-  timer.setInterval(spec.interval);
-  timer.setEnabled(spec.enabled);
-  return timer;
+// The main window's keys of the settings file, as they are stored: its place, the hidden
+// start, the jet-pack speed by its index 1..13 (the low 8 bits of the number) and the throw
+// power. Its creation reads them all; its destruction writes all but the hidden start, which
+// the settings page's Apply writes.
+struct MainStored {
+  int left = 0, top = 0;
+  bool runHide = false;
+  int jetPackSpeed = 4;
+  float throwPower = 1.0f;
+};
+constexpr auto kRunHideKey = ui::iniKey<&MainStored::runHide>(kMainSection, "RunHide", false);
+constexpr ui::IniKey<MainStored> kMainKeys[] = {
+    ui::iniKey<&MainStored::left>(kMainSection, "Left"),
+    ui::iniKey<&MainStored::top>(kMainSection, "Top"),
+    kRunHideKey,
+    ui::iniKey<&MainStored::jetPackSpeed>(kMainSection, "Jet Pack Speed"),
+    ui::iniKey<&MainStored::throwPower>(kMainSection, "ThrowPower"),
+};
+
+using enum ui::Kind;
+
+// The menu labels: bold, black, centred on the background picture.
+constexpr ui::ControlProps kMenuLabel{.fontStyle = ui::fsBold,
+                                      .fontColor = ui::clBlack,
+                                      .fontHeight = -13,
+                                      .alignment = ui::Alignment::Center,
+                                      .autoSize = false,
+                                      .transparent = true};
+constexpr ui::ControlProps timerOf(unsigned interval, bool on) {
+  return {.disabled = !on, .interval = interval};
+}
+
+constexpr ui::ControlDesc kControls[] = {
+    {"Image1", image, "", {0, 0, 320, 307}, "", "", {.stretch = true, .resource = "background"}},
+    {"aboutlbl", label, "", {6, 10, 115, 16}, "About...", "", kMenuLabel},
+    {"infolbl", label, "", {6, 28, 115, 16}, "Info", "", kMenuLabel},
+    {"tellbl", label, "", {6, 46, 115, 16}, "Teleporter", "", kMenuLabel},
+    {"garlbl", label, "", {6, 64, 115, 16}, "Garage Editor", "", kMenuLabel},
+    {"statslbl", label, "", {6, 82, 115, 16}, "Stats", "", kMenuLabel},
+    {"playlbl", label, "", {6, 100, 115, 16}, "Playlist", "", kMenuLabel},
+    {"runlbl", label, "", {6, 118, 115, 16}, "Launch", "", kMenuLabel},
+    {"exitlbl", label, "", {6, 140, 115, 16}, "Exit", "", kMenuLabel},
+    {"verlbl", label, "", {6, 288, 40, 13}, "v1.0", "Right click for menu",
+     {.fontStyle = ui::fsBold, .transparent = true, .popupMenu = "PopupMenu2"}},
+    {"Image2", image, "", {299, 286, 16, 16}, "", "", {.transparent = true}},
+    {"PopupMenu1", popupMenu, "", {}, ""},  // the tray menu
+    {"N11", menuItem, "PopupMenu1", {}, "About..."},
+    {"N6", menuItem, "PopupMenu1", {}, "Info"},
+    {"N10", menuItem, "PopupMenu1", {}, "Teleporter"},
+    {"N9", menuItem, "PopupMenu1", {}, "Garage Editor"},
+    {"N8", menuItem, "PopupMenu1", {}, "Stats"},
+    {"N7", menuItem, "PopupMenu1", {}, "Playlist"},
+    {"N5", menuItem, "PopupMenu1", {}, "Launch"},
+    {"N4", menuItem, "PopupMenu1", {}, "-"},
+    {"N1", menuItem, "PopupMenu1", {}, "Show"},
+    {"N2", menuItem, "PopupMenu1", {}, "-"},
+    {"N3", menuItem, "PopupMenu1", {}, "Exit"},
+    {"PopupMenu2", popupMenu, "", {}, ""},  // the version menu
+    {"N101", menuItem, "PopupMenu2", {}, "1.0"},
+    {"N1011", menuItem, "PopupMenu2", {}, "1.01"},
+    {"N102", menuItem, "PopupMenu2", {}, "1.0 SA-MP"},
+    {"TrayIcon", trayIcon, "", {}, "", "Quarnel",
+     {.resource = "MAINICON", .popupMenu = "PopupMenu1"}},
+    {"Timer1", timer, "", {}, "", "", timerOf(15, true)},
+    {"Timer2", timer, "", {}, "", "", timerOf(15, false)},
+    {"Timer3", timer, "", {}, "", "", timerOf(15, false)},
+    {"Timer4", timer, "", {}, "", "", timerOf(4000, false)},
+    {"Timer5", timer, "", {}, "", "", timerOf(50, true)},
+    {"Timer6", timer, "", {}, "", "", timerOf(100, false)},
+    {"Timer7", timer, "", {}, "", "", timerOf(1000, false)},
+    {"Timer8", timer, "", {}, "", "", timerOf(1000, false)},
+    {"Timer9", timer, "", {}, "", "", timerOf(50, false)},
+    {"Timer10", timer, "", {}, "", "", timerOf(15, false)},
+    {"Timer11", timer, "", {}, "", "", timerOf(15, false)},
+    {"Timer12", timer, "", {}, "", "", timerOf(15, true)},
+    {"Timer13", timer, "", {}, "", "", timerOf(1000, false)},
+};
+
+using T = Tmainfrm;
+using ui::Event;
+const ui::EventRow<Tmainfrm> kEvents[] = {
+    {"", Event::create, &T::FormCreate},
+    {"", Event::show, &T::FormShow},
+    {"", Event::closeQuery, &T::FormCloseQuery},
+    {"", Event::destroy, &T::FormDestroy},
+    {"", Event::paint, &T::FormPaint},
+    {"aboutlbl", Event::click, &T::aboutlblClick},
+    {"infolbl", Event::click, &T::infolblClick},
+    {"tellbl", Event::click, &T::tellblClick},
+    {"garlbl", Event::click, &T::garlblClick},
+    {"statslbl", Event::click, &T::statslblClick},
+    {"playlbl", Event::click, &T::playlblClick},
+    {"runlbl", Event::click, &T::runlblClick},
+    {"exitlbl", Event::click, &T::exitlblClick},
+    // The eight menu labels share the two hover handlers.
+    {"aboutlbl", Event::mouseEnter, &T::aboutlblMouseEnter},
+    {"aboutlbl", Event::mouseLeave, &T::aboutlblMouseLeave},
+    {"infolbl", Event::mouseEnter, &T::aboutlblMouseEnter},
+    {"infolbl", Event::mouseLeave, &T::aboutlblMouseLeave},
+    {"tellbl", Event::mouseEnter, &T::aboutlblMouseEnter},
+    {"tellbl", Event::mouseLeave, &T::aboutlblMouseLeave},
+    {"garlbl", Event::mouseEnter, &T::aboutlblMouseEnter},
+    {"garlbl", Event::mouseLeave, &T::aboutlblMouseLeave},
+    {"statslbl", Event::mouseEnter, &T::aboutlblMouseEnter},
+    {"statslbl", Event::mouseLeave, &T::aboutlblMouseLeave},
+    {"playlbl", Event::mouseEnter, &T::aboutlblMouseEnter},
+    {"playlbl", Event::mouseLeave, &T::aboutlblMouseLeave},
+    {"runlbl", Event::mouseEnter, &T::aboutlblMouseEnter},
+    {"runlbl", Event::mouseLeave, &T::aboutlblMouseLeave},
+    {"exitlbl", Event::mouseEnter, &T::aboutlblMouseEnter},
+    {"exitlbl", Event::mouseLeave, &T::aboutlblMouseLeave},
+    {"Image2", Event::mouseDown, &T::Image2MouseDown},
+    {"Image2", Event::mouseUp, &T::Image2MouseUp},
+    {"Image2", Event::click, &T::Image2Click},
+    {"TrayIcon", Event::dblClick, &T::TrayIconDblClick},
+    {"N11", Event::click, &T::aboutlblClick},
+    {"N6", Event::click, &T::infolblClick},
+    {"N10", Event::click, &T::tellblClick},
+    {"N9", Event::click, &T::garlblClick},
+    {"N8", Event::click, &T::statslblClick},
+    {"N7", Event::click, &T::playlblClick},
+    {"N5", Event::click, &T::runlblClick},
+    {"N1", Event::click, &T::N1Click},
+    {"N3", Event::click, &T::N3Click},
+    {"N101", Event::click, &T::N101Click},
+    {"N1011", Event::click, &T::N1011Click},
+    {"N102", Event::click, &T::N102Click},
+    {"Timer1", Event::timer, &T::Timer1Timer},
+    {"Timer2", Event::timer, &T::Timer2Timer},
+    {"Timer3", Event::timer, &T::Timer3Timer},
+    {"Timer4", Event::timer, &T::Timer4Timer},
+    {"Timer5", Event::timer, &T::Timer5Timer},
+    {"Timer6", Event::timer, &T::Timer6Timer},
+    {"Timer7", Event::timer, &T::Timer7Timer},
+    {"Timer8", Event::timer, &T::Timer8Timer},
+    {"Timer9", Event::timer, &T::Timer9Timer},
+    {"Timer10", Event::timer, &T::Timer10Timer},
+    {"Timer11", Event::timer, &T::Timer11Timer},
+    {"Timer12", Event::timer, &T::Timer12Timer},
+    {"Timer13", Event::timer, &T::Timer13Timer},
+};
+
+void showMade(ui::Form* form) {
+  if (form) form->show();
 }
 
 bool isStartGtaParam(const std::string& param) {
@@ -86,159 +214,69 @@ int jetPackSpeedIndex(float speed) {
 // ---------------------------------------------------------------------------------------------
 // The window
 
+const ui::FormDesc& mainForm() {
+  static constexpr ui::FormDesc kForm{.name = "mainfrm",
+                                      .caption = kProgramTitle,
+                                      .border = ui::BorderStyle::Single,
+                                      .icons = ui::biSystemMenu | ui::biMinimize,
+                                      .clientWidth = 320,
+                                      .clientHeight = 307,
+                                      .color = ui::clBtnFace,
+                                      .controls = kControls};
+  return kForm;
+}
+
 Tmainfrm::Tmainfrm()
-    : ui::Form("mainfrm"),
-      Image1(add<ui::Image>("Image1")),
-      aboutlbl(add<ui::Label>("aboutlbl")),
-      infolbl(add<ui::Label>("infolbl")),
-      tellbl(add<ui::Label>("tellbl")),
-      garlbl(add<ui::Label>("garlbl")),
-      statslbl(add<ui::Label>("statslbl")),
-      playlbl(add<ui::Label>("playlbl")),
-      runlbl(add<ui::Label>("runlbl")),
-      exitlbl(add<ui::Label>("exitlbl")),
-      verlbl(add<ui::Label>("verlbl")),
-      Image2(add<ui::Image>("Image2")),
-      PopupMenu1(add<ui::PopupMenu>("PopupMenu1")),
-      N11(add<ui::MenuItem>("N11", PopupMenu1)),
-      N6(add<ui::MenuItem>("N6", PopupMenu1)),
-      N10(add<ui::MenuItem>("N10", PopupMenu1)),
-      N9(add<ui::MenuItem>("N9", PopupMenu1)),
-      N8(add<ui::MenuItem>("N8", PopupMenu1)),
-      N7(add<ui::MenuItem>("N7", PopupMenu1)),
-      N5(add<ui::MenuItem>("N5", PopupMenu1)),
-      N4(add<ui::MenuItem>("N4", PopupMenu1)),
-      N1(add<ui::MenuItem>("N1", PopupMenu1)),
-      N2(add<ui::MenuItem>("N2", PopupMenu1)),
-      N3(add<ui::MenuItem>("N3", PopupMenu1)),
-      PopupMenu2(add<ui::PopupMenu>("PopupMenu2")),
-      N101(add<ui::MenuItem>("N101", PopupMenu2)),
-      N1011(add<ui::MenuItem>("N1011", PopupMenu2)),
-      N102(add<ui::MenuItem>("N102", PopupMenu2)),
-      TrayIcon(add<ui::TrayIcon>("TrayIcon")),
-      Timer1(makeTimer(*this, 0)),
-      Timer2(makeTimer(*this, 1)),
-      Timer3(makeTimer(*this, 2)),
-      Timer4(makeTimer(*this, 3)),
-      Timer5(makeTimer(*this, 4)),
-      Timer6(makeTimer(*this, 5)),
-      Timer7(makeTimer(*this, 6)),
-      Timer8(makeTimer(*this, 7)),
-      Timer9(makeTimer(*this, 8)),
-      Timer10(makeTimer(*this, 9)),
-      Timer11(makeTimer(*this, 10)),
-      Timer12(makeTimer(*this, 11)),
-      Timer13(makeTimer(*this, 12)) {
-  setCaption(kProgramTitle);
-  setBorderStyle(ui::BorderStyle::Single);
-  setBorderIcons(ui::biSystemMenu | ui::biMinimize);
-  setClientSize(320, 307);
-  setColor(ui::clBtnFace);
-
-  Image1.setBounds(0, 0, 320, 307);
-  Image1.setStretch(true);
-  Image1.setPicture("background");
-
-  struct MenuLabel {
-    ui::Label& label;
-    int top;
-    const char* caption;
-    void (Tmainfrm::*click)();
-  };
-  const MenuLabel labels[] = {{aboutlbl, 10, "About...", &Tmainfrm::aboutlblClick},
-                              {infolbl, 28, "Info", &Tmainfrm::infolblClick},
-                              {tellbl, 46, "Teleporter", &Tmainfrm::tellblClick},
-                              {garlbl, 64, "Garage Editor", &Tmainfrm::garlblClick},
-                              {statslbl, 82, "Stats", &Tmainfrm::statslblClick},
-                              {playlbl, 100, "Playlist", &Tmainfrm::playlblClick},
-                              {runlbl, 118, "Launch", &Tmainfrm::runlblClick},
-                              {exitlbl, 140, "Exit", &Tmainfrm::exitlblClick}};
-  for (const auto& m : labels) {
-    m.label.setAutoSize(false);
-    m.label.setBounds(6, m.top, 115, 16);
-    m.label.setAlignment(ui::Alignment::Center);
-    m.label.setTransparent(true);
-    m.label.setFont(ui::Font{"MS Sans Serif", -13, ui::fsBold, ui::clBlack});
-    m.label.setCaption(m.caption);
-    m.label.onClick = [this, click = m.click](ui::Component&) { (this->*click)(); };
-    m.label.onMouseEnter = [this](ui::Component& s) { aboutlblMouseEnter(s); };
-    m.label.onMouseLeave = [this](ui::Component& s) { aboutlblMouseLeave(s); };
-  }
-
-  verlbl.setBounds(6, 288, 40, 13);
-  verlbl.setFontStyle(ui::fsBold);
-  verlbl.setCaption("v1.0");
-  verlbl.setHint("Right click for menu");
-  verlbl.setShowHint(true);
-  verlbl.setTransparent(true);
-  verlbl.setPopupMenu(&PopupMenu2);
-
-  Image2.setBounds(299, 286, 16, 16);
-  Image2.setTransparent(true);
-  Image2.onMouseDown = [this](ui::Component&, ui::MouseButton b, ui::ShiftState, int, int) {
-    Image2MouseDown(b);
-  };
-  Image2.onMouseUp = [this](ui::Component&, ui::MouseButton b, ui::ShiftState, int, int) {
-    Image2MouseUp(b);
-  };
-  Image2.onClick = [this](ui::Component&) { Image2Click(); };
-
-  struct Item {
-    ui::MenuItem& item;
-    const char* caption;
-    void (Tmainfrm::*click)();
-  };
-  const Item items[] = {{N11, "About...", &Tmainfrm::aboutlblClick},
-                        {N6, "Info", &Tmainfrm::infolblClick},
-                        {N10, "Teleporter", &Tmainfrm::tellblClick},
-                        {N9, "Garage Editor", &Tmainfrm::garlblClick},
-                        {N8, "Stats", &Tmainfrm::statslblClick},
-                        {N7, "Playlist", &Tmainfrm::playlblClick},
-                        {N5, "Launch", &Tmainfrm::runlblClick},
-                        {N4, "-", nullptr},
-                        {N1, "Show", &Tmainfrm::N1Click},
-                        {N2, "-", nullptr},
-                        {N3, "Exit", &Tmainfrm::N3Click},
-                        {N101, "1.0", &Tmainfrm::N101Click},
-                        {N1011, "1.01", &Tmainfrm::N1011Click},
-                        {N102, "1.0 SA-MP", &Tmainfrm::N102Click}};
-  for (const auto& i : items) {
-    i.item.setCaption(i.caption);
-    if (i.click) i.item.onClick = [this, click = i.click](ui::Component&) { (this->*click)(); };
-  }
-
-  TrayIcon.setHint("Quarnel");
-  TrayIcon.setIcon("MAINICON");
-  TrayIcon.setPopupMenu(&PopupMenu1);
-  TrayIcon.onDblClick = [this](ui::Component&) { TrayIconDblClick(); };
-
-  Timer1.onTimer = [this](ui::Component&) { Timer1Timer(); };
-  Timer2.onTimer = [this](ui::Component&) { Timer2Timer(); };
-  Timer3.onTimer = [this](ui::Component&) { Timer3Timer(); };
-  Timer4.onTimer = [this](ui::Component&) { Timer4Timer(); };
-  Timer5.onTimer = [this](ui::Component&) { Timer5Timer(); };
-  Timer9.onTimer = [this](ui::Component&) { Timer9Timer(); };
-  Timer6.onTimer = [this](ui::Component&) { Timer6Timer(); };
-  Timer7.onTimer = [this](ui::Component&) { Timer7Timer(); };
-  Timer8.onTimer = [this](ui::Component&) { Timer8Timer(); };
-  Timer12.onTimer = [this](ui::Component&) { Timer12Timer(); };
-  Timer10.onTimer = [this](ui::Component&) { CarriedObjectTick(*this); };
-  Timer11.onTimer = [this](ui::Component&) { FixedCameraTick(*this); };
-  Timer13.onTimer = [this](ui::Component&) { NextIdTick(*this); };
-
-  onCreate = [this](ui::Component&) { FormCreate(); };
-  onShow = [this](ui::Component&) { FormShow(); };
-  onCloseQuery = [this](ui::Component&, bool& canClose) { FormCloseQuery(canClose); };
-  onDestroy = [this](ui::Component&) { FormDestroy(); };
-  onPaint = [this](ui::Component&) { FormPaint(); };
-
+    : ui::Form(mainForm()),
+      Image1(get<ui::Image>("Image1")),
+      aboutlbl(get<ui::Label>("aboutlbl")),
+      infolbl(get<ui::Label>("infolbl")),
+      tellbl(get<ui::Label>("tellbl")),
+      garlbl(get<ui::Label>("garlbl")),
+      statslbl(get<ui::Label>("statslbl")),
+      playlbl(get<ui::Label>("playlbl")),
+      runlbl(get<ui::Label>("runlbl")),
+      exitlbl(get<ui::Label>("exitlbl")),
+      verlbl(get<ui::Label>("verlbl")),
+      Image2(get<ui::Image>("Image2")),
+      PopupMenu1(get<ui::PopupMenu>("PopupMenu1")),
+      N11(get<ui::MenuItem>("N11")),
+      N6(get<ui::MenuItem>("N6")),
+      N10(get<ui::MenuItem>("N10")),
+      N9(get<ui::MenuItem>("N9")),
+      N8(get<ui::MenuItem>("N8")),
+      N7(get<ui::MenuItem>("N7")),
+      N5(get<ui::MenuItem>("N5")),
+      N4(get<ui::MenuItem>("N4")),
+      N1(get<ui::MenuItem>("N1")),
+      N2(get<ui::MenuItem>("N2")),
+      N3(get<ui::MenuItem>("N3")),
+      PopupMenu2(get<ui::PopupMenu>("PopupMenu2")),
+      N101(get<ui::MenuItem>("N101")),
+      N1011(get<ui::MenuItem>("N1011")),
+      N102(get<ui::MenuItem>("N102")),
+      TrayIcon(get<ui::TrayIcon>("TrayIcon")),
+      Timer1(get<ui::Timer>("Timer1")),
+      Timer2(get<ui::Timer>("Timer2")),
+      Timer3(get<ui::Timer>("Timer3")),
+      Timer4(get<ui::Timer>("Timer4")),
+      Timer5(get<ui::Timer>("Timer5")),
+      Timer6(get<ui::Timer>("Timer6")),
+      Timer7(get<ui::Timer>("Timer7")),
+      Timer8(get<ui::Timer>("Timer8")),
+      Timer9(get<ui::Timer>("Timer9")),
+      Timer10(get<ui::Timer>("Timer10")),
+      Timer11(get<ui::Timer>("Timer11")),
+      Timer12(get<ui::Timer>("Timer12")),
+      Timer13(get<ui::Timer>("Timer13")) {
+  ui::joinEvents(*this, kEvents);
   // The version label follows the chosen version.
   versionHooks.versionLabel = [this](const std::string& caption) { verlbl.setCaption(caption); };
 }
 
 Tmainfrm::~Tmainfrm() { versionHooks.versionLabel = nullptr; }
 
-void Tmainfrm::FormCreate() {
+void Tmainfrm::FormCreate(ui::Component&) {
   Image2.setPicture("hide");
   curPlayerId = 0;
   curVehId = 0;
@@ -257,14 +295,17 @@ void Tmainfrm::FormCreate() {
   keysFile = dir + "Quarnel_Keys.gtk";
   plat::files().setNormalAttributes(settingsFile);
 
-  ui::IniFile ini(settingsFile);
+  const std::shared_ptr<ui::IniFile> ini = settingsAtStart();
   auto& sys = plat::system();
-  setLeft(ini.readInteger("Main", "Left", sys.screenWidth() / 2 - width() / 2));
-  setTop(ini.readInteger("Main", "Top", sys.screenHeight() / 2 - height() / 2));
-  runHide = ini.readBool("Main", "RunHide", false);
-  jetPackSpeed = jetPackSpeedOfIndex(ini.readInteger("Main", "Jet Pack Speed", 4) & 0xFF);
-  throwPower = ini.readSingle("Main", "ThrowPower", 1.0f);
-  noteStartRead(settingsUnread, settingsFile, !ini.unreadable());
+  MainStored stored{.left = sys.screenWidth() / 2 - width() / 2,
+                    .top = sys.screenHeight() / 2 - height() / 2};
+  ui::readKeys(*ini, kMainKeys, stored);
+  setLeft(stored.left);
+  setTop(stored.top);
+  runHide = stored.runHide;
+  jetPackSpeed = jetPackSpeedOfIndex(stored.jetPackSpeed & 0xFF);
+  throwPower = stored.throwPower;
+  noteStartRead(settingsUnread, settingsFile, !ini->unreadable());
 
   healthCar = kNoHealthCar;
   haveParams = !sys.commandLineArgs().empty();
@@ -272,6 +313,20 @@ void Tmainfrm::FormCreate() {
     ui::app().showMainForm = false;
     TrayIcon.setVisible(true);
   }
+}
+
+void Tmainfrm::writeKeys(ui::IniFile& ini) const {
+  // A speed that is none of the thirteen has no index; 4 (1.0) is what a fresh start reads.
+  const int speedIndex = jetPackSpeedIndex(jetPackSpeed);
+  ui::writeKeys(ini, kMainKeys,
+                MainStored{.left = left(),
+                           .top = top(),
+                           .jetPackSpeed = speedIndex ? speedIndex : 4,
+                           .throwPower = throwPower});
+}
+
+void writeRunHide(ui::IniFile& ini) {
+  ui::writeKey(ini, kRunHideKey, MainStored{.runHide = runHide});
 }
 
 bool Tmainfrm::InitDirectInput() { return quarnel::InitDirectInput(handle()); }
@@ -283,7 +338,7 @@ void Tmainfrm::startGameFromFolder() {
   plat::system().shellOpen(exe, "", gtaDir);
 }
 
-void Tmainfrm::FormShow() {
+void Tmainfrm::FormShow(ui::Component&) {
   if (haveParams) {
     auto args = plat::system().commandLineArgs();
     if (!args.empty() && isStartGtaParam(args.front())) startGameFromFolder();
@@ -293,7 +348,7 @@ void Tmainfrm::FormShow() {
   if (plat::keys().isKeyDown(kVkShift)) startGameFromFolder();
 }
 
-void Tmainfrm::FormCloseQuery(bool& canClose) {
+void Tmainfrm::FormCloseQuery(ui::Component&, bool& canClose) {
   if (!telModified || !telAddedByKey) return;
   auto answer = plat::dialogs().messageBox(handle(), saveTeleMsg, questionCaption,
                                            plat::MsgIcon::Question,
@@ -307,20 +362,24 @@ void Tmainfrm::FormCloseQuery(bool& canClose) {
 }
 
 // The stay-on-top windows keep their place above the others whenever the main window paints.
-void Tmainfrm::FormPaint() {
+void Tmainfrm::FormPaint(ui::Component&) {
   if (ui::View* view = ui::app().view()) view->restoreTopMosts();
 }
 
 // --- Menu labels and items --------------------------------------------------------------------
 
-void Tmainfrm::aboutlblClick() { aboutfrm->showModal(); }
-void Tmainfrm::infolblClick() { infofrm->show(); }
-void Tmainfrm::tellblClick() { telfrm->show(); }
-void Tmainfrm::garlblClick() { garfrm->show(); }
-void Tmainfrm::statslblClick() { statsfrm->show(); }
-void Tmainfrm::playlblClick() { playfrm->show(); }
-void Tmainfrm::exitlblClick() { close(); }
-void Tmainfrm::N3Click() { close(); }
+// The window shows itself while the others are still made: a box their creation shows runs a
+// message loop, and a window not made yet opens nothing.
+void Tmainfrm::aboutlblClick(ui::Component&) {
+  if (aboutfrm) aboutfrm->showModal();
+}
+void Tmainfrm::infolblClick(ui::Component&) { showMade(infofrm); }
+void Tmainfrm::tellblClick(ui::Component&) { showMade(telfrm); }
+void Tmainfrm::garlblClick(ui::Component&) { showMade(garfrm); }
+void Tmainfrm::statslblClick(ui::Component&) { showMade(statsfrm); }
+void Tmainfrm::playlblClick(ui::Component&) { showMade(playfrm); }
+void Tmainfrm::exitlblClick(ui::Component&) { close(); }
+void Tmainfrm::N3Click(ui::Component&) { close(); }
 
 void Tmainfrm::aboutlblMouseEnter(ui::Component& sender) {
   if (auto* label = dynamic_cast<ui::Label*>(&sender)) label->setFontColor(ui::clHighlight);
@@ -330,44 +389,44 @@ void Tmainfrm::aboutlblMouseLeave(ui::Component& sender) {
   if (auto* label = dynamic_cast<ui::Label*>(&sender)) label->setFontColor(ui::clBlack);
 }
 
-void Tmainfrm::Image2MouseDown(ui::MouseButton button) {
+void Tmainfrm::Image2MouseDown(ui::Component&, ui::MouseButton button, ui::ShiftState, int, int) {
   if (button == ui::MouseButton::Left) Image2.setPicture("hide2");
 }
 
-void Tmainfrm::Image2MouseUp(ui::MouseButton button) {
+void Tmainfrm::Image2MouseUp(ui::Component&, ui::MouseButton button, ui::ShiftState, int, int) {
   if (button == ui::MouseButton::Left) Image2.setPicture("hide");
 }
 
-void Tmainfrm::Image2Click() {
+void Tmainfrm::Image2Click(ui::Component&) {
   hide();
   TrayIcon.setVisible(true);
 }
 
-void Tmainfrm::TrayIconDblClick() {
+void Tmainfrm::TrayIconDblClick(ui::Component&) {
   show();
   TrayIcon.setVisible(false);
 }
 
-void Tmainfrm::N1Click() { TrayIconDblClick(); }
+void Tmainfrm::N1Click(ui::Component& sender) { TrayIconDblClick(sender); }
 
-void Tmainfrm::N101Click() {
+void Tmainfrm::N101Click(ui::Component&) {
   sampMode = false;
   ChangeVersion(false);
 }
 
-void Tmainfrm::N1011Click() {
+void Tmainfrm::N1011Click(ui::Component&) {
   sampMode = false;
   ChangeVersion(true);
 }
 
-void Tmainfrm::N102Click() {
+void Tmainfrm::N102Click(ui::Component&) {
   sampMode = true;
   ChangeVersion(false);
 }
 
 // --- Launch --------------------------------------------------------------------------------------
 
-void Tmainfrm::runlblClick() {
+void Tmainfrm::runlblClick(ui::Component&) {
   const std::string exe = gtaDir + (sampMode && runSamp ? "\\samp.exe" : "\\gta_sa.exe");
   auto& dialogs = plat::dialogs();
   if (plat::files().fileExists(exe)) {
@@ -405,7 +464,7 @@ void Tmainfrm::ShowText(const std::string& tex) {
   Timer4.setEnabled(true);
 }
 
-void Tmainfrm::Timer4Timer() {
+void Tmainfrm::Timer4Timer(ui::Component&) {
   plat::WindowId window = plat::desktop().findWindow(wndClass, nullptr);
   if (!window) return;
   EnableDebugPrivilege(true);
@@ -453,16 +512,16 @@ void Tmainfrm::TypeCheat(const std::string& code) {
 
 // --- Key input timers ----------------------------------------------------------------------------
 
-void Tmainfrm::Timer1Timer() { DispatcherTick(*this); }
+void Tmainfrm::Timer1Timer(ui::Component&) { DispatcherTick(*this); }
 
-void Tmainfrm::Timer2Timer() {
+void Tmainfrm::Timer2Timer(ui::Component&) {
   if (!PollRelease()) return;
   Timer2.setEnabled(false);
   Timer1.setEnabled(true);
   TypeCheat(cheatStr);
 }
 
-void Tmainfrm::Timer3Timer() {
+void Tmainfrm::Timer3Timer(ui::Component&) {
   if (!PollRelease()) return;
   flyProc.close();
   Timer3.setEnabled(false);
@@ -470,14 +529,17 @@ void Tmainfrm::Timer3Timer() {
   Timer12.setEnabled(true);
 }
 
-void Tmainfrm::Timer5Timer() { ContinuousEffectsTick(*this); }
+void Tmainfrm::Timer5Timer(ui::Component&) { ContinuousEffectsTick(*this); }
 
-void Tmainfrm::Timer9Timer() { OverlayTick(*this); }
-void Tmainfrm::Timer6Timer() { OpenCarDoorsTick(*this); }
-void Tmainfrm::Timer7Timer() { TurnPacerTick(Timer7, turnRightReady); }
-void Tmainfrm::Timer8Timer() { TurnPacerTick(Timer8, turnLeftReady); }
+void Tmainfrm::Timer9Timer(ui::Component&) { OverlayTick(*this); }
+void Tmainfrm::Timer6Timer(ui::Component&) { OpenCarDoorsTick(*this); }
+void Tmainfrm::Timer7Timer(ui::Component&) { TurnPacerTick(Timer7, turnRightReady); }
+void Tmainfrm::Timer8Timer(ui::Component&) { TurnPacerTick(Timer8, turnLeftReady); }
+void Tmainfrm::Timer10Timer(ui::Component&) { CarriedObjectTick(*this); }
+void Tmainfrm::Timer11Timer(ui::Component&) { FixedCameraTick(*this); }
+void Tmainfrm::Timer13Timer(ui::Component&) { NextIdTick(*this); }
 
-void Tmainfrm::Timer12Timer() {
+void Tmainfrm::Timer12Timer(ui::Component&) {
   // The row's box and its main key before the lookup: an idle tick looks nothing up.
   const bool enabled = rowEnabled(kTrainerToggleSlot);
   if (!enabled || !MainKeyDown(kTrainerToggleSlot)) return;

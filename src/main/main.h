@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -14,6 +15,11 @@
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/timer.h"
+
+namespace ui {
+struct FormDesc;
+class IniFile;
+}
 
 namespace quarnel {
 
@@ -38,43 +44,48 @@ class Tmainfrm : public ui::Form {
   ui::Timer &Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8, &Timer9,
       &Timer10, &Timer11, &Timer12, &Timer13;
 
-  // Handlers.
-  void FormCreate();
-  void FormShow();
-  void FormCloseQuery(bool& canClose);
-  void FormDestroy();
-  void FormPaint();
-  void aboutlblClick();
-  void infolblClick();
-  void tellblClick();
-  void garlblClick();
-  void statslblClick();
-  void playlblClick();
-  void runlblClick();
-  void exitlblClick();
+  // Handlers, joined to their controls by the window's event table (main.cpp).
+  void FormCreate(ui::Component& sender);
+  void FormShow(ui::Component& sender);
+  void FormCloseQuery(ui::Component& sender, bool& canClose);
+  void FormDestroy(ui::Component& sender);
+  void FormPaint(ui::Component& sender);
+  void aboutlblClick(ui::Component& sender);
+  void infolblClick(ui::Component& sender);
+  void tellblClick(ui::Component& sender);
+  void garlblClick(ui::Component& sender);
+  void statslblClick(ui::Component& sender);
+  void playlblClick(ui::Component& sender);
+  void runlblClick(ui::Component& sender);  // the launch; other windows call it too
+  void exitlblClick(ui::Component& sender);
   void aboutlblMouseEnter(ui::Component& sender);
   void aboutlblMouseLeave(ui::Component& sender);
-  void Image2MouseDown(ui::MouseButton button);
-  void Image2MouseUp(ui::MouseButton button);
-  void Image2Click();
-  void TrayIconDblClick();
-  void N1Click();
-  void N3Click();
-  void N101Click();
-  void N1011Click();
-  void N102Click();
+  void Image2MouseDown(ui::Component& sender, ui::MouseButton button, ui::ShiftState shift,
+                       int x, int y);
+  void Image2MouseUp(ui::Component& sender, ui::MouseButton button, ui::ShiftState shift, int x,
+                     int y);
+  void Image2Click(ui::Component& sender);
+  void TrayIconDblClick(ui::Component& sender);
+  void N1Click(ui::Component& sender);
+  void N3Click(ui::Component& sender);
+  void N101Click(ui::Component& sender);
+  void N1011Click(ui::Component& sender);
+  void N102Click(ui::Component& sender);
 
   // Timers.
-  void Timer1Timer();   // the hotkey dispatcher
-  void Timer2Timer();   // typing wait: types cheatStr once lastKey is up
-  void Timer3Timer();   // release wait
-  void Timer4Timer();   // hides the in-game message
-  void Timer5Timer();   // continuous effects
-  void Timer6Timer();   // "Open Car Doors": ten 100 ms ticks
-  void Timer7Timer();   // paces the right turn row
-  void Timer8Timer();   // paces the left turn row
-  void Timer9Timer();   // the overlays
-  void Timer12Timer();  // the trainer on/off hotkey
+  void Timer1Timer(ui::Component& sender);   // the hotkey dispatcher
+  void Timer2Timer(ui::Component& sender);   // typing wait: types cheatStr once lastKey is up
+  void Timer3Timer(ui::Component& sender);   // release wait
+  void Timer4Timer(ui::Component& sender);   // hides the in-game message
+  void Timer5Timer(ui::Component& sender);   // continuous effects
+  void Timer6Timer(ui::Component& sender);   // "Open Car Doors": ten 100 ms ticks
+  void Timer7Timer(ui::Component& sender);   // paces the right turn row
+  void Timer8Timer(ui::Component& sender);   // paces the left turn row
+  void Timer9Timer(ui::Component& sender);   // the overlays
+  void Timer10Timer(ui::Component& sender);  // the carried object
+  void Timer11Timer(ui::Component& sender);  // the fixed camera
+  void Timer12Timer(ui::Component& sender);  // the trainer on/off hotkey
+  void Timer13Timer(ui::Component& sender);  // the multiplayer next-player step
 
   // Routines other windows call.
   void ShowText(const std::string& tex);
@@ -92,9 +103,14 @@ class Tmainfrm : public ui::Form {
   void startGameFromFolder();
   // What the trainer may have left active in a running game, undone (restore.cpp).
   void restoreGame();
+  // The window's keys of the settings file that its destruction writes.
+  void writeKeys(ui::IniFile& ini) const;
 };
 
 extern Tmainfrm* mainfrm;
+
+// The main window as a description: its frame and controls (captions in English).
+const ui::FormDesc& mainForm();
 
 // Unit-level state of the main window.
 #define QUARNEL_MAIN_STATE(X)                                                                  \
@@ -116,12 +132,25 @@ extern Tmainfrm* mainfrm;
   X(hidden, std::minstd_rand, randomGen)                                                       \
   /* The launch's answer Yes to "choose the game folder": the cheat panel opens its */         \
   /* settings page and the game-folder picker (installed by the panel). */                     \
-  X(hidden, std::function<void()>, openGameFolderPicker)
+  X(hidden, std::function<void()>, openGameFolderPicker)                                    \
+  /* While the program block makes the windows: their creation handlers read the settings */ \
+  /* file from one parse (settingsAtStart). */                                                \
+  X(hidden, bool, shareStartSettings)                                                         \
+  X(hidden, std::shared_ptr<ui::IniFile>, startSettings)
 QUARNEL_UNIT_STATE(MainUnit, QUARNEL_MAIN_STATE);
 extern MainUnit mainUnit;
 #define QUARNEL_MAIN_NAME(access, type, name, ...) inline auto& name = mainUnit.name;
 QUARNEL_MAIN_STATE(QUARNEL_MAIN_NAME)
 #undef QUARNEL_MAIN_NAME
+
+// The hidden start ("RunHide"), one of the main window's keys, as the settings page's Apply
+// writes it.
+void writeRunHide(ui::IniFile& ini);
+
+// The settings file as a window's creation handler reads it: while the program block makes the
+// windows, the one object that parsed it for all of them (and holds what an earlier handler
+// wrote into it); otherwise an object of the reader's own.
+std::shared_ptr<ui::IniFile> settingsAtStart();
 
 // Every writer of the settings file asks first: false while the file that the start could
 // not read is still there (the player has been told), so that this run's values, begun

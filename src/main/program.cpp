@@ -3,6 +3,7 @@
 #include "info/definebtn.h"
 #include "info/info.h"
 #include "info/settings.h"
+#include "info/settingsfile.h"
 #include "info/weapon.h"
 #include "main/main.h"
 #include "main/units.h"
@@ -28,15 +29,32 @@ bool IsAlreadyRunning() {
   return false;
 }
 
+// While the windows are made, their creation handlers read the settings file from one parse.
+struct SharedStartSettings {
+  SharedStartSettings() { shareStartSettings = true; }
+  ~SharedStartSettings() {
+    shareStartSettings = false;
+    startSettings.reset();
+  }
+  SharedStartSettings(const SharedStartSettings&) = delete;
+  SharedStartSettings& operator=(const SharedStartSettings&) = delete;
+};
+
 }  // namespace
 
-bool ProgramStart() {
+bool ProgramStart(bool showMain) {
   if (IsAlreadyRunning()) return false;
   auto& app = ui::app();
   app.setTitle("Quarnel");
   setFolderDefaults();
+  SharedStartSettings shared;
   // Each window's creation may use only the windows created before it.
   app.createForm(mainfrm);
+  // The main window shows with what the panel's creation will give it, and its first
+  // showing starts the game from the folder the settings name.
+  TakeMainWindowChoices(*settingsAtStart());
+  // The player sees it while the others are made; no message is taken until the loop runs.
+  if (showMain && !app.terminated()) app.run();
   app.createForm(aboutfrm);
   app.createForm(telfrm);
   app.createForm(deffrm);
@@ -66,12 +84,8 @@ void ProgramEnd() {
 }
 
 int ProgramMain(const std::function<void()>& messageLoop) {
-  if (!ProgramStart()) return 0;
-  auto& app = ui::app();
-  if (!app.terminated()) {
-    app.run();
-    messageLoop();
-  }
+  if (!ProgramStart(true)) return 0;
+  if (!ui::app().terminated()) messageLoop();
   ProgramEnd();
   return 0;
 }

@@ -92,18 +92,13 @@ void Tmainfrm::restoreGame() {
   LetGoCarriedAtExit();
 }
 
-void Tmainfrm::FormDestroy() {
+void Tmainfrm::FormDestroy(ui::Component&) {
   if (plat::input().keyboardCreated()) plat::input().release();
   restoreGame();
   if (!settingsWritable()) return;
   plat::files().setNormalAttributes(settingsFile);
   ui::IniFile ini(settingsFile);
-  ini.writeInteger("Main", "Left", left());
-  ini.writeInteger("Main", "Top", top());
-  // A speed that is none of the thirteen has no index; 4 (1.0) is what a fresh start reads.
-  const int speedIndex = jetPackSpeedIndex(jetPackSpeed);
-  ini.writeInteger("Main", "Jet Pack Speed", speedIndex ? speedIndex : 4);
-  ini.writeFloat("Main", "ThrowPower", throwPower);
+  writeKeys(ini);
   ini.updateFile();  // a refusal shows once all windows are gone (Application::destroyForms)
 }
 

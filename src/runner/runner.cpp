@@ -334,16 +334,12 @@ void Runner::runUntil(const std::function<bool()>& done) {
 void Runner::startProgram(const std::vector<std::string>& args) {
   if (running_) fail((*lines_)[next_ - 1].number, "the program is already running");
   sim_.setArgs(args);
-  if (!quarnel::ProgramStart()) {
+  if (!quarnel::ProgramStart(true)) {
     print("exit 0");
     return;
   }
   running_ = true;
-  if (ui::app().terminated()) {
-    endProgramIfTerminated();
-    return;
-  }
-  ui::app().run();
+  endProgramIfTerminated();
 }
 
 // The program's process ends: nothing of it outlives it, so the next `start` is a fresh
@@ -507,13 +503,10 @@ void Runner::secondInstance(const Line& line, const std::vector<std::string>& ar
       ui::app().reset();
       ui::app().setModalLoop(nullptr);  // nothing drives the second copy: a modal form cancels
       sim_.setArgs(args);
-      const bool started = quarnel::ProgramStart();
+      const bool started = quarnel::ProgramStart(true);
       windows = static_cast<std::uint32_t>(ui::app().forms().size());
-      if (started) {
-        // Nothing drives a second program: it is closed as soon as its loop would start.
-        if (!ui::app().terminated()) ui::app().run();
-        quarnel::ProgramEnd();
-      }
+      // Nothing drives a second program: it is closed as soon as its loop would start.
+      if (started) quarnel::ProgramEnd();
       flush();
     } catch (const std::exception& e) {
       std::cerr << "second copy: " << e.what() << "\n";

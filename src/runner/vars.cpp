@@ -289,7 +289,7 @@ const std::map<std::string, Routine>& routines() {
        }},
       {"runlblClick",
        [](const Args&, int) {
-         mainfrm->runlblClick();
+         mainfrm->runlblClick(*mainfrm);
          return std::string("-");
        }},
       {"KeyToStr",

@@ -13,6 +13,7 @@
 #include "info/lang.h"
 #include "info/panelparts.h"
 #include "info/weapon.h"
+#include "main/main.h"
 #include "program_fixture.h"
 #include "resources/texts_windows.h"
 #include "ui/formdesc.h"
@@ -26,6 +27,21 @@ using Lines = std::vector<std::string>;
 TEST(DescribedForms, TheDialogsAgreeWithTheirLanguageTables) {
   EXPECT_EQ(textsAgainstDescription(keyDialogForm(), keyDialogTexts()), Lines{});
   EXPECT_EQ(textsAgainstDescription(weaponDialogForm(), weaponTexts()), Lines{});
+}
+
+// The main window's labels, tray menu items and version hint: every text names a described
+// control whose English caption or hint it is.
+TEST(DescribedForms, TheMainWindowAgreesWithItsLanguageTable) {
+  EXPECT_EQ(textsAgainstDescription(mainForm(), mainTexts()), Lines{});
+  std::vector<ui::ControlDesc> controls(mainForm().controls.begin(), mainForm().controls.end());
+  for (ui::ControlDesc& d : controls) {
+    if (d.name == "N9") d.caption = "Garage";
+    if (d.name == "verlbl") d.hint = "Right click";
+  }
+  EXPECT_EQ(textsAgainstDescription(controls, mainTexts()),
+            (Lines{
+                "N9: caption \"Garage\" described, \"Garage Editor\" in the texts",
+                "verlbl: hint \"Right click\" described, \"Right click for menu\" in the texts"}));
 }
 
 // The panel's texts name its bars and page, which are described, and controls of its list,

@@ -591,7 +591,7 @@ TEST_F(Dispatcher, TrainerToggleTimerLooksTheGameUpOnlyWhileItsKeyIsDown) {
     lastKey = 0;
     {
       CallCounter counter(*sim_);
-      mainfrm->Timer12Timer();
+      mainfrm->Timer12Timer(mainfrm->Timer12);
       if (c.fires)  // the toggle and its message look the game up again
         EXPECT_GE(counter.calls.findWindow, c.lookups);
       else

@@ -256,7 +256,7 @@ TEST_F(SettingsPageTest, LaunchWithoutTheGameOpensThePageAndItsGameFolderPicker)
   infofrm->hide();
   sim_->queueAnswer({plat::MsgResult::Yes, std::nullopt});
   sim_->queueAnswer({plat::MsgResult::Ok, "C:\\Games\\GTA"});
-  mainfrm->runlblClick();
+  mainfrm->runlblClick(*mainfrm);
   EXPECT_TRUE(infofrm->visible());
   EXPECT_TRUE(infofrm->Timer1->enabled());
   EXPECT_EQ(infofrm->gtadired->text(), "C:\\Games\\GTA");

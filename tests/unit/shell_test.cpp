@@ -195,19 +195,19 @@ TEST_F(ShellTest, ReleaseWaitClosesTheKeptHandleAndRestartsTheTimers) {
 TEST_F(ShellTest, LaunchStartsTheGameOrSaysItRuns) {
   std::filesystem::create_directories(sim_->hostPath("C:\\Games\\GTA"));
   std::ofstream(sim_->hostPath("C:\\Games\\GTA\\gta_sa.exe")) << "x";
-  mainfrm->runlblClick();
+  mainfrm->runlblClick(*mainfrm);
   EXPECT_EQ(events(), (Log{"run C:\\Games\\GTA\\gta_sa.exe"}));
 
   sampMode = true;  // SA-MP without RunSAMP still starts gta_sa.exe
   ChangeVersion(false);
-  mainfrm->runlblClick();
+  mainfrm->runlblClick(*mainfrm);
   EXPECT_EQ(events(), (Log{"run C:\\Games\\GTA\\gta_sa.exe"}));
 
   sampMode = false;
   ChangeVersion(false);
   sim_->startGame(false, false);
   sim_->takeLog();
-  mainfrm->runlblClick();
+  mainfrm->runlblClick(*mainfrm);
   EXPECT_EQ(events(), (Log{"msgbox \"Error\" \"GTA: San Andreas is already running!\" -> ok"}));
 }
 
@@ -215,9 +215,9 @@ TEST_F(ShellTest, LaunchWithoutTheGameAsksForTheFolder) {
   int opened = 0;
   openGameFolderPicker = [&opened] { ++opened; };
   sim_->queueAnswer({plat::MsgResult::No, std::nullopt});
-  mainfrm->runlblClick();
+  mainfrm->runlblClick(*mainfrm);
   EXPECT_EQ(opened, 0);
-  mainfrm->runlblClick();  // the default button: Yes
+  mainfrm->runlblClick(*mainfrm);  // the default button: Yes
   EXPECT_EQ(opened, 1);
   const std::string box =
       "msgbox \"Choice of folder GTA: SA\" "
@@ -251,11 +251,11 @@ TEST_F(ShellTest, LaunchBoxesAndTheCloseQueryAreOwnedByTheMainWindow) {
   ui::app().run();
   sim_->boxOwners.clear();
   openGameFolderPicker = [] {};
-  mainfrm->runlblClick();  // no game in the folder: the folder question
+  mainfrm->runlblClick(*mainfrm);  // no game in the folder: the folder question
   std::filesystem::create_directories(sim_->hostPath("C:\\Games\\GTA"));
   std::ofstream(sim_->hostPath("C:\\Games\\GTA\\gta_sa.exe")) << "x";
   sim_->startGame(false, false);
-  mainfrm->runlblClick();  // the game runs already
+  mainfrm->runlblClick(*mainfrm);  // the game runs already
   telModified = telAddedByKey = true;
   sim_->queueAnswer({plat::MsgResult::Cancel, std::nullopt});
   mainfrm->userClose();

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -181,6 +183,26 @@ TEST_F(WinProgram, ShowsItsMainWindowAndASecondCopyEndsAtOnce) {
   EXPECT_EQ(code, 0u);
   EXPECT_TRUE(windowsOf(second.pid(), L"Tmainfrm").empty());
   EXPECT_TRUE(program_.running());
+}
+
+// The common dialogs' library (and the printer stack it brings under Wine) is not loaded
+// at start: the dialogs load it when one is first opened.
+TEST_F(WinProgram, StartsWithoutTheCommonDialogsLibrary) {
+  Sleep(500);  // the hidden forms' windows are made once the program idles
+  std::vector<std::wstring> modules;
+  HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, program_.pid());
+  ASSERT_NE(snap, INVALID_HANDLE_VALUE);
+  MODULEENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Module32FirstW(snap, &entry); more; more = Module32NextW(snap, &entry)) {
+    std::wstring name = entry.szModule;
+    CharLowerW(name.data());
+    modules.push_back(name);
+  }
+  CloseHandle(snap);
+  EXPECT_NE(std::find(modules.begin(), modules.end(), L"user32.dll"), modules.end());
+  for (const wchar_t* absent : {L"comdlg32.dll", L"winspool.drv"})
+    EXPECT_EQ(std::find(modules.begin(), modules.end(), absent), modules.end()) << absent;
 }
 
 TEST_F(WinProgram, HidesToTheTrayAndComesBackOnADoubleClick) {

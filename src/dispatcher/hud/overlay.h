@@ -4,7 +4,7 @@
 // in front. Their templates (info/hud.h) carry the look; three held rows move them with the
 // mouse.
 //
-//   void Tmainfrm::Timer9Timer() { OverlayTick(*this); }
+//   void Tmainfrm::Timer9Timer(ui::Component&) { OverlayTick(*this); }
 #pragma once
 
 #include <cstdint>

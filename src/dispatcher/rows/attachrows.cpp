@@ -74,9 +74,7 @@ void saveOffsets(RowCall& call) {
   if (!settingsWritable()) return;
   {
     ui::IniFile ini(settingsFile);
-    ini.writeFloat("Main", "AttachOffset1", offset.x);
-    ini.writeFloat("Main", "AttachOffset2", offset.y);
-    ini.writeFloat("Main", "AttachOffset3", offset.z);
+    writeAttachOffsets(ini, offset);
     ini.updateFile();
   }
   call.main.ShowText("Save Offsets");

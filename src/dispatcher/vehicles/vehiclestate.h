@@ -2,8 +2,8 @@
 // Timer6 unlocks the doors of the vehicle the player is about to enter, ten times within a
 // second of "Open Car Doors"; Timer7 and Timer8 pace the turn rows while their keys are held.
 //
-//   void Tmainfrm::Timer6Timer() { OpenCarDoorsTick(*this); }
-//   void Tmainfrm::Timer7Timer() { TurnPacerTick(Timer7, turnRightReady); }
+//   void Tmainfrm::Timer6Timer(ui::Component&) { OpenCarDoorsTick(*this); }
+//   void Tmainfrm::Timer7Timer(ui::Component&) { TurnPacerTick(Timer7, turnRightReady); }
 #pragma once
 
 #include <cstdint>

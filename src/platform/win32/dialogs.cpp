@@ -44,6 +44,38 @@ MsgResult resultOf(int id, MsgButtons buttons) {
   return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
 }
 
+// The common dialogs' library is loaded when a dialog is first opened, not with the program:
+// it loads the print spooler's, which under Wine brings the whole printer stack into the
+// process (megabytes of memory and tens of milliseconds of every start). A library that does
+// not load, or lacks the function, shows no dialog: the caller gets what a cancel gives.
+HMODULE commonDialogs() {
+  static const HMODULE library = LoadLibraryW(L"comdlg32.dll");
+  return library;
+}
+
+template <class F>
+F* commonDialog(const char* name) {
+  HMODULE library = commonDialogs();
+  if (!library) return nullptr;
+  // Through void(*)(): the library's function as its own type, without a cast warning.
+  return reinterpret_cast<F*>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
+BOOL openFileName(OPENFILENAMEW& ofn) {
+  static auto* const open = commonDialog<decltype(GetOpenFileNameW)>("GetOpenFileNameW");
+  return open ? open(&ofn) : FALSE;
+}
+
+BOOL saveFileName(OPENFILENAMEW& ofn) {
+  static auto* const save = commonDialog<decltype(GetSaveFileNameW)>("GetSaveFileNameW");
+  return save ? save(&ofn) : FALSE;
+}
+
+BOOL chooseColorOf(CHOOSECOLORW& cc) {
+  static auto* const choose = commonDialog<decltype(ChooseColorW)>("ChooseColorW");
+  return choose ? choose(&cc) : FALSE;
+}
+
 // "Text files|*.txt|All|*.*" as the dialogs want it: pairs separated by NULs, two at the end.
 std::wstring dialogFilter(const std::string& filter) {
   std::wstring out = widen(filter);
@@ -85,7 +117,7 @@ std::optional<std::string> fileDialog(bool save, const std::string& filter,
   OPENFILENAMEW ofn = dialogOf(file, filters, dir);
   ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
   ofn.Flags |= save ? OFN_OVERWRITEPROMPT : OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-  BOOL ok = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+  BOOL ok = save ? saveFileName(ofn) : openFileName(ofn);
   if (!ok) return std::nullopt;
   return narrow(file.c_str());
 }
@@ -127,7 +159,7 @@ std::vector<std::string> Win32Dialogs::openFilesDialog(const std::string& filter
   const std::wstring dir = widen(initialDir);
   OPENFILENAMEW ofn = dialogOf(file, filters, dir);
   ofn.Flags |= OFN_ALLOWMULTISELECT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-  if (!GetOpenFileNameW(&ofn)) return {};
+  if (!openFileName(ofn)) return {};
   std::vector<std::wstring> parts;
   for (const wchar_t* p = file.c_str(); *p; p += wcslen(p) + 1) parts.emplace_back(p);
   if (parts.size() <= 1) return parts.empty() ? std::vector<std::string>{} : std::vector{narrow(parts[0])};
@@ -164,7 +196,7 @@ std::optional<std::string> Win32Dialogs::browseFolder(const std::string& title,
   return narrow(path.c_str());
 }
 
-// ChooseColorW with the colour preselected and the custom colours of the caller; a TColor of
+// The colour dialog with the colour preselected and the custom colours of the caller; a TColor of
 // an RGB colour is a COLORREF as it is.
 std::optional<std::uint32_t> Win32Dialogs::chooseColor(WindowId owner, std::uint32_t initial,
                                                        std::array<std::uint32_t, 16>& custom) {
@@ -176,7 +208,7 @@ std::optional<std::uint32_t> Win32Dialogs::chooseColor(WindowId owner, std::uint
   cc.rgbResult = initial & 0xFFFFFF;
   cc.lpCustColors = colors;
   cc.Flags = CC_RGBINIT;
-  if (!ChooseColorW(&cc)) return std::nullopt;
+  if (!chooseColorOf(cc)) return std::nullopt;
   for (std::size_t i = 0; i < custom.size(); ++i) custom[i] = colors[i];
   return static_cast<std::uint32_t>(cc.rgbResult);
 }

@@ -314,7 +314,7 @@ void askToStartGame() {
   const plat::MsgResult answer =
       plat::dialogs().messageBox(telfrm ? telfrm->handle() : 0, notRunningMsg, runningCaption,
                                  plat::MsgIcon::Question, plat::MsgButtons::YesNo);
-  if (answer == plat::MsgResult::Yes && mainfrm) mainfrm->runlblClick();
+  if (answer == plat::MsgResult::Yes && mainfrm) mainfrm->runlblClick(*mainfrm);
 }
 
 bool gameRunning() { return findGameWindow(ByTitle::Yes) != 0; }
@@ -873,13 +873,13 @@ void Tgarfrm::FormCreate(ui::Component&) {
   if (PanelLanguage* panel = panelLanguage()) panel->ChangeGarageLang(curLang);
   readQuickSlotFile();
   {
-    const ui::IniFile ini(settingsFile);
-    lCheck1.setChecked(ini.readBool(kSection, "DCar1", false));
-    lCheck2.setChecked(ini.readBool(kSection, "DCar2", false));
-    setLeft(ini.readInteger(kSection, "Left", left()));
-    setTop(ini.readInteger(kSection, "Top", top()));
-    lastOpenDir = ini.readString(kSection, "LastOpenDir", "");
-    lastSaveDir = ini.readString(kSection, "LastSaveDir", "");
+    const std::shared_ptr<const ui::IniFile> ini = settingsAtStart();
+    lCheck1.setChecked(ini->readBool(kSection, "DCar1", false));
+    lCheck2.setChecked(ini->readBool(kSection, "DCar2", false));
+    setLeft(ini->readInteger(kSection, "Left", left()));
+    setTop(ini->readInteger(kSection, "Top", top()));
+    lastOpenDir = ini->readString(kSection, "LastOpenDir", "");
+    lastSaveDir = ini->readString(kSection, "LastSaveDir", "");
   }
   if (lCheck1.checked() || lCheck2.checked()) Timer1.setEnabled(true);
   CaptionKeyLabels();

@@ -241,26 +241,26 @@ std::string Tplayfrm::GetMyDocDir() {
 }
 
 void Tplayfrm::FormCreate(ui::Component&) {
-  ui::IniFile ini(settingsFile);
+  const std::shared_ptr<const ui::IniFile> ini = settingsAtStart();
   auto& sys = plat::system();
-  const int left = ini.readInteger(kSection, "Left", sys.screenWidth() / 2 - width() / 2);
-  const int top = ini.readInteger(kSection, "Top", sys.screenHeight() / 2 - height() / 2);
-  const int w = ini.readInteger(kSection, "Width", 600);
-  const int h = ini.readInteger(kSection, "Height", 485);
+  const int left = ini->readInteger(kSection, "Left", sys.screenWidth() / 2 - width() / 2);
+  const int top = ini->readInteger(kSection, "Top", sys.screenHeight() / 2 - height() / 2);
+  const int w = ini->readInteger(kSection, "Width", 600);
+  const int h = ini->readInteger(kSection, "Height", 485);
   if (w == -1 || h == -1) {
     setBounds(left, top, width(), height());
     setMaximized(true);
   } else {
     setBounds(left, top, w, h);
   }
-  lastFileDir = ini.readString(kSection, "LastFileDir", "");
-  lastDir = ini.readString(kSection, "LastDir", "");
-  lastDatDir = ini.readString(kSection, "LastDatDir", GetMyDocDir());
-  mp3Check.setChecked(ini.readBool(kSection, "SearchMP3", true));
-  wmaCheck.setChecked(ini.readBool(kSection, "SearchWMA", true));
-  oggCheck.setChecked(ini.readBool(kSection, "SearchOGG", true));
-  wavCheck.setChecked(ini.readBool(kSection, "SearchWAV", true));
-  subfCheck.setChecked(ini.readBool(kSection, "IncludeSubfolders", true));
+  lastFileDir = ini->readString(kSection, "LastFileDir", "");
+  lastDir = ini->readString(kSection, "LastDir", "");
+  lastDatDir = ini->readString(kSection, "LastDatDir", GetMyDocDir());
+  mp3Check.setChecked(ini->readBool(kSection, "SearchMP3", true));
+  wmaCheck.setChecked(ini->readBool(kSection, "SearchWMA", true));
+  oggCheck.setChecked(ini->readBool(kSection, "SearchOGG", true));
+  wavCheck.setChecked(ini->readBool(kSection, "SearchWAV", true));
+  subfCheck.setChecked(ini->readBool(kSection, "IncludeSubfolders", true));
   // The panel, created before this window, holds its language routine.
   if (PanelLanguage* panel = panelLanguage()) panel->ChangePlayLang(curLang);
   if (quarnel::stayOnTop) setStayOnTop(true);

@@ -75,10 +75,10 @@ Tstatsfrm::Tstatsfrm()
 }
 
 void Tstatsfrm::FormCreate(ui::Component&) {
-  ui::IniFile ini(settingsFile);
+  const std::shared_ptr<const ui::IniFile> ini = settingsAtStart();
   auto& sys = plat::system();
-  setLeft(ini.readInteger(kSection, "Left", sys.screenWidth() / 2 - width() / 2));
-  setTop(ini.readInteger(kSection, "Top", sys.screenHeight() / 2 - height() / 2));
+  setLeft(ini->readInteger(kSection, "Left", sys.screenWidth() / 2 - width() / 2));
+  setTop(ini->readInteger(kSection, "Top", sys.screenHeight() / 2 - height() / 2));
   // The panel, created before this window, holds its language routine.
   if (PanelLanguage* panel = panelLanguage()) panel->ChangeStatsLang(curLang);
   if (statsCombo.itemIndex() < 0 && statsCombo.itemCount() > 0) statsCombo.setItemIndex(0);
@@ -172,7 +172,7 @@ void Tstatsfrm::okbtnClick(ui::Component&) {
     const auto answer = plat::dialogs().messageBox(telfrm ? telfrm->handle() : 0, notRunningMsg,
                                                    runningCaption, plat::MsgIcon::Question,
                                                    plat::MsgButtons::YesNo);
-    if (answer == plat::MsgResult::Yes && mainfrm) mainfrm->runlblClick();
+    if (answer == plat::MsgResult::Yes && mainfrm) mainfrm->runlblClick(*mainfrm);
     return;
   }
   GameHandle game = openGame();

@@ -7,6 +7,7 @@
 #include "game/gameaccess.h"
 #include "game/gamelayout.h"
 #include "info/hotkeys.h"
+#include "info/settingkeys.h"
 #include "main/coords.h"
 #include "main/main.h"
 #include "main/texts.h"
@@ -20,6 +21,7 @@
 #include "ui/formdesc.h"
 #include "ui/guard.h"
 #include "ui/inifile.h"
+#include "ui/inikeys.h"
 
 namespace quarnel {
 
@@ -39,6 +41,33 @@ constexpr char kOpenFilter[] =
 constexpr char kSaveFilter[] = "Quarnel Teleporter Files (*.gtf2)|*.gtf2";
 constexpr int kVkControl = 0x11;
 constexpr int kDefaultWidth = 400, kDefaultHeight = 540;
+
+// The teleporter's keys of the settings file, as they are stored, which its creation reads
+// and its destruction writes: the window's size and place (the size first: a missing place
+// centres the size read), the enabling boxes of its two hotkey rows (in "Main", beside the
+// panel's), the name new points take, the last folders of its dialogs, the tree's sort
+// (1 descending) and the last search.
+struct TelStored {
+  int width = kDefaultWidth, height = kDefaultHeight, left = 0, top = 0;
+  bool check215 = true, check363 = true;
+  std::string coordName = "Coordinate <n>", lastOpen, lastSave;
+  int sortDirection = 0;
+  std::string lastSearch;
+};
+constexpr ui::IniKey<TelStored> kKeys[] = {
+    ui::iniKey<&TelStored::width>(kSection, "Width"),
+    ui::iniKey<&TelStored::height>(kSection, "Height"),
+    ui::iniKey<&TelStored::left>(kSection, "Left"),
+    ui::iniKey<&TelStored::top>(kSection, "Top"),
+    ui::iniKey<&TelStored::check215>(kMainSection, "C215"),
+    ui::iniKey<&TelStored::check363>(kMainSection, "C363"),
+    ui::iniKey<&TelStored::coordName>(kSection, "Coord Name"),
+    ui::iniKey<&TelStored::lastOpen>(kSection, "Last Open"),
+    ui::iniKey<&TelStored::lastSave>(kSection, "Last Save"),
+    ui::iniKey<&TelStored::sortDirection>(kSection, "SortDirection"),
+    ui::iniKey<&TelStored::lastSearch>(kSection, "LastSearch"),
+};
+constexpr std::size_t kSizeKeys = 2;  // Width and Height, read before the place
 
 constexpr int kBtnH = 23, kEditH = 21;
 // The button column as wide as its longest Russian caption ("Добавить категорию") needs; the
@@ -411,40 +440,42 @@ void Ttelfrm::WMActivate(ui::Component&, std::uintptr_t wParam) {
 // --- Handlers ----------------------------------------------------------------------------------
 
 void Ttelfrm::FormCreate(ui::Component&) {
-  ui::IniFile ini(settingsFile);
-  const int w = ini.readInteger(kSection, "Width", kDefaultWidth);
-  const int h = ini.readInteger(kSection, "Height", kDefaultHeight);
-  const int left = ini.readInteger(kSection, "Left", plat::system().screenWidth() / 2 - w / 2);
-  const int top = ini.readInteger(kSection, "Top", plat::system().screenHeight() / 2 - h / 2);
-  setBounds(left, top, w, h);
-  Check215.setChecked(ini.readBool("Main", "C215", true));
-  Check363.setChecked(ini.readBool("Main", "C363", true));
-  coorded.setText(ini.readString(kSection, "Coord Name", "Coordinate <n>"));
+  const std::shared_ptr<ui::IniFile> ini = settingsAtStart();
   const std::string here = plat::files().programDirectory();
-  telOpenDir = ini.readString(kSection, "Last Open", here);
-  telSaveDir = ini.readString(kSection, "Last Save", here);
-  Tree.setSortDirection(ini.readInteger(kSection, "SortDirection", 0) == 1
-                            ? ui::SortDirection::Descending
-                            : ui::SortDirection::Ascending);
-  sred.setText(ini.readString(kSection, "LastSearch", ""));
+  TelStored stored{.lastOpen = here, .lastSave = here};
+  const std::span<const ui::IniKey<TelStored>> keys(kKeys);
+  ui::readKeys(*ini, keys.first(kSizeKeys), stored);
+  stored.left = plat::system().screenWidth() / 2 - stored.width / 2;
+  stored.top = plat::system().screenHeight() / 2 - stored.height / 2;
+  ui::readKeys(*ini, keys.subspan(kSizeKeys), stored);
+  setBounds(stored.left, stored.top, stored.width, stored.height);
+  Check215.setChecked(stored.check215);
+  Check363.setChecked(stored.check363);
+  coorded.setText(stored.coordName);
+  telOpenDir = stored.lastOpen;
+  telSaveDir = stored.lastSave;
+  Tree.setSortDirection(stored.sortDirection == 1 ? ui::SortDirection::Descending
+                                                  : ui::SortDirection::Ascending);
+  sred.setText(stored.lastSearch);
   searchNode = nullptr;
 }
 
 void Ttelfrm::FormDestroy(ui::Component&) {
   if (!settingsWritable()) return;
   ui::IniFile ini(settingsFile);
-  ini.writeInteger(kSection, "Width", width());
-  ini.writeInteger(kSection, "Height", height());
-  ini.writeInteger(kSection, "Left", left());
-  ini.writeInteger(kSection, "Top", top());
-  ini.writeBool("Main", "C215", Check215.checked());
-  ini.writeBool("Main", "C363", Check363.checked());
-  ini.writeString(kSection, "Coord Name", coorded.text());
-  ini.writeString(kSection, "Last Open", telOpenDir);
-  ini.writeString(kSection, "Last Save", telSaveDir);
-  ini.writeInteger(kSection, "SortDirection",
-                   Tree.sortDirection() == ui::SortDirection::Descending ? 1 : 0);
-  ini.writeString(kSection, "LastSearch", sred.text());
+  const bool descending = Tree.sortDirection() == ui::SortDirection::Descending;
+  ui::writeKeys(ini, kKeys,
+                TelStored{.width = width(),
+                          .height = height(),
+                          .left = left(),
+                          .top = top(),
+                          .check215 = Check215.checked(),
+                          .check363 = Check363.checked(),
+                          .coordName = coorded.text(),
+                          .lastOpen = telOpenDir,
+                          .lastSave = telSaveDir,
+                          .sortDirection = descending ? 1 : 0,
+                          .lastSearch = sred.text()});
   ini.updateFile();
 }
 
@@ -738,7 +769,7 @@ bool Ttelfrm::ReadCurrent(bool ask) {
     if (ask && plat::dialogs().messageBox(windowOf(*this), notRunningMsg, runningCaption,
                                           plat::MsgIcon::Question, plat::MsgButtons::YesNo) ==
                    plat::MsgResult::Yes)
-      mainfrm->runlblClick();
+      mainfrm->runlblClick(*mainfrm);
     return false;
   }
   GameHandle game = openGame();
@@ -775,7 +806,7 @@ void Ttelfrm::applybtnClick(ui::Component&) {
     if (plat::dialogs().messageBox(windowOf(*this), notRunningMsg, runningCaption,
                                    plat::MsgIcon::Question, plat::MsgButtons::YesNo) ==
         plat::MsgResult::Yes)
-      mainfrm->runlblClick();
+      mainfrm->runlblClick(*mainfrm);
     return;
   }
   if (xed.text().empty() || yed.text().empty() || zed.text().empty()) {

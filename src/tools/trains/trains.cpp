@@ -93,14 +93,14 @@ Ttrainfrm::Ttrainfrm()
 void Ttrainfrm::FormCreate(ui::Component&) {
   if (PanelLanguage* panel = panelLanguage()) panel->ChangeTrainLang(curLang);
   Tree.clear();
-  const ui::IniFile ini(settingsFile);
+  const std::shared_ptr<const ui::IniFile> ini = settingsAtStart();
   for (int t = 0; t < kTrainTypes; ++t) {
     const std::string typeCaption = trainTypeCaption(t);
     ui::TreeNode* type = Tree.add(nullptr, typeCaption,
                                   TTrainData{true, static_cast<std::uint8_t>(t), 0, typeCaption, {}});
     for (int c = 0; c < kTrainCars; ++c) {
       const int builtIn = TrainModels[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)];
-      int model = ini.readInteger(kTrainsSection, trainKey(t, c), builtIn);
+      int model = ini->readInteger(kTrainsSection, trainKey(t, c), builtIn);
       if (!offeredTrainModel(model)) model = builtIn;
       const std::string carCaption = trainCarCaption(t, c);
       Tree.add(type, carCaption,

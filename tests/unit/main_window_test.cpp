@@ -1,0 +1,114 @@
+// The main window as it is built: its thirteen timers, and every menu label and tray menu
+// item reaching the window it opens, the labels' hover colour too.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "info/info.h"
+#include "main/main.h"
+#include "mainfrm_fixture.h"
+#include "program_fixture.h"
+#include "tools/about/about.h"
+#include "tools/garageed/garageed.h"
+#include "tools/playlist/playlist.h"
+#include "tools/statsunit/statsunit.h"
+#include "tools/teleporter/teleporter.h"
+
+namespace quarnel {
+namespace {
+
+using MainWindowBuilt = test::MainWindowTest;
+
+TEST_F(MainWindowBuilt, TimersHaveTheirIntervalsAndRunAsDesigned) {
+  struct Case {
+    const char* name;
+    unsigned interval;
+    bool on;
+  };
+  const Case cases[] = {
+      {"Timer1", 15, true},      {"Timer2", 15, false},   {"Timer3", 15, false},
+      {"Timer4", 4000, false},   {"Timer5", 50, true},    {"Timer6", 100, false},
+      {"Timer7", 1000, false},   {"Timer8", 1000, false}, {"Timer9", 50, false},
+      {"Timer10", 15, false},    {"Timer11", 15, false},  {"Timer12", 15, true},
+      {"Timer13", 1000, false},
+  };
+  int timers = 0;
+  for (ui::Component* c : mainfrm->components())
+    if (dynamic_cast<ui::Timer*>(c)) ++timers;
+  EXPECT_EQ(timers, 13);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& timer = mainfrm->get<ui::Timer>(c.name);
+    EXPECT_EQ(timer.interval(), c.interval);
+    EXPECT_EQ(timer.enabled(), c.on);
+    EXPECT_TRUE(timer.onTimer);
+  }
+}
+
+// Each label lights up under the mouse and goes black again.
+TEST_F(MainWindowBuilt, EveryMenuLabelLightsUpUnderTheMouse) {
+  for (ui::Label* label : {&mainfrm->aboutlbl, &mainfrm->infolbl, &mainfrm->tellbl,
+                           &mainfrm->garlbl, &mainfrm->statslbl, &mainfrm->playlbl,
+                           &mainfrm->runlbl, &mainfrm->exitlbl}) {
+    SCOPED_TRACE(label->name());
+    EXPECT_EQ(label->font().color, ui::clBlack);
+    label->userMouseEnter();
+    EXPECT_EQ(label->font().color, ui::clHighlight);
+    label->userMouseLeave();
+    EXPECT_EQ(label->font().color, ui::clBlack);
+  }
+}
+
+// The main window shows before the other windows are made: a box that one of their creation
+// handlers shows lets the player click it then, and a window not made yet opens nothing.
+TEST_F(MainWindowBuilt, AMenuEntryOfAWindowNotMadeYetOpensNothing) {
+  ASSERT_EQ(ui::app().forms().size(), 1u);
+  for (const char* name : {"aboutlbl", "infolbl", "tellbl", "garlbl", "statslbl", "playlbl"}) {
+    SCOPED_TRACE(name);
+    mainfrm->get<ui::Label>(name).userClick();
+  }
+  for (const char* name : {"N11", "N6", "N10", "N9", "N8", "N7"}) {
+    SCOPED_TRACE(name);
+    mainfrm->get<ui::MenuItem>(name).userClick();
+  }
+  EXPECT_EQ(ui::app().forms().size(), 1u);
+  EXPECT_EQ(ui::app().modalForm(), nullptr);
+}
+
+using MainWindowMenus = ::test::ProgramTest;
+
+// The labels and the tray menu's items open the window each names; the about box modal.
+TEST_F(MainWindowMenus, EveryLabelAndTrayItemOpensItsWindow) {
+  struct Case {
+    const char* label;
+    const char* item;
+    ui::Form* (*form)();
+  };
+  const Case cases[] = {
+      {"infolbl", "N6", []() -> ui::Form* { return infofrm; }},
+      {"tellbl", "N10", []() -> ui::Form* { return telfrm; }},
+      {"garlbl", "N9", []() -> ui::Form* { return garfrm; }},
+      {"statslbl", "N8", []() -> ui::Form* { return statsfrm; }},
+      {"playlbl", "N7", []() -> ui::Form* { return playfrm; }},
+  };
+  for (const Case& c : cases) {
+    ui::Form& form = *c.form();
+    SCOPED_TRACE(form.name());
+    mainfrm->get<ui::Label>(c.label).userClick();
+    EXPECT_TRUE(form.visible());
+    form.hide();
+    mainfrm->get<ui::MenuItem>(c.item).userClick();
+    EXPECT_TRUE(form.visible());
+    form.hide();
+  }
+  for (auto open : {+[] { mainfrm->aboutlbl.userClick(); }, +[] { mainfrm->N11.userClick(); }}) {
+    bool shownModal = false;
+    steps = {[&] { shownModal = aboutfrm->visible() && ui::app().modalForm() == aboutfrm; }};
+    open();
+    EXPECT_TRUE(shownModal);
+    EXPECT_FALSE(aboutfrm->visible());
+  }
+}
+
+}  // namespace
+}  // namespace quarnel

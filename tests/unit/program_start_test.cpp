@@ -1,0 +1,194 @@
+// The program's start: the settings file read once for every window's creation, and the main
+// window shown as soon as it is made, before the other nine, as it looks and acts once they
+// are there (the stored language, version and stay-on-top; the game started from the stored
+// folder by its first showing).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/gameaddrs.h"
+#include "info/info.h"
+#include "info/settings.h"
+#include "main/main.h"
+#include "main/program.h"
+#include "main/units.h"
+#include "tools/garageed/garageed.h"
+#include "tools/playlist/playlist.h"
+#include "tools/statsunit/statsunit.h"
+#include "tools/teleporter/teleporter.h"
+#include "ui/application.h"
+#include "ui_fixture.h"
+
+namespace quarnel {
+namespace {
+
+// The simulated files, with the reads of each file counted.
+class CountingFiles : public plat::Files {
+ public:
+  explicit CountingFiles(plat::Files& files) : files_(files) {}
+  std::map<std::string, int> reads;
+
+  bool fileExists(const std::string& p) override { return files_.fileExists(p); }
+  bool directoryExists(const std::string& p) override { return files_.directoryExists(p); }
+  bool createDirectory(const std::string& p) override { return files_.createDirectory(p); }
+  bool deleteFile(const std::string& p) override { return files_.deleteFile(p); }
+  std::optional<std::uint64_t> fileSize(const std::string& p) override {
+    return files_.fileSize(p);
+  }
+  std::optional<std::string> readFile(const std::string& p) override {
+    ++reads[p];
+    return files_.readFile(p);
+  }
+  std::optional<std::string> readFileExclusive(const std::string& p) override {
+    ++reads[p];
+    return files_.readFileExclusive(p);
+  }
+  bool writeFile(const std::string& p, std::string_view d) override {
+    return files_.writeFile(p, d);
+  }
+  bool overwriteFile(const std::string& p, std::string_view d) override {
+    return files_.overwriteFile(p, d);
+  }
+  bool isReadOnly(const std::string& p) override { return files_.isReadOnly(p); }
+  bool setNormalAttributes(const std::string& p) override { return files_.setNormalAttributes(p); }
+  bool moveFile(const std::string& f, const std::string& t) override {
+    return files_.moveFile(f, t);
+  }
+  std::optional<std::vector<plat::FolderEntry>> listFolder(const std::string& p) override {
+    return files_.listFolder(p);
+  }
+  std::optional<plat::LocalTime> fileTime(const std::string& p) override {
+    return files_.fileTime(p);
+  }
+  std::string currentDirectory() override { return files_.currentDirectory(); }
+  std::string programDirectory() override { return files_.programDirectory(); }
+  std::string programPath() override { return files_.programPath(); }
+  bool copyFile(const std::string& f, const std::string& t, bool failIfExists) override {
+    return files_.copyFile(f, t, failIfExists);
+  }
+  std::vector<std::string> listFiles(const std::string& d, const std::string& m) override {
+    return files_.listFiles(d, m);
+  }
+
+ private:
+  plat::Files& files_;
+};
+
+// What the player sees of the main window when it first shows.
+struct FirstShowing : ui::View {
+  bool seen = false;
+  std::size_t windows = 0;
+  std::string info, version;
+  bool onTop = false;
+  void formShown(ui::Form& form, bool shown) override {
+    if (!shown || seen || &form != mainfrm) return;
+    seen = true;
+    windows = ui::app().forms().size();
+    info = mainfrm->infolbl.caption();
+    version = mainfrm->verlbl.caption();
+    onTop = mainfrm->stayOnTop();
+  }
+};
+
+class ProgramStartTest : public ui::test::UiTest {
+ protected:
+  void TearDown() override {
+    if (started_) ProgramEnd();
+    ui::app().setView(nullptr);
+    UiTest::TearDown();
+  }
+  std::string settingsPath() { return plat::files().programDirectory() + "Quarnel_Settings.ini"; }
+  void start(bool showMain) {
+    ASSERT_TRUE(ProgramStart(showMain));
+    started_ = true;
+  }
+  // The program's end, ready for another start.
+  void stop() {
+    ProgramEnd();
+    started_ = false;
+    ui::app().reset();
+    resetAllUnits();
+    sim_->releaseMutexes();
+  }
+  FirstShowing showing;  // the view, once a test sets it
+  bool started_ = false;
+};
+
+// Seven windows read the settings file at their creation, the panel writes into it; the file
+// is read once, and the windows made after the panel read what it wrote.
+TEST_F(ProgramStartTest, TheSettingsFileIsReadOnceForEveryWindow) {
+  // An older file: the panel moves its vehicle keys at start and writes the file.
+  ASSERT_TRUE(plat::files().writeFile(
+      settingsPath(), "[Main]\r\nCar1=5\r\nLeft=40\r\nC215=0\r\n[GarageEditor]\r\nLeft=77\r\n"
+                      "[Stats Editor]\r\nLeft=78\r\n[Playlist Editor]\r\nLeft=79\r\n"
+                      "[Trains]\r\nT1C1=538\r\n"));
+  CountingFiles counting(*sim_);
+  plat::Platform platform = sim_->platform();
+  platform.files = &counting;
+  plat::install(platform);
+  start(true);
+  plat::install(sim_->platform());
+  EXPECT_EQ(counting.reads[settingsPath()], 1);
+  // Each window took its own keys from it.
+  EXPECT_EQ(mainfrm->left(), 40);
+  EXPECT_FALSE(telfrm->Check215.checked());
+  EXPECT_EQ(infofrm->get<ui::ComboBox>("Combo15").itemIndex(), 5);
+  EXPECT_EQ(garfrm->left(), 77);
+  EXPECT_EQ(statsfrm->left(), 78);
+  EXPECT_EQ(playfrm->left(), 79);
+  // The panel took the old vehicle keys out of the file.
+  const std::string file = plat::files().readFile(settingsPath()).value_or("");
+  EXPECT_EQ(file.find("Car1=5"), std::string::npos);
+}
+
+// The main window shows as soon as it is made, before the other windows, with what the
+// panel's creation gives it later: the stored language, version and stay-on-top (or the
+// designed ones without a file); its first showing starts the game from the stored folder.
+TEST_F(ProgramStartTest, TheMainWindowShowsFirstAsItIsOnceEveryWindowIsMade) {
+  struct Case {
+    const char* settings;  // nullptr: no file
+    const char* info;
+    const char* version;
+    bool onTop;
+  };
+  const Case cases[] = {
+      {nullptr, "Info", "v1.0", false},
+      {"[Main]\r\nLanguage=Russian\r\n1.01 Version=1\r\nStayOnTop=1\r\n"
+       "GTADir=C:\\Games\\GTA\r\n",
+       "Инфо", "v1.01", true},
+  };
+  ASSERT_TRUE(plat::files().createDirectory("C:\\Games"));
+  ASSERT_TRUE(plat::files().createDirectory("C:\\Games\\GTA"));
+  ASSERT_TRUE(plat::files().writeFile("C:\\Games\\GTA\\gta_sa.exe", "MZ"));
+  sim_->setArgs({"startgta"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings ? c.settings : "no file");
+    if (c.settings) {
+      ASSERT_TRUE(plat::files().writeFile(settingsPath(), c.settings));
+    }
+    showing = FirstShowing{};
+    ui::app().setView(&showing);
+    sim_->takeLog();
+    start(true);
+    ASSERT_TRUE(showing.seen);
+    EXPECT_EQ(showing.windows, 1u);
+    EXPECT_EQ(showing.info, c.info);
+    EXPECT_EQ(showing.version, c.version);
+    EXPECT_EQ(showing.onTop, c.onTop);
+    const std::vector<std::string> log = sim_->takeLog();
+    const auto run = std::find(log.begin(), log.end(), "run C:\\Games\\GTA\\gta_sa.exe");
+    EXPECT_EQ(run != log.end(), c.settings != nullptr);
+    // And so it stays once the panel has taken the same choices.
+    EXPECT_EQ(ui::app().forms().size(), 10u);
+    EXPECT_EQ(mainfrm->infolbl.caption(), c.info);
+    EXPECT_EQ(mainfrm->verlbl.caption(), c.version);
+    EXPECT_EQ(mainfrm->stayOnTop(), c.onTop);
+    stop();
+  }
+}
+
+}  // namespace
+}  // namespace quarnel

@@ -1,0 +1,122 @@
+// The common dialogs through the platform: the library that holds them is loaded when one is
+// first opened, and each dialog opens through it and returns what the user chose. A thread
+// of the test answers each dialog as a user would: types a file name and presses OK.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <array>
+#include <atomic>
+#include <string>
+
+#include "platform/win32/win32_platform.h"
+#include "platform/win32/wstr.h"
+#include "standin_process.h"
+
+namespace {
+
+constexpr int kFileNameBox = 0x47C;  // cmb13, the file name of an Explorer-style dialog
+constexpr int kOldFileNameBox = 0x480;  // edt1, the same in the old style
+
+// The visible dialog window of a thread, or nullptr.
+HWND dialogOf(DWORD thread) {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      thread,
+      [](HWND hwnd, LPARAM param) -> BOOL {
+        wchar_t cls[16] = {};
+        GetClassNameW(hwnd, cls, 16);
+        if (std::wstring(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
+        *reinterpret_cast<HWND*>(param) = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Answers the next dialog the test's thread opens, from a thread of its own: types `fileName`
+// into its file name box (none: leaves the dialog as it is), then presses OK.
+class DialogAnswer {
+ public:
+  explicit DialogAnswer(std::wstring fileName)
+      : owner_(GetCurrentThreadId()), fileName_(std::move(fileName)) {
+    thread_ = CreateThread(nullptr, 0, run, this, 0, nullptr);
+  }
+  ~DialogAnswer() {
+    done_ = true;
+    if (thread_) {
+      WaitForSingleObject(thread_, 30000);
+      CloseHandle(thread_);
+    }
+  }
+  DialogAnswer(const DialogAnswer&) = delete;
+  DialogAnswer& operator=(const DialogAnswer&) = delete;
+
+  bool answered() const { return answered_; }
+
+ private:
+  static DWORD WINAPI run(void* param) {
+    auto& self = *static_cast<DialogAnswer*>(param);
+    for (int waited = 0; waited < 20000 && !self.done_; waited += 25) {
+      HWND dialog = dialogOf(self.owner_);
+      if (!dialog) {
+        Sleep(25);
+        continue;
+      }
+      if (!self.fileName_.empty()) {
+        HWND box = GetDlgItem(dialog, kFileNameBox);
+        if (!box) box = GetDlgItem(dialog, kOldFileNameBox);
+        SetWindowTextW(box, self.fileName_.c_str());
+      }
+      self.answered_ = true;
+      PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+      return 0;
+    }
+    return 0;
+  }
+
+  DWORD owner_;
+  std::wstring fileName_;
+  HANDLE thread_ = nullptr;
+  std::atomic<bool> done_{false}, answered_{false};
+};
+
+bool endsWithNoCase(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, text.c_str() + text.size() - tail.size(),
+                        -1, tail.c_str(), -1) == CSTR_EQUAL;
+}
+
+TEST(WinDialogs, EachCommonDialogOpensThroughTheLibraryLoadedWhenFirstOpened) {
+  auto& dialogs = plat::dialogs();
+  const std::string folder = plat::win32::narrow(wintest::scratchFolder());
+  ASSERT_TRUE(plat::files().writeFile(folder + "chosen.gtf2", "points"));
+  // Nothing of the test program imports the library, and no test opens a dialog before.
+  EXPECT_EQ(GetModuleHandleW(L"comdlg32.dll"), nullptr);
+
+  {
+    DialogAnswer answer(L"chosen.gtf2");
+    const auto chosen = dialogs.openFileDialog("Points (*.gtf2)|*.gtf2", folder);
+    EXPECT_TRUE(answer.answered());
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(endsWithNoCase(*chosen, "\\chosen.gtf2")) << *chosen;
+  }
+  EXPECT_NE(GetModuleHandleW(L"comdlg32.dll"), nullptr);
+  {
+    DialogAnswer answer(L"saved");
+    const auto chosen = dialogs.saveFileDialog("Points (*.gtf2)|*.gtf2", folder, "gtf2");
+    EXPECT_TRUE(answer.answered());
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(endsWithNoCase(*chosen, "\\saved.gtf2")) << *chosen;
+  }
+  {
+    DialogAnswer answer(L"");
+    std::array<std::uint32_t, 16> custom{};
+    custom[3] = 0x00FF00;
+    EXPECT_EQ(dialogs.chooseColor(0, 0x123456, custom), std::optional<std::uint32_t>(0x123456));
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(custom[3], 0x00FF00u);
+  }
+}
+
+}  // namespace
