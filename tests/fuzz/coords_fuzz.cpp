@@ -39,14 +39,15 @@ Stand standOf(const GameMemory& game) {
           game.read(player + entity::interior)};
 }
 
-// Loads point `n`; false when the library's error ended it, which must be about a number.
-bool load(std::uint8_t n) {
+// Loads point `n` of `file`; false when the library's error ended it, which must be about a
+// number.
+bool load(std::uint8_t n, const std::string& file) {
   try {
     mainfrm->SaveLoadCoords(n, /*load=*/true);
     return true;
   } catch (const ui::LibraryError& e) {
     const std::string m = e.message();
-    check(m == "Floating point overflow" || fuzz::numberError(m));
+    check(m == "Floating point overflow" || fuzz::numberError(m, file));
     return false;
   }
 }
@@ -65,11 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   sim.setDecimalSeparator((data[0] & 1) ? ',' : '.');
   const auto n = static_cast<std::uint8_t>(1 + (data[0] >> 1) % 10);
-  check(sim.writeFile(coordsFileName(), std::string(reinterpret_cast<const char*>(data) + 1, size - 1)));
+  const std::string file(reinterpret_cast<const char*>(data) + 1, size - 1);
+  check(sim.writeFile(coordsFileName(), file));
   GameHandle game = openGame();
 
   const Stand before = standOf(game);
-  const bool ran = load(n);
+  const bool ran = load(n, file);
   const Stand loaded = standOf(game);
   if (!ran) check(loaded.pos == before.pos);
   if (!(loaded.pos == before.pos)) {
@@ -80,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::uint8_t saved = n == 10 ? 9 : 10;
   mainfrm->SaveLoadCoords(saved, /*load=*/false);
-  check(load(saved));
+  check(load(saved, file));
   const Stand back = standOf(game);
   check(back.pos.x == loaded.pos.x && back.pos.y == loaded.pos.y);
   check(back.pos.z == static_cast<float>(loaded.pos.z + 0.2));

@@ -113,12 +113,14 @@ inline bool placeFile(MemoryPlatform& memory, const std::string& path, const std
 }
 
 // The library's error about a text that is no number: "'TEXT' is not a valid floating point
-// value", or only its start when TEXT holds a zero byte (the message ends there, as the
-// system's message box would end it).
-inline bool numberError(const std::string& message) {
+// value". When TEXT holds a zero byte the message ends there, as the system's message box
+// would end it: then only "'" and whatever came before that byte is left, which may hold
+// anything, the message's own words too. So a message cut short is one from an input with a
+// zero byte.
+inline bool numberError(std::string_view message, std::string_view input) {
   constexpr std::string_view kTail = "' is not a valid floating point value";
   return message.starts_with("'") &&
-         (message.ends_with(kTail) || message.find(kTail) == std::string::npos);
+         (message.ends_with(kTail) || input.find('\0') != std::string_view::npos);
 }
 
 // A target stops at the first broken property, as a crash that libFuzzer reports.
