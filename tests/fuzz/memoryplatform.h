@@ -123,9 +123,12 @@ inline bool numberError(std::string_view message, std::string_view input) {
          (message.ends_with(kTail) || input.find('\0') != std::string_view::npos);
 }
 
-// A target stops at the first broken property, as a crash that libFuzzer reports.
-inline void check(bool condition) {
-  if (!condition) __builtin_trap();
+// A target stops at the first broken property, as a crash that libFuzzer reports, naming
+// the check that broke (the checks are inlined: the stack alone would not).
+inline void check(bool condition, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "fuzz check failed: %s:%d\n", file, line);
+  __builtin_trap();
 }
 
 // With QUARNEL_FUZZ_DICT set, a target's LLVMFuzzerInitialize writes its dictionary there
