@@ -4,7 +4,8 @@
 // hotkeys deliver its cars into the garage the player stands in (the first byte's other bits
 // choose which), and each slot, loaded into its car's controls, is saved back. An odd one is a
 // garage file (".ggf", INI text), dropped on the window: every garage it holds goes into the
-// game through the car controls (MakeCarRec), and Save writes the game's garages. Then:
+// game through the car controls (MakeCarRec), and Save writes the game's garages. (The byte
+// chooses the user's locale as well, as for every input over the running program.) Then:
 // - nothing crashes, and the sanitizers see nothing;
 // - a record built from the controls holds only what the controls stand for: a vehicle model
 //   or none, colours of the list or none, the five proof bits, an upgrade of its kind in each
@@ -27,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/garagewords.h"
 #include "fuzz/memoryplatform.h"
 #include "fuzz/runningprogram.h"
 #include "game/gameaddrs.h"
@@ -289,20 +291,16 @@ void quickSlots(sim::SimPlatform& sim, const std::string& file, int garage) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::vector<std::string> entries{"[Garage1_Place1]", "[Garage17_Place2]", "_Place1]",
-                                   "_Place2]", "\r\n", "=", "Car1=", "Car2=", "BodyColor=",
-                                   "StripColor=", "BP=", "FP=", "EP=", "DP=", "KP=", "Wheels=",
-                                   "Nitro=", "Paint=", "Stereo=", "Tuning=", "Hydraulic=",
-                                   "Extra=", "0x", "-", "nrg-500", "elegy", "savanna", "bmx",
-                                   "none", "\xFF\xFF", "\x0A\x02"};
+  std::vector<std::string> entries = fuzz::garageFileWords();
+  for (const char* word : {"nrg-500", "elegy", "savanna", "bmx", "none", "\xFF\xFF", "\x0A\x02"})
+    entries.emplace_back(word);
   fuzz::writeDictionaryIfAsked(entries);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  sim::SimPlatform& sim = fuzz::runningProgram();
   if (size == 0) return 0;
-  fuzz::emptyFolder();
+  sim::SimPlatform& sim = fuzz::startInput(data[0]);
   freshEditor();
   const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   if ((data[0] & 1) == 0) quickSlots(sim, rest, 1 + (data[0] >> 1) % kGarageCount);

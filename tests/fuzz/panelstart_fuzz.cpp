@@ -146,11 +146,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  sim::SimPlatform& sim = fuzz::runningProgram();
   if (size == 0) return 0;
-  fuzz::emptyFolder();
-  sim.setDecimalSeparator((data[0] & 1) ? ',' : '.');
-  sim.setAnsiCodePage(fuzz::kCodePages[((data[0] >> 1) & 3) % std::size(fuzz::kCodePages)]);
+  sim::SimPlatform& sim = fuzz::startInput(data[0]);
   setGame(sim, data[0]);
   check(sim.writeFile(settingsFile,
                       std::string(reinterpret_cast<const char*>(data) + 1, size - 1)));

@@ -15,9 +15,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
 
+#include "fuzz/memoryplatform.h"
 #include "game/gameaccess.h"
 #include "game/gamelayout.h"
 #include "info/hotkeys.h"
@@ -72,6 +74,17 @@ inline void emptyFolder() {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(programFolder(), ec))
     std::filesystem::remove_all(entry.path(), ec);
+}
+
+// The start of a (non-empty) input: the program running, its folder emptied of what the last
+// input left, and the user's locale that the input's first byte `choice` chooses: the decimal
+// separator (bit 0), the code page (bits 1-2, kCodePages).
+inline sim::SimPlatform& startInput(std::uint8_t choice) {
+  sim::SimPlatform& sim = runningProgram();
+  emptyFolder();
+  sim.setDecimalSeparator((choice & 1) ? ',' : '.');
+  sim.setAnsiCodePage(kCodePages[((choice >> 1) & 3) % std::size(kCodePages)]);
+  return sim;
 }
 
 // The dispatcher row of hotkey slot `slot` pressed: the slot bound to F6 alone (no other slot

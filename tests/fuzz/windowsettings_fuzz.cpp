@@ -266,11 +266,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  sim::SimPlatform& sim = fuzz::runningProgram();
   if (size == 0) return 0;
-  fuzz::emptyFolder();
-  sim.setDecimalSeparator((data[0] & 1) ? ',' : '.');
-  sim.setAnsiCodePage(fuzz::kCodePages[((data[0] >> 1) & 3) % std::size(fuzz::kCodePages)]);
+  sim::SimPlatform& sim = fuzz::startInput(data[0]);
   const bool loadOnAttach = (data[0] & 8) != 0;
   const std::string file(reinterpret_cast<const char*>(data) + 1, size - 1);
   check(sim.writeFile(settingsFile, file));
