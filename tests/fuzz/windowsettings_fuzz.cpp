@@ -4,15 +4,15 @@
 // byte chooses the user's decimal separator (bit 0), the code page (bits 1-2, fuzz::kCodePages)
 // and whether the attach loads the saved offsets (bit 3); the rest is the file. Each window's
 // creation handler reads the file, the player (on foot) attaches to a car through the rows
-// "Attach/Unattach" and "Load Offsets", the trains go into the game through "Apply Trains
-// Settings", and the windows' destruction handlers write the file back. Then:
+// "Attach/Unattach", "Load Offsets" and "Save Offsets", the trains go into the game through
+// "Apply Trains Settings", and the windows' destruction handlers write the file back. Then:
 // - nothing crashes, and the sanitizers see nothing;
 // - the jet pack speed is one of its 13 steps or 0, the throw power finite, the garage's
 //   delivery timer runs exactly while a delivery box is ticked, every train car is a vehicle
 //   model or 0, in the dialog and in the game;
 // - the attach offset in the game is finite: the default, or (only with "Load Offsets on
 //   Attach") the saved one; "Load Offsets" either writes all three values and says so, or
-//   writes none and says why;
+//   writes none and says why; what "Save Offsets" writes loads back as the same offset;
 // - the keys written back read again as the same state of every window (a jet pack speed of
 //   none of the steps as a fresh start's), and no key or section of another owner changes.
 // Built and run by scripts/fuzz.
@@ -211,6 +211,16 @@ void attachAndLoad(sim::SimPlatform& sim, bool loadOnAttach) {
   if (loadOnAttach && applied) check(loaded == attached);
   if (loadOnAttach) check(invalid == invalidOnAttach);
 
+  // "Save Offsets" writes the offset the player rides at, and "Load Offsets" gives it back.
+  fuzz::forgetEvents(sim);
+  fuzz::pressRow(sim, 376);
+  check(shown(sim, "Save Offsets"));
+  game.write(plat::kSeedPed + ped::attachOffset, before);
+  fuzz::forgetEvents(sim);
+  fuzz::pressRow(sim, 377);
+  check(shown(sim, "Load Offsets"));
+  check(pedOffset(game) == loaded);
+
   fuzz::pressRow(sim, 267);
   check(game.read(plat::kSeedPed + entity::attachedTo) == 0);
 }
@@ -227,7 +237,8 @@ bool ownedKey(const std::string& section, const std::string& key) {
   }();
   static const std::vector<std::string> mainKeys = [] {
     std::vector<std::string> k;
-    for (const char* name : {"Left", "Top", "Jet Pack Speed", "ThrowPower", "C215", "C363"})
+    for (const char* name : {"Left", "Top", "Jet Pack Speed", "ThrowPower", "C215", "C363",
+                             "AttachOffset1", "AttachOffset2", "AttachOffset3"})
       k.push_back(ui::foldedCase(name));
     return k;
   }();
