@@ -1,5 +1,7 @@
 #include "dispatcher/attach.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "dispatcher/carry.h"
@@ -175,7 +177,8 @@ OffsetTexts readSavedOffsets() {
   for (int i = 0; i < 3; ++i) {
     const auto number =
         ui::TryStrToFloat(ui::GetNumber(texts[i]), plat::system().decimalSeparator());
-    if (!number) {
+    // A number beyond a Single's range is no offset either: the game takes only a Single.
+    if (!number || !(std::fabs(*number) <= std::numeric_limits<float>::max())) {
       out.result = SavedOffsets::invalid;
       return out;
     }

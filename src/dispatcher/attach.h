@@ -55,7 +55,8 @@ void SetAttachOffset(std::uint8_t axis, bool increase, float x, float y, float z
 enum class SavedOffsets : std::uint8_t {
   applied,  // all three read and written
   missing,  // one of them is not there: nothing written
-  invalid,  // one of them is no number in either decimal form: nothing written
+  invalid,  // one of them is no number in either decimal form, or none a Single holds:
+            // nothing written
 };
 SavedOffsets LoadAttachOffsets();
 // The three saved texts as numbers (either decimal separator), or nothing.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/garagewords.h"
 #include "fuzz/memoryplatform.h"
 #include "tools/garageed/garagefile.h"
 #include "ui/inifile.h"
@@ -75,12 +76,7 @@ void garageFile(fuzz::MemoryPlatform& memory, const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::vector<std::string> entries{"[Garage1_Place1]", "[Garage17_Place2]", "_Place1]",
-                                   "_Place2]", "\r\n", "=", "Car1=", "Car2=", "BodyColor=",
-                                   "StripColor=", "BP=", "FP=", "EP=", "DP=", "KP=", "Wheels=",
-                                   "Nitro=", "Paint=", "Stereo=", "Tuning=", "Hydraulic=",
-                                   "Extra=", "0x", "-"};
-  fuzz::writeDictionaryIfAsked(entries);
+  fuzz::writeDictionaryIfAsked(fuzz::garageFileWords());
   return 0;
 }
 

@@ -115,17 +115,22 @@ inline bool placeFile(MemoryPlatform& memory, const std::string& path, const std
 }
 
 // The library's error about a text that is no number: "'TEXT' is not a valid floating point
-// value", or only its start when TEXT holds a zero byte (the message ends there, as the
-// system's message box would end it).
-inline bool numberError(const std::string& message) {
+// value". When TEXT holds a zero byte the message ends there, as the system's message box
+// would end it: then only "'" and whatever came before that byte is left, which may hold
+// anything, the message's own words too. So a message cut short is one from an input with a
+// zero byte.
+inline bool numberError(std::string_view message, std::string_view input) {
   constexpr std::string_view kTail = "' is not a valid floating point value";
   return message.starts_with("'") &&
-         (message.ends_with(kTail) || message.find(kTail) == std::string::npos);
+         (message.ends_with(kTail) || input.find('\0') != std::string_view::npos);
 }
 
-// A target stops at the first broken property, as a crash that libFuzzer reports.
-inline void check(bool condition) {
-  if (!condition) __builtin_trap();
+// A target stops at the first broken property, as a crash that libFuzzer reports, naming
+// the check that broke (the checks are inlined: the stack alone would not).
+inline void check(bool condition, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "fuzz check failed: %s:%d\n", file, line);
+  __builtin_trap();
 }
 
 // With QUARNEL_FUZZ_DICT set, a target's LLVMFuzzerInitialize writes its dictionary there

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     strict = pointsOf(readPointIni(kPath, /*lenient=*/false));
   } catch (const ui::LibraryError& e) {
-    check(fuzz::numberError(e.message()));
+    check(fuzz::numberError(e.message(), memory.files[kPath]));
     whole = false;
   }
   check(whole ? strict.size() == sections.size() : strict.empty() && !sections.empty());

@@ -1,39 +1,54 @@
 // The whole program, started once over the simulated platform with the game running, for the
-// targets whose reader belongs to the main window and acts on the game (the HUD layout, the
-// saved coordinates). Its folder is a fresh one under the temporary folder, removed at the
-// end of the process.
+// targets whose reader acts on the game or belongs to a window (the HUD layout, the saved
+// coordinates, the windows' settings, the garage, the teleporter's paste). Its folder is a
+// fresh one under the temporary folder, removed at the end of the process.
 //
 //   sim::SimPlatform& sim = fuzz::runningProgram();
 //   sim.writeFile(quarnel::hudFileName(), input);
 //   quarnel::SaveLoadHud(*quarnel::mainfrm, true, 1);
+//   fuzz::pressRow(sim, 377);   // "Load Offsets", through the dispatcher
 //   fuzz::forgetEvents(sim);
 #pragma once
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <system_error>
 
+#include "fuzz/memoryplatform.h"
 #include "game/gameaccess.h"
+#include "game/gamelayout.h"
+#include "info/hotkeys.h"
+#include "main/keycodes.h"
 #include "main/main.h"
 #include "main/program.h"
+#include "platform/sim/gameimage.h"
 #include "platform/sim/sim_platform.h"
 #include "ui/application.h"
 
 namespace fuzz {
 
+// The program's folder on the host: what the program sees as its own folder.
+inline std::filesystem::path& programFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
 // The platform stays for the whole process: the program's windows outlive every static of
 // the target.
 inline sim::SimPlatform& runningProgram() {
-  static std::filesystem::path folder;
   static sim::SimPlatform* const platform = [] {
+    std::filesystem::path& folder = programFolder();
     folder = std::filesystem::temp_directory_path() /
              ("quarnel-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::atexit([] {
       std::error_code ec;
-      std::filesystem::remove_all(folder, ec);
+      std::filesystem::remove_all(programFolder(), ec);
     });
     auto* sim = new sim::SimPlatform(folder.string());
     plat::install(sim->platform());
@@ -47,6 +62,69 @@ inline sim::SimPlatform& runningProgram() {
 }
 
 // What the program did to the world is logged line by line: a long run keeps none of it.
-inline void forgetEvents(sim::SimPlatform& sim) { sim.log.clear(); }
+inline void forgetEvents(sim::SimPlatform& sim) {
+  sim.log.clear();
+  sim.boxOwners.clear();
+}
+
+// Every file and folder the last input left in the program's folder (and on the simulated
+// drive) removed: each input starts from an empty folder, and the folders a fuzzed path
+// makes the program create never pile up.
+inline void emptyFolder() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(programFolder(), ec))
+    std::filesystem::remove_all(entry.path(), ec);
+}
+
+// The start of a (non-empty) input: the program running, its folder emptied of what the last
+// input left, and the user's locale that the input's first byte `choice` chooses: the decimal
+// separator (bit 0), the code page (bits 1-2, kCodePages).
+inline sim::SimPlatform& startInput(std::uint8_t choice) {
+  sim::SimPlatform& sim = runningProgram();
+  emptyFolder();
+  sim.setDecimalSeparator((choice & 1) ? ',' : '.');
+  sim.setAnsiCodePage(kCodePages[((choice >> 1) & 3) % std::size(kCodePages)]);
+  return sim;
+}
+
+// The dispatcher row of hotkey slot `slot` pressed: the slot bound to F6 alone (no other slot
+// keeps that binding), F6 down for one tick of the dispatcher (the main window's Timer1), then
+// up for one tick of the release wait (Timer3).
+inline void pressRow(sim::SimPlatform& sim, int slot) {
+  using namespace quarnel;
+  const THotkey f6 = makeHotkey(dik::F6, dik::F6);
+  for (int s = 1; s <= kHotkeySlots; ++s)
+    if (hotkeys[static_cast<std::size_t>(s)] == f6) hotkeys[static_cast<std::size_t>(s)] = kUnassigned;
+  hotkeys[static_cast<std::size_t>(slot)] = f6;
+  sim.setKey(dik::F6, true);
+  mainfrm->Timer1.fire();
+  sim.setKey(dik::F6, false);
+  mainfrm->Timer3.fire();
+}
+
+// The player as the game was seeded: on foot at his start, facing north, outside; or, with
+// `driving`, in the seeded car, which stands at its start as seeded.
+inline void placePlayer(sim::SimPlatform& sim, bool driving) {
+  using namespace quarnel;
+  auto& memory = *sim.game()->memory;
+  const auto put = [&](Addr at, const auto& value) { memory.poke(at, &value, sizeof value); };
+  const auto upright = [&](Addr m, Vec3 pos) {
+    put(m + matrix::right.offset, Vec3{1, 0, 0});
+    put(m + matrix::forward.offset, Vec3{0, 1, 0});
+    put(m + matrix::up.offset, Vec3{0, 0, 1});
+    put(m + matrix::pos.offset, pos);
+  };
+  upright(plat::kSeedPedMatrix, {plat::kSeedX, plat::kSeedY, plat::kSeedZ});
+  upright(plat::kSeedVehicleMatrix, {plat::kSeedX + 5.0f, plat::kSeedY, plat::kSeedZ});
+  put(plat::kSeedPed + ped::heading.offset, 0.0f);
+  put(plat::kSeedPed + ped::heading2.offset, 0.0f);
+  put(plat::kSeedPed + entity::interior.offset, std::int32_t{0});
+  put(plat::kSeedVehicle + entity::interior.offset, std::int32_t{0});
+  put(plat::kSeedPed + ped::stateWord.offset, std::int32_t{driving ? ped::stateInVehicle : 1});
+  const Addr car = driving ? plat::kSeedVehicle : 0;
+  put(plat::kSeedPed + ped::vehicle.offset, car);
+  put(gameAddrs.playerVehAddr, car);
+  put(gameAddrs.posEntityAddr, driving ? plat::kSeedVehicle : plat::kSeedPed);
+}
 
 }  // namespace fuzz

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "move_fixture.h"
 #include "ui/inifile.h"
@@ -285,6 +286,50 @@ TEST_F(Attach, OffsetsLoadedOnAttach) {
     EXPECT_EQ(pedOffset(), c.offset);
     EXPECT_EQ(has(log(), shown(kInvalidOffsetsText)[3]), c.invalid);
     press(267);
+  }
+}
+
+// A saved value is an offset only when a Single holds it. Beyond that range, in any of the
+// three values, "Load Offsets" writes nothing and says so, and an attach with "Load Offsets on
+// Attach" rides at the default offset and says so; the largest Singles still load.
+TEST_F(Attach, SavedOffsetBeyondASingleIsInvalidOnBothPaths) {
+  struct Case {
+    const char* value;
+    bool invalid;
+  };
+  const Case cases[] = {{"1e39", true}, {"-1e39", true}, {"3.4e38", false}, {"-3.4e38", false}};
+  const Vec3 before{7, 8, 9};
+  lastTouchedIs(car());
+  for (const Case& c : cases) {
+    for (int axis = 0; axis < 3; ++axis) {
+      SCOPED_TRACE(std::string(c.value) + " in AttachOffset" + std::to_string(axis + 1));
+      std::string texts[3] = {"1", "2", "3"};
+      texts[axis] = c.value;
+      save(texts[0].c_str(), texts[1].c_str(), texts[2].c_str());
+      Vec3 loaded{1, 2, 3};
+      (axis == 0 ? loaded.x : axis == 1 ? loaded.y : loaded.z) =
+          static_cast<float>(std::stod(c.value));
+
+      infofrm->loadonattachCheck->setChecked(false);
+      press(267);
+      poke(kPed + ped::attachOffset.offset, before);
+      log();
+      press(377);
+      Log events = log();
+      EXPECT_EQ(has(events, shown(kInvalidOffsetsText)[3]), c.invalid);
+      EXPECT_EQ(has(events, shown("Load Offsets")[3]), !c.invalid);
+      EXPECT_EQ(pedOffset(), c.invalid ? before : loaded);
+      press(267);
+
+      infofrm->loadonattachCheck->setChecked(true);
+      log();
+      press(267);
+      events = log();
+      EXPECT_NE(attachedTo(kPed), 0u);
+      EXPECT_EQ(has(events, shown(kInvalidOffsetsText)[3]), c.invalid);
+      EXPECT_EQ(pedOffset(), c.invalid ? kDefaultAttachOffset : loaded);
+      press(267);
+    }
   }
 }
 

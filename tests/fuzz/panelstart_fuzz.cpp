@@ -1,0 +1,170 @@
+// libFuzzer target: the cheat panel's start over any "Quarnel_Settings.ini", in the running
+// program with the game (1.0) running. The first input byte chooses the user's decimal
+// separator (bit 0) and code page (bits 1-2, fuzz::kCodePages), and what runs in the game
+// (bits 3-5: the three recruit cheats; bit 6: the kill switch with the code cave; bit 7: the
+// peds attacking the player), so that the start's writes into the game are reached; the rest
+// is the file. The panel's creation handler reads the file into the controls and the
+// program's variables and writes into the game; its destruction handler writes the file back.
+// Then:
+// - nothing crashes, and the sanitizers see nothing;
+// - every spin edit, list, track bar and scroll box of the panel holds a value its range
+//   takes, and every Single of the table is finite;
+// - the start writes into the game only the recruit weapons, the kill mode, the peds' fight
+//   and the freeze switch: each recruit weapon is the one its list shows (by the list's
+//   mapping of items to weapon ids), written only while its cheat is on;
+// - the file written back, read by a second start, gives the same value for every key of the
+//   table, the same window place and the same custom colours.
+// Built and run by scripts/fuzz.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "fuzz/memoryplatform.h"
+#include "fuzz/runningprogram.h"
+#include "game/gameaddrs.h"
+#include "info/hud.h"
+#include "info/info.h"
+#include "info/settingkeys.h"
+#include "info/settingsfile.h"
+#include "info/toggles.h"
+#include "ui/controls.h"
+
+namespace {
+
+using fuzz::check;
+using namespace quarnel;
+
+// The recruit lists' mapping of an item to the weapon id the cheat gives: 0..18 as they are,
+// then two gaps of the weapon table.
+std::optional<std::uint8_t> recruitWeapon(int item) {
+  if (item < 0 || item > 42) return std::nullopt;
+  return static_cast<std::uint8_t>(item <= 18 ? item : item <= 36 ? item + 3 : item + 4);
+}
+
+// The rows of the recruit cheats 1..3 and their hotkey slots.
+constexpr int kRecruitSlots[] = {89, 90, 91};
+
+struct Panel {
+  std::vector<SettingValue> keys;
+  int left = 0, top = 0, width = 0;
+  CustomColorList colors;
+  bool operator==(const Panel&) const = default;
+};
+
+Panel panelOf() {
+  Panel p;
+  const PanelSettings settings(*infofrm);
+  for (const SettingKey& key : mainKeys()) p.keys.push_back(settings.value(key));
+  p.left = infofrm->left();
+  p.top = infofrm->top();
+  p.width = infofrm->width();
+  p.colors = customColors;
+  return p;
+}
+
+void checkRanges(const Panel& p) {
+  for (ui::Component* c : infofrm->components()) {
+    if (auto* spin = dynamic_cast<ui::SpinEdit*>(c)) {
+      if (spin->minValue() < spin->maxValue())
+        check(spin->value() >= spin->minValue() && spin->value() <= spin->maxValue());
+    } else if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) {
+      check(combo->itemIndex() >= -1 && combo->itemIndex() < combo->itemCount());
+    } else if (auto* bar = dynamic_cast<ui::TrackBar*>(c)) {
+      check(bar->position() >= bar->min() && bar->position() <= bar->max());
+    } else if (auto* box = dynamic_cast<ui::ScrollBox*>(c)) {
+      check(box->vertPosition() >= 0 && box->vertPosition() <= std::max(0, box->vertRange()));
+    }
+  }
+  for (const SettingValue& v : p.keys)
+    if (const float* f = std::get_if<float>(&v)) check(std::isfinite(*f));
+}
+
+// The game's state that decides the start's writes, from the first input byte.
+void setGame(sim::SimPlatform& sim, std::uint8_t choice) {
+  const GameAddrs a = addrsForVersion(false);
+  auto& memory = *sim.game()->memory;
+  for (std::size_t k = 0; k < std::size(kRecruitCheats); ++k) {
+    const std::uint8_t on = (choice >> (3 + k)) & 1;
+    memory.poke(a.at(kRecruitCheats[k]), &on, 1);
+  }
+  const std::uint8_t kill = (choice >> 6) & 1;
+  const std::uint32_t cave = kill ? 0x90909090u : 0u;
+  memory.poke(a.killAimFlagAddr, &kill, 1);
+  memory.poke(a.caveAddr, &cave, 4);
+  const std::uint8_t attack = (choice >> 7) & 1;
+  memory.poke(a.at(fixed::pedsAttackYouAddr), &attack, 1);
+}
+
+// The game's bytes the start wrote, from the log: "write 0x00ADDRESS BB BB ...".
+struct Write {
+  Addr at = 0;
+  std::vector<std::uint8_t> bytes;
+};
+std::vector<Write> writesOf(const std::vector<std::string>& log) {
+  std::vector<Write> writes;
+  for (const std::string& line : log) {
+    if (line.rfind("write 0x", 0) != 0) continue;
+    Write w;
+    w.at = static_cast<Addr>(std::stoul(line.substr(8, 8), nullptr, 16));
+    for (std::size_t i = 17; i + 2 <= line.size(); i += 3)
+      w.bytes.push_back(static_cast<std::uint8_t>(std::stoul(line.substr(i, 2), nullptr, 16)));
+    writes.push_back(std::move(w));
+  }
+  return writes;
+}
+
+void checkStartWrites(const std::vector<Write>& writes) {
+  for (const Write& w : writes) {
+    bool known = w.at == gameAddrs.at(kKillModeBytes) ||
+                 w.at == gameAddrs.at(fixed::pedsAttackEachOtherAddr) ||
+                 w.at == gameAddrs.freezeFlagAddr;
+    for (std::size_t k = 0; k < std::size(kRecruitSlots); ++k) {
+      if (w.at != gameAddrs.recruitAddrA[k + 1] && w.at != gameAddrs.recruitAddrB[k + 1]) continue;
+      known = true;
+      check(w.bytes.size() == 1);
+      check(recruitWeapon(infofrm->row(kRecruitSlots[k]).combo().itemIndex()) == w.bytes[0]);
+    }
+    check(known);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::vector<std::string> entries{"[Main]", "[Info]", "[CustomColors]", "\r\n", "=", "\"",
+                                   "True", "False", "-", ",", ".", "0x", "1e39"};
+  for (const SettingKey& key : mainKeys()) entries.push_back(key.name + "=");
+  for (const char* other : {"Width=", "Left=", "Top=", "5=", "6="}) entries.emplace_back(other);
+  fuzz::writeDictionaryIfAsked(entries);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  sim::SimPlatform& sim = fuzz::startInput(data[0]);
+  setGame(sim, data[0]);
+  check(sim.writeFile(settingsFile,
+                      std::string(reinterpret_cast<const char*>(data) + 1, size - 1)));
+
+  // The custom colours of the colour dialog as the program starts with them: the start
+  // appends the file's.
+  customColors = defaultCustomColors();
+  fuzz::forgetEvents(sim);
+  infofrm->doCreate();
+  checkStartWrites(writesOf(sim.log));
+  const Panel read = panelOf();
+  checkRanges(read);
+
+  infofrm->doDestroy();
+  customColors = defaultCustomColors();
+  infofrm->doCreate();
+  check(panelOf() == read);
+  fuzz::forgetEvents(sim);
+  return 0;
+}
