@@ -48,6 +48,10 @@ target_link_libraries(quarnel_win32 PUBLIC quarnel_platform
 quarnel_layer(quarnel_view HEADERS ui/win32/*.h SOURCES ui/win32/*.cpp)
 target_link_libraries(quarnel_view PUBLIC quarnel_ui quarnel_win32 jpeg_win)
 
+# --- The program's Windows entry: its headers, which the integration tests include too ---------
+quarnel_layer(quarnel_entry HEADERS main/win32/*.h)
+set(QUARNEL_ENTRY_INCLUDE ${CMAKE_BINARY_DIR}/include/quarnel_entry)
+
 # --- Quarnel.exe: the program's Windows entry, its icon and manifest, and the windows' pictures
 file(GLOB QUARNEL_PROGRAM_SOURCES CONFIGURE_DEPENDS src/main/win32/*.cpp)
 file(GLOB QUARNEL_VIEW_RESOURCES CONFIGURE_DEPENDS src/resources/*.rc)
@@ -56,6 +60,7 @@ set(QUARNEL_ICON ${CMAKE_SOURCE_DIR}/src/main/win32/quarnel.ico)
 add_executable(Quarnel WIN32 ${QUARNEL_PROGRAM_SOURCES} src/main/win32/quarnel.rc
                              ${QUARNEL_VIEW_RESOURCES})
 target_link_options(Quarnel PRIVATE -municode)
+target_include_directories(Quarnel PRIVATE ${QUARNEL_ENTRY_INCLUDE})
 target_link_libraries(Quarnel PRIVATE quarnel_view quarnel_win32 quarnel_windows)
 # A player's Quarnel.exe carries no debug information: it goes into Quarnel.debug beside it,
 # which the image names by a debug link, so a crash can still be read with it.
@@ -110,7 +115,7 @@ set_target_properties(gta_standin PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/gt
 file(GLOB QUARNEL_WIN_TESTS CONFIGURE_DEPENDS tests/win/*.cpp)
 if(QUARNEL_WIN_TESTS)
   add_executable(win_tests ${QUARNEL_WIN_TESTS})
-  target_include_directories(win_tests PRIVATE tests)
+  target_include_directories(win_tests PRIVATE tests ${QUARNEL_ENTRY_INCLUDE})
   target_link_libraries(win_tests PRIVATE quarnel_view quarnel_win32 quarnel_windows
                                           quarnel_gameimage quarnel_codepages GTest::gtest
                                           GTest::gtest_main)

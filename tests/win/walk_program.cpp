@@ -5,6 +5,7 @@
 
 #include "main/program.h"
 #include "main/units.h"
+#include "main/win32/panelhook.h"
 #include "info/info.h"
 #include "platform/win32/wstr.h"
 #include "ui/application.h"
@@ -14,17 +15,6 @@ namespace wintest {
 using plat::win32::narrow;
 
 namespace {
-
-// Quarnel.exe's application message event (its entry point installs the same): the cheat
-// panel sees the key presses taken from the queue, and a handled key goes no further.
-bool panelMessageHook(MSG& msg) {
-  if (msg.message != WM_KEYDOWN || !quarnel::infofrm) return false;
-  quarnel::AppMessage message{msg.message, static_cast<std::uintptr_t>(msg.wParam),
-                              static_cast<std::uintptr_t>(msg.lParam)};
-  bool handled = false;
-  quarnel::infofrm->ApplicationEvents1Message(message, handled);
-  return handled;
-}
 
 // A box the program's end shows (a settings file it cannot write) is answered at once: no
 // walk runs any more to answer it.
@@ -54,7 +44,7 @@ WalkProgram::WalkProgram(const std::wstring& folder, const std::string& settings
   // The view and the timers are in place before the program creates its forms, as in
   // Quarnel.exe's entry point.
   gui_ = std::make_unique<ui::win32::Win32Ui>(GetModuleHandleW(nullptr));
-  gui_->setMessageHook(panelMessageHook);
+  gui_->setMessageHook(quarnel::panelMessageHook);
   quarnel::ProgramStart();
   ui::app().run();
 }

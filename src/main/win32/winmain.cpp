@@ -7,22 +7,8 @@
 
 #include "info/info.h"
 #include "main/program.h"
+#include "main/win32/panelhook.h"
 #include "ui/win32/win32_ui.h"
-
-namespace {
-
-// The cheat panel's application message event sees the key presses taken from the queue
-// (its list scrolls with the arrow keys); a handled key goes no further.
-bool panelMessageHook(MSG& msg) {
-  if (msg.message != WM_KEYDOWN || !quarnel::infofrm) return false;
-  quarnel::AppMessage message{msg.message, static_cast<std::uintptr_t>(msg.wParam),
-                              static_cast<std::uintptr_t>(msg.lParam)};
-  bool handled = false;
-  quarnel::infofrm->ApplicationEvents1Message(message, handled);
-  return handled;
-}
-
-}  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // The folder picker is a shell dialog and needs a single-threaded apartment.
@@ -36,7 +22,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   {
     // The view and the timers are in place before the program creates its forms.
     ui::win32::Win32Ui gui(instance);
-    gui.setMessageHook(panelMessageHook);
+    gui.setMessageHook(quarnel::panelMessageHook);
     exitCode = quarnel::ProgramMain([&gui] { gui.messageLoop(); });
   }
 
