@@ -222,7 +222,7 @@ class SpinRange : public MoveTest {
   // The garage editor at Johnson House with an Admiral without extras in both places, its quick
   // slots as they start and no quick-slot or garage file.
   std::function<void()> garage() {
-    return [this] {
+    return [] {
       garageUnit.reset();
       garfrm->N2.setEnabled(false);
       garfrm->N4.setEnabled(false);
