@@ -89,9 +89,9 @@ void checkRanges(const Panel& p) {
 void setGame(sim::SimPlatform& sim, std::uint8_t choice) {
   const GameAddrs a = addrsForVersion(false);
   auto& memory = *sim.game()->memory;
-  for (std::size_t k = 0; k < std::size(kRecruitCheats); ++k) {
+  for (std::size_t k = 0; k < std::size(fixed::recruitCheats); ++k) {
     const std::uint8_t on = (choice >> (3 + k)) & 1;
-    memory.poke(a.at(kRecruitCheats[k]), &on, 1);
+    memory.poke(a.at(fixed::recruitCheats[k]), &on, 1);
   }
   const std::uint8_t kill = (choice >> 6) & 1;
   const std::uint32_t cave = kill ? 0x90909090u : 0u;
