@@ -93,13 +93,18 @@ void ModelWatch::stop() {
   focusHolder_ = nullptr;
 }
 
+// Notes the control that holds the focus now, when it moved since the last look.
+void ModelWatch::noteFocus() {
+  HWND focus = GetFocus();
+  if (focus == focusSeen_ || !windows_.control) return;
+  focusSeen_ = focus;
+  focusHolder_ = windows_.control(focus);
+  if (focusHolder_) focusHolders_.push_back(focusHolder_);
+}
+
 void ModelWatch::changed(ui::Component& component, ui::Change what) {
   lastChange_ = GetTickCount();
-  if (HWND focus = GetFocus(); focus != focusSeen_ && windows_.control) {
-    focusSeen_ = focus;
-    focusHolder_ = windows_.control(focus);
-    if (focusHolder_) focusHolders_.push_back(focusHolder_);
-  }
+  noteFocus();
   if (depth_ == 0 && (what == ui::Change::Text || what == ui::Change::State) &&
       isValueKind(component)) {
     const auto* control = dynamic_cast<const ui::Control*>(&component);
@@ -114,12 +119,7 @@ void ModelWatch::changed(ui::Component& component, ui::Change what) {
     changes_.push_back(std::move(change));
   }
   inner_->changed(component, what);
-  // The view may have moved the focus for the change (a caption editor opens).
-  if (HWND focus = GetFocus(); focus != focusSeen_ && windows_.control) {
-    focusSeen_ = focus;
-    focusHolder_ = windows_.control(focus);
-    if (focusHolder_) focusHolders_.push_back(focusHolder_);
-  }
+  noteFocus();  // the view may have moved the focus for the change (a caption editor opens)
 }
 
 void ModelWatch::destroyed(ui::Component& component) {

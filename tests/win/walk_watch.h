@@ -82,6 +82,7 @@ class ModelWatch : public ui::View {
   friend struct Wrapped;
   void hovered(const ui::Component& sender, bool entered) { entered_[&sender] = entered; }
   void wrapEvents(ui::Component& component);
+  void noteFocus();
 
   ui::View* inner_ = nullptr;
   WindowReader windows_;
