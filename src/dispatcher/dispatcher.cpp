@@ -64,7 +64,10 @@ void pause(unsigned ms) {
 
 void FireRow(Tmainfrm& main, const ChainRow& row, RowAction action) {
   RowCall call{main, row};
+  // One press is one action of the game gate: after a write of it that did not go in, nothing
+  // further goes into the game, its success message included.
   const auto act = [&] {
+    const GameAction press;
     if (action) action(call);
   };
   switch (row.kind) {

@@ -116,6 +116,12 @@ GAME_ADDR(jumpMulAddr, 0x679C52, 0x67A472)
 GAME_ADDR(bikeJumpMulAddr, 0x6C043F, 0x6C0C5F)
 GAME_ADDR(handlingOperandAddr, 0x6B286C, 0x6B308C)
 
+// The game executable's code section, its free tail included, where the trainer's blocks lie:
+// no field of the game's data or objects lies in it, so the gate writes there only code and
+// blocks.
+GAME_PAIR(codeSectionStart, 0x401000, 0x401000)
+GAME_PAIR(codeSectionEnd, 0x858000, 0x858000)
+
 // --- Free game memory: the trainer's own code blocks, switches and values ------------------------
 // The code cave with its switches in front; the freeze data lie behind the HUD's variables, so
 // that the HUD's positions and what the freeze holds never share a byte (1.01 has no in-vehicle
@@ -133,12 +139,13 @@ GAME_BLOCK(freezeFlagAddr, 0x857610, 0x857714, freezeFlag, switchByte, 1)
 GAME_BLOCK(inVehicleAddr, 0x857611, 0, inVehicle, freezeData, 1)
 GAME_BLOCK(frozenEntAddr, 0x857612, 0x857715, frozenEnt, freezeData, 4)
 GAME_BLOCK(frozenPosAddr, 0x857616, 0x857719, frozenPos, freezeData, 12)
-// The hook routines and the health switch.
+// The hook routines and the health switch, each in bytes of its own: no routine shares a byte
+// with the cave or with another block, in either version.
 GAME_BLOCK(healthFlagAddr, 0x8E2F2C, 0x85772D, healthFlag, switchByte, 1)
 GAME_BLOCK(healthCaveAddr, 0x8E2F2F, 0x857730, healthCave, routine, assembled)
-GAME_BLOCK(explodeCaveAddr, 0x857561, 0x857691, explodeCave, routine, assembled)
+GAME_BLOCK(explodeCaveAddr, 0x857650, 0x8576B0, explodeCave, routine, assembled)
 GAME_BLOCK(oneHitCaveAddr, 0x8E2F6E, 0x8576D0, oneHitCave, routine, assembled)
-GAME_BLOCK(targetCaveAddr, 0x857580, 0x857777, targetCave, routine, assembled)
+GAME_BLOCK(targetCaveAddr, 0x857670, 0x857777, targetCave, routine, assembled)
 // The spawn routine, written over a stretch of the game's own code, and its
 // request cell: the model the routine hands to the game's creation routine (0: none).
 GAME_BLOCK(spawnCaveAddr, 0x4ABB64, 0x4ABBE4, spawnCave, routine, assembled)
@@ -154,12 +161,13 @@ GAME_BLOCK(camDistCaveBAddr, 0x85763C, 0x857820, camDistCaveB, cameraBlock, asse
 GAME_BLOCK(camAlignValueAddrA, 0x8E2F60, 0x8E5400, camAlignA, value, 4)
 GAME_BLOCK(camAlignValueAddrB, 0x8E2F64, 0x8E5404, camAlignB, value, 4)
 // The factors: the jumps' in spare places of the game's code; 1.01 reads the mega-punch factor
-// where it is written, among the spare Singles of the camera alignment, 0x8E2F70 is a spare
-// place in 1.0's memory only.
+// where it is written, among the spare Singles of the camera alignment. The others lie in spare
+// bytes of their own, clear of the cave and of the one-hit routine, which stay in the game once
+// written: a factor written beside them never changes live code.
 GAME_BLOCK(jumpFactorAddr, 0x5DF905, 0x67A876, jumpFactor, factor, 4)
 GAME_BLOCK(bikeJumpFactorAddr, 0x5DF909, 0x67A87A, bikeJumpFactor, factor, 4)
-GAME_BLOCK(punchFactorAddr, 0x8E2F70, 0x8E5420, punchFactor, factor, 4)
-GAME_BLOCK(handlingAddr, 0x857575, 0x8576A9, handling, factor, 4)
+GAME_BLOCK(punchFactorAddr, 0x857668, 0x8E5420, punchFactor, factor, 4)
+GAME_BLOCK(handlingAddr, 0x857664, 0x8576C4, handling, factor, 4)
 // The HUD's 25 variables (Singles; 23, the radio station's X, a 32-bit integer) that the
 // redirected HUD code reads: in the spare bytes behind the move-on-target routine, clear of
 // the cave, its freeze data and the camera and one-hit blocks.

@@ -1,5 +1,10 @@
 #include "game/gameaccess.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "game/gameblocks.h"
+#include "game/gamecode.h"
 #include "platform/utf8.h"
 
 
@@ -12,23 +17,126 @@ bool GameMemory::readBytes(Addr address, void* buffer, std::size_t size) const {
   return plat::desktop().readMemory(handle_, address, buffer, size, &done);
 }
 
-bool GameMemory::writeBytes(Addr address, const void* data, std::size_t size) const {
-  std::size_t done = 0;
-  return plat::desktop().writeMemory(handle_, address, data, size, &done);
+namespace {
+
+// The game executable's code section, with the free tail where the trainer's own blocks lie;
+// the same in both versions.
+bool inCode(Addr start, Addr end) {
+  const Addr from = gameAddrs.at(fixed::codeSectionStart);
+  const Addr to = gameAddrs.at(fixed::codeSectionEnd);
+  return start < to && from < end;
 }
 
-bool GameMemory::writeProtected(Addr address, const void* data, std::size_t size) const {
+// The block of the chosen version's layout table that holds `address`, or nullptr.
+const GameBlock* blockAt(Addr address) {
+  for (const GameBlock& block : gameBlocks(gameAddrs.gameVersion))
+    if (block.start <= address && address < block.end()) return &block;
+  return nullptr;
+}
+
+bool touchesBlock(Addr start, Addr end) {
+  const GameBlock place{"", start, end - start};
+  return std::ranges::any_of(gameBlocks(gameAddrs.gameVersion),
+                             [&](const GameBlock& block) { return blocksOverlap(place, block); });
+}
+
+// The bytes at `address` begin with `side` (an empty side begins nothing).
+bool beginsWith(std::span<const std::uint8_t> found, std::span<const std::uint8_t> side) {
+  return !side.empty() && side.size() <= found.size() &&
+         std::equal(side.begin(), side.end(), found.begin());
+}
+
+// Whether `site` holds one of its sides; a site with no side to compare holds them all.
+bool holdsASide(const GameMemory& game, const CodeSite& site) {
+  if (site.own.empty() && site.ours.empty()) return true;
+  std::vector<std::uint8_t> found(std::max(site.own.size(), site.ours.size()));
+  return game.readBytes(site.at, found.data(), found.size()) &&
+         (beginsWith(found, site.own) || beginsWith(found, site.ours));
+}
+
+GameAction* currentAction = nullptr;
+void (*wrongVersionHandler)() = nullptr;
+
+// A write of the action open now goes only while none of it failed.
+bool actionGoesOn() { return !currentAction || currentAction->allWent(); }
+
+bool noted(bool went) {
+  if (currentAction) currentAction->noteWrite(went);
+  return went;
+}
+
+}  // namespace
+
+bool GameMemory::put(Addr address, const void* data, std::size_t size, Protect protect) const {
   auto& desktop = plat::desktop();
+  std::size_t done = 0;
+  if (protect == Protect::no) return desktop.writeMemory(handle_, address, data, size, &done);
   std::uint32_t oldProtect = 0;
-  bool raised =
+  const bool raised =
       desktop.protectMemory(handle_, address, size, plat::kPageExecuteReadWrite, &oldProtect);
-  bool written = writeBytes(address, data, size);
+  const bool written = desktop.writeMemory(handle_, address, data, size, &done);
   if (raised) {
     std::uint32_t ignored = 0;
     desktop.protectMemory(handle_, address, size, oldProtect, &ignored);
   }
   return written;
 }
+
+bool GameMemory::writeField(Addr address, const void* data, std::size_t size,
+                            Protect protect) const {
+  if (!actionGoesOn()) return false;
+  const std::uint64_t end = std::uint64_t{address} + size;
+  const bool allowed = address >= kLowestFieldAddr && end <= 0x100000000ull &&
+                       !inCode(address, static_cast<Addr>(end)) &&
+                       !touchesBlock(address, static_cast<Addr>(end));
+  return noted(allowed && put(address, data, size, protect));
+}
+
+bool GameMemory::writeBlock(Addr address, std::span<const std::uint8_t> bytes) const {
+  if (!actionGoesOn()) return false;
+  const GameBlock* block = blockAt(address);
+  const bool allowed = block && bytes.size() <= block->end() - address;
+  return noted(allowed && put(address, bytes.data(), bytes.size(), Protect::no));
+}
+
+bool GameMemory::codeWritable(const CodeSite& site) const {
+  if (!actionGoesOn()) return false;
+  if (!runsChosenVersion(*this)) {
+    if (currentAction) currentAction->noteWrongVersion();
+    return false;
+  }
+  return holdsASide(*this, site);
+}
+
+bool GameMemory::writeCode(const CodeSite& site, std::span<const std::uint8_t> bytes) const {
+  if (!actionGoesOn()) return false;
+  return noted(codeWritable(site) && put(site.at, bytes.data(), bytes.size(), site.protect));
+}
+
+bool runsChosenVersion(const GameMemory& game) {
+  const std::span<const std::uint8_t> tail = gameAddrs.at(origcode::spawnPlace.code);
+  std::vector<std::uint8_t> found(tail.size());
+  return game.readBytes(gameAddrs.at(origcode::spawnPlace.at), found.data(), found.size()) &&
+         std::ranges::equal(found, tail);
+}
+
+GameAction::GameAction() : outer_(currentAction), failed_(outer_ && !outer_->allWent()) {
+  currentAction = this;
+}
+
+GameAction::~GameAction() {
+  currentAction = outer_;
+  if (outer_) {
+    if (wrongVersion_) outer_->noteWrongVersion();
+    outer_->noteWrite(!failed_);
+  } else if (wrongVersion_ && wrongVersionHandler) {
+    wrongVersionHandler();
+  }
+}
+
+GameAction* GameAction::current() { return currentAction; }
+
+void setWrongVersionHandler(void (*handler)()) { wrongVersionHandler = handler; }
 
 void GameHandle::close() {
   if (handle_) plat::desktop().closeHandle(std::exchange(handle_, 0));

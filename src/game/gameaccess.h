@@ -8,8 +8,19 @@
 //   game.write(ped + ped::health, 100.0f);          // a typed field: the type comes with it
 //   game.read<std::uint32_t>(gameAddrs.at(fixed::moneyAddr));
 //
-// Results of opens, reads and writes are not tested by the callers: a failed read leaves its
-// destination as it was, a failed write changes nothing.
+// Every write passes one gate, in one of three kinds, each with its own check:
+// - a field: a value of the game's data or of one of its objects (write, writeBytes). Never
+//   below 0x10000 (a field of an object behind a 0 pointer), never into the game's code, never
+//   into a block of the trainer's own;
+// - a block of the layout table (writeBlock): only into the bytes of the one block it starts in;
+// - code (writeCode): only into a game of the chosen version, and only over what the site may
+//   hold, the game's own bytes or ours.
+// A write the gate refuses writes nothing and fails, as a write into a game gone away does.
+//
+// One action of the player's (a press, a click, a switch) opens a GameAction: after a write of
+// it that did not go in, the gate writes nothing further for it, so that no half-done action
+// goes on and no success message goes into the game for it. A code write refused because the
+// running game is not the chosen version is told to the player once, at the action's end.
 //
 // No NaN or infinity reaches the game: a typed write of a float, a double, or a block of them
 // (a position, a speed, an array) whose value is not finite writes nothing and fails.
@@ -50,6 +61,22 @@ bool allFinite(const T& value) {
   }
 }
 
+// Writes that raise the page protection around themselves, for the game's read-only constants.
+enum class Protect : std::uint8_t { no, yes };
+
+// A place of the game's code the trainer writes, and what it may hold before: the game's own
+// bytes of the chosen version, or the trainer's. A side left empty is not compared (an operand
+// the trainer sets to any value): the site is then written in a game of the chosen version.
+struct CodeSite {
+  Addr at = 0;
+  std::span<const std::uint8_t> own, ours;
+  Protect protect = Protect::no;
+};
+
+// The lowest address a field is written at: below it lie no game objects, only the fields of
+// an object behind a 0 pointer.
+inline constexpr Addr kLowestFieldAddr = 0x10000;
+
 // Typed access to the game's memory through a handle somebody else owns.
 class GameMemory {
  public:
@@ -60,12 +87,37 @@ class GameMemory {
   explicit operator bool() const { return handle_ != 0; }
 
   bool readBytes(Addr address, void* buffer, std::size_t size) const;
-  bool writeBytes(Addr address, const void* data, std::size_t size) const;
+
+  // --- Fields ---
+  bool writeBytes(Addr address, const void* data, std::size_t size) const {
+    return writeField(address, data, size, Protect::no);
+  }
   bool writeBytes(Addr address, std::span<const std::uint8_t> bytes) const {
     return writeBytes(address, bytes.data(), bytes.size());
   }
   // Raises the page protection to read-write-execute, writes, and restores the old one.
-  bool writeProtected(Addr address, const void* data, std::size_t size) const;
+  bool writeProtected(Addr address, const void* data, std::size_t size) const {
+    return writeField(address, data, size, Protect::yes);
+  }
+
+  // --- Blocks of the trainer's own (the layout table, gameblocks.h) ---
+  // Into the block that holds `address`, and into no byte past its end.
+  bool writeBlock(Addr address, std::span<const std::uint8_t> bytes) const;
+  template <class T>
+    requires(!std::is_convertible_v<const T&, std::span<const std::uint8_t>>)
+  bool writeBlock(Addr address, const T& value) const {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+    return allFinite(value) && writeBlock(address, std::span(bytes, sizeof value));
+  }
+
+  // --- Code ---
+  // `bytes` at the site, in a game of the chosen version whose site holds one of its sides.
+  bool writeCode(const CodeSite& site, std::span<const std::uint8_t> bytes) const;
+  // Whether writeCode would write at the site now: for an action that writes more than the
+  // site (a routine before its hook) and must write none of it where the site is not ours.
+  // A game of another version is noted in the action open now, as a refused write is.
+  bool codeWritable(const CodeSite& site) const;
 
   // Reads into an existing variable; a failed read leaves it as it was (a transfer that
   // failed half-way may have filled part of the buffer, so it goes through a copy).
@@ -128,7 +180,46 @@ class GameMemory {
 
  protected:
   plat::ProcessHandle handle_ = 0;
+
+ private:
+  bool writeField(Addr address, const void* data, std::size_t size, Protect protect) const;
+  // The one place that writes into the game; each kind above checks before it comes here.
+  bool put(Addr address, const void* data, std::size_t size, Protect protect) const;
 };
+
+// One action of the player's, open while it runs (actions opened inside it belong to it).
+class GameAction {
+ public:
+  GameAction();
+  ~GameAction();
+  GameAction(const GameAction&) = delete;
+  GameAction& operator=(const GameAction&) = delete;
+
+  // Every write of the action went in (true while it wrote nothing).
+  bool allWent() const { return !failed_; }
+  // A code write was refused: the running game is not the chosen version.
+  bool wrongVersion() const { return wrongVersion_; }
+
+  // The action open now, or nullptr.
+  static GameAction* current();
+  // What the gate notes of each write.
+  void noteWrite(bool went) { failed_ = failed_ || !went; }
+  void noteWrongVersion() { wrongVersion_ = failed_ = true; }
+
+ private:
+  GameAction* outer_;
+  bool failed_;
+  bool wrongVersion_ = false;
+};
+
+// Told at the end of an outermost action that met a game of another version than the chosen
+// one (the main window shows it to the player); nothing is told without a handler.
+void setWrongVersionHandler(void (*handler)());
+
+// The running game is of the chosen version: the spawn routine's place ends in seven bytes of
+// the game's code that stay in every state (the routine writes them back unchanged), at an
+// address each version has of its own.
+bool runsChosenVersion(const GameMemory& game);
 
 // An open game process handle, closed on every path.
 class GameHandle : public GameMemory {

@@ -38,9 +38,7 @@ GuardResult guarded(PatchState found, bool wantOn, Write write) {
 }  // namespace
 
 bool SitePatch::write(const GameMemory& game, bool wantOn) const {
-  const ByteView bytes = wantOn ? on : off;
-  if (protect == Protect::yes) return game.writeProtected(site, bytes.data(), bytes.size());
-  return game.writeBytes(site, bytes);
+  return game.writeCode(code(), wantOn ? on : off);
 }
 
 PatchState SitePatch::state(const GameMemory& game) const {
@@ -66,14 +64,19 @@ std::vector<std::uint8_t> Hook::siteBytes(const GameAddrs& set) const {
 bool Hook::apply(const GameMemory& game) const {
   const std::vector<std::uint8_t> jump = siteBytes(gameAddrs);
   if (jump.empty()) return false;
+  const CodeSite at{gameAddrs.at(site), gameAddrs.at(original), jump};
+  // No routine where its branch cannot go: it would lie in the game for nothing.
+  if (!game.codeWritable(at)) return false;
   const ByteView code = gameAddrs.at(routine);
   // A branch into a routine that is not there would crash the game.
-  if (!code.empty() && !game.writeBytes(gameAddrs.at(routineAt), code)) return false;
-  return game.writeBytes(gameAddrs.at(site), jump);
+  if (!code.empty() && !game.writeBlock(gameAddrs.at(routineAt), code)) return false;
+  return game.writeCode(at, jump);
 }
 
 bool Hook::revert(const GameMemory& game) const {
-  return game.writeBytes(gameAddrs.at(site), gameAddrs.at(original));
+  const std::vector<std::uint8_t> jump = siteBytes(gameAddrs);
+  return game.writeCode({gameAddrs.at(site), gameAddrs.at(original), jump},
+                        gameAddrs.at(original));
 }
 
 PatchState Hook::state(const GameMemory& game) const {

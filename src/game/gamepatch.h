@@ -40,9 +40,6 @@ enum class GuardResult : std::uint8_t {
   writeFailed,  // the site held the other side, but the write failed
 };
 
-// Writes that raise the page protection around themselves, for the game's read-only constants.
-enum class Protect : std::uint8_t { no, yes };
-
 // A patch for the version of one set: where, and the two sides.
 struct SitePatch {
   Addr site = 0;
@@ -51,6 +48,8 @@ struct SitePatch {
 
   bool write(const GameMemory& game, bool wantOn) const;
   PatchState state(const GameMemory& game) const;
+  // The site as the gate checks it: its two sides.
+  CodeSite code() const { return {site, off, on, protect}; }
   // Reads the site first and writes the wanted side only over the other one.
   GuardResult writeGuarded(const GameMemory& game, bool wantOn) const;
 };

@@ -121,8 +121,8 @@ const std::vector<Golden> kGolden = {
     {MEMBER(camDistFootAddr), 0x857628, 0x85780C, 0},
     {MEMBER(camDistCaveAAddr), 0x85762C, 0x857810, 0},
     {MEMBER(camDistCaveBAddr), 0x85763C, 0x857820, 0},
-    {MEMBER(handlingAddr), 0x857575, 0x8576A9, 0},
-    {MEMBER(targetCaveAddr), 0x857580, 0x857777, 0},
+    {MEMBER(handlingAddr), 0x857664, 0x8576C4, 0},
+    {MEMBER(targetCaveAddr), 0x857670, 0x857777, 0},
     {MEMBER(hudVarAddr[0]), 0x8575AC, 0x8577A4, 0},
     {MEMBER(hudVarAddr[1]), 0x8575B0, 0x8577A8, 0},
     {MEMBER(hudVarAddr[2]), 0x8575B4, 0x8577AC, 0},
@@ -152,13 +152,13 @@ const std::vector<Golden> kGolden = {
     {MEMBER(frozenEntAddr), 0x857612, 0x857715, 0},
     {MEMBER(frozenPosAddr), 0x857616, 0x857719, 0},
     {MEMBER(inVehicleAddr), 0x857611, 0, 0},  // no such byte in 1.01
-    {MEMBER(explodeCaveAddr), 0x857561, 0x857691, 0},
+    {MEMBER(explodeCaveAddr), 0x857650, 0x8576B0, 0},
     {MEMBER(oneHitCaveAddr), 0x8E2F6E, 0x8576D0, 0},
     {MEMBER(camAlignValueAddrA), 0x8E2F60, 0x8E5400, 0},
     {MEMBER(camAlignValueAddrB), 0x8E2F64, 0x8E5404, 0},
     {MEMBER(jumpFactorAddr), 0x5DF905, 0x67A876, 0},
     {MEMBER(bikeJumpFactorAddr), 0x5DF909, 0x67A87A, 0},
-    {MEMBER(punchFactorAddr), 0x8E2F70, 0x8E5420, 0},
+    {MEMBER(punchFactorAddr), 0x857668, 0x8E5420, 0},
 };
 
 #undef MEMBER

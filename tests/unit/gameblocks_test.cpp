@@ -110,9 +110,9 @@ TEST(GameBlocks, EveryBlockOfBothVersionsInItsOrder) {
       {"frozenPos", 0x857616, 0x857719, 12, 12, K::freezeData},
       {"healthFlag", 0x8E2F2C, 0x85772D, 1, 1, K::switchByte},
       {"healthCave", 0x8E2F2F, 0x857730, 30, 30, K::routine},
-      {"explodeCave", 0x857561, 0x857691, 17, 17, K::routine},
+      {"explodeCave", 0x857650, 0x8576B0, 17, 17, K::routine},
       {"oneHitCave", 0x8E2F6E, 0x8576D0, 35, 35, K::routine},
-      {"targetCave", 0x857580, 0x857777, 43, 43, K::routine},
+      {"targetCave", 0x857670, 0x857777, 43, 43, K::routine},
       {"spawnCave", 0x4ABB64, 0x4ABBE4, 51, 51, K::routine},
       {"spawnRequest", 0x1301000, 0x1301000, 4, 4, K::value},
       {"camDistVeh", 0x857624, 0x857808, 4, 4, K::value},
@@ -123,8 +123,8 @@ TEST(GameBlocks, EveryBlockOfBothVersionsInItsOrder) {
       {"camAlignB", 0x8E2F64, 0x8E5404, 4, 4, K::value},
       {"jumpFactor", 0x5DF905, 0x67A876, 4, 4, K::factor},
       {"bikeJumpFactor", 0x5DF909, 0x67A87A, 4, 4, K::factor},
-      {"punchFactor", 0x8E2F70, 0x8E5420, 4, 4, K::factor},
-      {"handling", 0x857575, 0x8576A9, 4, 4, K::factor},
+      {"punchFactor", 0x857668, 0x8E5420, 4, 4, K::factor},
+      {"handling", 0x857664, 0x8576C4, 4, 4, K::factor},
       {"hudVar0", 0x8575AC, 0x8577A4, 4, 4, K::value},
       {"hudVar1", 0x8575B0, 0x8577A8, 4, 4, K::value},
       {"hudVar2", 0x8575B4, 0x8577AC, 4, 4, K::value},
@@ -225,22 +225,14 @@ TEST(GameBlocks, OverlapsAreExactlyThePairsThatShareAByte) {
   }
 }
 
-TEST(GameBlocks, EveryOverlapOfVersion10) {
-  const std::vector<BlockOverlap> expected = {
-      {"cave", "explodeCave"},     // 0x857561..71 inside the cave
-      {"cave", "targetCave"},      // 0x857580..AA over the cave's last bytes
-      {"cave", "handling"},
-      {"oneHitCave", "punchFactor"},  // 0x8E2F70..73 inside the one-hit routine
-  };
-  EXPECT_EQ(overlappingBlocks(false), expected);
-}
-
-TEST(GameBlocks, EveryOverlapOfVersion101) {
-  const std::vector<BlockOverlap> expected = {
-      {"cave", "explodeCave"},  // 0x857691..A1 over the cave's end
-      {"cave", "handling"},
-  };
-  EXPECT_EQ(overlappingBlocks(true), expected);
+// No two blocks share a byte, in either version: a factor or a block written while another
+// block is live never lands in that block's code or data, so no toggle has to refuse for
+// another one's sake.
+TEST(GameBlocks, NoTwoBlocksShareAByteInEitherVersion) {
+  for (const bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    EXPECT_EQ(overlappingBlocks(v101), std::vector<BlockOverlap>{});
+  }
 }
 
 // The HUD's variables lie where the redirected HUD code reads them (the address set's
