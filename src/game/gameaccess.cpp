@@ -94,6 +94,11 @@ bool GameMemory::writeField(Addr address, const void* data, std::size_t size,
 
 bool GameMemory::writeBlock(Addr address, std::span<const std::uint8_t> bytes) const {
   if (!actionGoesOn()) return false;
+  // In a game of another version the chosen layout's bytes are that game's own code and data.
+  if (!runsChosenVersion(*this)) {
+    if (currentAction) currentAction->noteWrongVersion();
+    return false;
+  }
   const GameBlock* block = blockAt(address);
   const bool allowed = block && bytes.size() <= block->end() - address;
   return noted(allowed && put(address, bytes.data(), bytes.size(), Protect::no));

@@ -12,7 +12,8 @@
 // - a field: a value of the game's data or of one of its objects (write, writeBytes). Never
 //   below 0x10000 (a field of an object behind a 0 pointer), never into the game's code, never
 //   into a block of the trainer's own;
-// - a block of the layout table (writeBlock): only into the bytes of the one block it starts in;
+// - a block of the layout table (writeBlock): only into the bytes of the one block it starts in,
+//   in a game of the chosen version;
 // - code (writeCode): only into a game of the chosen version, and only over what the site may
 //   hold, the game's own bytes or ours.
 // A write the gate refuses writes nothing and fails, as a write into a game gone away does.
@@ -118,6 +119,14 @@ class GameMemory {
   // site (a routine before its hook) and must write none of it where the site is not ours.
   // A game of another version is noted in the action open now, as a refused write is.
   bool codeWritable(const CodeSite& site) const;
+  // An operand of the game's code that the trainer sets to any value of its own: written in a
+  // game of the chosen version.
+  template <class T>
+  bool writeOperand(Addr at, const T& value) const {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+    return writeCode({at}, std::span(bytes, sizeof value));
+  }
 
   // Reads into an existing variable; a failed read leaves it as it was (a transfer that
   // failed half-way may have filled part of the buffer, so it goes through a copy).

@@ -48,8 +48,13 @@ struct SitePatch {
 
   bool write(const GameMemory& game, bool wantOn) const;
   PatchState state(const GameMemory& game) const;
-  // The site as the gate checks it: its two sides.
-  CodeSite code() const { return {site, off, on, protect}; }
+  // The site as the gate checks it: its two sides. A site with a side not fixed (an operand
+  // the toggle sets to a value of its own, an instruction whose original the table lacks) is
+  // written in a game of the chosen version, whatever it holds.
+  CodeSite code() const {
+    if (on.empty() || off.empty()) return {site, {}, {}, protect};
+    return {site, off, on, protect};
+  }
   // Reads the site first and writes the wanted side only over the other one.
   GuardResult writeGuarded(const GameMemory& game, bool wantOn) const;
 };

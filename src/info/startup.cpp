@@ -114,8 +114,8 @@ void FormCreate(Tinfofrm& panel, ui::Component&) {
       // A box without a selection names no weapon: the game keeps the one it has.
       const auto weapon = recruitWeaponType(panel.row(kRecruitSlots[k]).combo().itemIndex());
       if (!weapon) continue;
-      game.write(gameAddrs.recruitAddrA[k + 1], *weapon);
-      game.write(gameAddrs.recruitAddrB[k + 1], *weapon);
+      game.writeOperand(gameAddrs.recruitAddrA[k + 1], *weapon);
+      game.writeOperand(gameAddrs.recruitAddrB[k + 1], *weapon);
     }
   }
 

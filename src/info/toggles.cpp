@@ -117,34 +117,16 @@ bool blockLive(std::string_view block, const GameMemory& game) {
   return false;
 }
 
-bool overlapsLiveBlock(std::span<const std::string_view> blocks, const GameMemory& game) {
-  const bool v101 = gameAddrs.gameVersion;
-  for (std::string_view name : blocks) {
-    const GameBlock* mine = findGameBlock(v101, name);
-    if (!mine) continue;  // a block of the other version only
-    for (const GameBlock& other : gameBlocks(v101))
-      if (!listed(blocks, other.name) && blocksOverlap(*mine, other) && blockLive(other.name, game))
-        return true;
-  }
-  return false;
-}
-
 // --- The version guard --------------------------------------------------------------------------
 
 namespace {
 
-// A site whose two sides are fixed bytes is code the toggle checks before it writes.
-bool isCodeSite(const Patch& patch) {
-  const SitePatch site = patch.in(gameAddrs);
-  return !site.on.empty() && !site.off.empty();
-}
-
-// Every code site holds one of its sides (a site that cannot be read holds neither).
+// The gate would write every site: the game is of the chosen version and each code site holds
+// one of its sides (a site that cannot be read holds neither). Checked before anything of the
+// switch is written, so that a refused site leaves no routine or factor behind.
 bool sitesAreOurs(std::span<const Patch* const> sites, const GameMemory& game) {
   return std::ranges::all_of(sites, [&](const Patch* patch) {
-    if (!isCodeSite(*patch)) return true;
-    const PatchState state = patch->state(game);
-    return state == PatchState::on || state == PatchState::off;
+    return game.codeWritable(patch->in(gameAddrs).code());
   });
 }
 
@@ -180,7 +162,7 @@ TToggleResult switchToggle(const PatchRow& row, ToggleCall& call) {
   for (std::size_t i = 0; i < row.sites.size(); ++i) {
     const SitePatch site = row.sites[i].in(gameAddrs);
     if (i == 0 && value && nowOn)
-      call.put<std::uint16_t>(site.site, *value);
+      call.putOperand<std::uint16_t>(site.site, *value);
     else
       call.putSite(site, nowOn);
   }
@@ -192,13 +174,14 @@ namespace {
 void perform(const HookStep& step, ToggleCall& call, bool on) {
   std::visit(
       Overloaded{
-          [&](const WriteBlock& w) { call.putBytes(gameAddrs.at(w.at), gameAddrs.at(w.code)); },
+          [&](const WriteBlock& w) { call.putBlock(gameAddrs.at(w.at), gameAddrs.at(w.code)); },
           [&](const WriteSite& w) { call.putSite(w.site->in(gameAddrs), on); },
           [&](const WriteSingle& w) {
             if (const std::optional<float> value = w.value(call))
-              call.put<float>(gameAddrs.at(w.at), *value);
+              call.putBlock<float>(gameAddrs.at(w.at), *value);
           },
           [&](const WriteByte& w) { call.put<std::uint8_t>(gameAddrs.at(w.at), w.value); },
+          [&](const WriteSwitch& w) { call.putBlock<std::uint8_t>(gameAddrs.at(w.at), w.value); },
           [&](const RunStep& w) { call.run(w.step); },
       },
       step);
@@ -224,7 +207,6 @@ std::vector<const Patch*> sitesOf(const HookRow& row) {
 
 TToggleResult switchToggle(const HookRow& row, ToggleCall& call) {
   const bool nowOn = !readsOn(row, call.game);
-  if (nowOn && overlapsLiveBlock(row.blocks, call.game)) return trCannotApply;
   if (nowOn && !valuesPresent(row.on, call)) return trCannotApply;
   if (!sitesAreOurs(sitesOf(row), call.game)) return trCannotApply;
   for (const HookStep& step : nowOn ? row.on : row.off) perform(step, call, nowOn);
@@ -245,11 +227,11 @@ TToggleResult switchToggle(const CaveRow& row, ToggleCall& call) {
     call.run(row.beforeOn);
     // The switch only over what it needs: a height or a mode that did not go in is none.
     if (!call.writeFailed()) {
-      call.put<std::uint8_t>(switchByte, 1);
+      call.putBlock<std::uint8_t>(switchByte, 1);
       call.run(row.afterOn);
     }
   } else {
-    call.put<std::uint8_t>(switchByte, 0);
+    call.putBlock<std::uint8_t>(switchByte, 0);
     call.run(row.afterOff);
   }
   const TToggleResult result = call.result(nowOn, [&] { return readsOn(row, call.game); });
@@ -270,11 +252,13 @@ constexpr VersionedBytes kCaveByte{kCaveByte10, kCaveByte101};
 
 CaveInstall installCave(const GameMemory& game) {
   if (caveInstalled(game)) return CaveInstall::present;
-  if (overlapsLiveBlock(caveBlocks(), game)) return CaveInstall::blocked;
+  // No cave where its hook cannot go (a game of another version).
+  const CodeSite hook{gameAddrs.caveHookAddr}, byte{gameAddrs.caveByteAddr};
+  if (!game.codeWritable(hook)) return CaveInstall::blocked;
   // The cave before the hook that jumps into it.
-  if (!game.writeBytes(gameAddrs.caveAddr, gameAddrs.at(kCaveCode))) return CaveInstall::writeFailed;
-  const bool written = game.writeBytes(gameAddrs.caveHookAddr, gameAddrs.at(kCaveHook)) &&
-                       game.writeBytes(gameAddrs.caveByteAddr, gameAddrs.at(kCaveByte));
+  if (!game.writeBlock(gameAddrs.caveAddr, gameAddrs.at(kCaveCode))) return CaveInstall::writeFailed;
+  const bool written = game.writeCode(hook, gameAddrs.at(kCaveHook)) &&
+                       game.writeCode(byte, gameAddrs.at(kCaveByte));
   return written ? CaveInstall::written : CaveInstall::partlyWritten;
 }
 
@@ -286,6 +270,7 @@ TToggleResult onoff(int tag, const Tinfofrm& panel) {
   if (!findGameWindow(ByTitle::No)) return trOff;
   EnableDebugPrivilege(true);
   const GameHandle game = openGame();
+  const GameAction toggle;
   ToggleCall call(game, panel, tag);
   return std::visit(Overloaded{[](std::monostate) { return trOff; },
                                [&](const auto* r) { return switchToggle(*r, call); }},
@@ -364,12 +349,12 @@ void healthOnSwitchOff(ToggleCall& call) {
 
 void writeKillMode(ToggleCall& call) {
   const auto& bytes = call.panel.killCheck->checked() ? kKillByState : kKillByHealth;
-  call.putBytes(gameAddrs.at(kKillModeBytes), bytes);
+  call.putBlock(gameAddrs.at(kKillModeBytes), ByteView(bytes));
 }
 
 void holdFlyHeight(ToggleCall& call) {
   if (const std::optional<float> z = flyHeight(call, flyer(call)))
-    call.put<float>(gameAddrs.flyZAddr, *z);
+    call.putBlock<float>(gameAddrs.flyZAddr, *z);
 }
 
 void jetPackOn(ToggleCall& call) {

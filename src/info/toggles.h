@@ -85,8 +85,17 @@ class ToggleCall {
   void put(TypedAddr<T> at, const std::type_identity_t<T>& value) {
     note(game.write(at, value));
   }
-  void putBytes(Addr at, ByteView bytes) { note(game.writeBytes(at, bytes)); }
+  // Into a block of ours (a switch, a factor, a routine).
+  template <class T>
+  void putBlock(Addr at, const T& value) {
+    note(game.writeBlock(at, value));
+  }
   void putSite(const SitePatch& site, bool on) { note(site.write(game, on)); }
+  // An operand of the game's code that the toggle sets to a value of its own.
+  template <class T>
+  void putOperand(Addr at, const T& value) {
+    note(game.writeOperand(at, value));
+  }
   void note(bool written) {
     failed_ = failed_ || !written;
     wrote_ = wrote_ || written;
@@ -157,14 +166,18 @@ struct WriteSingle {  // a Single the row computes (a factor, a distance)
   VersionedAddr at;
   SingleValue value = nullptr;
 };
-struct WriteByte {  // a cheat byte of the game, or a switch byte of ours
+struct WriteByte {  // a cheat byte of the game
+  VersionedAddr at;
+  std::uint8_t value = 0;
+};
+struct WriteSwitch {  // a switch byte of ours, a block of its own
   VersionedAddr at;
   std::uint8_t value = 0;
 };
 struct RunStep {
   ToggleStep step = nullptr;
 };
-using HookStep = std::variant<WriteBlock, WriteSite, WriteSingle, WriteByte, RunStep>;
+using HookStep = std::variant<WriteBlock, WriteSite, WriteSingle, WriteByte, WriteSwitch, RunStep>;
 
 // A cheat byte of the game: the generic path. Any byte other than the on-value counts as
 // off; switching writes 1 over 0 and 0 over anything else, whichever way it goes.
@@ -255,6 +268,7 @@ struct GameValue {
   std::uint8_t width = 1;  // 1 or 4 bytes
   bool viaPointer = false;
   std::uint16_t field = 0;
+  bool inCode = false;  // an operand of the game's code, not a value of its data
 };
 // On while the masked value equals `match` (onWhenMatch) or while it differs.
 struct ValueTest {
@@ -356,8 +370,6 @@ bool caveInstalled(const GameMemory& game);
 // Whether a block of free game memory (a name of gameblocks.h) is in use in the game now:
 // the cave's blocks once the cave is installed, a toggle's blocks while it reads on.
 bool blockLive(std::string_view block, const GameMemory& game);
-// Whether any of `blocks` shares a byte with a live block not among them.
-bool overlapsLiveBlock(std::span<const std::string_view> blocks, const GameMemory& game);
 
 // Steps and values that single rows name (toggles.cpp).
 namespace togglesteps {

@@ -48,10 +48,16 @@ std::optional<Addr> addressOf(const GameValue& value, const GameMemory& game) {
 void putValue(const GameValue& value, ToggleCall& call, std::uint32_t written) {
   const auto at = addressOf(value, call.game);
   if (!at) return;
+  const auto put = [&](auto v) {
+    if (value.inCode)
+      call.putOperand(*at, v);
+    else
+      call.put(*at, v);
+  };
   if (value.width == 1)
-    call.put<std::uint8_t>(*at, static_cast<std::uint8_t>(written));
+    put(static_cast<std::uint8_t>(written));
   else
-    call.put<std::uint32_t>(*at, written);
+    put(written);
 }
 
 }  // namespace
@@ -92,8 +98,8 @@ void recruitBeforeOn(ToggleCall& call) {
   // A box without a weapon chosen gives weapon 0.
   const std::uint8_t weapon =
       recruitWeaponType(lineOfTag(call, call.tag).combo().itemIndex()).value_or(0);
-  call.put<std::uint8_t>(gameAddrs.recruitAddrA[n], weapon);
-  call.put<std::uint8_t>(gameAddrs.recruitAddrB[n], weapon);
+  call.putOperand<std::uint8_t>(gameAddrs.recruitAddrA[n], weapon);
+  call.putOperand<std::uint8_t>(gameAddrs.recruitAddrB[n], weapon);
   for (int other : kRecruitTags)
     if (other != call.tag) paintOff(call, other);
 }
@@ -109,7 +115,7 @@ template <const std::array<VersionedAddr, 4>& places>
 void trafficColorsOn(ToggleCall& call) {
   const int index = lineOfTag(call, call.tag).combo().itemIndex();
   const auto color = static_cast<std::uint8_t>(index >= 0 && index <= kCarColorLast ? index : 0);
-  for (const VersionedAddr& place : places) call.put<std::uint8_t>(gameAddrs.at(place), color);
+  for (const VersionedAddr& place : places) call.putOperand<std::uint8_t>(gameAddrs.at(place), color);
 }
 // The label of the row this one excludes.
 template <int otherTag>
@@ -150,7 +156,7 @@ constexpr GameValue kBlackoutPower = dwordAt(fixed::blackoutPowerAddr);
 constexpr GameValue kRadar = byteAt(fixed::radarHiddenAddr);
 constexpr GameValue kHud = byteAt(fixed::hudShownAddr);
 constexpr GameValue kMotionBlur = byteAt(fixed::motionBlurAddr);
-constexpr GameValue kWaterWalk = byteAt(fixed::waterWalkAddr);
+constexpr GameValue kWaterWalk{fixed::waterWalkAddr, 1, false, 0, true};  // a byte of code
 constexpr GameValue kGluedToBike{&GameAddrs::playerPedAddr, 1, true,
                                  static_cast<std::uint16_t>(ped::bikeFlags.offset)};
 

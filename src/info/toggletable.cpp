@@ -177,9 +177,9 @@ constexpr VersionedAddr kBikeJumpByte = fixed::bikeJumpCheat;
 // only, the hook stays.
 constexpr OnTest kHealthTests[] = {CodeTest{&kHealthJump, 0, 2}, ByteTest{&G::healthFlagAddr, 1}};
 constexpr HookStep kHealthOn[] = {
-    WriteByte{&G::healthFlagAddr, 1},
+    WriteSwitch{&G::healthFlagAddr, 1},
     WriteBlock{&G::healthCaveAddr, {x86::healthCodeA, x86::healthCodeB}}, WriteSite{&kHealthJump}};
-constexpr HookStep kHealthOff[] = {WriteByte{&G::healthFlagAddr, 0}, RunStep{s::healthOnSwitchOff}};
+constexpr HookStep kHealthOff[] = {WriteSwitch{&G::healthFlagAddr, 0}, RunStep{s::healthOnSwitchOff}};
 constexpr std::string_view kHealthBlocks[] = {"healthFlag", "healthCave"};
 
 // 1007 Mega-Jump and 1028 Mega Jump on Bike: the factor and the redirected operand stay.

@@ -58,19 +58,24 @@ constexpr JumpEdit kBikeJump{fixed::bikeJumpFactorAddr,
                              {x86::bikeJumpMul10, x86::bikeJumpMul101}};
 constexpr float kMaxJumpHeight = 9999.0f;
 
-// An edit that writes its spin value, divided and limited, at one place and holds nothing.
+// An edit that writes its spin value, divided and limited, at one place and holds nothing:
+// a value of the game's data, or a factor of ours that redirected game code reads.
 enum class Width : std::uint8_t { byte, dword, single };
+enum class Place : std::uint8_t { gameData, ourBlock };
 struct SpinWrite {
   VersionedAddr at;
+  Place place;
   Width width;
   double divisor = 1.0;            // the value written is value / divisor ...
   std::optional<double> min, max;  // ... within these limits
 };
-constexpr SpinWrite kPunchPower{fixed::punchFactorAddr, Width::single, 1.0, {}, 300.0};
-constexpr SpinWrite kHandling{{&GameAddrs::handlingAddr}, Width::single, 10.0};
-constexpr SpinWrite kClockSpeed{fixed::clockSpeedAddr, Width::dword, 1.0, 1.0, 999999999.0};
-constexpr SpinWrite kMaxCars{fixed::maxCarsAddr, Width::byte, 1.0, 0.0, 126.0};
-constexpr SpinWrite kMaxPeds{fixed::maxPedsAddr, Width::byte, 1.0, 0.0, 255.0};
+constexpr SpinWrite kPunchPower{fixed::punchFactorAddr, Place::ourBlock, Width::single, 1.0, {},
+                                300.0};
+constexpr SpinWrite kHandling{{&GameAddrs::handlingAddr}, Place::ourBlock, Width::single, 10.0};
+constexpr SpinWrite kClockSpeed{fixed::clockSpeedAddr, Place::gameData, Width::dword, 1.0, 1.0,
+                                999999999.0};
+constexpr SpinWrite kMaxCars{fixed::maxCarsAddr, Place::gameData, Width::byte, 1.0, 0.0, 126.0};
+constexpr SpinWrite kMaxPeds{fixed::maxPedsAddr, Place::gameData, Width::byte, 1.0, 0.0, 255.0};
 
 double limited(const SpinWrite& edit, int value) {
   double v = value / edit.divisor;
@@ -79,12 +84,20 @@ double limited(const SpinWrite& edit, int value) {
   return v;
 }
 
-void write(const GameMemory& game, const SpinWrite& edit, double value) {
+template <class T>
+void writeAt(const GameMemory& game, const SpinWrite& edit, T value) {
   const Addr at = gameAddrs.at(edit.at);
+  if (edit.place == Place::ourBlock)
+    game.writeBlock(at, value);
+  else
+    game.write(at, value);
+}
+
+void write(const GameMemory& game, const SpinWrite& edit, double value) {
   switch (edit.width) {
-    case Width::byte: game.write(at, static_cast<std::uint8_t>(value)); break;
-    case Width::dword: game.write(at, static_cast<std::uint32_t>(value)); break;
-    case Width::single: game.write(at, static_cast<float>(value)); break;
+    case Width::byte: writeAt(game, edit, static_cast<std::uint8_t>(value)); break;
+    case Width::dword: writeAt(game, edit, static_cast<std::uint32_t>(value)); break;
+    case Width::single: writeAt(game, edit, static_cast<float>(value)); break;
   }
 }
 
@@ -112,8 +125,12 @@ void writeJumpHeight(const JumpEdit& edit, const ui::SpinEdit& spin) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   const float height = std::min(static_cast<float>(*typed), kMaxJumpHeight);
-  game.write(gameAddrs.at(edit.factor), height);
-  game.writeBytes(gameAddrs.at(edit.site), gameAddrs.at(edit.patch));
+  // The factor only where its instruction can go: both or neither.
+  const GameAction click;
+  const CodeSite site{gameAddrs.at(edit.site)};
+  if (!game.codeWritable(site)) return;
+  if (game.writeBlock(gameAddrs.at(edit.factor), height))
+    game.writeCode(site, gameAddrs.at(edit.patch));
 }
 
 // The game's day of the week (1 = Sunday .. 7 = Saturday) of a day-list item (Monday first);
@@ -218,8 +235,8 @@ void killCheckClick(Tinfofrm& panel, ui::Component&) {
   std::uint8_t killOn = 0;
   if (!game.readInto(gameAddrs.killAimFlagAddr, killOn) || killOn == 0 || !caveInstalled(game))
     return;
-  game.writeBytes(gameAddrs.at(kKillModeBytes),
-                  panel.killCheck->checked() ? kKillByState : kKillByHealth);
+  game.writeBlock(gameAddrs.at(kKillModeBytes),
+                  ByteView(panel.killCheck->checked() ? kKillByState : kKillByHealth));
 }
 
 // The peds attack each other as well while they attack the player, with the box ticked.
@@ -280,7 +297,7 @@ void autocolorsCheckClick(Tinfofrm& panel, ui::Component&) {
 // Any click releases what the cave holds frozen, until a freezing row is used again.
 void frlastcarCheckClick(Tinfofrm&, ui::Component&) {
   GameHandle game = findAndOpenGame(ByTitle::No);
-  if (game && caveInstalled(game)) game.write(gameAddrs.freezeFlagAddr, std::uint8_t{0});
+  if (game && caveInstalled(game)) game.writeBlock(gameAddrs.freezeFlagAddr, std::uint8_t{0});
 }
 
 // --- The clock, the weather and the world ------------------------------------------------

@@ -83,8 +83,8 @@ void gunCombo1Select(Tinfofrm&, ui::Component& sender) {
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
   const auto entry = static_cast<std::size_t>(recruit->entry);
-  game.write(gameAddrs.recruitAddrA[entry], *weapon);
-  game.write(gameAddrs.recruitAddrB[entry], *weapon);
+  game.writeOperand(gameAddrs.recruitAddrA[entry], *weapon);
+  game.writeOperand(gameAddrs.recruitAddrB[entry], *weapon);
 }
 
 // The "..." buttons of the rows "Set of the Weapon #1".."#3", and the recruit-weapon boxes.
@@ -117,8 +117,8 @@ void PatchWeaponSet(int n) {
   }
   GameHandle game = openGame();
   for (std::size_t i = 0; i < models.size(); ++i) {
-    game.write(gameAddrs.at(fixed::wpModelSites[i]), models[i]);
-    game.write(gameAddrs.at(fixed::wpItemSites[i]), ids[i]);
+    game.writeOperand(gameAddrs.at(fixed::wpModelSites[i]), models[i]);
+    game.writeOperand(gameAddrs.at(fixed::wpItemSites[i]), ids[i]);
   }
 }
 

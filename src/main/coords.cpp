@@ -230,7 +230,7 @@ bool Tmainfrm::WriteCoord(const std::string& xcoor, const std::string& ycoor,
   if (!game.write(mat + matrix::pos, place->pos)) return false;
   // The fly code holds the player at its height: let it hold him at the new one.
   if (game.read<std::uint8_t>(gameAddrs.flyFlagAddr) == 1)
-    game.write(gameAddrs.flyZAddr, place->pos.z);
+    game.writeBlock(gameAddrs.flyZAddr, place->pos.z);
   if (inVehicle)
     placeVehicle(game, *body, mat, *place, interior);
   else if (place->turn)

@@ -1,10 +1,10 @@
 // The main window's destruction, the last of the program: the game gets back what the trainer
 // may have left active in it, then the window's own keys go into the settings file.
 //
-// Every write over the game's code is guarded as the toggles guard theirs: a site is written
-// only while it holds the trainer's bytes or the game's own (the game of the other version,
-// or code somebody else patched, is left alone). A switch of the code cave is written only
-// while the cave is installed: without it, those bytes lie inside other live code.
+// Every write passes the game gate as the toggles' do: a site of the game's code is written only
+// in a game of the chosen version and while it holds the trainer's bytes or the game's own
+// (code somebody else patched is left alone), a block of ours only into its own bytes. A switch
+// of the code cave is written only while the cave is installed.
 #include "dispatcher/attach.h"
 #include "dispatcher/carry.h"
 #include "info/settings.h"
@@ -41,7 +41,7 @@ void revertSites(const ToggleRow& toggle, const GameMemory& game) {
 
 // The jet pack off, as its toggle switches it off, with the panel's option as it left it.
 void jetPackOff(const GameMemory& game) {
-  game.write<std::uint8_t>(gameAddrs.flyFlagAddr, 0);
+  game.writeBlock(gameAddrs.flyFlagAddr, std::uint8_t{0});
   const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
   game.write(player + entity::moveSpeedZ, 0.0f);
   game.write(player + entity::physicalFlags3,
@@ -65,7 +65,7 @@ void Tmainfrm::restoreGame() {
   if (!findGameWindow(ByTitle::No)) return;
   GameHandle game = openGame();
   const bool cave = caveInstalled(game);
-  if (cave) game.write<std::uint8_t>(gameAddrs.freezeFlagAddr, 0);
+  if (cave) game.writeBlock(gameAddrs.freezeFlagAddr, std::uint8_t{0});
   PatchWeaponSet(kGameWeaponSet);
   revertSites(findToggle(1088), game);  // the camera distance
   if (fixCam) attachProc.close();
@@ -75,7 +75,7 @@ void Tmainfrm::restoreGame() {
   if (cave && game.read<std::uint8_t>(gameAddrs.flyFlagAddr) == 1) jetPackOff(game);
   if (cave)
     for (Addr flag : {gameAddrs.pimpFlagAddr, gameAddrs.rcFuelFlagAddr, gameAddrs.killAimFlagAddr})
-      game.write<std::uint8_t>(flag, 0);
+      game.writeBlock(flag, std::uint8_t{0});
   game.writeBytes(gameAddrs.at(fixed::heldWeatherAddr), fixed::kNoHeldWeather);
   revertSites(findToggle(1048), game);  // the clock runs again
   if (speedoOn || coordsOn) {

@@ -655,12 +655,13 @@ TEST_F(CoordsTest, TheTeleportWritesNothingWithoutAPlayerOrAMatrix) {
 }
 
 // A teleport is whole or not at all. A matrix pointer into memory the game has not mapped
-// (page 0) fails the position write: then nothing else goes in, not the fly height, the
-// heading, the camera, the vehicle's fields nor an interior, and no success is reported. A
-// pointer on the way into such memory writes nothing at all.
+// fails the position write: then nothing else goes in, not the fly height, the heading, the
+// camera, the vehicle's fields nor an interior, and no success is reported. A matrix pointer
+// into page 0 is not written through at all (the gate refuses it before the game is asked),
+// and a pointer on the way into such memory writes nothing either.
 TEST_F(CoordsTest, ATeleportWhosePositionDidNotGoInWritesNothingElse) {
   constexpr Addr kPage0 = 0x100, kUnmapped = 0x7F000000;
-  const std::string failed = "write-failed 0x00000130 12";
+  const std::string failed = "write-failed 0x7F000030 12";
   struct Case {
     const char* what;
     std::function<void(CoordsTest&)> setup;
@@ -668,17 +669,31 @@ TEST_F(CoordsTest, ATeleportWhosePositionDidNotGoInWritesNothingElse) {
     Log writes;
   } cases[] = {
       {"on foot, the matrix in page 0",
-       [](CoordsTest& t) { t.poke(kPed + entity::matrix, kPage0); }, false, {failed}},
+       [](CoordsTest& t) { t.poke(kPed + entity::matrix, kPage0); }, false, {}},
       {"in a car, its matrix in page 0",
        [](CoordsTest& t) {
          t.enterCar(411);
          t.poke(kCar + entity::matrix, kPage0);
        },
-       false, {failed}},
+       false, {}},
       {"the aimed human's matrix in page 0",
        [](CoordsTest& t) {
          t.aimAtHuman();
          t.poke(kAimed + entity::matrix, kPage0);
+       },
+       true, {}},
+      {"on foot, the matrix unmapped",
+       [](CoordsTest& t) { t.poke(kPed + entity::matrix, kUnmapped); }, false, {failed}},
+      {"in a car, its matrix unmapped",
+       [](CoordsTest& t) {
+         t.enterCar(411);
+         t.poke(kCar + entity::matrix, kUnmapped);
+       },
+       false, {failed}},
+      {"the aimed human's matrix unmapped",
+       [](CoordsTest& t) {
+         t.aimAtHuman();
+         t.poke(kAimed + entity::matrix, kUnmapped);
        },
        true, {failed}},
       {"the player pointer unmapped", [](CoordsTest& t) { t.poke(0xB7CD98, kUnmapped); }, false,

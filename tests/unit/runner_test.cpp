@@ -399,13 +399,13 @@ TEST_F(RunnerTest, FileTimeSetsTheTimeTheProgramReads) {
 }
 
 // A write of the program into memory the game has not mapped (through a matrix pointer into
-// page 0) shows as write-failed; the writes that reach the game show as writes.
+// memory nobody mapped) shows as write-failed; the writes that reach the game show as writes.
 TEST_F(RunnerTest, AWriteIntoUnmappedMemoryShowsAsFailed) {
-  EXPECT_EQ(run("timer mainfrm.Timer5 off\npoke 0x01380014 u32 0x100\n"
+  EXPECT_EQ(run("timer mainfrm.Timer5 off\npoke 0x01380014 u32 0x7F000000\n"
                 "call WriteCoord \"1\" \"2\" \"3\" \"4\" 0 0"),
             "");
   const std::string out = out_.str();
-  EXPECT_NE(out.find("write-failed 0x00000130 12\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("write-failed 0x7F000030 12\n"), std::string::npos) << out;
   EXPECT_EQ(out.find("write 0x"), std::string::npos) << "the teleport stops there: " << out;
   // With the ped in place the same call fails nowhere, and writes the rest.
   EXPECT_EQ(run("timer mainfrm.Timer5 off\ncall WriteCoord \"1\" \"2\" \"3\" \"4\" 0 0"), "");

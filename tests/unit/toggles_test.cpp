@@ -393,8 +393,9 @@ TEST_F(Toggles, CodeOfAnotherVersionIsNeverWrittenOver) {
   start(false, true);
   for (int tag : {1005, 1025, 1047, 1048, 1080, 1094, 1003, 1027, 1053, 1084, 1088, 1089})
     EXPECT_EQ(switched(tag, trCannotApply), Log{}) << tag;
-  // People Make Way patches the same place in both versions.
-  EXPECT_EQ(switched(1107, trOn), Log{W(0x6B2BB9, {0xEB, 0x21})});
+  // People Make Way patches the same place in both versions, and bytes alike: it is the game of
+  // the other version all the same, and its code is not written.
+  EXPECT_EQ(switched(1107, trCannotApply), Log{});
   // The other way round as well.
   start(true, false);
   for (int tag : {1005, 1048, 1027, 1088}) EXPECT_EQ(switched(tag, trCannotApply), Log{}) << tag;
@@ -674,19 +675,22 @@ TEST_F(Toggles, JetPackInACarFliesTheCarAndTheCarItTows) {
   EXPECT_EQ(on.back(), W(kCar + 0x40, bytesOf(0x10u)));
 }
 
-// --- Blocks that share bytes ------------------------------------------------------------------
+// --- Blocks of their own ---------------------------------------------------------------------
 
-TEST_F(Toggles, CaveAndTheRoutinesInsideItAreNeverLiveTogether) {
-  startVersion(false);
-  EXPECT_FALSE(switched(1027, trOn).empty());
-  EXPECT_EQ(switched(1068, trCannotApply), Log{});  // the cave would overwrite the routine
-  EXPECT_EQ(switched(1059, trCannotApply), Log{});
-  EXPECT_FALSE(switched(1027, trOff).empty());
-  EXPECT_EQ(switched(1068, trOn).size(), 4u);  // the routine is gone: the cave goes in
-  for (int tag : {1027, 1084, 1012})
-    EXPECT_EQ(switched(tag, trCannotApply), Log{}) << tag;  // all inside the live cave
-  // Switching a cave switch off needs nothing of the kind.
-  EXPECT_EQ(switched(1068, trOff), Log{B(0x857458, 0)});
+// The routines and factors that once lay inside the cave have bytes of their own: each goes on
+// with the cave in the game, and the cave goes in with them live, in both versions; nothing of
+// one is written into the other.
+TEST_F(Toggles, CaveAndTheRoutinesAndFactorsBesideItAreLiveTogether) {
+  for (const bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    startVersion(v101);
+    EXPECT_FALSE(switched(1027, trOn).empty());
+    EXPECT_EQ(switched(1068, trOn).size(), 4u);  // the cave goes in beside the live routine
+    EXPECT_FALSE(switched(1059, trOn).empty());
+    EXPECT_FALSE(switched(1027, trOff).empty());
+    for (int tag : {1027, 1084, 1012}) EXPECT_FALSE(switched(tag, trOn).empty()) << tag;
+    EXPECT_EQ(switched(1068, trOff), Log{B(gameAddrs.eatFlagAddr, 0)});
+  }
 }
 
 // The camera's distances and blocks have bytes of their own: its toggle goes on and off with
@@ -703,19 +707,20 @@ TEST_F(Toggles, CameraDistanceAndCaveAreLiveTogether) {
   }
 }
 
-TEST_F(Toggles, OneHitRoutineAndPunchFactorOf10AreNeverLiveTogether) {
-  startVersion(false);
-  switched(1053, trOn);
-  EXPECT_EQ(switched(1008, trCannotApply), Log{});
-  switched(1053, trOff);
-  switched(1008, trOn);
-  EXPECT_EQ(switched(1053, trCannotApply), Log{});
-  // 1.01 keeps the punch factor elsewhere: both at once.
-  startVersion(true);
-  switched(1053, trOn);
-  EXPECT_EQ(switched(1008, trOn).size(), 3u);
+// Mega-Punch's factor lies beside the one-hit routine in both versions: both at once, and the
+// punch power's OK writes the factor without touching the live routine.
+TEST_F(Toggles, OneHitRoutineAndPunchFactorAreLiveTogether) {
+  for (const bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    startVersion(v101);
+    EXPECT_FALSE(switched(1053, trOn).empty());
+    EXPECT_EQ(switched(1008, trOn).size(), 3u);
+    switched(1008, trOff);
+    switched(1053, trOff);
+    EXPECT_EQ(switched(1008, trOn).size(), 3u);
+    EXPECT_FALSE(switched(1053, trOn).empty());
+  }
 }
-
 // 1.01's handling factor, camera blocks and exploding-vehicles routine share no byte: all
 // three at once, in either order.
 TEST_F(Toggles, HandlingFactorCameraBlocksAndExplodeRoutineOf101AreLiveTogether) {
