@@ -59,9 +59,10 @@ constexpr JumpEdit kBikeJump{fixed::bikeJumpFactorAddr,
 constexpr float kMaxJumpHeight = 9999.0f;
 
 // An edit that writes its spin value, divided and limited, at one place and holds nothing:
-// a value of the game's data, or a factor of ours that redirected game code reads.
+// a value of the game's data, an operand of its code, or a factor of ours that redirected game
+// code reads.
 enum class Width : std::uint8_t { byte, dword, single };
-enum class Place : std::uint8_t { gameData, ourBlock };
+enum class Place : std::uint8_t { gameData, gameCode, ourBlock };
 struct SpinWrite {
   VersionedAddr at;
   Place place;
@@ -74,7 +75,7 @@ constexpr SpinWrite kPunchPower{fixed::punchFactorAddr, Place::ourBlock, Width::
 constexpr SpinWrite kHandling{{&GameAddrs::handlingAddr}, Place::ourBlock, Width::single, 10.0};
 constexpr SpinWrite kClockSpeed{fixed::clockSpeedAddr, Place::gameData, Width::dword, 1.0, 1.0,
                                 999999999.0};
-constexpr SpinWrite kMaxCars{fixed::maxCarsAddr, Place::gameData, Width::byte, 1.0, 0.0, 126.0};
+constexpr SpinWrite kMaxCars{fixed::maxCarsAddr, Place::gameCode, Width::byte, 1.0, 0.0, 126.0};
 constexpr SpinWrite kMaxPeds{fixed::maxPedsAddr, Place::gameData, Width::byte, 1.0, 0.0, 255.0};
 
 double limited(const SpinWrite& edit, int value) {
@@ -87,10 +88,11 @@ double limited(const SpinWrite& edit, int value) {
 template <class T>
 void writeAt(const GameMemory& game, const SpinWrite& edit, T value) {
   const Addr at = gameAddrs.at(edit.at);
-  if (edit.place == Place::ourBlock)
-    game.writeBlock(at, value);
-  else
-    game.write(at, value);
+  switch (edit.place) {
+    case Place::gameData: game.write(at, value); break;
+    case Place::gameCode: game.writeOperand(at, value); break;
+    case Place::ourBlock: game.writeBlock(at, value); break;
+  }
 }
 
 void write(const GameMemory& game, const SpinWrite& edit, double value) {

@@ -272,9 +272,22 @@ Tmainfrm::Tmainfrm()
   ui::joinEvents(*this, kEvents);
   // The version label follows the chosen version.
   versionHooks.versionLabel = [this](const std::string& caption) { verlbl.setCaption(caption); };
+  setWrongVersionHandler(tellWrongVersion);
 }
 
-Tmainfrm::~Tmainfrm() { versionHooks.versionLabel = nullptr; }
+Tmainfrm::~Tmainfrm() {
+  versionHooks.versionLabel = nullptr;
+  setWrongVersionHandler(nullptr);
+}
+
+// An action met a game of another version than the chosen one, and wrote none of its code: the
+// player is told once for that game, not at every press.
+void Tmainfrm::tellWrongVersion() {
+  if (!mainfrm || wrongVersionToldPid == gamePid) return;
+  wrongVersionToldPid = gamePid;
+  plat::dialogs().messageBox(mainfrm->handle(), wrongVersionMsg, errorCaption,
+                             plat::MsgIcon::Warning, plat::MsgButtons::Ok);
+}
 
 void Tmainfrm::FormCreate(ui::Component&) {
   Image2.setPicture("hide");

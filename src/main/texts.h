@@ -16,6 +16,10 @@ namespace quarnel {
   X(var, std::string, runningCaption, "Running GTA: SA")                                    \
   /* The launch finds the game running. */                                                  \
   X(var, std::string, gameRunningMsg, "GTA: San Andreas is already running!")               \
+  /* The running game is of another version than the chosen one: its code was not written. */ \
+  X(var, std::string, wrongVersionMsg,                                                      \
+    "The running GTA: San Andreas is not the version chosen in the trainer: nothing was "   \
+    "written into its code.")                                                               \
   /* The game folder holds no game: choose another? And the caption of that question. */    \
   X(var, std::string, wrongGtaDirMsg, "Folder of GTA: SA is incorrect!\r\n\r\nWant to specify her?") \
   X(var, std::string, chooseGtaFolderText, "Choice of folder GTA: SA")                      \

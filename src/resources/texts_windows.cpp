@@ -16,6 +16,7 @@ constexpr LangText kMessages[] = {
     variable("notRunningMsg", "GTA: San Andreas is not running!\r\n\r\nWant to start her?", "GTA: San Andreas не запущена!\r\n\r\nХотите запустить её?"),
     variable("runningCaption", "Running GTA: SA", "Запуск GTA: SA"),
     variable("gameRunningMsg", "GTA: San Andreas is already running!", "GTA: San Andreas уже запущена!"),
+    variable("wrongVersionMsg", "The running GTA: San Andreas is not the version chosen in the trainer: nothing was written into its code.", "Запущенная GTA: San Andreas не той версии, что выбрана в трейнере: в её код ничего не записано."),
     variable("wrongGtaDirMsg", "Folder of GTA: SA is incorrect!\r\n\r\nWant to specify her?", "Указана неверная папка GTA: SA!\r\n\r\nХотите указать её?"),
     variable("chooseGtaFolderText", "Choice of folder GTA: SA", "Выбор папки GTA: SA"),
     variable("errorCaption", "Error", "Ошибка"),

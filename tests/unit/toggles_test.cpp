@@ -831,6 +831,8 @@ class FaultyGame : public sim::SimPlatform {
 
 class TogglesFaulty : public ToggleTestBase<FaultyGame> {};
 
+// The first constant's write fails: its page gets its protection back, and the switch writes
+// nothing after it (the other three constants stay the game's).
 TEST_F(TogglesFaulty, MegaTankRestoresTheProtectionWhenAWriteFails) {
   start(false);
   sim().unwritable = {0x87106C, 0x87107C};
@@ -840,8 +842,9 @@ TEST_F(TogglesFaulty, MegaTankRestoresTheProtectionWhenAWriteFails) {
     if (line.find("0x40 old 0x02") != std::string::npos) ++raised;
     if (line.find("0x02 old 0x40") != std::string::npos) ++restored;
   }
-  EXPECT_EQ(raised, 4);
-  EXPECT_EQ(restored, 4);
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(restored, 1);
+  EXPECT_EQ(sim().game()->memory->protection(0x871070), plat::kPageReadOnly);
   EXPECT_EQ(sim().game()->memory->protection(0x87106C), plat::kPageReadOnly);
 }
 
