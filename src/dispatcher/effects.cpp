@@ -76,7 +76,7 @@ void watchFreeze(const Tick& t) {
   }
   if (!ends) return;
   freezeOn = false;
-  game.write<std::uint8_t>(gameAddrs.freezeFlagAddr, 0);
+  game.writeBlock<std::uint8_t>(gameAddrs.freezeFlagAddr, 0);
 }
 
 // "Swim with a Speed": the speed while the key is held and the player swims; 0 once after.

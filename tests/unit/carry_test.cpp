@@ -338,7 +338,16 @@ TEST_F(Carry, EveryEndingLeavesTheGamesCodeAndNoHandle) {
         EXPECT_EQ(sim_->openHandles(), 0u);
         continue;
       }
-      expectIdle();
+      if (c.ending == Ending::versionChange) {
+        // The carry ends while the other version is chosen: the gate writes no code into a
+        // game that does not run it, so the patch stays and the player is told.
+        EXPECT_FALSE(holding);
+        EXPECT_FALSE(manipProc);
+        EXPECT_EQ(sim_->openHandles(), 0u);
+        EXPECT_EQ(carryCode(), kNops);
+      } else {
+        expectIdle();
+      }
       if (c.ending == Ending::drop || c.ending == Ending::playerBoards ||
           c.ending == Ending::versionChange) {
         EXPECT_EQ(attachedTo(thing), 0u);

@@ -7,7 +7,8 @@
 //   version, and only over bytes that are the chosen version's own (as a fresh game of it holds
 //   them) or ours (what the program wrote there before); a site of the address table whose own
 //   bytes are not known (the HUD's operands, the shoes' models) takes any value;
-// - no text goes into the game's help box after a write of the same action failed.
+// - no text goes into the game's help box after a write of the same action (a GameAction, or
+//   none) failed.
 // Install it over the running simulation once the game is started; mark each action's start:
 //
 //   GateWatch watch(*sim_, /*chosenV101=*/false, /*gameV101=*/true);
@@ -19,9 +20,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "game/gameaccess.h"
 #include "game/gameaddrs.h"
 #include "game/gameblocks.h"
 #include "platform/sim/gameimage.h"
@@ -49,13 +52,12 @@ class GateWatch : public PlatformDecorator {
   }
 
   // The next writes are one new action: a failed write of an earlier one allows its text.
-  void startAction() { failedInAction_ = false; }
+  void startAction() { failedIn_.clear(); }
 
   // Every broken rule seen so far, one line each.
   const std::vector<std::string>& faults() const { return faults_; }
   // Every write seen so far, "write 00857454 4" or "write-failed ...", for a failure's message.
   const std::vector<std::string>& writes() const { return writes_; }
-  bool anyFailed() const { return failedInAction_; }
 
   bool writeMemory(plat::ProcessHandle h, plat::GameAddr a, const void* d, std::size_t s,
                    std::size_t* t) override {
@@ -70,7 +72,7 @@ class GateWatch : public PlatformDecorator {
       const auto* bytes = static_cast<const std::uint8_t*>(d);
       for (std::size_t i = 0; i < s; ++i) ours_[a + static_cast<Addr>(i)] = bytes[i];
     }
-    failedInAction_ = failedInAction_ || !went;
+    if (!went) failedIn_.insert(GameAction::current());
     return went;
   }
 
@@ -99,8 +101,8 @@ class GateWatch : public PlatformDecorator {
   void check(Addr at, std::size_t size, const std::vector<std::uint8_t>* before) {
     const std::uint64_t end = std::uint64_t{at} + size;
     if (at < 0x10000) fault("a write below 0x10000", at, size);
-    if (at == chosen_.at(fixed::helpBoxText) && failedInAction_)
-      fault("a text shown after a failed write", at, size);
+    if (at == chosen_.at(fixed::helpBoxText) && failedIn_.contains(GameAction::current()))
+      fault("a text shown after a failed write of its action", at, size);
     const GameBlock place{"", at, static_cast<std::uint32_t>(size)};
     bool inBlock = false;
     for (const GameBlock& block : gameBlocks(chosenV101_)) {
@@ -131,7 +133,8 @@ class GateWatch : public PlatformDecorator {
   std::map<Addr, std::uint8_t> own_, ours_;
   std::vector<Addr> operands_;
   std::vector<std::string> faults_, writes_;
-  bool failedInAction_ = false;
+  // The actions open at a failed write (nullptr: none), since startAction.
+  std::set<const GameAction*> failedIn_;
 };
 
 }  // namespace quarnel::test

@@ -76,13 +76,6 @@ Addr hudSite(bool v101, Addr site) { return v101 ? site + 0x7D0 : site; }
 Addr radioSite(bool v101, Addr site) { return v101 ? site + 0x450 : site; }
 Addr screenWidthAt(bool v101) { return v101 ? 0xC17044 + 0x27C0 : 0xC17044; }
 
-Bytes pairBytes(float x, float y) {
-  Bytes b(8);
-  std::memcpy(b.data(), &x, 4);
-  std::memcpy(b.data() + 4, &y, 4);
-  return b;
-}
-
 class HudRows : public DispatcherTest {
  protected:
   void press(std::uint16_t slot) {
@@ -101,10 +94,9 @@ class HudRows : public DispatcherTest {
   }
   Log valueWrites(const ElementSpec& e, bool v101, float x, float y) {
     Log lines;
-    if (e.xKey)
-      lines.push_back(W(varAt(v101, e.xVar), pairBytes(x, y)));
-    else
-      lines.push_back(W(varAt(v101, e.yVar), y));
+    // Each variable is a block of its own: x and y go in as two writes.
+    if (e.xKey) lines.push_back(W(varAt(v101, e.xVar), x));
+    lines.push_back(W(varAt(v101, e.yVar), y));
     if (e.slot == 323) lines.push_back(W(varAt(v101, kWeaponPlusYVar), y + 23.0f));
     return lines;
   }

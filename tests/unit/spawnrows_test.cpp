@@ -61,11 +61,12 @@ TEST_F(SpawnRows, HookPlaceHoldingNeitherTheGamesBytesNorOurJumpWritesNothingAnd
     return lines;
   };
   combo("Combo1").userSetText("infernus");
-  // Version 1.01 chosen for a game of 1.0: at 1.01's hook place lies other code.
+  // Version 1.01 chosen for a game of 1.0: nothing written, not even the text; the main
+  // window tells the player once that the game is not the chosen version.
   ChangeVersion(true);
   log();
   pressSlot(34);
-  EXPECT_EQ(log(), refused());
+  EXPECT_EQ(log(), (Log{openLine(), closeLine(), openLine(), closeLine()}));
   // Another program's patch at 1.0's place.
   ChangeVersion(false);
   poke<std::uint8_t>(0x53BF9C, 0xCC);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -168,8 +169,13 @@ namespace {
 
 Addr varAddr(int var) { return gameAddrs.hudVarAddr.at(static_cast<std::size_t>(var)); }
 
+// An operand of the game's HUD code pointed at one of our variables: whatever it held before
+// (the game's own address or ours), in a game of the chosen version only.
 void redirectAxis(const GameMemory& game, std::span<const VersionedAddr> sites, int var) {
-  for (const VersionedAddr& site : sites) game.write(gameAddrs.at(site), varAddr(var));
+  const Addr target = varAddr(var);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&target);
+  for (const VersionedAddr& site : sites)
+    game.writeCode({gameAddrs.at(site)}, std::span(bytes, sizeof target));
 }
 
 // Two neighbouring variables read or written at once.
@@ -221,14 +227,17 @@ std::optional<HudPosition> readPosition(const GameMemory& game, const HudElement
 
 void writePosition(const GameMemory& game, const HudElement& e, const HudPosition& p) {
   if (e.xOnScreenWidth) {
-    game.write(varAddr(e.x.var), static_cast<std::int32_t>(p.xInt));
-    game.write(varAddr(e.y.var), p.y);
+    game.writeBlock(varAddr(e.x.var), static_cast<std::int32_t>(p.xInt));
+    game.writeBlock(varAddr(e.y.var), p.y);
   } else if (e.both()) {
-    game.write(varAddr(e.x.var), XY{p.x, p.y});  // one block, held to finite values
+    // Each variable a block of its own: the pair goes in as two, each held to a finite value.
+    if (!allFinite(p.x) || !allFinite(p.y)) return;
+    game.writeBlock(varAddr(e.x.var), p.x);
+    game.writeBlock(varAddr(e.y.var), p.y);
   } else {
-    game.write(varAddr(e.y.var), p.y);
+    game.writeBlock(varAddr(e.y.var), p.y);
   }
-  if (e.extraYVar != kNoHudVar) game.write(varAddr(e.extraYVar), p.y + e.extraYOffset);
+  if (e.extraYVar != kNoHudVar) game.writeBlock(varAddr(e.extraYVar), p.y + e.extraYOffset);
 }
 
 // --- The layout file ----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "dispatcher/rows/aimedrows.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -256,10 +257,11 @@ Text rotateClockwise(const Act& act) { return rotate(act, turnedClockwise); }
 Text rotateCounterclockwise(const Act& act) { return rotate(act, turnedCounterclockwise); }
 
 // The game's code lets the player's walk style be changed once this byte is a short jump.
-constexpr std::uint8_t kShortJump = 0xEB;
+constexpr std::array<std::uint8_t, 1> kShortJump{0xEB};
 
+// Whatever the byte held before (the game's own is not known): in a game of the chosen version.
 void openWalkCode(const Act& act) {
-  if (!act.aim.aiming()) act.game.write(gameAddrs.at(fixed::walkCodeAddr), kShortJump);
+  if (!act.aim.aiming()) act.game.writeCode({gameAddrs.at(fixed::walkCodeAddr)}, kShortJump);
 }
 
 // Next, previous: the walk style read and stepped.

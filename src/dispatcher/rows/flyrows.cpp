@@ -61,7 +61,7 @@ void fly(RowCall& call) {
   // height read as NaN) moves neither.
   if (!allFinite(at) || !allFinite(height)) return;
   if (move.moves) game.write(mat + matrix::posXY, at);
-  if (move.climbs) game.write(gameAddrs.flyZAddr, height);
+  if (move.climbs) game.writeBlock(gameAddrs.flyZAddr, height);
 }
 
 void faster(RowCall& call) {

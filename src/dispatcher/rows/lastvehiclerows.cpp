@@ -63,10 +63,10 @@ OnFoot onFootWithLastVehicle(const GameMemory& game) {
 bool freezeAt(const GameMemory& game, Addr car, const Vec3& at) {
   installCave(game);
   if (!caveInstalled(game)) return false;
-  game.write(gameAddrs.frozenPosAddr, at);
-  game.write(gameAddrs.frozenEntAddr, car);
-  if (gameAddrs.inVehicleAddr) game.write(gameAddrs.inVehicleAddr, std::uint8_t{0});
-  game.write(gameAddrs.freezeFlagAddr, std::uint8_t{1});
+  game.writeBlock(gameAddrs.frozenPosAddr, at);
+  game.writeBlock(gameAddrs.frozenEntAddr, car);
+  if (gameAddrs.inVehicleAddr) game.writeBlock(gameAddrs.inVehicleAddr, std::uint8_t{0});
+  game.writeBlock(gameAddrs.freezeFlagAddr, std::uint8_t{1});
   frozenEnt = car;
   freezeOn = true;
   return true;
@@ -77,7 +77,7 @@ void bringLastVehicle(RowCall& call) {
   const bool freeze = infofrm->frlastcarCheck->checked();
   if (freeze && game.read<std::uint8_t>(gameAddrs.freezeFlagAddr, 0) != 0) {
     freezeOn = false;
-    game.write(gameAddrs.freezeFlagAddr, std::uint8_t{0});
+    game.writeBlock(gameAddrs.freezeFlagAddr, std::uint8_t{0});
     call.main.ShowText("Unfreeze Car/Player");
     return;
   }

@@ -236,7 +236,7 @@ std::optional<CameraPlace> cameraPlace(const GameMemory& game) {
 void writeCameraDistance(const GameMemory& game, const CameraPlace& place, float distance) {
   if (overLiveBlock(game, place.at, sizeof(float), cameraBlocks())) return;
   place.distance = distance;
-  game.write(place.at, distance);
+  game.writeBlock(place.at, distance);
 }
 
 // The camera nearer (delta < 0) or farther; in a vehicle it moves away only up to one step
@@ -319,10 +319,16 @@ void pedsEverywhere(RowCall&) {
     if (!model) return;
     models[k] = *model < kFirstPedModel ? kSuedeShoesModels[k] : *model;
   }
-  cheatStr = std::string(kSuedeShoesCode);
   GameHandle game = openGame();
-  for (std::size_t k = 0; k < models.size(); ++k)
-    game.write(gameAddrs.at(fixed::suedeShoesModelSites[k]), models[k]);
+  for (std::size_t k = 0; k < models.size(); ++k) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&models[k]);
+    // An operand of the cheat's code, any model before: only the version is checked. The
+    // code typed over models not written would give the game's own.
+    if (!game.writeCode({gameAddrs.at(fixed::suedeShoesModelSites[k])},
+                        std::span(bytes, sizeof models[k])))
+      return;
+  }
+  cheatStr = std::string(kSuedeShoesCode);
 }
 
 struct RecruitRow {

@@ -151,8 +151,8 @@ std::int32_t ammoAdded(std::int64_t ammo, std::int64_t amount) {
   return static_cast<std::int32_t>(sum <= 0 ? 0 : sum);
 }
 
-// A slot whose ammunition cannot be read is left; without the player, or when nothing went
-// in, nothing is said.
+// A slot whose ammunition cannot be read is left; without the player, or unless every slot
+// went in, nothing is said.
 void addAmmo(RowCall& call) {
   const std::optional<std::int64_t> amount = spinValue(kAmmoSlot);
   if (!amount) return;
@@ -160,13 +160,13 @@ void addAmmo(RowCall& call) {
   GameHandle game = openGame();
   const Addr ped = game.read<Addr>(gameAddrs.playerPedAddr, 0);
   if (!ped) return;
-  bool written = false;
+  bool all = true;
   for (std::uint32_t slot = kFirstAmmoSlot; slot <= kLastAmmoSlot; ++slot) {
     const auto at = ped + ped::totalAmmo(slot);
     std::int32_t ammo = 0;
-    if (game.readInto(at, ammo)) written = game.write(at, ammoAdded(ammo, *amount)) || written;
+    all = game.readInto(at, ammo) && game.write(at, ammoAdded(ammo, *amount)) && all;
   }
-  if (written) show(call, "Add " + std::to_string(*amount) + " Ammo");
+  if (all) show(call, "Add " + std::to_string(*amount) + " Ammo");
 }
 
 // --- Skill statistics -------------------------------------------------------------------------

@@ -101,7 +101,7 @@ std::string carName(const GameMemory& game, Addr vehicle) {
 // The freeze ends: its switch cleared where the cave holds it.
 void endFreeze(const GameMemory& game) {
   freezeOn = false;
-  if (caveInstalled(game)) game.write<std::uint8_t>(gameAddrs.freezeFlagAddr, 0);
+  if (caveInstalled(game)) game.writeBlock<std::uint8_t>(gameAddrs.freezeFlagAddr, 0);
 }
 
 void teleportToPlayer(RowCall& call) {
@@ -193,11 +193,11 @@ std::optional<Place> playerPlace(const GameMemory& game) {
 bool freezeAt(const GameMemory& game, Addr entity, const Vec3& pos, bool human) {
   const CaveInstall cave = installCave(game);
   if (cave == CaveInstall::blocked || cave == CaveInstall::writeFailed) return false;
-  game.write(gameAddrs.frozenPosAddr, pos);
-  game.write(gameAddrs.frozenEntAddr, entity);
+  game.writeBlock(gameAddrs.frozenPosAddr, pos);
+  game.writeBlock(gameAddrs.frozenEntAddr, entity);
   if (gameAddrs.inVehicleAddr)
-    game.write(gameAddrs.inVehicleAddr, static_cast<std::uint8_t>(human ? 1 : 0));
-  game.write(gameAddrs.freezeFlagAddr, std::uint8_t{1});
+    game.writeBlock(gameAddrs.inVehicleAddr, static_cast<std::uint8_t>(human ? 1 : 0));
+  game.writeBlock(gameAddrs.freezeFlagAddr, std::uint8_t{1});
   frozenEnt = entity;
   freezeOn = true;
   return true;

@@ -25,18 +25,20 @@ SpawnResult SpawnCar(std::uint16_t model) {
   EnableDebugPrivilege(true);
   GameHandle game = openGame();
   const std::span<const std::uint8_t> jump = gameAddrs.at(kSpawnJump);
+  const CodeSite site{gameAddrs.spawnHookAddr, gameAddrs.at(origcode::spawnHook.code), jump};
+  // Neither the routine nor a request where the jump cannot go or stand.
+  if (!game.codeWritable(site)) return SpawnResult::foreignCode;
   std::array<std::uint8_t, 5> hook{};
   static_assert(hook.size() == x86::spawnJump10.size() && hook.size() == x86::spawnJump101.size());
   if (!game.readBytes(gameAddrs.spawnHookAddr, hook.data(), hook.size()))
     return SpawnResult::foreignCode;
   if (!holds(hook, jump)) {
-    if (!holds(hook, gameAddrs.at(origcode::spawnHook.code))) return SpawnResult::foreignCode;
     // The routine before the jump into it: the game may pass the hook at any moment.
-    if (!game.writeBytes(gameAddrs.spawnCaveAddr, gameAddrs.at(kSpawnCode)))
+    if (!game.writeBlock(gameAddrs.spawnCaveAddr, gameAddrs.at(kSpawnCode)) ||
+        !game.writeCode(site, jump))
       return SpawnResult::writeFailed;
-    game.writeBytes(gameAddrs.spawnHookAddr, jump);
   }
-  game.write(gameAddrs.spawnRequestAddr, model);
+  if (!game.writeBlock(gameAddrs.spawnRequestAddr, model)) return SpawnResult::writeFailed;
   return SpawnResult::requested;
 }
 

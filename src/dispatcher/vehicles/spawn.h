@@ -16,7 +16,7 @@ enum class SpawnResult : std::uint8_t {
   requested,    // the model is in the request cell (the routine installed first if need be)
   foreignCode,  // the hook's place holds neither the game's own bytes nor our jump (another
                 // version than the one chosen, another program's patch): nothing written
-  writeFailed,  // the routine did not reach the game: neither the jump nor the model written
+  writeFailed,  // a write did not go in: nothing after it written, no model requested
 };
 
 // Finds the game window by its class, installs the routine when the hook's place still holds
