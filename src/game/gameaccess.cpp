@@ -141,6 +141,10 @@ GameAction::~GameAction() {
 
 GameAction* GameAction::current() { return currentAction; }
 
+OutsideAction::OutsideAction() : suspended_(std::exchange(currentAction, nullptr)) {}
+
+OutsideAction::~OutsideAction() { currentAction = suspended_; }
+
 void setWrongVersionHandler(void (*handler)()) { wrongVersionHandler = handler; }
 
 void GameHandle::close() {

@@ -221,6 +221,19 @@ class GameAction {
   bool wrongVersion_ = false;
 };
 
+// While it lives, writes belong to no action: a message that reports the failure of its action
+// still goes into the game after the write that failed.
+class OutsideAction {
+ public:
+  OutsideAction();
+  ~OutsideAction();
+  OutsideAction(const OutsideAction&) = delete;
+  OutsideAction& operator=(const OutsideAction&) = delete;
+
+ private:
+  GameAction* suspended_;
+};
+
 // Told at the end of an outermost action that met a game of another version than the chosen
 // one (the main window shows it to the player); nothing is told without a handler.
 void setWrongVersionHandler(void (*handler)());

@@ -462,7 +462,8 @@ TEST_F(Effects, HealthCarIsKeptWhileItIsThere) {
 }
 
 // The game gone while the tick reads: every pointer read is 0 and nothing is written through
-// one; only the fixed addresses are.
+// one; only the fixed addresses of the game's data are. No block of ours is written into a game
+// that cannot be read: nothing tells that it is of the chosen version.
 TEST_F(Effects, FailedReadsLeaveNoPointerToWriteThrough) {
   seatPlayer();
   lastCar = healthCar = kSeedVehicle;
@@ -480,7 +481,8 @@ TEST_F(Effects, FailedReadsLeaveNoPointerToWriteThrough) {
     EXPECT_LT(at, plat::kSeedPed) << line;
   }
   EXPECT_TRUE(has(lines, W(0xB7CDB8, 0.0f)));  // the run speed given back
-  EXPECT_TRUE(has(lines, W(gameAddrs.freezeFlagAddr, std::uint8_t{0})));  // no matrix: let go
+  EXPECT_FALSE(has(lines, W(gameAddrs.freezeFlagAddr, std::uint8_t{0})));
+  EXPECT_FALSE(freezeOn);  // no matrix: let go
 }
 
 TEST_F(Effects, EffectsTickRunsFromTheMainWindowsTimer) {

@@ -49,6 +49,10 @@ class GateWatch : public PlatformDecorator {
           !own_.contains(at))
         operands_.push_back(at);
     }
+    // The cave's hook and byte: the game's own code there is in no table (the hook keeps the
+    // game's tail behind its jump), so a game of the chosen version is all they need.
+    for (const Addr at : {chosen_.caveHookAddr, chosen_.caveByteAddr})
+      if (!own_.contains(at)) operands_.push_back(at);
   }
 
   // The next writes are one new action: a failed write of an earlier one allows its text.

@@ -624,14 +624,14 @@ TEST_F(LangTest, RadioRowAndTargetRowShareOneHelpText) {
 
 TEST(TextTables, CountsOfThePanelsAndTheToolWindowsTexts) {
   // The panel's switch: message texts, main window, about box, key dialog, panel, lists.
-  EXPECT_EQ(messageTexts().size(), 19u);
+  EXPECT_EQ(messageTexts().size(), 20u);
   EXPECT_EQ(mainTexts().size() + aboutTexts().size() + keyDialogTexts().size(), 21u);
   EXPECT_EQ(panelTexts().size(), 29u);
   EXPECT_EQ(RecruitWeapons.size() + WeekDays.size() + WeatherNames.size(), 96u);
   EXPECT_EQ(messageTexts().size() + mainTexts().size() + aboutTexts().size() +
                 keyDialogTexts().size() + panelTexts().size() + RecruitWeapons.size() +
                 WeekDays.size() + WeatherNames.size(),
-            165u);
+            166u);
   // The tool windows' routines, and the playlist's refusal of a track its code page cannot
   // hold.
   EXPECT_EQ(teleporterTexts().size() + garageTexts().size() + statsTexts().size() +

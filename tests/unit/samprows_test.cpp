@@ -397,20 +397,20 @@ TEST_F(Samp, TransitionOnNextIdWithNobodyStaysOnAndStopsWithTheGameOrTheMode) {
   }
 }
 
-// Where a live routine of another toggle lies over the cave, the cave cannot go in: the
-// player is brought all the same, without the freeze, and the routine is left whole.
-TEST_F(Samp, BringWithoutTheFreezeWhereTheCaveCannotGoIn) {
+// A live routine of another toggle lies beside the cave, not in it: the cave goes in, the
+// player is brought and frozen, and the routine is left whole.
+TEST_F(Samp, BringWithTheFreezeBesideALiveRoutine) {
   infofrm->frpedCheck->setChecked(true);
-  ASSERT_EQ(infofrm->onoff(1084), trOn);  // its routine lies over the cave's end
+  ASSERT_EQ(infofrm->onoff(1084), trOn);
   const GameBlock* routine = findGameBlock(false, "targetCave");
   const Bytes before = bytesAt(routine->start, routine->length);
   player(3);
   curPlayerId = 3;
   log();
   press(370);
-  EXPECT_TRUE(said(log(), "Teleport Player to Me (3)"));
-  EXPECT_FALSE(freezeOn);
-  EXPECT_FALSE(caveInstalled(openGame()));
+  EXPECT_TRUE(said(log(), "Teleport Player to Me and Freeze (3)"));
+  EXPECT_TRUE(freezeOn);
+  EXPECT_TRUE(caveInstalled(openGame()));
   EXPECT_EQ(bytesAt(routine->start, routine->length), before);
 }
 

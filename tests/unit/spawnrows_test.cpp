@@ -66,6 +66,11 @@ TEST_F(SpawnRows, HookPlaceHoldingNeitherTheGamesBytesNorOurJumpWritesNothingAnd
   ChangeVersion(true);
   log();
   pressSlot(34);
+  const Log told{openLine(), closeLine(), openLine(), closeLine(),
+                 "msgbox \"Error\" \"" + wrongVersionMsg + "\" -> ok"};
+  EXPECT_EQ(log(), told);
+  // Once for that game: a second press writes nothing and tells nothing.
+  pressSlot(34);
   EXPECT_EQ(log(), (Log{openLine(), closeLine(), openLine(), closeLine()}));
   // Another program's patch at 1.0's place.
   ChangeVersion(false);

@@ -104,6 +104,13 @@ void endFreeze(const GameMemory& game) {
   if (caveInstalled(game)) game.writeBlock<std::uint8_t>(gameAddrs.freezeFlagAddr, 0);
 }
 
+// A teleport's outcome: its failure is told although its write failed.
+void showOutcome(RowCall& call, bool moved, const std::string& text) {
+  if (moved) return call.main.ShowText(text);
+  const OutsideAction report;
+  call.main.ShowText(text);
+}
+
 void teleportToPlayer(RowCall& call) {
   const int n = curPlayerId;
   std::optional<Body> body;
@@ -122,8 +129,8 @@ void teleportToPlayer(RowCall& call) {
       call.main.WriteCoord(ui::FloatToStr(static_cast<double>(body->pos.x) + 2.0),
                            ui::FloatToStr(body->pos.y), ui::FloatToStr(body->pos.z), "0",
                            body->interior, false);
-  call.main.ShowText((moved ? "Teleport to Player (" : "Teleport to Player Failed (") + id(n) +
-                     ")");
+  showOutcome(call, moved, (moved ? "Teleport to Player (" : "Teleport to Player Failed (") +
+                              id(n) + ")");
 }
 
 void teleportToVehicle(RowCall& call) {
@@ -145,8 +152,8 @@ void teleportToVehicle(RowCall& call) {
       call.main.WriteCoord(ui::FloatToStr(static_cast<double>(body->pos.x) + 4.0),
                            ui::FloatToStr(body->pos.y), ui::FloatToStr(body->pos.z), "0",
                            body->interior, false);
-  call.main.ShowText((moved ? "Teleport to Vehicle (" : "Teleport to Vehicle Failed (") + id(n) +
-                     " - " + name + ")");
+  showOutcome(call, moved, (moved ? "Teleport to Vehicle (" : "Teleport to Vehicle Failed (") +
+                              id(n) + " - " + name + ")");
 }
 
 void stepVehicle(RowCall& call) {
