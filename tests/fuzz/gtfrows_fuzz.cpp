@@ -13,6 +13,7 @@
 //   every teleport gives), in its interior, exactly when the point is a place (no coordinate
 //   is -1, which marks none, and the lifted height is finite); else where he stood.
 // Built and run by scripts/fuzz.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -39,19 +40,8 @@ struct Point {
   std::int32_t interior = 0;
 };
 
-struct Stand {
-  Vec3 pos{};
-  std::int32_t interior = 0;
-};
-
-// The player's place, or his car's while he drives, and his interior.
-Stand standOf(const GameMemory& game) {
-  const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
-  const bool driving = game.read(player + ped::state) == ped::stateInVehicle;
-  const Addr body = driving ? game.read(player + ped::vehicle) : player;
-  return {game.read(game.read(body + entity::matrix) + matrix::pos),
-          game.read(player + entity::interior)};
-}
+using fuzz::Stand;
+using fuzz::standOf;
 
 float finiteOr0(float v) { return std::isfinite(v) ? v : 0.0f; }
 

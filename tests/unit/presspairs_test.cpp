@@ -156,5 +156,41 @@ TEST_F(PressPairs, ACarriedEntityGoneGetsNothingFromTheNextPressOrTheEnd) {
   }
 }
 
+// The vehicle kept at full health (row 77) and the way back from the tuning garage (row 317,
+// "Move on a Former Place" ticked) are what the continuous effects act on later: with the car
+// gone (another car in its slot, or its matrix 0), the effects write nothing into its slot;
+// with the player's vehicle pointer into memory the game has not mapped, nothing through it.
+TEST_F(PressPairs, AKeptCarOrAWayBackGoneGetsNothingFromTheEffects) {
+  enum class Gone { replaced, unmapped, matrixZero };
+  infofrm->trtelCheck->setChecked(true);
+  for (const bool v101 : {false, true}) {
+    for (const int slot : {77, 317}) {
+      for (const Gone gone : {Gone::replaced, Gone::unmapped, Gone::matrixZero}) {
+        SCOPED_TRACE(testing::Message() << "row " << slot << ", gone " << static_cast<int>(gone)
+                                        << (v101 ? ", 1.01" : ", 1.0"));
+        startGame(v101);
+        drive(kCar);
+        const Acted first = pressed(slot);
+        ASSERT_FALSE(first.message.empty()) << "the first press did nothing";
+        switch (gone) {
+          case Gone::replaced: poke(kCar + entity::matrix.offset, Addr{kCar + 0x900}); break;
+          case Gone::unmapped: poke(gameAddrs.playerVehAddr, Addr{0x7F000000}); break;
+          case Gone::matrixZero: poke(kCar + entity::matrix.offset, Addr{0}); break;
+        }
+        if (gone == Gone::replaced) drive(0);
+        log();
+        for (int tick = 0; tick < 40; ++tick) ContinuousEffectsTick(*mainfrm);
+        for (const std::string& line : log()) {
+          EXPECT_FALSE(line.starts_with("write-failed")) << line;
+          // The car itself is still there when only the player's pointer went bad.
+          if (gone == Gone::unmapped) continue;
+          const Addr at = writtenAt(line);
+          EXPECT_FALSE(at >= kCar && at < kCar + 0x800) << line;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quarnel::test
