@@ -28,6 +28,7 @@
 #include "info/info.h"
 #include "info/settings.h"
 #include "main/main.h"
+#include "tools/teleporter/teleporter.h"
 #include "tools/teleporter/telfile.h"
 
 namespace {
@@ -61,10 +62,12 @@ std::vector<Point> pointsOf(const std::uint8_t* data, std::size_t size) {
   return points;
 }
 
-// A Single as text that reads back as itself, with the user's decimal separator.
+// A Single as text that reads back as itself, with the user's decimal separator: its exact
+// value (the shortest text of the Single may lie past the largest Single, which the reader
+// refuses).
 std::string text(float v, char separator) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(v));
+  std::snprintf(buffer, sizeof buffer, "%.17g", static_cast<double>(v));
   std::string t = buffer;
   if (const std::size_t dot = t.find('.'); dot != std::string::npos) t[dot] = separator;
   return t;
