@@ -37,6 +37,13 @@ void restoreCarryCode(const GameMemory& game) {
   carryPatchAt = 0;
 }
 
+// The carried entity is still the one taken: its matrix pointer is the one it had. Another
+// entity in its slot gets nothing of the carry's writes.
+bool stillHeld(const GameMemory& game) {
+  Addr matrix = 0;
+  return heldObj && game.readInto(heldObj + entity::matrix, matrix) && matrix == heldSig;
+}
+
 void stopCarrying(Tmainfrm& main) {
   main.Timer10.setEnabled(false);
   holding = false;
@@ -86,7 +93,7 @@ void CarryObject(Tmainfrm& main, bool marked) {
   carryPatched = false;
 
   if (holding) {
-    release(game, heldObj);
+    if (stillHeld(game)) release(game, heldObj);
     stopCarrying(main);
     return;
   }
@@ -156,7 +163,7 @@ void CarriedObjectTick(Tmainfrm& main) {
   }
   EnableDebugPrivilege(true);
   const GameMemory& game = manipProc;
-  if (game.read(heldObj + entity::matrix) != heldSig) return stopCarrying(main);  // gone
+  if (!stillHeld(game)) return stopCarrying(main);  // gone
   if (game.read<Addr>(gameAddrs.playerVehAddr) == heldObj) {
     // He got into the carried vehicle.
     game.write(heldObj + entity::attachedTo, Addr{0});
@@ -200,8 +207,13 @@ void CarriedObjectTick(Tmainfrm& main) {
   const CarryPlace place = carryPlace(carryCamHeading, carryTmp, carryPedAngle, grabDist, rotZ);
   carryPos = place.offset;
   carryRoll = place.roll;
-  game.write(carryOfsAddr, carryPos);
-  game.write(carryOfsAddr + 12, Vec3{rotX, rotY, carryRoll});
+  // A place the game does not take now it will not take on the next tick: the carry is given
+  // up once, as a drop, instead of being tried again every 15 ms.
+  if (!game.write(carryOfsAddr, carryPos) ||
+      !game.write(carryOfsAddr + 12, Vec3{rotX, rotY, carryRoll})) {
+    release(game, heldObj);
+    return stopCarrying(main);
+  }
 }
 
 void ThrowCarried(Tmainfrm& main) {
@@ -210,6 +222,7 @@ void ThrowCarried(Tmainfrm& main) {
   const float h = game.read<float>(gameAddrs.camHeadingAddr);
   const float p = game.read<float>(gameAddrs.camPitchAddr);
   holding = false;
+  if (!stillHeld(game)) return stopCarrying(main);  // gone: nothing of it is left to throw
   if (isHumanModel(game.read(heldObj + entity::model)))
     game.write(heldObj + ped::pedFlags, std::uint8_t{0});
   game.write(heldObj + entity::attachedTo, Addr{0});
@@ -223,9 +236,11 @@ void ThrowCarried(Tmainfrm& main) {
 void LetGoCarriedAtExit() {
   if (!manipProc && !holding) return;
   const GameMemory& game = manipProc;
-  game.write(heldObj + entity::attachedTo, Addr{0});
-  game.write(heldObj + entity::moveSpeed, Vec3{0, 0, 0});
-  game.write(heldObj + entity::turnSpeed, Vec3{0, 0, 0});
+  if (holding && stillHeld(game)) {
+    game.write(heldObj + entity::attachedTo, Addr{0});
+    game.write(heldObj + entity::moveSpeed, Vec3{0, 0, 0});
+    game.write(heldObj + entity::turnSpeed, Vec3{0, 0, 0});
+  }
   carryPos = {0, 0, 0};
   restoreCarryCode(game);
   holding = false;

@@ -80,7 +80,14 @@ void FireRow(Tmainfrm& main, const ChainRow& row, RowAction action) {
       startReleaseWait(main);
       break;
     case RowKind::code:
+      // Only a code this press produced is typed: a row that returns without one (a field
+      // holding no number) waits for the release like a press and types nothing.
+      cheatStr.clear();
       act();
+      if (cheatStr.empty()) {
+        startReleaseWait(main);
+        break;
+      }
       main.Timer1.setEnabled(false);
       main.Timer2.setEnabled(true);
       break;

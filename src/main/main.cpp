@@ -1,6 +1,7 @@
 #include "main/main.h"
 
 #include <array>
+#include <utility>
 
 #include "dispatcher/attach.h"
 #include "dispatcher/carry.h"
@@ -531,7 +532,9 @@ void Tmainfrm::Timer2Timer(ui::Component&) {
   if (!PollRelease()) return;
   Timer2.setEnabled(false);
   Timer1.setEnabled(true);
-  TypeCheat(cheatStr);
+  // The code is typed once: a later wait types only what its own press stored.
+  const std::string code = std::exchange(cheatStr, {});
+  if (!code.empty()) TypeCheat(code);
 }
 
 void Tmainfrm::Timer3Timer(ui::Component&) {

@@ -5,6 +5,8 @@
 // in a game of the chosen version and while it holds the trainer's bytes or the game's own
 // (code somebody else patched is left alone), a block of ours only into its own bytes. A switch
 // of the code cave is written only while the cave is installed.
+#include <optional>
+
 #include "dispatcher/attach.h"
 #include "dispatcher/carry.h"
 #include "info/settings.h"
@@ -14,6 +16,7 @@
 #include "info/weaponsets.h"
 #include "game/gamecode.h"
 #include "game/gamelayout.h"
+#include "main/coords.h"
 #include "main/main.h"
 #include "game/x86code.h"
 #include "ui/inifile.h"
@@ -42,10 +45,15 @@ void revertSites(const ToggleRow& toggle, const GameMemory& game) {
 // The jet pack off, as its toggle switches it off, with the panel's option as it left it.
 void jetPackOff(const GameMemory& game) {
   game.writeBlock(gameAddrs.flyFlagAddr, std::uint8_t{0});
-  const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
-  game.write(player + entity::moveSpeedZ, 0.0f);
-  game.write(player + entity::physicalFlags3,
-             static_cast<std::uint8_t>(game.read(player + entity::physicalFlags3) & kClearFlyBits));
+  // Without a player (a menu, a loading screen) there is nobody to land; a flag byte that
+  // could not be read is not written back from nothing.
+  if (const std::optional<Addr> player = gamePointer(game, gameAddrs.playerPedAddr)) {
+    std::uint8_t flags = 0;
+    if (game.readInto(*player + entity::physicalFlags3, flags)) {
+      game.write(*player + entity::moveSpeedZ, 0.0f);
+      game.write(*player + entity::physicalFlags3, static_cast<std::uint8_t>(flags & kClearFlyBits));
+    }
+  }
   if (disableSteer) {
     for (auto [saved, option] : {std::pair{&mouseSteerSaved, fixed::steerWithMouseAddr},
                                  std::pair{&mouseFlySaved, fixed::flyWithMouseAddr}}) {
@@ -54,9 +62,11 @@ void jetPackOff(const GameMemory& game) {
       game.write<std::uint8_t>(gameAddrs.at(option), 1);
     }
   }
-  if (const Addr vehicle = game.read<Addr>(gameAddrs.playerVehAddr))
-    game.write(vehicle + entity::physicalFlags,
-               game.read(vehicle + entity::physicalFlags) & ~kFlyingVehicleBit);
+  if (const std::optional<Addr> vehicle = gamePointer(game, gameAddrs.playerVehAddr)) {
+    std::uint32_t flags = 0;
+    if (game.readInto(*vehicle + entity::physicalFlags, flags))
+      game.write(*vehicle + entity::physicalFlags, flags & ~kFlyingVehicleBit);
+  }
 }
 
 }  // namespace

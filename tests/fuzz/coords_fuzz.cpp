@@ -29,21 +29,10 @@ namespace {
 using fuzz::check;
 using namespace quarnel;
 
-struct Stand {
-  Vec3 pos{};
-  std::int32_t interior = 0;
-};
+using fuzz::Stand;
+using fuzz::standOf;
 
 bool operator==(const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-
-// The player's place, or his car's while he drives, and his interior.
-Stand standOf(const GameMemory& game) {
-  const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
-  const bool driving = game.read(player + ped::state) == ped::stateInVehicle;
-  const Addr body = driving ? game.read(player + ped::vehicle) : player;
-  return {game.read(game.read(body + entity::matrix) + matrix::pos),
-          game.read(player + entity::interior)};
-}
 
 bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 

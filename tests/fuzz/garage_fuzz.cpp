@@ -2,15 +2,18 @@
 // is even is a quick-slot file (the rest as it is, of any length); an odd one is a garage file
 // (INI text). Then:
 // - nothing crashes, and the sanitizers see nothing;
-// - a quick slot is there exactly when the file holds its 63 record bytes, and put back into
+// - a quick slot is there exactly when the file holds its 63 record bytes, which it holds as
+//   they are, with the flag byte behind them (0 past the file's end); put back into
 //   the file it reads back the same, leaving the other slot's bytes as they were;
-// - every place of a garage file reads without failing, and written into a fresh file reads
+// - every place of a garage file reads without failing, each field from its own key, and
+//   written into a fresh file reads
 //   back the same; a file counts as a garage file exactly when one of its 34 places is there.
 // Built and run by scripts/fuzz.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/garagewords.h"
@@ -32,6 +35,12 @@ void quickSlots(const std::string& file) {
     const std::size_t at = kQuickSlotStride * static_cast<std::size_t>(slot);
     check(quick.has_value() == (file.size() >= at + kStoredCarSize));
     if (!quick) continue;
+    // The input's own bytes: the record at 0 or 64, its flag right behind it (0 when the file
+    // ends before).
+    check(std::memcmp(&quick->rec, file.data() + at, kStoredCarSize) == 0);
+    const std::size_t flagAt = at + kStoredCarSize;
+    check(quick->tuning ==
+          (file.size() > flagAt ? static_cast<std::uint8_t>(file[flagAt]) : std::uint8_t{0}));
     const std::string again = withQuickSlot(file, slot, *quick);
     check(again.size() >= file.size());
     check(again.compare(0, file.size(), file) == 0 ||
@@ -45,6 +54,22 @@ void quickSlots(const std::string& file) {
   }
 }
 
+// Each field comes from its own key of the place's section (the keys as a garage file names
+// them, written out here once more): none from another's.
+void checkKeys(const ui::IniFile& ini, int garage, int place, const CarFields& car) {
+  const std::string s = "Garage" + std::to_string(garage) + "_Place" + std::to_string(place);
+  check(car.name == ini.readString(s, place == 1 ? "Car1" : "Car2", "none"));
+  const std::pair<const char*, int> numbers[] = {
+      {"BodyColor", car.bodyColor}, {"StripColor", car.stripColor}, {"Wheels", car.wheels},
+      {"Nitro", car.nitro},         {"Paint", car.paint},           {"Extra", car.extra}};
+  for (const auto& [key, value] : numbers) check(value == ini.readInteger(s, key, 0));
+  const std::pair<const char*, bool> flags[] = {
+      {"BP", car.proofs[0]}, {"FP", car.proofs[1]}, {"EP", car.proofs[2]},
+      {"DP", car.proofs[3]}, {"KP", car.proofs[4]}, {"Stereo", car.stereo},
+      {"Tuning", car.tuning}, {"Hydraulic", car.hydraulic}};
+  for (const auto& [key, value] : flags) check(value == ini.readBool(s, key, false));
+}
+
 void garageFile(fuzz::MemoryPlatform& memory, const std::string& text) {
   memory.files.clear();
   memory.files[kPath] = text;
@@ -56,6 +81,7 @@ void garageFile(fuzz::MemoryPlatform& memory, const std::string& text) {
     for (int place = 1; place <= 2; ++place) {
       any = any || placeExists(ini, g, place);
       read.push_back(readPlace(ini, g, place));
+      checkKeys(ini, g, place, read.back());
       writePlace(copy, g, place, read.back());
     }
   check(isGarageFile(ini) == any);

@@ -11,7 +11,8 @@
 //   takes, and every Single of the table is finite;
 // - the start writes into the game only the recruit weapons, the kill mode, the peds' fight
 //   and the freeze switch: each recruit weapon is the one its list shows (by the list's
-//   mapping of items to weapon ids), written only while its cheat is on;
+//   mapping of items to weapon ids), written only while its cheat is on; the kill mode and
+//   the peds' fight are the ones their boxes show, the freeze switch goes off;
 // - the file written back, read by a second start, gives the same value for every key of the
 //   table, the same window place and the same custom colours.
 // Built and run by scripts/fuzz.
@@ -119,11 +120,31 @@ std::vector<Write> writesOf(const std::vector<std::string>& log) {
   return writes;
 }
 
+// The bytes a write of `code` gives.
+template <std::size_t N>
+std::vector<std::uint8_t> bytesOf(const Code<N>& code) {
+  return std::vector<std::uint8_t>(code.begin(), code.end());
+}
+
 void checkStartWrites(const std::vector<Write>& writes) {
   for (const Write& w : writes) {
-    bool known = w.at == gameAddrs.at(kKillModeBytes) ||
-                 w.at == gameAddrs.at(fixed::pedsAttackEachOtherAddr) ||
-                 w.at == gameAddrs.freezeFlagAddr;
+    // Each value the way the panel's box says, not only at its place: the kill mode by the
+    // state while "killCheck" is ticked, else by the health; the peds fight each other while
+    // "With Weapon" is; the freeze switch only goes off.
+    bool known = false;
+    if (w.at == gameAddrs.at(kKillModeBytes)) {
+      known = true;
+      check(w.bytes == bytesOf(infofrm->killCheck->checked() ? kKillByState : kKillByHealth));
+    }
+    if (w.at == gameAddrs.at(fixed::pedsAttackEachOtherAddr)) {
+      known = true;
+      const bool withWeapon = infofrm->get<ui::CheckBox>("withgunCheck").checked();
+      check(w.bytes == std::vector<std::uint8_t>{static_cast<std::uint8_t>(withWeapon)});
+    }
+    if (w.at == gameAddrs.freezeFlagAddr) {
+      known = true;
+      check(w.bytes == std::vector<std::uint8_t>{0});
+    }
     for (std::size_t k = 0; k < std::size(kRecruitSlots); ++k) {
       if (w.at != gameAddrs.recruitAddrA[k + 1] && w.at != gameAddrs.recruitAddrB[k + 1]) continue;
       known = true;

@@ -127,4 +127,18 @@ inline void placePlayer(sim::SimPlatform& sim, bool driving) {
   put(gameAddrs.posEntityAddr, driving ? plat::kSeedVehicle : plat::kSeedPed);
 }
 
+// Where the player stands (his car's place while he drives) and his interior.
+struct Stand {
+  quarnel::Vec3 pos{};
+  std::int32_t interior = 0;
+};
+inline Stand standOf(const quarnel::GameMemory& game) {
+  using namespace quarnel;
+  const Addr player = game.read<Addr>(gameAddrs.playerPedAddr);
+  const bool driving = game.read(player + ped::state) == ped::stateInVehicle;
+  const Addr body = driving ? game.read(player + ped::vehicle) : player;
+  return {game.read(game.read(body + entity::matrix) + matrix::pos),
+          game.read(player + entity::interior)};
+}
+
 }  // namespace fuzz

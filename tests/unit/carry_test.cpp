@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "move_fixture.h"
+#include "platform_decorator.h"
 
 namespace quarnel::test {
 namespace {
@@ -382,6 +383,23 @@ TEST_F(Carry, ThrowSendsTheEntityAlongTheCameraWithThePowerAndNoSpin) {
   log();
   press(253);  // nothing carried: nothing happens
   EXPECT_EQ(log(), Log{});
+}
+
+// A carried human whose attachment offset the game does not take (his record ends before it)
+// is let go on the first tick that fails, not tried again every 15 ms.
+TEST_F(Carry, AHumanWhosePlaceCannotBeWrittenIsGivenUpOnce) {
+  const Addr h = human();
+  aim(h);
+  press(250);
+  ASSERT_TRUE(holding);
+  const Addr offset = h + ped::attachOffset.offset;
+  const WritesFailIn cut(*sim_, offset, offset + 24);
+  wait(15);
+  EXPECT_EQ(attachedTo(h), 0u);
+  log();
+  wait(150);
+  for (const std::string& line : log()) EXPECT_FALSE(line.starts_with("write")) << line;
+  expectIdle();
 }
 
 // The carry code is never written over code that is neither the game's nor the carry's.

@@ -263,7 +263,7 @@ TEST_F(CheatCodeRows, EveryCodeRowTypesItsCodeOnceItsKeyIsUp) {
 TEST_F(CheatCodeRows, CodeRowsTypeNothingInSampMode) {
   startGame(false, true);
   pressSlot(4);
-  EXPECT_EQ(cheatStr, "HESOYAM");
+  EXPECT_EQ(cheatStr, "");  // the wait took the code, and typed it nowhere
   EXPECT_EQ(log(), Log{});
   EXPECT_TRUE(mainfrm->Timer1.enabled());
   EXPECT_FALSE(mainfrm->Timer2.enabled());

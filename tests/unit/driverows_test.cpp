@@ -305,6 +305,17 @@ TEST_F(DriveRows, PacedTurnsOncePerDelayWhileHeldAndOncePerPressWithoutDelay) {
   wait(30);
 }
 
+// A delay typed past its least end, still in the edit, is that end (no delay) for both its
+// readers: the turn itself and the dispatcher's choice of a release wait. Held, it turns once.
+TEST_F(DriveRows, ADelayTypedBelowZeroTurnsOncePerPress) {
+  bind(205, makeHotkey(F6, F6));
+  infofrm->row(205).spin().setValue(10);
+  infofrm->rdelaySpin->userSetText("-1");
+  log();
+  EXPECT_EQ(turnsWhileHeld(500), 1);
+  EXPECT_FALSE(mainfrm->Timer7.enabled());
+}
+
 TEST_F(DriveRows, TheLeftRowPacesWithItsOwnTimer) {
   bind(204, makeHotkey(F7, F7));
   infofrm->row(204).spin().setValue(10);

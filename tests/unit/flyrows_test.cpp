@@ -53,7 +53,7 @@ TEST_F(FlyRows, WithTheJetPackOffNothingMovesAndTheHandleStillCloses) {
   }
 }
 
-// Without the flyer or its matrix (no ped, his matrix 0, in a vehicle whose pointer is 0 or
+// Without the flyer or its matrix (no ped, his matrix 0 or unmapped, in a vehicle whose pointer is 0 or
 // leads into memory the game has not mapped, the vehicle's matrix 0) the rows that move it
 // write nothing, the height included; straight up and down need nothing of the flyer.
 TEST_F(FlyRows, WithoutTheFlyerOrItsMatrixTheCameraRowsWriteNothing) {
@@ -67,6 +67,7 @@ TEST_F(FlyRows, WithoutTheFlyerOrItsMatrixTheCameraRowsWriteNothing) {
       {"no ped", 0},
       {"the ped unmapped", 0x7F000000},
       {"his matrix 0", kPed, 0},
+      {"his matrix unmapped", kPed, 0x7F000000},  // its place unread: no height step alone
       {"in a vehicle, its pointer 0", kPed, plat::kSeedPedMatrix, true, 0},
       {"in a vehicle, its pointer unmapped", kPed, plat::kSeedPedMatrix, true, 0x7F000000},
       {"in a vehicle, its matrix 0", kPed, plat::kSeedPedMatrix, true, kCar, 0},

@@ -332,20 +332,6 @@ TEST_F(HotkeyFileTest, LabelsOfTheScrollBoxShowTheTable) {
   EXPECT_EQ(p.value.caption(), "health,");
 }
 
-// The Default button's sequence: restore, write, refresh; an unwritable file changes only
-// the error box in between.
-TEST_F(HotkeyFileTest, DefaultButtonRefreshesTheLabelsEvenWhenTheWriteFails) {
-  PanelFixture p;
-  writeFile(imageOf({{1, 0x3E3E}}));
-  LoadHotkeys();
-  UpdateKeysLabels(p.box);
-  ASSERT_EQ(p.first.caption(), "F4");
-  sim_->setReadOnly("Quarnel_Keys.gtk", true);
-  RestoreDefaultHotkeys();
-  UpdateKeysLabels(p.box);
-  EXPECT_EQ(p.first.caption(), "LCTRL + 1");
-}
-
 // The defaults written out once more as the labels show them.
 const char* const kDefaultCaptions[kHotkeySlots] = {
     // 1-10

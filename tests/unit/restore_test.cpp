@@ -156,6 +156,29 @@ TEST_F(RestoreTest, JetPackOnIsSwitchedOffWithTheMouseOptionsBackWhenThePanelSai
   }
 }
 
+// The jet pack on at the end while the game has no player (a menu, a loading screen): its
+// flag goes off, and nothing is written through the player's 0 pointer.
+TEST_F(RestoreTest, JetPackOnWithoutAPlayerWritesNothingThroughZero) {
+  for (bool v101 : {false, true}) {
+    SCOPED_TRACE(v101);
+    startWith(v101);
+    const GameAddrs a = gameAddrs;
+    ASSERT_EQ(infofrm->onoff(1059), trOn);
+    pokeAs<Addr>(a.playerPedAddr, 0);
+    sim_->takeLog();
+    end();
+    EXPECT_EQ(peekAs<std::uint8_t>(a.flyFlagAddr), 0);
+    for (const std::string& line : sim_->takeLog()) {
+      if (!line.starts_with("write")) continue;  // a write that went in, or one that failed
+      EXPECT_GE(std::stoul(line.substr(line.find(' ') + 1, 10), nullptr, 16), 0x10000ul) << line;
+    }
+    resetAllUnits();
+    ui::app().reset();
+    sim_->releaseMutexes();
+    sim_->stopGame();
+  }
+}
+
 TEST_F(RestoreTest, OverlaysThatAreOnAreBlankedThroughTheirHandles) {
   for (bool v101 : {false, true}) {
     for (bool speedo : {true, false}) {
@@ -197,6 +220,7 @@ TEST_F(RestoreTest, CarriedObjectIsLetGoAtRestAndTheFixedCameraHandleCloses) {
   manipProc = findAndOpenGame(ByTitle::No);
   holding = true;
   heldObj = kObject;
+  heldSig = plat::kSeedVehicleMatrix;  // as the take noted it
   fixCam = true;
   attachProc = findAndOpenGame(ByTitle::No);
   // A human was carried: the game's code that would let him go is patched out.

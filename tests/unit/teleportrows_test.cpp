@@ -241,23 +241,23 @@ TEST_F(TeleportRowsTest, TheSavedCoordinatesRowsWithoutAPlayerDoNothing) {
 
 // --- The map target ----------------------------------------------------------------------------
 
-// The scan reads blips 1 to 350, 40 bytes apart: the last one counts, the one after it and
-// blip 0 do not.
+// The scan reads the game's table, blips 1 to 175, 40 bytes apart: the last one counts; the
+// one after it, one as far as twice the table and blip 0 do not.
 TEST_F(TeleportRowsTest, TheMapTargetScanEndsAtItsLastBlip) {
   const Addr pedPointer = gameAddrs.playerPedAddr;
   const Addr mat = plat::kSeedPedMatrix;
   const Addr blips = gameAddrs.radarBlipsAddr;
-  for (int blip : {350, 351, 0}) {
-    for (int i : {350, 351, 0}) poke(blips + 40 * i, std::uint8_t{0});
+  for (int blip : {175, 176, 350, 0}) {
+    for (int i : {175, 176, 350, 0}) poke(blips + 40 * i, std::uint8_t{0});
     poke(blips + 40 * blip, std::uint8_t{41});
     poke(blips + 40 * blip - 0x1C, Vec3{1000.0f, -500.0f, 0});
     poke(mat + matrix::pos, Vec3{1, 2, 3});
     gameAddrs.playerPedAddr = pedPointer;
     press(kTarget);
     const Vec3 at = peek<Vec3>(mat + matrix::pos);
-    EXPECT_EQ(at.x, blip == 350 ? 1000.0f : 1.0f) << blip;
-    EXPECT_EQ(at.y, blip == 350 ? -500.0f : 2.0f) << blip;
-    EXPECT_EQ(at.z, blip == 350 ? 3.2f : 3.0f) << blip;
+    EXPECT_EQ(at.x, blip == 175 ? 1000.0f : 1.0f) << blip;
+    EXPECT_EQ(at.y, blip == 175 ? -500.0f : 2.0f) << blip;
+    EXPECT_EQ(at.z, blip == 175 ? 3.2f : 3.0f) << blip;
   }
 }
 
@@ -308,6 +308,23 @@ TEST_F(TeleportRowsTest, InteriorStepsWithoutAPlayerWriteNothingAndSayNothing) {
       EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(a)), 7) << pointer;
     EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(fixed::outdoorResetAddr)), 9) << pointer;
   }
+}
+
+// The player's own interior refused by the game: the step went nowhere, so none of the
+// game's copies follows it and nothing is said.
+TEST_F(TeleportRowsTest, InteriorStepsWhoseInteriorWriteIsRefusedSayNothing) {
+  const Addr interior = plat::kSeedPed + entity::interior.offset;
+  poke(interior, std::int32_t{3});
+  for (const VersionedAddr& a : fixed::interiorAddrs) poke(gameAddrs.at(a), std::int32_t{3});
+  poke(gameAddrs.at(fixed::outdoorResetAddr), std::int32_t{9});
+  {
+    const WritesFailIn refused(*sim_, interior, interior + 4);
+    EXPECT_EQ(press(kNextInterior), Msgs{});
+    EXPECT_EQ(press(kPrevInterior), Msgs{});
+  }
+  for (const VersionedAddr& a : fixed::interiorAddrs)
+    EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(a)), 3);
+  EXPECT_EQ(peek<std::int32_t>(gameAddrs.at(fixed::outdoorResetAddr)), 9);
 }
 
 // In a vehicle that cannot be read (its pointer leads into memory the game has not mapped) a
@@ -408,6 +425,7 @@ TEST_F(TuningGarageTest, ACarThatCannotBeMovedGoesNowhereAndArmsNoReturn) {
   infofrm->trtelCheck->setChecked(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    startGame(false);  // a sound game for each case: only its own fault stops the trip
     driveOutside(411);
     if (c.carMatrix) poke(car + entity::matrix.offset, *c.carMatrix);
     if (c.vehicle) {
@@ -518,20 +536,37 @@ TEST_F(TeleportRowsTest, AddingTheCurrentPlaceWithoutAPlaceToReadAddsNothing) {
     startGame(false);
     for (Addr at : {gameAddrs.playerPedAddr, gameAddrs.posEntityAddr}) poke(at, c.ped);
     poke(plat::kSeedPed + entity::matrix.offset, c.matrix);
-    telfrm->xed.setText("7");
+    // The fields still hold a whole point, as after the last one added.
+    const char* const last[] = {"7", "8", "9", "90"};
+    ui::Edit* const fields[] = {&telfrm->xed, &telfrm->yed, &telfrm->zed, &telfrm->anged};
+    for (std::size_t i = 0; i < std::size(fields); ++i) fields[i]->setText(last[i]);
     EXPECT_EQ(press(kTeleporterSlot), Msgs{});
     EXPECT_EQ(telfrm->Tree.totalCount(), 0);
-    EXPECT_EQ(telfrm->xed.text(), "7");
+    for (std::size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(fields[i]->text(), last[i]);
   }
 }
 
-TEST_F(TeleportRowsTest, AGameOfAnotherTitleIsSaidNotAsked) {
-  wndTitle = "no such title";
-  telAddedByKey = false;
-  EXPECT_EQ(press(kTeleporterSlot), Msgs{"GTA: San Andreas is not running!"});
-  EXPECT_EQ(telfrm->Tree.totalCount(), 0);
-  EXPECT_FALSE(telAddedByKey);
-  for (const std::string& line : log()) EXPECT_EQ(line.rfind("msgbox", 0), std::string::npos);
+// The running game has the other title (SA-MP's while the trainer is set for the single
+// game, or the reverse): it is not the chosen one, so the two rows that read the place read
+// nothing, add nothing and write nothing into it, not even a message that it is not running.
+TEST_F(TeleportRowsTest, AGameOfTheOtherTitleGetsNothingWritten) {
+  for (const bool sampChosen : {false, true}) {
+    for (const int slot : {kTeleporterSlot, kTeleporterCameraSlot}) {
+      SCOPED_TRACE(std::to_string(slot) + (sampChosen ? " SA-MP chosen" : " single chosen"));
+      startGame(false, sampChosen);
+      sim_->stopGame();
+      pid_ = sim_->startGame(false, !sampChosen);
+      telAddedByKey = false;
+      log();
+      pressSlot(slot);
+      for (const std::string& line : log()) {
+        EXPECT_FALSE(line.starts_with("write")) << line;
+        EXPECT_FALSE(line.starts_with("msgbox")) << line;
+      }
+      EXPECT_EQ(telfrm->Tree.totalCount(), 0);
+      EXPECT_FALSE(telAddedByKey);
+    }
+  }
 }
 
 }  // namespace

@@ -166,6 +166,8 @@ TEST_F(ControlsTest, SpinEditAppliesItsRangeOnlyWhenTheFocusLeavesIt) {
   spin.userSetText("-99999999999");
   apply.userClick();
   EXPECT_EQ(spin.text(), "1");
+  spin.userSetText("18446744073709551616");  // 2^64, which a 64-bit sum wraps to 0
+  EXPECT_EQ(spin.valueInRange(), 50);
 }
 
 TEST_F(ControlsTest, SpinEditArrowsStepFromTheCurrentText) {

@@ -42,6 +42,8 @@ TEST(ConvertTest, StrToIntFollowsTheLibrarysRules) {
       {"-5000000000", std::nullopt, kMin},
       {"99999999999999999999999", std::nullopt, kMax},  // beyond 64 bits as well
       {"-99999999999999999999999", std::nullopt, kMin},
+      {"18446744073709551616", std::nullopt, kMax},  // 2^64: would wrap to 0
+      {"-18446744073709551616", std::nullopt, kMin},
       {"00000000000000000000042", 42, 42},
       {"99999999999999999999x", std::nullopt, std::nullopt},  // digits to the end or none
       {"", std::nullopt, std::nullopt},

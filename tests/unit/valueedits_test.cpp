@@ -7,11 +7,16 @@
 #include <cstdio>
 #include <map>
 
+#include "info/definebtn.h"
+#include "info/hotkeys.h"
 #include "info/panelvalues.h"
+#include "platform/sim/events.h"
+#include "resources/defhotkeys.h"
 #include "info/toggles.h"
 #include "info/trainerflags.h"
 #include "panel_fixture.h"
 #include "runner/vars.h"
+#include "tools/teleporter/teleporter.h"
 #include "tools/trains/trains.h"
 
 namespace quarnel {
@@ -507,6 +512,37 @@ TEST_F(BothWritersOfASpin, ToggleAndButtonWriteTheSameValueWithinTheRange) {
     infofrm->onoff(c.tag);  // off again for the next case
     sim_->takeLog();
   }
+}
+
+}  // namespace
+}  // namespace quarnel
+
+namespace quarnel {
+namespace {
+
+// The panel's Default button, clicked: the table back to the defaults and every window's key
+// labels refreshed (the teleporter's too), also when the file cannot be written, which the
+// player is told once and which keeps its bytes.
+class DefaultButton : public test::PanelTest {};
+
+TEST_F(DefaultButton, RefreshesTheLabelsEvenWhenTheWriteFails) {
+  hotkeys[1] = makeHotkey(dik::F4, dik::F4);
+  hotkeys[kTeleporterSlot] = makeHotkey(dik::F9, dik::F9);
+  ASSERT_TRUE(SaveHotkeys());
+  UpdateAllKeysLabels();
+  ASSERT_EQ(infofrm->row(1).keyLabel->caption(), "F4");
+  ASSERT_EQ(telfrm->Label123.caption(), "F9");
+  const auto before = plat::files().readFile(keysFile);
+  sim_->setReadOnly(keysFile, true);
+  sim_->takeLog();
+  panel("SpeedButton6").userClick();
+  EXPECT_EQ(hotkeys, defHotkeys);
+  EXPECT_EQ(infofrm->row(1).keyLabel->caption(), "LCTRL + 1");
+  EXPECT_EQ(telfrm->Label123.caption(), "F4");
+  EXPECT_EQ(sim_->takeLog(), Log{"msgbox " + sim::quoted("Error") + " " +
+                                 sim::quoted("Unable to write to " + keysFile) + " -> ok"});
+  EXPECT_EQ(plat::files().readFile(keysFile), before);
+  sim_->setReadOnly(keysFile, false);
 }
 
 }  // namespace

@@ -25,12 +25,11 @@ namespace quarnel {
 
 namespace {
 
-constexpr std::string_view kNotRunningText = "GTA: San Andreas is not running!";
-
-// The map target's sprite among the radar blips; the blips' records and how many are scanned.
+// The map target's sprite among the radar blips; the blips' records and how many are scanned:
+// the game's table of 175 records, nothing past it.
 constexpr std::uint8_t kTargetSprite = 41;
 constexpr Addr kBlipStride = 40, kBlipSpriteToPos = 0x1C;
-constexpr int kBlipCount = 350;
+constexpr int kBlipCount = 175;
 
 // Two-wheelers, boats, aircraft and the flying RC models: no tuning garage takes them.
 constexpr std::array<std::uint16_t, 45> kNoGarageModels{
@@ -92,15 +91,13 @@ void added(RowCall& call, const std::string& text) {
   show(call, text);
 }
 
-// Without the game of the chosen title the row says so instead of asking anything.
-bool gameOfTitle(RowCall& call) {
-  if (findGameWindow(ByTitle::Yes)) return true;
-  show(call, std::string(kNotRunningText));
-  return false;
-}
+// Only the game of the chosen title is read. The row fires only while a game window is in
+// front, so without that title the running game is the other version: nothing is read, and
+// nothing is written into it (not even a message, which would tell it is not running).
+bool gameOfTitle() { return findGameWindow(ByTitle::Yes); }
 
 void addCurrent(RowCall& call) {
-  if (!telfrm || !gameOfTitle(call)) return;
+  if (!telfrm || !gameOfTitle()) return;
   // Without a place read (no player) no point is made of what the fields held before.
   if (!telfrm->ReadCurrent(false)) return;
   nameTheNewPoint();
@@ -110,7 +107,7 @@ void addCurrent(RowCall& call) {
 void addCamera(RowCall& call) {
   if (!telfrm) return;
   nameTheNewPoint();
-  if (!gameOfTitle(call)) return;
+  if (!gameOfTitle()) return;
   GameHandle game = openGame();
   const Vec3 cam = game.read<Vec3>(gameAddrs.at(fixed::cameraPosAddr));
   const std::int32_t interior = game.read<std::int32_t>(gameAddrs.at(fixed::interiorAddrs[2]));
