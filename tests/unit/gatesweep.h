@@ -27,6 +27,8 @@
 #include "game/gameaccess.h"
 #include "game/gameaddrs.h"
 #include "game/gameblocks.h"
+#include "game/gamepatch.h"
+#include "info/toggles.h"
 #include "platform/sim/gameimage.h"
 #include "platform_decorator.h"
 
@@ -53,6 +55,22 @@ class GateWatch : public PlatformDecorator {
     // game's tail behind its jump), so a game of the chosen version is all they need.
     for (const Addr at : {chosen_.caveHookAddr, chosen_.caveByteAddr})
       if (!own_.contains(at)) operands_.push_back(at);
+    // The recruit cheats' weapon bytes, operands of the game's code.
+    for (const auto& bytes : {chosen_.recruitAddrA, chosen_.recruitAddrB})
+      for (const Addr at : bytes)
+        if (at && !own_.contains(at)) operands_.push_back(at);
+    // The toggles' sites whose game's own instruction no table holds (the factors' redirected
+    // operands): a game of the chosen version is all they need too.
+    const auto unknownOwn = [&](const Patch& patch) {
+      const SitePatch site = patch.in(chosen_);
+      if (site.off.empty() && !own_.contains(site.site)) operands_.push_back(site.site);
+    };
+    for (const PatchRow& row : patchRows())
+      for (const Patch& patch : row.sites) unknownOwn(patch);
+    for (const HookRow& row : hookRows())
+      for (const auto steps : {row.on, row.off})
+        for (const HookStep& step : steps)
+          if (const auto* w = std::get_if<WriteSite>(&step)) unknownOwn(*w->site);
   }
 
   // The next writes are one new action: a failed write of an earlier one allows its text.

@@ -60,6 +60,7 @@ class GateSweep : public WorldRowsTest, public ::testing::WithParamInterface<std
     Outcome outcome;
     std::vector<std::string> faults;
     bool carrying = false;  // the carry's timer writes beside the row
+    bool heldBefore = false;  // the case's carried human still held when the row was pressed
   };
 
   // The row pressed over a fresh game of that case, the object whole or cut.
@@ -75,8 +76,9 @@ class GateSweep : public WorldRowsTest, public ::testing::WithParamInterface<std
     log();
     set(c, whole);
     if (c.cut == Object::carriedHuman) press(250);  // taken before the row
+    const bool heldBefore = holding;
     watch.startAction();
-    Run r{press(row.slot), {}, holding};
+    Run r{press(row.slot), {}, holding, heldBefore};
     if (c.playerChanges) {
       copy(kPlayer, kSecondPlayer, kObjectSize);
       for (Addr at :
@@ -187,9 +189,10 @@ TEST_P(GateSweep, EveryWriteKeepsTheGateAndEveryTextIsEarned) {
       const Run whole = run(*row, v101, c, true);
       EXPECT_EQ(whole.faults, std::vector<std::string>{});
       const std::set<std::string> done(r.outcome.writes.begin(), r.outcome.writes.end());
-      // The carry's timer writes beside the row, whole or cut: there the gate's rules alone
-      // are held.
-      if (r.carrying || whole.carrying) continue;
+      // The carry's timer writes beside the row, whole or cut, and a carried human whose
+      // place cannot be written is let go before the row: there the gate's rules alone are
+      // held.
+      if (r.carrying || whole.carrying || r.heldBefore != whole.heldBefore) continue;
       for (const std::string& write : r.outcome.writes)
         EXPECT_TRUE(std::ranges::count(whole.outcome.writes, write)) << "not made whole: " << write;
       if (!r.outcome.shown || claimsNothing(row->slot, r.outcome.message)) continue;

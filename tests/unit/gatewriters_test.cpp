@@ -84,7 +84,19 @@ bool inCodeSection(Addr at) {
   return at >= gameAddrs.at(fixed::codeSectionStart) && at < gameAddrs.at(fixed::codeSectionEnd);
 }
 
-class GateWriters : public WorldRowsTest, public ::testing::WithParamInterface<Writer> {
+class GateTest : public WorldRowsTest {
+ protected:
+  // The program ended (its restoration of the game) and started again (its restoration of the
+  // settings into the running game), the game left running.
+  void restartProgram() {
+    ProgramEnd();
+    ui::app().reset();
+    sim_->releaseMutexes();
+    ASSERT_TRUE(ProgramStart());
+  }
+};
+
+class GateWriters : public GateTest, public ::testing::WithParamInterface<Writer> {
  protected:
   struct Run {
     std::vector<std::string> faults, writes;
@@ -116,12 +128,11 @@ class GateWriters : public WorldRowsTest, public ::testing::WithParamInterface<W
         infofrm->onoff(w.tag);
         break;
       case Kind::button:
+        infofrm->gspeedEd->setText("100");  // the one edit a button reads with the library
         dynamic_cast<ui::Control&>(*infofrm->findComponent(w.control)).click();
         break;
       case Kind::endAndStart:
-        ProgramEnd();
-        ASSERT_TRUE(ProgramStart());
-        ChangeVersion(gameAddrs.gameVersion);
+        restartProgram();
         break;
     }
   }
@@ -160,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWriter, GateWriters, ::testing::ValuesIn(everyWrit
 
 // The repros: a code toggle over a game of the other version writes nothing and tells the player
 // once, however often it is pressed; the exit writes no weapon-cheat operand into it.
-class GateRepros : public WorldRowsTest {};
+class GateRepros : public GateTest {};
 
 TEST_F(GateRepros, AGameOfTheOtherVersionGetsNoCodeAndItsPlayerIsToldOnce) {
   for (const bool chosenV101 : {false, true}) {
@@ -177,8 +188,7 @@ TEST_F(GateRepros, AGameOfTheOtherVersionGetsNoCodeAndItsPlayerIsToldOnce) {
       if (line.find(wrongVersionMsg) != std::string::npos) ++told;
     EXPECT_EQ(told, 1);
     EXPECT_EQ(watch.writes(), std::vector<std::string>{});
-    ProgramEnd();
-    ASSERT_TRUE(ProgramStart());
+    restartProgram();
     EXPECT_EQ(watch.faults(), std::vector<std::string>{});
     for (const std::string& w : watch.writes()) EXPECT_FALSE(inCodeSection(addressOf(w))) << w;
     sim_->stopGame();
