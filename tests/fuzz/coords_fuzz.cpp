@@ -5,24 +5,29 @@
 // - nothing crashes, and the sanitizers see nothing;
 // - a text that is no number ends the load with the library's error, and a load that ends
 //   so, or finds no point, leaves the player (or his car) where he stood;
-// - a player moved stands (or his car stands, turned by finite values, with every copy of
-//   its place finite) at a finite place, in the file's interior;
+// - the player (or his car) stands where the file's own text of the point says, taken apart
+//   here by an INI reading of the target's own (fuzz/inputini.h): at its X, Y and Z (either
+//   decimal separator) as Singles, Z a little higher (the lift every load gives), in its
+//   interior, and on foot turned to its angle; he stays where he stood when the point is none
+//   (no section of keys, a coordinate "-1" or one that reads -1) or a text is no number a
+//   Single holds; a car moved is turned by finite values, with every copy of its place finite;
 // - the place the saver writes (into point "10", or "9" when "10" was loaded) loads back to
 //   the same place, a little higher (the lift every load gives), in the same interior.
 // Built and run by scripts/fuzz.
 #include <cmath>
+#include <optional>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "fuzz/inputini.h"
 #include "fuzz/memoryplatform.h"
 #include "fuzz/runningprogram.h"
 #include "game/gamelayout.h"
 #include "main/coords.h"
 #include "platform/sim/gameimage.h"
 #include "ui/convert.h"
-#include "ui/inifile.h"
 
 namespace {
 
@@ -32,7 +37,6 @@ using namespace quarnel;
 using fuzz::Stand;
 using fuzz::standOf;
 
-bool operator==(const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -47,6 +51,20 @@ bool carFinite(const GameMemory& game) {
   for (const Field<Vec3> copy : vehicle::bikePosCopies)
     if (!finite(game.read(car + copy))) return false;
   return true;
+}
+
+// Where loading `section` puts the player, from the file's own text; nothing when it puts
+// him nowhere.
+std::optional<fuzz::Landing> landingOf(const fuzz::InputIni& file, const std::string& section,
+                                       char separator) {
+  if (!file.holdsKeys(section)) return std::nullopt;
+  const auto text = [&](const char* key, const char* missing) {
+    return file.value(section, key).value_or(missing);
+  };
+  const std::string x = text("X", "-1"), y = text("Y", "-1"), z = text("Z", "-1");
+  if (x == "-1" || y == "-1" || z == "-1") return std::nullopt;
+  return fuzz::landingOf(x, y, z, text("Angle", "0"),
+                         fuzz::intOf(text("Int", "")).value_or(0), separator);
 }
 
 // Loads point `n` of `file`; false when the library's error ended it, which must be about a
@@ -85,13 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Stand before = standOf(game);
   const bool ran = load(n, file);
   const Stand loaded = standOf(game);
-  if (!ran) check(loaded.pos == before.pos);
-  if (!(loaded.pos == before.pos)) {
-    check(finite(loaded.pos));
-    if (driving) check(carFinite(game));
-    const ui::IniFile file(coordsFileName());
-    check(loaded.interior == file.readInteger(std::to_string(n), "Int", 0));
-  }
+  const std::optional<fuzz::Landing> landing =
+      landingOf(fuzz::InputIni(file), std::to_string(n), (data[0] & 1) ? ',' : '.');
+  if (!ran) check(!landing);
+  check(fuzz::landed(game, landing, before, driving));
+  if (landing && driving) check(carFinite(game));
 
   const std::uint8_t saved = n == 10 ? 9 : 10;
   mainfrm->SaveLoadCoords(saved, /*load=*/false);

@@ -5,19 +5,30 @@
 // Pasted into the point fields, the fields are applied to the game (the teleport), added to the
 // list as a point and the list saved; then copied and pasted again. Then:
 // - nothing crashes, and the sanitizers see nothing;
-// - the interior field holds a value of its range; a paste that the window refuses leaves the
-//   fields as they were, and one it ends with an error is about an integer;
+// - the fields hold what the text's own lines say, split here by the target itself: with
+//   exactly six lines (CR, LF or CR LF end one; a last line end adds none) each non-empty line
+//   of the first five in the name, X, Y, Z and angle field, a non-empty sixth as an integer
+//   held to the interior field's range (a sixth that is no integer ends the paste with the
+//   error about an integer, the interior left as it was); with any other count nothing
+//   changes;
 // - the teleport moves the player (or his car) to a finite place only, turns him or it by
 //   finite values only, and gives him an interior of the field's range; a teleport that does
 //   not happen leaves every place and heading as it was;
+// - the teleport happens exactly when the X, Y and Z fields hold text, the four number fields
+//   hold only digits, signs and separators, and the texts are numbers a Single holds (either
+//   separator) none of which is -1; then the player (or his car) stands at that place, a
+//   little higher, in the field's interior, and on foot turned to the angle (none when it is
+//   empty or "-1");
 // - a point added holds finite numbers and an interior of the field's range, and the saved
 //   list reads back as the same point;
 // - the fields copied and pasted again come back as they were.
 // Built and run by scripts/fuzz.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +87,20 @@ bool finite(const Placed& p) {
   return true;
 }
 
+// The clipboard's text in lines as Paste splits it.
+std::vector<std::string> linesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
 bool interiorOfTheField(std::int32_t interior) { return interior >= 0 && interior <= kMaxInterior; }
 
 struct Fields {
@@ -83,6 +108,31 @@ struct Fields {
   int interior = 0;
   bool operator==(const Fields&) const = default;
 };
+
+// The fields after pasting `text` over `before`; `whole`: the paste ends without an error.
+Fields pastedOver(const Fields& before, std::string_view text, bool& whole) {
+  Fields f = before;
+  whole = true;
+  const std::vector<std::string> lines = linesOf(text);
+  if (lines.size() != 6) return f;
+  std::string* fields[] = {&f.name, &f.x, &f.y, &f.z, &f.angle};
+  for (std::size_t i = 0; i < 5; ++i)
+    if (!lines[i].empty()) *fields[i] = lines[i];
+  if (lines[5].empty()) return f;
+  const std::optional<std::int32_t> interior = fuzz::intOf(lines[5]);
+  whole = interior.has_value();
+  if (interior) f.interior = std::clamp(*interior, 0, kMaxInterior);
+  return f;
+}
+
+// Where Apply puts the player with the fields `f`: nowhere when a coordinate is empty or a
+// field holds a character that is no digit, sign or separator.
+std::optional<fuzz::Landing> applied(const Fields& f, char separator) {
+  if (f.x.empty() || f.y.empty() || f.z.empty()) return std::nullopt;
+  for (const std::string* text : {&f.x, &f.y, &f.z, &f.angle})
+    if (text->find_first_not_of("0123456789-,.") != std::string::npos) return std::nullopt;
+  return fuzz::landingOf(f.x, f.y, f.z, f.angle.empty() ? "0" : f.angle, f.interior, separator);
+}
 
 Fields fieldsOf(const Ttelfrm& tel) {
   return {tel.nameed.text(), tel.xed.text(), tel.yed.text(), tel.zed.text(), tel.anged.text(),
@@ -147,12 +197,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Fields before = fieldsOf(tel);
   const bool whole = paste(sim, tel);
   const Fields pasted = fieldsOf(tel);
+  bool expectWhole = true;
+  check(pasted == pastedOver(before, sim.clipboard, expectWhole) && whole == expectWhole);
   check(interiorOfTheField(pasted.interior));
   if (!tel.pastebtn.enabled()) check(pasted == before);
-  if (!whole) check(pasted.interior == before.interior);
 
   // The teleport: either it writes into the game or it leaves everything as it was.
   const Placed start = placedOf(sim);
+  GameHandle game = openGame();
+  const fuzz::Stand stood = fuzz::standOf(game);
   tel.UpdateButtons();
   fuzz::forgetEvents(sim);
   tel.applybtn.userClick();
@@ -162,6 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(finite(placed));
   if (!wrote) check(placed == start);
   else check(placed.pedInterior == tel.intSpin.valueInRange() && interiorOfTheField(placed.carInterior));
+  check(fuzz::landed(game, applied(pasted, (data[0] & 1) ? ',' : '.'), stood, (data[0] & 8) != 0));
 
   // The point added and the list saved.
   clearFields(tel);

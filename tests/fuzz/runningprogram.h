@@ -15,10 +15,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <iterator>
 #include <string>
 #include <system_error>
 
+#include "fuzz/inputini.h"
 #include "fuzz/memoryplatform.h"
 #include "game/gameaccess.h"
 #include "game/gamelayout.h"
@@ -139,6 +142,51 @@ inline Stand standOf(const quarnel::GameMemory& game) {
   const Addr body = driving ? game.read(player + ped::vehicle) : player;
   return {game.read(game.read(body + entity::matrix) + matrix::pos),
           game.read(player + entity::interior)};
+}
+
+// Where the teleport puts the player for the texts of a point, read from them here (either
+// decimal separator): at X, Y and Z as Singles, Z a little higher (the lift every teleport
+// gives), in `interior`, on foot turned to the angle when one is given (neither empty nor
+// "-1"). Nothing when a text is no number a Single holds or a coordinate reads -1, the mark
+// of no point: then the teleport puts him nowhere.
+struct Landing {
+  quarnel::Vec3 pos{};
+  std::int32_t interior = 0;
+  std::optional<float> heading;
+};
+inline std::optional<Landing> landingOf(const std::string& x, const std::string& y,
+                                        const std::string& z, const std::string& angle,
+                                        std::int32_t interior, char separator) {
+  Landing landing;
+  landing.interior = interior;
+  if (!angle.empty() && angle != "-1") {
+    const std::optional<double> a = floatOf(withSeparator(angle, separator), separator);
+    if (!a) return std::nullopt;
+    // Over 180 degrees the other way round, turned the game's way, in radians.
+    const double radians = (*a > 180 ? *a - 360 : *a) / static_cast<double>(57.29578f);
+    if (std::fabs(radians) > std::numeric_limits<float>::max()) return std::nullopt;
+    landing.heading = 0.0f - static_cast<float>(radians);
+  }
+  const auto single = [&](const std::string& t) {
+    return singleOf(withSeparator(t, separator), separator);
+  };
+  const std::optional<float> px = single(x), py = single(y), pz = single(z);
+  if (!px || !py || !pz || *px == -1.0f || *py == -1.0f || *pz == -1.0f) return std::nullopt;
+  landing.pos = {*px, *py, static_cast<float>(*pz + 0.2)};
+  return landing;
+}
+
+// The player stands where `landing` says (his car, while he drives, at its place), or, with
+// none, where he stood `before`.
+inline bool landed(const quarnel::GameMemory& game, const std::optional<Landing>& landing,
+                   const Stand& before, bool driving) {
+  using namespace quarnel;
+  const Stand now = standOf(game);
+  const auto at = [](const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+  if (!landing) return at(now.pos, before.pos);
+  if (!at(now.pos, landing->pos) || now.interior != landing->interior) return false;
+  if (driving || !landing->heading) return true;
+  return game.read(game.read<Addr>(gameAddrs.playerPedAddr) + ped::heading) == *landing->heading;
 }
 
 }  // namespace fuzz

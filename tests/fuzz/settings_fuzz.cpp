@@ -3,6 +3,10 @@
 // "Quarnel_Settings.ini". Every key of the panel's table is read, the custom colours too, and
 // written back through one INI object; then:
 // - nothing crashes, and the sanitizers see nothing;
+// - every key reads what the file's own text of it says, taken apart here by an INI reading of
+//   the target's own (fuzz/inputini.h): a text as it stands (a folder with its backslash), a
+//   number or flag when the text is one, else the key's default; a Single only when it holds
+//   the number; the custom colours are the keys "5", "6", ... up to the first missing;
 // - a text never holds more than 2047 characters (a folder one more, its backslash);
 // - what was written reads back the same (numbers, flags, Singles, and texts that are not
 //   themselves in quotes, which a read would take off once more): every key the file holds
@@ -19,7 +23,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "fuzz/inputini.h"
 #include "fuzz/memoryplatform.h"
+#include "info/settings.h"
 #include "info/settingkeys.h"
 #include "platform/platform.h"
 #include "ui/codepage.h"
@@ -32,6 +38,30 @@ using fuzz::check;
 const std::string kPath = "C:\\Quarnel\\Quarnel_Settings.ini";
 const std::string kMain = "Main";
 constexpr std::size_t kAbsentStride = 32;
+
+// What key `key` reads from the file's own text, or its default.
+quarnel::SettingValue expected(const fuzz::InputIni& file, const quarnel::SettingKey& key,
+                               const std::string& folder, char separator) {
+  using quarnel::KeyType;
+  const std::optional<std::string> text = file.value(kMain, key.name);
+  switch (key.type) {
+    case KeyType::text: {
+      std::string value = text ? *text : std::get<std::string>(key.fallback);
+      if (!text && key.folder == quarnel::FolderDefault::current) value = folder;
+      if (!text && key.folder == quarnel::FolderDefault::currentPlaces) value = folder + "\\Places";
+      if (key.backslash && (value.empty() || value.back() != '\\')) value += '\\';
+      return value;
+    }
+    case KeyType::integer:
+      return fuzz::intOf(text.value_or("")).value_or(std::get<std::int32_t>(key.fallback));
+    case KeyType::boolean:
+      if (const auto n = fuzz::intOf(text.value_or(""))) return *n != 0;
+      return std::get<bool>(key.fallback);
+    case KeyType::real:
+      return fuzz::singleOf(text.value_or(""), separator).value_or(std::get<float>(key.fallback));
+  }
+  return key.fallback;
+}
 
 bool quoted(const std::string& s) {
   return s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front();
@@ -66,17 +96,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   read.reserve(mainKeys().size());
   std::vector<bool> written(mainKeys().size());
   std::map<std::string, std::string> otherBefore;
+  const fuzz::InputIni file(memory.files[kPath]);
   {
     ui::IniFile ini(kPath);
     for (const char* k : others) otherBefore[k] = ini.readString("Main", k, "\x01");
     for (const SettingKey& key : mainKeys()) {
       SettingValue v = readValue(ini, key, memory.currentDirectory());
+      check(v == expected(file, key, memory.currentDirectory(), memory.decimal));
       if (auto* s = std::get_if<std::string>(&v))
         check(ui::codePointCount(*s) <= 2047 + (key.backslash ? 1 : 0));
       read.push_back(std::move(v));
     }
     std::vector<std::string> colors(kBuiltInColorCount);
-    for (std::string& c : readCustomColors(ini)) colors.push_back(std::move(c));
+    for (std::string& c : readCustomColors(ini)) {
+      check(file.value("CustomColors", std::to_string(colors.size())) == c);
+      colors.push_back(std::move(c));
+    }
+    check(!file.value("CustomColors", std::to_string(colors.size())));
     for (const char* info : {"Width", "Left", "Top"}) (void)ini.readInteger("Info", info, 0);
 
     // Every key the file holds goes back, and a few it lacks (one in every kAbsentStride,

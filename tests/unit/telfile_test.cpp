@@ -210,6 +210,24 @@ TEST(TelFile, SinglesTravelAsExactExtendedValues) {
   }
 }
 
+// Another writer may leave the integer bit clear: the value is still the significand times
+// the power, rounded once to the nearest Single.
+TEST(TelFile, AnUnnormalisedExtendedValueRoundsFromItsLeadingBit) {
+  struct Case {
+    std::string bytes;
+    float value;
+  } cases[] = {
+      {hex("00 00 00 00 00 00 00 40 00 40"), 1.0f},  // 0.5 * 2^1
+      {hex("00 00 00 00 00 00 80 01 FF 3F"), 0x3p-8f},  // far below its integer bit
+      // More bits than a Single keeps, the leading one at bit 46.
+      {hex("6C B4 27 00 C0 60 00 00 00 40"), static_cast<float>(0x60C00027B46Cp-62L)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(bitsOf(extendedToSingle(reinterpret_cast<const unsigned char*>(c.bytes.data()))),
+              bitsOf(c.value))
+        << c.value;
+}
+
 TEST(TelFile, ARoundTripKeepsTheWholeTree) {
   TelItem inner = category("Внутри", {point("", -0.0f, 1e-7f, 3.40282e38f, 359.999f, 123456),
                                       category("Empty", {}, /*expanded=*/true)});

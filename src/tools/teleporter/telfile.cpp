@@ -1,5 +1,6 @@
 #include "tools/teleporter/telfile.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -364,11 +365,15 @@ float extendedToSingle(const unsigned char in[10]) {
     value = (significand << 1) == 0 ? std::numeric_limits<float>::infinity()
                                     : std::numeric_limits<float>::quiet_NaN();
   } else {
+    // A significand without its integer bit (a value another writer left unnormalised) is
+    // shifted up first, so that its leading bit is where a Single's rounding counts from.
+    const int shift = significand == 0 ? 0 : std::countl_zero(significand);
+    significand <<= shift;
     // The top 40 bits hold everything a Single can keep and round once more at most; the
     // rest only decides a tie, which the sticky bit keeps.
     std::uint64_t top = significand >> 24;
     if (significand & 0xFFFFFF) top |= 1;
-    value = static_cast<float>(std::ldexp(static_cast<double>(top), exponent - 16383 - 39));
+    value = static_cast<float>(std::ldexp(static_cast<double>(top), exponent - shift - 16383 - 39));
   }
   return negative ? -value : value;
 }
