@@ -1,11 +1,13 @@
 #include "info/settingsfile.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 
 #include "info/cheatrows.h"
 #include "info/info.h"
+#include "info/panelparts.h"
 #include "info/settings.h"
 #include "game/gameaddrs.h"
 #include "game/overloaded.h"
@@ -79,6 +81,9 @@ constexpr ui::IniKey<InfoStored> kInfoKeys[] = {
 };
 constexpr std::size_t kInfoSizeKeys = 1;  // Width, read before the place
 
+// The largest colour of red, green and blue.
+constexpr auto kRgbMax = static_cast<std::int32_t>(ui::clWhite);
+
 std::int32_t asInt(const SettingValue& v) {
   if (auto* i = std::get_if<std::int32_t>(&v)) return *i;
   if (auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
@@ -145,7 +150,10 @@ void PanelSettings::store(const Bound& bound, const Holder& h, const SettingValu
                  [&](ui::CheckBox* b) { b->setChecked(std::get<bool>(v)); },
                  [&](ui::SpinEdit* s) { s->setValue(asInt(v)); },
                  [&](ui::ComboBox* b) { b->setItemIndex(asInt(v)); },
-                 [&](ui::Shape* s) { s->setBrushColor(static_cast<ui::TColor>(asInt(v))); },
+                 // A swatch holds a colour of red, green and blue, nothing beyond.
+                 [&](ui::Shape* s) {
+                   s->setBrushColor(static_cast<ui::TColor>(std::clamp(asInt(v), 0, kRgbMax)));
+                 },
                  [&](ui::ScrollBox* s) { s->setVertPosition(asInt(v)); },
                  [&](std::string* p) { *p = std::get<std::string>(v); },
                  [&](bool* p) { *p = std::get<bool>(v); },
@@ -165,11 +173,7 @@ void PanelSettings::afterRead(const SettingKey& key) const {
   switch (key.after) {
     case AfterRead::none: return;
     case AfterRead::showCarHealthBox: panel_.showcarhCheck->setChecked(showCarHealth); return;
-    case AfterRead::vehicleColours:
-      carColor1 = static_cast<std::uint8_t>(panel_.colorCombo1->itemIndex());
-      carColor2 = static_cast<std::uint8_t>(panel_.colorCombo2->itemIndex());
-      autoCarColors = panel_.autocolorsCheck->checked();
-      return;
+    case AfterRead::vehicleColours: takeVehicleColours(panel_); return;
     case AfterRead::weaponModels: {
       auto* items = std::get<WeaponSetItems*>(namedVar(key.holder.name));
       WeaponSetModels& models = items == &wpItems1 ? wpModels1 : items == &wpItems2 ? wpModels2 : wpModels3;

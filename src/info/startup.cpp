@@ -57,6 +57,7 @@ void FormCreate(Tinfofrm& panel, ui::Component&) {
     shotFormat = static_cast<std::uint8_t>(panel.formatbox->itemIndex());
     panel.quality->setMax(panel.formatbox->itemIndex() == 0 ? kBmpMax : kJpgMax);
     panel.quality->setPosition(shotQuality);
+    shotQuality = panel.quality->position();  // held to the scale of the stored format
     showQualityValue(panel);
     // 7. The enabling boxes, then the window's place.
     settings.readRange(ini, boxKey(1), boxKey(kLastBoxKey));
