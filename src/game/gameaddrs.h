@@ -26,6 +26,10 @@ enum class VerOfs : std::uint8_t {
   ofs0, ofs1, ofs2, ofs3, ofs4, ofs5, ofs6, ofs7, ofs8, ofs9, ofs10, ofs11, ofs12
 };
 
+// How far 1.01 moves the fixed 1.0 addresses of each group (verOfs0..verOfs12).
+inline constexpr std::array<std::uint32_t, 13> kVerOfs101{
+    0x2680, 0x80, 0x27C0, 0x1000, 0x820, 0x1038, 0x7D0, 0x4A0, 0x23C8, 0x450, 0x830, 0x67760, 0x6777D};
+
 struct GameAddrs {
   bool gameVersion = false;  // 1.01 chosen (False for 1.0 and 1.0 SA-MP)
 
@@ -140,6 +144,30 @@ constexpr Addr GameAddrs::at(const VersionedAddr& a) const {
 
 constexpr std::span<const std::uint8_t> GameAddrs::at(const VersionedBytes& bytes) const {
   return gameVersion ? bytes.v101 : bytes.v10;
+}
+
+// The rows of the set as constants, for what must know an address at compile time (the game's
+// own instruction bytes that hold one): setrow::radarBlipsAddr.
+namespace setrow {
+#define GAME_ADDR(name, v10, v101) inline constexpr VersionedAddr name{v10, v101};
+#define GAME_BLOCK(name, v10, v101, ...) GAME_ADDR(name, v10, v101)
+#include "game/addrtable.h"
+}  // namespace setrow
+
+// A fixed address (or a row of setrow) in one version, at compile time.
+constexpr Addr addrInVersion(const VersionedAddr& address, bool v101) {
+  GameAddrs version{.gameVersion = v101};
+  if (v101) {
+    std::uint16_t GameAddrs::*const small[] = {
+        &GameAddrs::verOfs0, &GameAddrs::verOfs1, &GameAddrs::verOfs2, &GameAddrs::verOfs3,
+        &GameAddrs::verOfs4, &GameAddrs::verOfs5, &GameAddrs::verOfs6, &GameAddrs::verOfs7,
+        &GameAddrs::verOfs8, &GameAddrs::verOfs9, &GameAddrs::verOfs10};
+    for (std::size_t i = 0; i < std::size(small); ++i)
+      version.*small[i] = static_cast<std::uint16_t>(kVerOfs101[i]);
+    version.verOfs11 = kVerOfs101[11];
+    version.verOfs12 = kVerOfs101[12];
+  }
+  return version.at(address);
 }
 
 // The set in use; writable, since one dispatcher row repoints playerPedAddr for a teleport.

@@ -36,8 +36,11 @@ inline constexpr Code<6> bulletproofCodeD{0x0F, 0x84, 0xD5, 0x05, 0x00, 0x00};
 inline constexpr Code<1> infNitroCodeA{0x7A};
 inline constexpr Code<2> infNitroCodeB{0xFE, 0xC8};
 inline constexpr Code<2> missionTimerCode{0x2B, 0xCD};
-inline constexpr Code<6> clockCode10{0xFE, 0x05, 0x52, 0x01, 0xB7, 0x00};
-inline constexpr Code<6> clockCode101{0xFE, 0x05, 0xD2, 0x27, 0xB7, 0x00};
+// inc byte ptr [clockMinuteAddr]
+inline constexpr Code<6> clockCode10 =
+    concat(Code<2>{0xFE, 0x05}, le32(addrInVersion(fixed::clockMinuteAddr, false)));
+inline constexpr Code<6> clockCode101 =
+    concat(Code<2>{0xFE, 0x05}, le32(addrInVersion(fixed::clockMinuteAddr, true)));
 inline constexpr Code<2> stopwatchCode{0x03, 0xCD};
 inline constexpr Code<2> robberyNoiseCode{0xD8, 0x00};
 inline constexpr Code<2> stingersCode{0x29, 0x07};
@@ -73,15 +76,20 @@ inline constexpr Code<1> hotCoffeeLocked{0x01};
 inline constexpr Code<6> healthLoad{0xD9, 0x80, 0x40, 0x05, 0x00, 0x00};     // fld [eax+0x540]
 inline constexpr Code<6> explodeJump{0x0F, 0x85, 0x8A, 0x01, 0x00, 0x00};    // jne +0x18A
 inline constexpr Code<6> oneHitStore{0x89, 0x96, 0x40, 0x05, 0x00, 0x00};    // mov [esi+0x540], edx
-inline constexpr Code<6> targetStore10{0x88, 0x82, 0x14, 0x87, 0xBA, 0x00};  // mov [edx+blips], al
-inline constexpr Code<6> targetStore101{0x88, 0x82, 0x94, 0xAD, 0xBA, 0x00};
+// mov [edx+radarBlipsAddr], al
+inline constexpr Code<6> targetStore10 =
+    concat(Code<2>{0x88, 0x82}, le32(addrInVersion(setrow::radarBlipsAddr, false)));
+inline constexpr Code<6> targetStore101 =
+    concat(Code<2>{0x88, 0x82}, le32(addrInVersion(setrow::radarBlipsAddr, true)));
 // The jump the dispatcher's attach routine fills with six NOPs (jne, per version).
 inline constexpr Code<6> attachOrig10{0x0F, 0x85, 0x4D, 0x03, 0x00, 0x00};
 inline constexpr Code<6> attachOrig101{0x0F, 0x85, 0x14, 0x04, 0x00, 0x00};
 // The instruction the spawn hook replaces (mov al, [byte]), and the game's last instruction
 // bytes at the spawn routine's place, which the routine writes unchanged behind its end.
-inline constexpr Code<5> spawnHookLoad10{0xA0, 0x48, 0xCB, 0xB7, 0x00};
-inline constexpr Code<5> spawnHookLoad101{0xA0, 0xC8, 0xF1, 0xB7, 0x00};
+inline constexpr Code<5> spawnHookLoad10 =
+    concat(Code<1>{0xA0}, le32(addrInVersion(setrow::spawnHookDataAddr, false)));
+inline constexpr Code<5> spawnHookLoad101 =
+    concat(Code<1>{0xA0}, le32(addrInVersion(setrow::spawnHookDataAddr, true)));
 inline constexpr Code<7> spawnPlaceTail{0x8B, 0x81, 0xDC, 0x00, 0x00, 0x00, 0xC3};
 // Where in the routine's place that tail lies.
 inline constexpr std::uint32_t kSpawnPlaceTailOffset = 44;

@@ -46,6 +46,9 @@ const ui::FormDesc& panelForm();
 std::span<const ui::ControlDesc> settingsPageControls();
 // The stored typing method checked, with its two delays in the spin edits.
 void showTypingMethod(Tinfofrm& panel);
+// valueedits.cpp: the vehicle colours the effects apply take the two colour boxes and the
+// option box; a box without a selection keeps its colour (255 is no colour of the game's).
+void takeVehicleColours(const Tinfofrm& panel);
 // The quality value beside the scale: a bit depth for bmp, the position for jpg.
 void showQualityValue(Tinfofrm& panel);
 // Hooks the page serves for the main window (the launch's "choose the game folder").

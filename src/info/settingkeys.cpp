@@ -45,6 +45,16 @@ SettingKey then(SettingKey k, AfterRead after) {
   return k;
 }
 
+std::string name(KeyName key) { return std::string(key.name); }
+
+// The names of a family, numbered from 1, built once.
+template <class Make>
+std::vector<std::string> numbered(int count, Make make) {
+  std::vector<std::string> names;
+  for (int n = 1; n <= count; ++n) names.push_back(make(n));
+  return names;
+}
+
 // The names the family rows hold on to: the table is built once and never changes.
 std::string_view keep(std::string name) {
   static std::vector<std::unique_ptr<std::string>> names;
@@ -53,45 +63,44 @@ std::string_view keep(std::string name) {
 }
 
 // The vehicles of "Car1".."Car19".
-constexpr std::array<std::int32_t, 19> kCarDefaults{146, 21, 80, 149, 171, 185, 34, 85, 197, 82,
+constexpr std::array<std::int32_t, kCarKeys> kCarDefaults{146, 21, 80, 149, 171, 185, 34, 85, 197, 82,
                                                     133, 50, 172, 102, 68, 0, 163, 22, 54};
 // Box numbers without a key: the teleporter's own two (215, 363) and those without a box.
 constexpr std::array<int, 9> kNoBoxKey{167, 215, 231, 232, 233, 235, 236, 237, 363};
-constexpr int kLastBox = 377;
-constexpr std::array<std::array<std::int32_t, 10>, 3> kWeaponDefaults{{
+constexpr std::array<std::array<std::int32_t, kWeaponSlots>, kWeaponSetCount> kWeaponDefaults{{
     {1, 5, 18, 19, 22, 25, 27, 30, 32, 36},
     {4, 16, 21, 23, 29, 28, 31, 34, 37, 0},
     {9, 20, 24, 26, 28, 33, 0, 0, 0, 0},
 }};
-constexpr std::array<std::int32_t, 7> kWeatherDefaults{1, 0, 4, 16, 9, 17, 19};
+constexpr std::array<std::int32_t, kWeatherKeys> kWeatherDefaults{1, 0, 4, 16, 9, 17, 19};
 
 std::vector<SettingKey> buildKeys() {
   std::vector<SettingKey> k;
-  k.push_back(applyOnly(text("Language", "English", var("curLang"))));
-  k.push_back(folder("SaveDir", FolderDefault::current, var("saveDir"), true));
-  k.push_back(folder("CopyToDir", FolderDefault::current, var("copyToDir"), true));
-  k.push_back(folder("GTADir", FolderDefault::current, var("gtaDir"), false));
-  k.push_back(folder("GTFDir", FolderDefault::currentPlaces, var("gtfDir"), false));
+  k.push_back(applyOnly(text(name(keyname::language), "English", var("curLang"))));
+  k.push_back(folder(name(keyname::saveDir), FolderDefault::current, var("saveDir"), true));
+  k.push_back(folder(name(keyname::copyToDir), FolderDefault::current, var("copyToDir"), true));
+  k.push_back(folder(name(keyname::gtaDir), FolderDefault::current, var("gtaDir"), false));
+  k.push_back(folder(name(keyname::gtfDir), FolderDefault::currentPlaces, var("gtfDir"), false));
   k.push_back(boolean("ScreenshotsOn", false, box("CheckBox1")));
   k.push_back(boolean("CopyReplaysOn", false, box("CheckBox2")));
   k.push_back(boolean("AutoNull", false, ctl("autonullcheck")));
-  k.push_back(applyOnly(integer("Format", 1, ctl("formatbox"))));
-  k.push_back(applyOnly(integer("Quality", 90, var("shotQuality"))));
-  k.push_back(applyOnly(integer("Method", 2, var("typeMethod"))));
-  k.push_back(applyOnly(boolean("ShowMessages", true, var("showMessages"))));
-  k.push_back(applyOnly(integer("M2Delay1", 80, var("m2Delay1"))));
-  k.push_back(applyOnly(integer("M2Delay2", 80, var("m2Delay2"))));
-  k.push_back(applyOnly(integer("M1Delay1", 5, var("m1Delay1"))));
-  k.push_back(applyOnly(integer("M1Delay2", 5, var("m1Delay2"))));
-  k.push_back(boolean("RunSAMP", false, var("runSamp")));
+  k.push_back(applyOnly(integer(name(keyname::format), 1, ctl("formatbox"))));
+  k.push_back(applyOnly(integer(name(keyname::quality), 90, var("shotQuality"))));
+  k.push_back(applyOnly(integer(name(keyname::method), 2, var("typeMethod"))));
+  k.push_back(applyOnly(boolean(name(keyname::showMessages), true, var("showMessages"))));
+  k.push_back(applyOnly(integer(name(keyname::m2Delay1), 80, var("m2Delay1"))));
+  k.push_back(applyOnly(integer(name(keyname::m2Delay2), 80, var("m2Delay2"))));
+  k.push_back(applyOnly(integer(name(keyname::m1Delay1), 5, var("m1Delay1"))));
+  k.push_back(applyOnly(integer(name(keyname::m1Delay2), 5, var("m1Delay2"))));
+  k.push_back(boolean(name(keyname::runSamp), false, var("runSamp")));
   for (std::size_t i = 0; i < kCarDefaults.size(); ++i) {
-    const std::string n = std::to_string(i + 1);
-    k.push_back(integer("Car" + n, kCarDefaults[i], ctl(keep("Combo" + n))));
+    const int n = static_cast<int>(i) + 1;
+    k.push_back(integer(name(carKey(n)), kCarDefaults[i], ctl(keep("Combo" + std::to_string(n)))));
   }
-  for (int n = 1; n <= kLastBox; ++n)
+  for (int n = 1; n <= kLastBoxKey; ++n)
     if (std::find(kNoBoxKey.begin(), kNoBoxKey.end(), n) == kNoBoxKey.end())
-      k.push_back(boolean("C" + std::to_string(n), true, box(keep("Check" + std::to_string(n)))));
-  k.push_back(integer("GetMoney", 500000, ctl("moneySpin")));
+      k.push_back(boolean(name(boxKey(n)), true, box(keep("Check" + std::to_string(n)))));
+  k.push_back(integer(name(keyname::getMoney), 500000, ctl("moneySpin")));
   k.push_back(integer("IncGravity", 20, ctl("incgSpin")));
   k.push_back(integer("DecGravity", 20, ctl("decgSpin")));
   k.push_back(integer("Health", 1000, ctl("healthSpin")));
@@ -109,7 +118,7 @@ std::vector<SettingKey> buildKeys() {
   k.push_back(integer("Ang Right", 90, ctl("angrSpin")));
   k.push_back(integer("Inc Speed", 10, ctl("incspSpin")));
   k.push_back(integer("Dec Speed", 10, ctl("decspSpin")));
-  k.push_back(applyOnly(boolean("StayOnTop", false, var("stayOnTop"))));
+  k.push_back(applyOnly(boolean(name(keyname::stayOnTop), false, var("stayOnTop"))));
   k.push_back(integer("VertScroll", 0, ctl("ScrollBox1")));
   k.push_back(integer("Weapon Accuracy", 100, ctl("waSpin")));
   k.push_back(integer("Money Aim", 1000, ctl("moneyaimSpin")));
@@ -138,7 +147,7 @@ std::vector<SettingKey> buildKeys() {
   k.push_back(integer("WorldLighting", 100, ctl("lightSpin")));
   k.push_back(then(boolean("AutoCarColors", false, ctl("autocolorsCheck")),
                    AfterRead::vehicleColours));
-  k.push_back(boolean("SA-MP", false, var("sampMode")));
+  k.push_back(boolean(name(keyname::samp), false, var("sampMode")));
   k.push_back(real("CameraDist", 2.0f, var("cameraDist")));
   k.push_back(real("PlayerCameraDist", 2.0f, var("playerCameraDist")));
   k.push_back(integer("PlHealth", 1000, ctl("mhealthSpin")));
@@ -167,19 +176,19 @@ std::vector<SettingKey> buildKeys() {
   k.push_back(boolean("FreezeXCar", false, ctl("frxcarCheck")));
   k.push_back(boolean("AttachOnIDChange", false, ctl("attachonidCheck")));
   k.push_back(boolean("LoadOffsetOnAttach", false, ctl("loadonattachCheck")));
-  k.push_back(integer("IDInterval", 1000, ctl("NextIDSpin")));
+  k.push_back(integer(name(keyname::idInterval), 1000, ctl("NextIDSpin")));
   for (std::size_t set = 0; set < kWeaponDefaults.size(); ++set) {
     const std::string s = std::to_string(set + 1);
     const std::string_view items = keep("wpItems" + s);
-    for (int slot = 1; slot <= 10; ++slot) {
-      SettingKey key = integer("WeaponCheat" + s + "w" + std::to_string(slot),
+    for (int slot = 1; slot <= kWeaponSlots; ++slot) {
+      SettingKey key = integer(name(weaponSetKey(static_cast<int>(set) + 1, slot)),
                                kWeaponDefaults[set][static_cast<std::size_t>(slot - 1)],
                                {HolderKind::weaponItem, items, slot});
-      if (slot == 10) key.after = AfterRead::weaponModels;
+      if (slot == kWeaponSlots) key.after = AfterRead::weaponModels;
       k.push_back(std::move(key));
     }
   }
-  k.push_back(real("SpeedometerX", 575.0f, {HolderKind::drawX, "speedoDraw"}));
+  k.push_back(real(name(keyname::speedometerX), 575.0f, {HolderKind::drawX, "speedoDraw"}));
   k.push_back(real("SpeedometerY", 280.0f, {HolderKind::drawY, "speedoDraw"}));
   k.push_back(real("CarHealthX", 575.0f, {HolderKind::drawX, "carHealthDraw"}));
   k.push_back(real("CarHealthY", 306.0f, {HolderKind::drawY, "carHealthDraw"}));
@@ -194,11 +203,12 @@ std::vector<SettingKey> buildKeys() {
   k.push_back(integer("Color5", 0xF1C8AC, ctl("streetShape")));
   k.push_back(integer("Gun1", 18, ctl("gunCombo1")));
   k.push_back(integer("Gun2", 26, ctl("gunCombo2")));
-  k.push_back(integer("Gun3", 31, ctl("gunCombo3")));
-  k.push_back(then(boolean("1.01 Version", false, var("gameVersion")), AfterRead::version));
+  k.push_back(integer(name(keyname::gun3), 31, ctl("gunCombo3")));
+  k.push_back(then(boolean(name(keyname::version101), false, var("gameVersion")), AfterRead::version));
   for (std::size_t i = 0; i < kWeatherDefaults.size(); ++i) {
-    const std::string n = std::to_string(i + 1);
-    k.push_back(integer("Weather" + n, kWeatherDefaults[i], ctl(keep("weathCombo" + n))));
+    const int n = static_cast<int>(i) + 1;
+    k.push_back(integer(name(weatherKey(n)), kWeatherDefaults[i],
+                        ctl(keep("weathCombo" + std::to_string(n)))));
   }
   return k;
 }
@@ -238,6 +248,40 @@ std::vector<WriteRun> buildWriteOrder() {
 }  // namespace
 
 std::span<const SettingKey> mainKeys() { return keys(); }
+
+KeyName carKey(int n) {
+  static const std::vector<std::string> names =
+      numbered(kCarKeys, [](int i) { return "Car" + std::to_string(i); });
+  return KeyName(names.at(static_cast<std::size_t>(n - 1)));
+}
+KeyName boxKey(int n) {
+  static const std::vector<std::string> names =
+      numbered(kLastBoxKey, [](int i) { return "C" + std::to_string(i); });
+  return KeyName(names.at(static_cast<std::size_t>(n - 1)));
+}
+KeyName weaponSetKey(int set, int slot) {
+  static const std::vector<std::string> names =
+      numbered(kWeaponSetCount * kWeaponSlots, [](int i) {
+        return "WeaponCheat" + std::to_string((i - 1) / kWeaponSlots + 1) + "w" +
+               std::to_string((i - 1) % kWeaponSlots + 1);
+      });
+  if (slot < 1 || slot > kWeaponSlots) throw std::out_of_range("no weapon-set slot");
+  return KeyName(names.at(static_cast<std::size_t>((set - 1) * kWeaponSlots + slot - 1)));
+}
+KeyName weatherKey(int n) {
+  static const std::vector<std::string> names =
+      numbered(kWeatherKeys, [](int i) { return "Weather" + std::to_string(i); });
+  return KeyName(names.at(static_cast<std::size_t>(n - 1)));
+}
+
+const SettingKey& settingKey(KeyName key) {
+  if (const SettingKey* k = findKey(key.name)) return *k;
+  throw std::logic_error("settings: no key " + name(key));
+}
+
+std::size_t keyIndex(KeyName key) {
+  return static_cast<std::size_t>(&settingKey(key) - keys().data());
+}
 
 const SettingKey* findKey(std::string_view name) {
   for (const SettingKey& k : keys())

@@ -5,7 +5,7 @@
 // (settingsfile.cpp), and one function reads a key and one writes it, whatever the key.
 //
 //   for (const SettingKey& key : mainKeys()) v = readValue(ini, key, currentFolder);
-//   const SettingKey* money = findKey("GetMoney");   // integer, 500000, moneySpin
+//   const SettingKey& samp = settingKey(keyname::samp);   // Boolean, False, sampMode
 //
 // A new key is one row of the table in settingkeys.cpp at its place in the reading order
 // (and in writeOrder() when the shut-down writes it at another place than the table's).
@@ -21,6 +21,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "info/panelvalues.h"
 
 namespace ui {
 class IniFile;
@@ -84,9 +86,38 @@ struct SettingKey {
 
 // The 533 keys in the start-up's reading order.
 std::span<const SettingKey> mainKeys();
+// A key by a name from outside the program (a test, the fuzzer): null for a name the table
+// lacks.
 const SettingKey* findKey(std::string_view name);
 // The index of a key in mainKeys(); std::out_of_range for a name the table lacks.
 std::size_t keyIndex(std::string_view name);
+
+// The keys the program reaches one by one (the start-up's order, Apply's keys), each spelt
+// once: the table's row takes its name from here, so a name misspelt at a caller does not
+// compile, and the lookup of a constant cannot come back empty.
+struct KeyName {
+  std::string_view name;
+  explicit constexpr KeyName(std::string_view n) : name(n) {}
+};
+namespace keyname {
+inline constexpr KeyName language{"Language"}, saveDir{"SaveDir"}, copyToDir{"CopyToDir"},
+    gtaDir{"GTADir"}, gtfDir{"GTFDir"}, format{"Format"}, quality{"Quality"}, method{"Method"},
+    showMessages{"ShowMessages"}, m2Delay1{"M2Delay1"}, m2Delay2{"M2Delay2"},
+    m1Delay1{"M1Delay1"}, m1Delay2{"M1Delay2"}, runSamp{"RunSAMP"}, stayOnTop{"StayOnTop"},
+    samp{"SA-MP"}, version101{"1.01 Version"}, getMoney{"GetMoney"}, idInterval{"IDInterval"},
+    speedometerX{"SpeedometerX"}, gun3{"Gun3"};
+}  // namespace keyname
+// The families' first and last keys ("Car1", "C377", "WeaponCheat3w10", "Weather7"), built as
+// the table builds them.
+KeyName carKey(int n);
+KeyName boxKey(int n);
+KeyName weaponSetKey(int set, int slot);
+KeyName weatherKey(int n);
+inline constexpr int kCarKeys = 19, kLastBoxKey = 377, kWeatherKeys = 7;
+// The row of a key; std::logic_error for a family number past its family (the constants of
+// keyname all name rows: SettingKeys.EveryNamedKeyIsARow).
+const SettingKey& settingKey(KeyName name);
+std::size_t keyIndex(KeyName name);
 
 // The shut-down's order: runs of the table's keys and the two other sections at their
 // places. The A keys are left out.
@@ -112,7 +143,7 @@ void writeValue(ui::IniFile& ini, const SettingKey& key, const SettingValue& val
 // The vehicle keys: what Combo1..Combo5 get when the reading leaves them without a
 // selection, and what each of "Car1".."Car19" is written as when its combo has none.
 inline constexpr std::array<std::int32_t, 5> kCarRepairs{0, 163, 22, 54, 68};
-inline constexpr std::array<std::int32_t, 19> kCarWriteFallbacks{
+inline constexpr std::array<std::int32_t, kCarKeys> kCarWriteFallbacks{
     0, 163, 22, 54, 68, 0, 163, 22, 54, 68, 163, 22, 54, 68, 68, 163, 22, 54, 68};
 
 // The custom colours of section "CustomColors" that follow the dialog's built-in entries:

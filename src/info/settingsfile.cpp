@@ -1,16 +1,19 @@
 #include "info/settingsfile.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 
 #include "info/cheatrows.h"
 #include "info/info.h"
+#include "info/panelparts.h"
 #include "info/settings.h"
 #include "game/gameaddrs.h"
 #include "game/overloaded.h"
 #include "platform/platform.h"
 #include "ui/inifile.h"
+#include "ui/inikeys.h"
 
 namespace quarnel {
 
@@ -65,6 +68,21 @@ ui::Control* pageControl(const Tinfofrm& panel, std::string_view name) {
   if (name == "ScrollBox1") return panel.ScrollBox1;
   return nullptr;
 }
+
+// Section "Info": the panel window's width, then its place (centred on the width just read).
+struct InfoStored {
+  int width = 0, left = 0, top = 0;
+};
+constexpr char kInfoSection[] = "Info";
+constexpr ui::IniKey<InfoStored> kInfoKeys[] = {
+    ui::iniKey<&InfoStored::width>(kInfoSection, "Width"),
+    ui::iniKey<&InfoStored::left>(kInfoSection, "Left"),
+    ui::iniKey<&InfoStored::top>(kInfoSection, "Top"),
+};
+constexpr std::size_t kInfoSizeKeys = 1;  // Width, read before the place
+
+// The largest colour of red, green and blue.
+constexpr auto kRgbMax = static_cast<std::int32_t>(ui::clWhite);
 
 std::int32_t asInt(const SettingValue& v) {
   if (auto* i = std::get_if<std::int32_t>(&v)) return *i;
@@ -132,7 +150,10 @@ void PanelSettings::store(const Bound& bound, const Holder& h, const SettingValu
                  [&](ui::CheckBox* b) { b->setChecked(std::get<bool>(v)); },
                  [&](ui::SpinEdit* s) { s->setValue(asInt(v)); },
                  [&](ui::ComboBox* b) { b->setItemIndex(asInt(v)); },
-                 [&](ui::Shape* s) { s->setBrushColor(static_cast<ui::TColor>(asInt(v))); },
+                 // A swatch holds a colour of red, green and blue, nothing beyond.
+                 [&](ui::Shape* s) {
+                   s->setBrushColor(static_cast<ui::TColor>(std::clamp(asInt(v), 0, kRgbMax)));
+                 },
                  [&](ui::ScrollBox* s) { s->setVertPosition(asInt(v)); },
                  [&](std::string* p) { *p = std::get<std::string>(v); },
                  [&](bool* p) { *p = std::get<bool>(v); },
@@ -152,11 +173,7 @@ void PanelSettings::afterRead(const SettingKey& key) const {
   switch (key.after) {
     case AfterRead::none: return;
     case AfterRead::showCarHealthBox: panel_.showcarhCheck->setChecked(showCarHealth); return;
-    case AfterRead::vehicleColours:
-      carColor1 = static_cast<std::uint8_t>(panel_.colorCombo1->itemIndex());
-      carColor2 = static_cast<std::uint8_t>(panel_.colorCombo2->itemIndex());
-      autoCarColors = panel_.autocolorsCheck->checked();
-      return;
+    case AfterRead::vehicleColours: takeVehicleColours(panel_); return;
     case AfterRead::weaponModels: {
       auto* items = std::get<WeaponSetItems*>(namedVar(key.holder.name));
       WeaponSetModels& models = items == &wpItems1 ? wpModels1 : items == &wpItems2 ? wpModels2 : wpModels3;
@@ -167,38 +184,44 @@ void PanelSettings::afterRead(const SettingKey& key) const {
   }
 }
 
-void PanelSettings::readRange(const ui::IniFile& ini, std::string_view first,
-                              std::string_view last) const {
+void PanelSettings::readRange(const ui::IniFile& ini, KeyName first, KeyName last) const {
   const auto keys = mainKeys();
   for (std::size_t i = keyIndex(first); i <= keyIndex(last); ++i) read(ini, keys[i]);
 }
 
 void PanelSettings::readVehicles(ui::IniFile& ini) const {
-  readRange(ini, "Car1", "Car14");
-  if (ini.valueExists(kMainSection, "Car15")) {
-    readRange(ini, "Car15", "Car19");
+  constexpr int kOldKeys = static_cast<int>(kCarRepairs.size()), kFirstNew = kCarKeys - kOldKeys;
+  readRange(ini, carKey(1), carKey(kFirstNew));
+  if (ini.valueExists(kMainSection, std::string(carKey(kFirstNew + 1).name))) {
+    readRange(ini, carKey(kFirstNew + 1), carKey(kCarKeys));
   } else {
     // The five keys of an older file hold what Combo15..Combo19 hold now.
-    for (int n = 1; n <= 5; ++n) {
-      const SettingKey& to = *findKey("Car" + std::to_string(14 + n));
+    for (int n = 1; n <= kOldKeys; ++n) {
+      const SettingKey& to = settingKey(carKey(kFirstNew + n));
       SettingKey from = to;
-      from.name = "Car" + std::to_string(n);
+      from.name = settingKey(carKey(n)).name;
       const SettingValue v = readValue(ini, from, {});
       std::get<ui::ComboBox*>(bind(to.holder))->setItemIndex(std::get<std::int32_t>(v));
       ini.deleteKey(kMainSection, from.name);
     }
   }
-  for (int n = 1; n <= 5; ++n) {
-    auto* combo = std::get<ui::ComboBox*>(bind(findKey("Car" + std::to_string(n))->holder));
+  for (int n = 1; n <= kOldKeys; ++n) {
+    auto* combo = std::get<ui::ComboBox*>(bind(settingKey(carKey(n)).holder));
     if (combo->itemIndex() < 0) combo->setItemIndex(kCarRepairs[static_cast<std::size_t>(n - 1)]);
   }
 }
 
 void PanelSettings::readInfo(const ui::IniFile& ini) const {
   auto& sys = plat::system();
-  panel_.setWidth(ini.readInteger("Info", "Width", panel_.ScrollBox1->width() + 17));
-  panel_.setLeft(ini.readInteger("Info", "Left", sys.screenWidth() / 2 - panel_.width() / 2));
-  panel_.setTop(ini.readInteger("Info", "Top", sys.screenHeight() / 2 - panel_.height() / 2));
+  const std::span<const ui::IniKey<InfoStored>> keys(kInfoKeys);
+  InfoStored stored{.width = panel_.ScrollBox1->width() + 17};
+  ui::readKeys(ini, keys.first(kInfoSizeKeys), stored);
+  panel_.setWidth(stored.width);
+  stored.left = sys.screenWidth() / 2 - panel_.width() / 2;
+  stored.top = sys.screenHeight() / 2 - panel_.height() / 2;
+  ui::readKeys(ini, keys.subspan(kInfoSizeKeys), stored);
+  panel_.setLeft(stored.left);
+  panel_.setTop(stored.top);
 }
 
 SettingValue PanelSettings::value(const SettingKey& key) const {
@@ -232,13 +255,12 @@ void PanelSettings::write(ui::IniFile& ini, const SettingKey& key) const {
 
 void PanelSettings::writeShutdown(ui::IniFile& ini) const {
   const auto keys = mainKeys();
-  const std::size_t firstCar = keyIndex("Car1");
+  const std::size_t firstCar = keyIndex(carKey(1));
   for (const WriteRun& run : writeOrder()) {
     switch (run.step) {
       case WriteStep::infoSection:
-        ini.writeInteger("Info", "Width", panel_.width());
-        ini.writeInteger("Info", "Left", panel_.left());
-        ini.writeInteger("Info", "Top", panel_.top());
+        ui::writeKeys(ini, kInfoKeys,
+                      InfoStored{.width = panel_.width(), .left = panel_.left(), .top = panel_.top()});
         break;
       case WriteStep::customColors: writeCustomColors(ini, customColors); break;
       case WriteStep::keys:

@@ -3,7 +3,7 @@
 // settings page's Apply write through it.
 //
 //   PanelSettings settings(*infofrm);
-//   settings.readRange(ini, "GetMoney", "IDInterval");   // each key into its holder
+//   settings.readRange(ini, keyname::getMoney, keyname::idInterval);  // each into its holder
 //   settings.writeShutdown(ini);                          // every key the shut-down writes
 #pragma once
 
@@ -36,7 +36,7 @@ class PanelSettings {
   // The same for a key that a variable of the program holds, which needs no panel.
   static void readVariable(const ui::IniFile& ini, const SettingKey& key);
   // The keys from `first` to `last` of the table, in its order.
-  void readRange(const ui::IniFile& ini, std::string_view first, std::string_view last) const;
+  void readRange(const ui::IniFile& ini, KeyName first, KeyName last) const;
   // The vehicle keys: "Car1".."Car19", or the five old keys moved to Combo15..Combo19 and
   // deleted; then Combo1..Combo5 without a selection repaired.
   void readVehicles(ui::IniFile& ini) const;

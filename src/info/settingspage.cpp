@@ -253,13 +253,15 @@ void SpeedButton1Click(Tinfofrm& panel, ui::Component&) {
   if (settingsWritable()) {
     ui::IniFile ini(settingsFile);
     PanelSettings settings(panel);
-    for (const char* name : {"Language", "SaveDir", "CopyToDir", "GTADir", "GTFDir", "Quality"})
-      settings.write(ini, *findKey(name));
-    writeValue(ini, *findKey("Format"), std::int32_t{shotFormat});
-    for (const char* name : {"Method", "M2Delay1", "M2Delay2", "M1Delay1", "M1Delay2"})
-      settings.write(ini, *findKey(name));
+    namespace k = keyname;
+    for (KeyName name : {k::language, k::saveDir, k::copyToDir, k::gtaDir, k::gtfDir, k::quality})
+      settings.write(ini, settingKey(name));
+    writeValue(ini, settingKey(k::format), std::int32_t{shotFormat});
+    for (KeyName name : {k::method, k::m2Delay1, k::m2Delay2, k::m1Delay1, k::m1Delay2})
+      settings.write(ini, settingKey(name));
     writeRunHide(ini);
-    for (const char* name : {"StayOnTop", "ShowMessages"}) settings.write(ini, *findKey(name));
+    for (KeyName name : {k::stayOnTop, k::showMessages})
+      settings.write(ini, settingKey(name));
     try {
       ini.updateFile();
     } catch (const ui::LibraryError& e) {

@@ -44,11 +44,11 @@ void FormCreate(Tinfofrm& panel, ui::Component&) {
     PanelSettings settings(panel);
     // The stored version first: a handler that the reading runs may reach the game, and it
     // must do so with the addresses of the version the user chose, never those of another.
-    settings.read(ini, *findKey("SA-MP"));
-    settings.read(ini, *findKey("1.01 Version"));
+    settings.read(ini, settingKey(keyname::samp));
+    settings.read(ini, settingKey(keyname::version101));
 
     // 3. Language to RunSAMP.
-    settings.readRange(ini, "Language", "RunSAMP");
+    settings.readRange(ini, keyname::language, keyname::runSamp);
     // 4. The vehicles.
     settings.readVehicles(ini);
     // 5. The stored typing method with its delays.
@@ -57,34 +57,36 @@ void FormCreate(Tinfofrm& panel, ui::Component&) {
     shotFormat = static_cast<std::uint8_t>(panel.formatbox->itemIndex());
     panel.quality->setMax(panel.formatbox->itemIndex() == 0 ? kBmpMax : kJpgMax);
     panel.quality->setPosition(shotQuality);
+    shotQuality = panel.quality->position();  // held to the scale of the stored format
     showQualityValue(panel);
     // 7. The enabling boxes, then the window's place.
-    settings.readRange(ini, "C1", "C377");
+    settings.readRange(ini, boxKey(1), boxKey(kLastBoxKey));
     settings.readInfo(ini);
     // 8. The values of the rows (the option boxes' click handlers run as they are ticked).
-    settings.readRange(ini, "GetMoney", "IDInterval");
+    settings.readRange(ini, keyname::getMoney, keyname::idInterval);
     // 9. The weapon sets, each set's models after its ten items.
-    settings.readRange(ini, "WeaponCheat1w1", "WeaponCheat3w10");
+    settings.readRange(ini, weaponSetKey(1, 1), weaponSetKey(kWeaponSetCount, kWeaponSlots));
     // 10. The custom colours behind the dialog's own five.
     for (std::string& color : readCustomColors(ini)) customColors.push_back(std::move(color));
     // 11. Overlay places, HUD colours and the recruit weapons. The recruit boxes hold the
     // whole list first, so that every stored weapon survives until the language refills it.
     const Lang lang = langByName(curLang).value_or(Lang::English);
     for (int slot : kRecruitSlots) panel.row(slot).combo().setItems(listItems(RecruitWeapons, lang));
-    settings.readRange(ini, "SpeedometerX", "Gun3");
+    settings.readRange(ini, keyname::speedometerX, keyname::gun3);
     // 12. The version (stored, read again here in its place).
-    settings.read(ini, *findKey("1.01 Version"));
+    settings.read(ini, settingKey(keyname::version101));
     // 13. The language of every window created so far.
     StartLanguage(panel);
     // 14. The weathers: their lists exist since the language switch.
-    settings.readRange(ini, "Weather1", "Weather7");
+    settings.readRange(ini, weatherKey(1), weatherKey(kWeatherKeys));
     // 15, 16. The screenshot and replay folders exist, or the current folder takes over.
-    for (auto [dir, key] : {std::pair{&saveDir, "SaveDir"}, std::pair{&copyToDir, "CopyToDir"}}) {
+    for (auto [dir, key] : {std::pair{&saveDir, keyname::saveDir},
+                            std::pair{&copyToDir, keyname::copyToDir}}) {
       if (plat::files().directoryExists(*dir) || MyCreateDir(*dir)) continue;
       plat::dialogs().messageBox(panel.handle(), cantCreateDirText + " \"" + *dir + "\"", errorCaption,
                                  plat::MsgIcon::Warning, plat::MsgButtons::Ok);
       *dir = withBackslash(plat::files().currentDirectory());
-      ini.writeString(kMainSection, key, *dir);
+      writeValue(ini, settingKey(key), *dir);
     }
     // 17. What the reading changed in the file (the old vehicle keys, a folder) goes there
     // now; a refusal is reported once the start-up has done everything else. A file the
@@ -153,8 +155,9 @@ const PanelEvent kEvents[] = {
 PanelEvents startupEvents() { return kEvents; }
 
 void TakeMainWindowChoices(const ui::IniFile& ini) {
-  for (const char* name : {"GTADir", "SA-MP", "1.01 Version", "Language", "StayOnTop"})
-    PanelSettings::readVariable(ini, *findKey(name));
+  for (KeyName name : {keyname::gtaDir, keyname::samp, keyname::version101, keyname::language,
+                       keyname::stayOnTop})
+    PanelSettings::readVariable(ini, settingKey(name));
   if (!mainfrm) return;
   applyTexts(mainfrm, mainTexts(), startLanguage());
   if (quarnel::stayOnTop) mainfrm->setStayOnTop(true);

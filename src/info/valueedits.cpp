@@ -29,6 +29,13 @@
 
 namespace quarnel {
 
+void takeVehicleColours(const Tinfofrm& panel) {
+  const int body = panel.colorCombo1->itemIndex(), stripe = panel.colorCombo2->itemIndex();
+  if (body >= 0) carColor1 = static_cast<std::uint8_t>(body);
+  if (stripe >= 0) carColor2 = static_cast<std::uint8_t>(stripe);
+  autoCarColors = panel.autocolorsCheck->checked();
+}
+
 namespace {
 
 // The rows whose value controls stand on the row's own line, by hotkey slot.
@@ -288,13 +295,7 @@ void SpeedButton53Click(Tinfofrm& panel, ui::Component&) {
   writeSpinValue(kHandling, panel.row(kHandlingSlot).spin().valueInRange());
 }
 
-// A colour list without a selection keeps its colour: 255 is no colour of the game's.
-void autocolorsCheckClick(Tinfofrm& panel, ui::Component&) {
-  const int body = panel.colorCombo1->itemIndex(), stripe = panel.colorCombo2->itemIndex();
-  if (body >= 0) carColor1 = static_cast<std::uint8_t>(body);
-  if (stripe >= 0) carColor2 = static_cast<std::uint8_t>(stripe);
-  autoCarColors = panel.autocolorsCheck->checked();
-}
+void autocolorsCheckClick(Tinfofrm& panel, ui::Component&) { takeVehicleColours(panel); }
 
 // Any click releases what the cave holds frozen, until a freezing row is used again.
 void frlastcarCheckClick(Tinfofrm&, ui::Component&) {

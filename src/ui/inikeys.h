@@ -10,6 +10,9 @@
 //   Stored s{.left = centred};     // the defaults: what a missing key reads as
 //   ui::readKeys(ini, kKeys, s);
 //   ui::writeKeys(ini, kKeys, s);  // every key the window writes, in the list's order
+//
+// A numbered family of keys ("Train0_C0", ...) is a list of element keys over an array
+// member: ui::iniElementKey<&Stored::models>("Trains", name, i), its names kept by the list.
 #pragma once
 
 #include <cstddef>
@@ -55,6 +58,7 @@ struct IniKey {
   void (*read)(const IniFile& ini, const IniKey& key, Values& values);
   void (*write)(IniFile& ini, const IniKey& key, const Values& values);
   bool writtenByOwner = true;  // false: another writer stores it (writeKey), writeKeys not
+  std::size_t index = 0;       // an element key: its element of the member's array
 };
 
 namespace detail {
@@ -79,6 +83,22 @@ constexpr auto iniKey(const char* section, const char* name, bool writtenByOwner
         writeAs(ini, key.section, key.name, values.*Member);
       },
       writtenByOwner};
+}
+
+// Element `index` of the array member `Member`, under the key `name` of `section`.
+template <auto Member>
+constexpr auto iniElementKey(const char* section, const char* name, std::size_t index) {
+  using Values = typename detail::MemberOf<decltype(Member)>::Class;
+  return IniKey<Values>{
+      section, name,
+      [](const IniFile& ini, const IniKey<Values>& key, Values& values) {
+        auto& element = (values.*Member).at(key.index);
+        element = readAs(ini, key.section, key.name, element);
+      },
+      [](IniFile& ini, const IniKey<Values>& key, const Values& values) {
+        writeAs(ini, key.section, key.name, (values.*Member).at(key.index));
+      },
+      true, index};
 }
 
 // Reads each key into its member; a key the file lacks (or that is no value of its type)

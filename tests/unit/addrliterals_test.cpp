@@ -42,6 +42,9 @@ std::optional<std::uint64_t> integerValue(std::string number) {
   } else if (number.size() > 1 && number[0] == '0' && (number[1] == 'b' || number[1] == 'B')) {
     base = 2;
     at = 2;
+  } else if (number.size() > 1 && number[0] == '0') {
+    base = 8;
+    at = 1;
   }
   std::uint64_t value = 0;
   std::size_t digits = 0;
@@ -49,6 +52,7 @@ std::optional<std::uint64_t> integerValue(std::string number) {
     const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(number[at])));
     int digit = -1;
     if (c >= '0' && c <= '9') digit = c - '0';
+    if (base == 8 && digit > 7) return std::nullopt;
     if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
     if (digit < 0 || digit >= base) break;
     if (value > (UINT64_MAX - static_cast<unsigned>(digit)) / static_cast<unsigned>(base))
@@ -68,10 +72,47 @@ struct Literal {
   std::uint64_t value;
 };
 
-// The integer literals of a source text in the game's address range. Identifiers are passed
-// over whole (ofs10, x86, le32), so are floating-point numbers (2495.0f, 1E20).
+// A token of a source text for the forms that build an address from parts: an integer, an
+// operator, or anything else (a name, a float) that breaks a form.
+struct Token {
+  int line;
+  std::string text;
+  std::optional<std::uint64_t> value;
+};
+
+// Addresses built from literals: a shifted part (0xB7 << 16), a sum of two parts below the
+// range (0x3F0000 + 0x10000), and four bytes of a list in little-endian order
+// ({0x50, 0xCE, 0xB7, 0x00}).
+void builtAddresses(const std::vector<Token>& t, std::vector<Literal>& found) {
+  const auto num = [&](std::size_t i) { return i < t.size() && t[i].value; };
+  for (std::size_t i = 0; i + 2 < t.size(); ++i) {
+    if (!num(i) || !num(i + 2)) continue;
+    const std::uint64_t a = *t[i].value, b = *t[i + 2].value;
+    std::optional<std::uint64_t> v;
+    if (t[i + 1].text == "<<" && b < 40) v = a << b;
+    if (t[i + 1].text == "+" && !inRange(a) && !inRange(b) && a < kRangeBegin && b < kRangeBegin)
+      v = a + b;
+    if (v && inRange(*v)) found.push_back({t[i].line, t[i].text + " " + t[i + 1].text + " " + t[i + 2].text, *v});
+  }
+  for (std::size_t i = 0; i + 6 < t.size(); ++i) {
+    std::uint64_t v = 0;
+    bool bytes = true;
+    for (std::size_t k = 0; k < 4 && bytes; ++k) {
+      const Token& b = t[i + 2 * k];
+      bytes = num(i + 2 * k) && *b.value <= 0xFF && b.text.starts_with("0x") &&
+              (k == 3 || t[i + 2 * k + 1].text == ",");
+      if (bytes) v |= *t[i + 2 * k].value << (8 * k);
+    }
+    if (bytes && inRange(v)) found.push_back({t[i].line, "bytes from " + t[i].text, v});
+  }
+}
+
+// The integer literals of a source text in the game's address range, and the addresses its
+// literals build (builtAddresses). Identifiers are passed over whole (ofs10, x86, le32), so
+// are floating-point numbers (2495.0f, 1E20).
 std::vector<Literal> addressLiterals(std::string_view text) {
   std::vector<Literal> found;
+  std::vector<Token> tokens;
   int line = 1;
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -82,6 +123,7 @@ std::vector<Literal> addressLiterals(std::string_view text) {
       while (i < text.size() &&
              (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
         ++i;
+      tokens.push_back({line, "name", std::nullopt});
     } else if (std::isdigit(c)) {
       const std::size_t start = i;
       while (i < text.size()) {
@@ -95,10 +137,16 @@ std::vector<Literal> addressLiterals(std::string_view text) {
       const std::string number(text.substr(start, i - start));
       const std::optional<std::uint64_t> value = integerValue(number);
       if (value && inRange(*value)) found.push_back({line, number, *value});
+      tokens.push_back({line, number, value});
+    } else if (c == '<' && i + 1 < text.size() && text[i + 1] == '<') {
+      tokens.push_back({line, "<<", std::nullopt});
+      i += 2;
     } else {
+      if (!std::isspace(c)) tokens.push_back({line, std::string(1, text[i]), std::nullopt});
       ++i;
     }
   }
+  builtAddresses(tokens, found);
   return found;
 }
 
@@ -139,6 +187,15 @@ constexpr Exemption kExemptions[] = {
     {"src/tools/garageed/garageed.cpp", 0xEEEEEE},
     {"src/tools/garageed/garageed.cpp", 0xE8E2DD},
     {"src/tools/statsunit/statsunit.cpp", 0xEEEEEE},
+    // Bit flags.
+    {"src/ui/formdesc.cpp", 0x400000}, {"src/ui/formdesc.cpp", 0x800000},
+    {"src/ui/formdesc.cpp", 0x1000000},
+    // Instruction bytes whose four bytes from the opcode only look like an address (an opcode
+    // and its ModRM byte before a small displacement).
+    {"src/game/gameaddrs.h", 0xB88689}, {"src/game/gameaddrs.h", 0xCC8689},
+    {"src/game/gameaddrs.h", 0xBC9ED9}, {"src/game/gameaddrs.h", 0xAC9ED9},
+    {"src/game/gamecode.h", 0x87840F}, {"src/game/gamecode.h", 0xDC818B},
+    {"src/game/gamecode.h", 0xFC86C7},
     // The 24-bit mask.
     {"src/game/gamelayout.h", 0xFFFFFF},
     {"src/dispatcher/rows/aimedrows.cpp", 0xFFFFFF},
@@ -206,6 +263,15 @@ TEST(AddressLiterals, FindsEveryIntegerOfTheRangeAndNothingElse) {
       {"2495.0f 1E20 0x1.8p23 5000000.0", {}},        // floating-point numbers
       {"0x3FFFFF 0x400000 0x13FFFFF 0x1400000", {0x400000, 0x13FFFFF}},  // the range's ends
       {"0x1FFFFFFFFFFFFFFFFF", {}},                   // wider than 64 bits
+      {"045544520", {0x96C950}},                      // octal
+      {"0 07 0777", {}},                              // small octals
+      {"(0xB7 << 16) | 0xCE50", {0xB70000}},          // a shifted half
+      {"1 << 4", {}},
+      {"0x3F0000 + 0x10000", {0x400000}},              // two parts below the range
+      {"0x540 + 0x18", {}},
+      {"{0x50, 0xCE, 0xB7, 0x00}", {0xB7CE50}},       // little-endian bytes
+      {"{0xFE, 0x05, 0x52, 0x01, 0xB7, 0x00}", {0xB70152}},
+      {"{0x0F, 0x84, 0x1B, 0x0E, 0x00, 0x00}", {}},
   };
   for (const auto& c : cases) {
     std::vector<std::uint64_t> found;

@@ -4,8 +4,11 @@
 // folder by its first showing).
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "tools/statsunit/statsunit.h"
 #include "tools/teleporter/teleporter.h"
 #include "ui/application.h"
+#include "ui/inifile.h"
 #include "ui_fixture.h"
 
 namespace quarnel {
@@ -142,6 +146,64 @@ TEST_F(ProgramStartTest, TheSettingsFileIsReadOnceForEveryWindow) {
   // The panel took the old vehicle keys out of the file.
   const std::string file = plat::files().readFile(settingsPath()).value_or("");
   EXPECT_EQ(file.find("Car1=5"), std::string::npos);
+}
+
+// Each window's keys as it writes them at the end: a file holding every key of the garage
+// editor, the statistics editor, the playlist, the trains dialog and the panel's "Info" section
+// with values other than the defaults comes back from a start and an end key for key, and
+// no window adds a key of another name to its section.
+TEST_F(ProgramStartTest, EveryWindowWritesBackTheKeysItRead) {
+  struct Key {
+    const char* section;
+    const char* name;
+    const char* value;
+  };
+  const Key keys[] = {
+      {"GarageEditor", "DCar1", "1"},          {"GarageEditor", "DCar2", "1"},
+      {"GarageEditor", "Left", "77"},          {"GarageEditor", "Top", "66"},
+      {"GarageEditor", "LastOpenDir", "C:\\Open\\"},
+      {"GarageEditor", "LastSaveDir", "C:\\Save\\"},
+      {"Stats Editor", "Left", "78"},          {"Stats Editor", "Top", "67"},
+      {"Playlist Editor", "Left", "79"},       {"Playlist Editor", "Top", "68"},
+      {"Playlist Editor", "LastFileDir", "C:\\Music\\"},
+      {"Playlist Editor", "LastDir", "C:\\Tracks\\"},
+      {"Playlist Editor", "LastDatDir", "C:\\Lists\\"},
+      {"Playlist Editor", "SearchMP3", "0"},   {"Playlist Editor", "SearchWMA", "1"},
+      {"Playlist Editor", "SearchOGG", "0"},   {"Playlist Editor", "SearchWAV", "0"},
+      {"Playlist Editor", "IncludeSubfolders", "0"},
+      {"Playlist Editor", "Width", "640"},     {"Playlist Editor", "Height", "500"},
+      {"Info", "Width", "520"},                {"Info", "Left", "81"},
+      {"Info", "Top", "70"},
+      {"Trains", "Train0_C0", "449"},          {"Trains", "Train15_C14", "0"},
+      {"Trains", "Train7_C3", "449"},
+  };
+  std::string file, section;
+  for (const Key& k : keys) {
+    if (section != k.section) file += "[" + (section = k.section) + "]\r\n";
+    file += std::string(k.name) + "=" + k.value + "\r\n";
+  }
+  ASSERT_TRUE(plat::files().writeFile(settingsPath(), file));
+  start(false);
+  EXPECT_EQ(garfrm->top(), 66);
+  EXPECT_EQ(statsfrm->top(), 67);
+  EXPECT_EQ(playfrm->width(), 640);
+  EXPECT_EQ(infofrm->left(), 81);
+  stop();
+  const ui::IniFile ini(settingsPath());
+  std::map<std::string, std::set<std::string>> names;
+  for (const Key& k : keys) {
+    names[k.section].insert(k.name);
+    EXPECT_EQ(ini.readString(k.section, k.name, "(none)"), k.value) << k.section << " " << k.name;
+  }
+  names["Playlist Editor"].insert("SHeight");  // the lower list's height, written only
+  for (const auto& [section, expected] : names) {
+    if (std::string(section) == "Trains") {
+      EXPECT_EQ(ini.readSection(section).size(), 240u);
+      continue;
+    }
+    const std::vector<std::string> written = ini.readSection(section);
+    EXPECT_EQ(std::set<std::string>(written.begin(), written.end()), expected) << section;
+  }
 }
 
 // The main window shows as soon as it is made, before the other windows, with what the

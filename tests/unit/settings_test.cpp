@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "main/main.h"
 #include "main/program.h"
 #include "main/texts.h"
+#include "main/units.h"
+#include "resources/carcolors.h"
 #include "dispatcher/attach.h"
 #include "dispatcher/carry.h"
 #include "tools/about/about.h"
@@ -112,6 +115,39 @@ TEST_F(SettingsTest, TableHoldsEveryKeyOnceInTheReadingOrder) {
 }
 
 // The shut-down writes every key but the A keys, once each, in its own order.
+// The keys the program names one by one are rows of the table; a family number past its
+// family is refused, never an empty row.
+TEST_F(SettingsTest, EveryNamedKeyIsARow) {
+  namespace k = keyname;
+  const std::pair<KeyName, const char*> named[] = {
+      {k::language, "Language"},         {k::saveDir, "SaveDir"},
+      {k::copyToDir, "CopyToDir"},       {k::gtaDir, "GTADir"},
+      {k::gtfDir, "GTFDir"},             {k::format, "Format"},
+      {k::quality, "Quality"},           {k::method, "Method"},
+      {k::showMessages, "ShowMessages"}, {k::m2Delay1, "M2Delay1"},
+      {k::m2Delay2, "M2Delay2"},         {k::m1Delay1, "M1Delay1"},
+      {k::m1Delay2, "M1Delay2"},         {k::runSamp, "RunSAMP"},
+      {k::stayOnTop, "StayOnTop"},       {k::samp, "SA-MP"},
+      {k::version101, "1.01 Version"},   {k::getMoney, "GetMoney"},
+      {k::idInterval, "IDInterval"},     {k::speedometerX, "SpeedometerX"},
+      {k::gun3, "Gun3"},                 {carKey(1), "Car1"},
+      {carKey(19), "Car19"},             {boxKey(1), "C1"},
+      {boxKey(377), "C377"},             {weaponSetKey(1, 1), "WeaponCheat1w1"},
+      {weaponSetKey(2, 10), "WeaponCheat2w10"}, {weaponSetKey(3, 10), "WeaponCheat3w10"},
+      {weatherKey(1), "Weather1"},       {weatherKey(7), "Weather7"},
+  };
+  for (const auto& [key, name] : named) {
+    EXPECT_EQ(settingKey(key).name, name);
+    EXPECT_EQ(&mainKeys()[keyIndex(key)], findKey(name));
+  }
+  for (int n = 1; n <= kCarKeys; ++n) EXPECT_EQ(settingKey(carKey(n)).name, "Car" + std::to_string(n));
+  EXPECT_THROW(settingKey(boxKey(215)), std::logic_error);  // the teleporter's own box
+  EXPECT_THROW(carKey(20), std::logic_error);
+  EXPECT_THROW(carKey(0), std::logic_error);
+  EXPECT_THROW(weaponSetKey(1, 11), std::logic_error);
+  EXPECT_THROW(weatherKey(8), std::logic_error);
+}
+
 TEST_F(SettingsTest, ShutdownOrderWritesEveryOtherKeyOnce) {
   const std::vector<std::size_t> order = shutdownKeys();
   std::vector<std::string> names;
@@ -290,6 +326,40 @@ TEST_F(SettingsTest, ValuesTakeTheFormsOfTheirHolders) {
   EXPECT_EQ(infofrm->ScrollBox1->vertPosition(),
             infofrm->ScrollBox1->vertRange() - infofrm->ScrollBox1->clientHeight());
   EXPECT_EQ(number("Color1"), 0x123456);
+}
+
+// Every key of the table, and the "Info" section, given values past both ends of every range
+// and no number at all: what the reading hands to the game and the controls is in range (the
+// vehicle colours the effects write at +0x434 and +0x435, the swatches' colours, the Singles,
+// the screenshot quality, the window's width).
+TEST_F(SettingsTest, EveryKeyOutOfRangeReachesNothingOutOfRange) {
+  for (const char* bad : {"-3", "-2147483648", "2147483647", "200", "256", "x", "1e999"}) {
+    SCOPED_TRACE(bad);
+    std::string text = "[Main]\r\n";
+    for (const SettingKey& key : mainKeys()) text += key.name + "=" + bad + "\r\n";
+    text += "AutoCarColors=1\r\n[Info]\r\nWidth=" + std::string(bad) + "\r\nLeft=" + bad +
+            "\r\nTop=" + bad + "\r\n";
+    put(text);
+    resetAllUnits();
+    start();
+    EXPECT_LT(carColor1, kCarColorCount);
+    EXPECT_LT(carColor2, kCarColorCount);
+    EXPECT_GE(shotQuality, infofrm->quality->min());
+    EXPECT_LE(shotQuality, infofrm->quality->max());
+    EXPECT_GE(infofrm->width(), 468);
+    EXPECT_LE(infofrm->width(), 680);
+    for (const SettingKey& key : mainKeys()) {
+      const SettingValue v = PanelSettings(*infofrm).value(key);
+      if (const float* f = std::get_if<float>(&v)) {
+        EXPECT_TRUE(std::isfinite(*f)) << key.name;
+      }
+      if (key.holder.kind == HolderKind::control && key.holder.name.ends_with("Shape")) {
+        EXPECT_GE(std::get<std::int32_t>(v), 0) << key.name;
+        EXPECT_LE(std::get<std::int32_t>(v), 0xFF'FF'FF) << key.name;
+      }
+    }
+    stop();
+  }
 }
 
 TEST_F(SettingsTest, BrokenFilesGiveTheDefaultsAndLoseNoOtherKey) {

@@ -109,9 +109,10 @@ TEST_F(TrainDialog, AllKeysAreWrittenAtTheEndAndReadBack) {
   int keys = 0;
   for (int t = 0; t < 16; ++t)
     for (int c = 0; c < 15; ++c) {
-      ASSERT_TRUE(ini.valueExists("Trains", "Train" + std::to_string(t) + "_C" + std::to_string(c)));
+      const std::string key = "Train" + std::to_string(t) + "_C" + std::to_string(c);
+      ASSERT_TRUE(ini.valueExists("Trains", key));
       ++keys;
-      EXPECT_EQ(ini.readInteger("Trains", trainKey(t, c), -1),
+      EXPECT_EQ(ini.readInteger("Trains", key, -1),
                 t == 7 && c == 14 ? 449 : builtIn(t, c));
     }
   EXPECT_EQ(keys, 240);

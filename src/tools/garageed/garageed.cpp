@@ -23,6 +23,7 @@
 #include "ui/formdesc.h"
 #include "ui/guard.h"
 #include "ui/inifile.h"
+#include "ui/inikeys.h"
 
 namespace quarnel {
 
@@ -35,6 +36,22 @@ using enum ui::Kind;
 
 constexpr char kSection[] = "GarageEditor";
 constexpr char kGarageFilter[] = "Quarnel Garage Files (*.ggf)|*.ggf";
+
+// The garage editor's keys of the settings file: the two quick slots' delivery boxes, the
+// window's place and the last folders of its dialogs.
+struct GarageStored {
+  bool deliver1 = false, deliver2 = false;
+  int left = 0, top = 0;
+  std::string lastOpenDir, lastSaveDir;
+};
+constexpr ui::IniKey<GarageStored> kKeys[] = {
+    ui::iniKey<&GarageStored::deliver1>(kSection, "DCar1"),
+    ui::iniKey<&GarageStored::deliver2>(kSection, "DCar2"),
+    ui::iniKey<&GarageStored::left>(kSection, "Left"),
+    ui::iniKey<&GarageStored::top>(kSection, "Top"),
+    ui::iniKey<&GarageStored::lastOpenDir>(kSection, "LastOpenDir"),
+    ui::iniKey<&GarageStored::lastSaveDir>(kSection, "LastSaveDir"),
+};
 
 // --- Items of the lists ----------------------------------------------------------------------
 
@@ -873,13 +890,14 @@ void Tgarfrm::FormCreate(ui::Component&) {
   if (PanelLanguage* panel = panelLanguage()) panel->ChangeGarageLang(curLang);
   readQuickSlotFile();
   {
-    const std::shared_ptr<const ui::IniFile> ini = settingsAtStart();
-    lCheck1.setChecked(ini->readBool(kSection, "DCar1", false));
-    lCheck2.setChecked(ini->readBool(kSection, "DCar2", false));
-    setLeft(ini->readInteger(kSection, "Left", left()));
-    setTop(ini->readInteger(kSection, "Top", top()));
-    lastOpenDir = ini->readString(kSection, "LastOpenDir", "");
-    lastSaveDir = ini->readString(kSection, "LastSaveDir", "");
+    GarageStored s{.left = left(), .top = top()};
+    ui::readKeys(*settingsAtStart(), kKeys, s);
+    lCheck1.setChecked(s.deliver1);
+    lCheck2.setChecked(s.deliver2);
+    setLeft(s.left);
+    setTop(s.top);
+    lastOpenDir = s.lastOpenDir;
+    lastSaveDir = s.lastSaveDir;
   }
   if (lCheck1.checked() || lCheck2.checked()) Timer1.setEnabled(true);
   CaptionKeyLabels();
@@ -898,12 +916,13 @@ void Tgarfrm::FormShow(ui::Component&) {
 void Tgarfrm::FormDestroy(ui::Component&) {
   if (!settingsWritable()) return;
   ui::IniFile ini(settingsFile);
-  ini.writeBool(kSection, "DCar1", lCheck1.checked());
-  ini.writeBool(kSection, "DCar2", lCheck2.checked());
-  ini.writeInteger(kSection, "Left", left());
-  ini.writeInteger(kSection, "Top", top());
-  ini.writeString(kSection, "LastOpenDir", lastOpenDir);
-  ini.writeString(kSection, "LastSaveDir", lastSaveDir);
+  ui::writeKeys(ini, kKeys,
+                GarageStored{.deliver1 = lCheck1.checked(),
+                             .deliver2 = lCheck2.checked(),
+                             .left = left(),
+                             .top = top(),
+                             .lastOpenDir = lastOpenDir,
+                             .lastSaveDir = lastSaveDir});
   ini.updateFile();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "tools/playlist/foldersearch.h"
 #include "tools/playlist/usertracks.h"
+#include "ui/inikeys.h"
 #include "ui/codepage.h"
 #include "ui/convert.h"
 #include "ui/formdesc.h"
@@ -27,6 +28,31 @@ using enum ui::Kind;
 using ui::Event;
 
 constexpr char kSection[] = "Playlist Editor";
+
+// The playlist editor's keys of the settings file, in the order its destruction writes them:
+// the lower list's height (written only), the window's place, the last folders of its
+// dialogs, the search options and the window's size (-1 for a maximized window).
+struct PlayStored {
+  int listHeight = 0, left = 0, top = 0;
+  std::string lastFileDir, lastDir, lastDatDir;
+  bool mp3 = true, wma = true, ogg = true, wav = true, subfolders = true;
+  int width = 600, height = 485;
+};
+constexpr ui::IniKey<PlayStored> kKeys[] = {
+    ui::iniKey<&PlayStored::listHeight>(kSection, "SHeight"),
+    ui::iniKey<&PlayStored::left>(kSection, "Left"),
+    ui::iniKey<&PlayStored::top>(kSection, "Top"),
+    ui::iniKey<&PlayStored::lastFileDir>(kSection, "LastFileDir"),
+    ui::iniKey<&PlayStored::lastDir>(kSection, "LastDir"),
+    ui::iniKey<&PlayStored::lastDatDir>(kSection, "LastDatDir"),
+    ui::iniKey<&PlayStored::mp3>(kSection, "SearchMP3"),
+    ui::iniKey<&PlayStored::wma>(kSection, "SearchWMA"),
+    ui::iniKey<&PlayStored::ogg>(kSection, "SearchOGG"),
+    ui::iniKey<&PlayStored::wav>(kSection, "SearchWAV"),
+    ui::iniKey<&PlayStored::subfolders>(kSection, "IncludeSubfolders"),
+    ui::iniKey<&PlayStored::width>(kSection, "Width"),
+    ui::iniKey<&PlayStored::height>(kSection, "Height"),
+};
 constexpr char kDatFilter[] = "sa-ufiles.dat|sa-ufiles.dat";
 constexpr char kTrackFilter[] =
     "MP3, WMA, OGG, WAV|*.mp3;*.wma;*.ogg;*.wav|MP3|*.mp3|WMA|*.wma|OGG|*.ogg|WAV|*.wav";
@@ -243,24 +269,24 @@ std::string Tplayfrm::GetMyDocDir() {
 void Tplayfrm::FormCreate(ui::Component&) {
   const std::shared_ptr<const ui::IniFile> ini = settingsAtStart();
   auto& sys = plat::system();
-  const int left = ini->readInteger(kSection, "Left", sys.screenWidth() / 2 - width() / 2);
-  const int top = ini->readInteger(kSection, "Top", sys.screenHeight() / 2 - height() / 2);
-  const int w = ini->readInteger(kSection, "Width", 600);
-  const int h = ini->readInteger(kSection, "Height", 485);
-  if (w == -1 || h == -1) {
-    setBounds(left, top, width(), height());
+  PlayStored s{.left = sys.screenWidth() / 2 - width() / 2,
+               .top = sys.screenHeight() / 2 - height() / 2,
+               .lastDatDir = GetMyDocDir()};
+  ui::readKeys(*ini, kKeys, s);
+  if (s.width == -1 || s.height == -1) {
+    setBounds(s.left, s.top, width(), height());
     setMaximized(true);
   } else {
-    setBounds(left, top, w, h);
+    setBounds(s.left, s.top, s.width, s.height);
   }
-  lastFileDir = ini->readString(kSection, "LastFileDir", "");
-  lastDir = ini->readString(kSection, "LastDir", "");
-  lastDatDir = ini->readString(kSection, "LastDatDir", GetMyDocDir());
-  mp3Check.setChecked(ini->readBool(kSection, "SearchMP3", true));
-  wmaCheck.setChecked(ini->readBool(kSection, "SearchWMA", true));
-  oggCheck.setChecked(ini->readBool(kSection, "SearchOGG", true));
-  wavCheck.setChecked(ini->readBool(kSection, "SearchWAV", true));
-  subfCheck.setChecked(ini->readBool(kSection, "IncludeSubfolders", true));
+  lastFileDir = s.lastFileDir;
+  lastDir = s.lastDir;
+  lastDatDir = s.lastDatDir;
+  mp3Check.setChecked(s.mp3);
+  wmaCheck.setChecked(s.wma);
+  oggCheck.setChecked(s.ogg);
+  wavCheck.setChecked(s.wav);
+  subfCheck.setChecked(s.subfolders);
   // The panel, created before this window, holds its language routine.
   if (PanelLanguage* panel = panelLanguage()) panel->ChangePlayLang(curLang);
   if (quarnel::stayOnTop) setStayOnTop(true);
@@ -269,19 +295,20 @@ void Tplayfrm::FormCreate(ui::Component&) {
 void Tplayfrm::FormDestroy(ui::Component&) {
   if (!settingsWritable()) return;
   ui::IniFile ini(settingsFile);
-  ini.writeInteger(kSection, "SHeight", addList.height());
-  ini.writeInteger(kSection, "Left", left());
-  ini.writeInteger(kSection, "Top", top());
-  ini.writeString(kSection, "LastFileDir", lastFileDir);
-  ini.writeString(kSection, "LastDir", lastDir);
-  ini.writeString(kSection, "LastDatDir", lastDatDir);
-  ini.writeBool(kSection, "SearchMP3", mp3Check.checked());
-  ini.writeBool(kSection, "SearchWMA", wmaCheck.checked());
-  ini.writeBool(kSection, "SearchOGG", oggCheck.checked());
-  ini.writeBool(kSection, "SearchWAV", wavCheck.checked());
-  ini.writeBool(kSection, "IncludeSubfolders", subfCheck.checked());
-  ini.writeInteger(kSection, "Width", maximized() ? -1 : width());
-  ini.writeInteger(kSection, "Height", maximized() ? -1 : height());
+  ui::writeKeys(ini, kKeys,
+                PlayStored{.listHeight = addList.height(),
+                           .left = left(),
+                           .top = top(),
+                           .lastFileDir = lastFileDir,
+                           .lastDir = lastDir,
+                           .lastDatDir = lastDatDir,
+                           .mp3 = mp3Check.checked(),
+                           .wma = wmaCheck.checked(),
+                           .ogg = oggCheck.checked(),
+                           .wav = wavCheck.checked(),
+                           .subfolders = subfCheck.checked(),
+                           .width = maximized() ? -1 : width(),
+                           .height = maximized() ? -1 : height()});
   ini.updateFile();
 }
 

@@ -8,6 +8,7 @@
 #include "resources/texts_windows.h"
 #include "tools/statsunit/statvalue.h"
 #include "tools/teleporter/teleporter.h"
+#include "ui/inikeys.h"
 #include "ui/formdesc.h"
 #include "ui/inifile.h"
 
@@ -33,6 +34,15 @@ constexpr ui::ControlDesc kControls[] = {
 };
 
 constexpr char kSection[] = "Stats Editor";
+
+// The statistics editor's keys of the settings file: the window's place.
+struct StatsStored {
+  int left = 0, top = 0;
+};
+constexpr ui::IniKey<StatsStored> kKeys[] = {
+    ui::iniKey<&StatsStored::left>(kSection, "Left"),
+    ui::iniKey<&StatsStored::top>(kSection, "Top"),
+};
 constexpr int kVkControl = 0x11;
 
 const ui::EventRow<Tstatsfrm> kEvents[] = {
@@ -77,8 +87,11 @@ Tstatsfrm::Tstatsfrm()
 void Tstatsfrm::FormCreate(ui::Component&) {
   const std::shared_ptr<const ui::IniFile> ini = settingsAtStart();
   auto& sys = plat::system();
-  setLeft(ini->readInteger(kSection, "Left", sys.screenWidth() / 2 - width() / 2));
-  setTop(ini->readInteger(kSection, "Top", sys.screenHeight() / 2 - height() / 2));
+  StatsStored s{.left = sys.screenWidth() / 2 - width() / 2,
+                .top = sys.screenHeight() / 2 - height() / 2};
+  ui::readKeys(*ini, kKeys, s);
+  setLeft(s.left);
+  setTop(s.top);
   // The panel, created before this window, holds its language routine.
   if (PanelLanguage* panel = panelLanguage()) panel->ChangeStatsLang(curLang);
   if (statsCombo.itemIndex() < 0 && statsCombo.itemCount() > 0) statsCombo.setItemIndex(0);
@@ -88,8 +101,7 @@ void Tstatsfrm::FormCreate(ui::Component&) {
 void Tstatsfrm::FormDestroy(ui::Component&) {
   if (!settingsWritable()) return;
   ui::IniFile ini(settingsFile);
-  ini.writeInteger(kSection, "Left", left());
-  ini.writeInteger(kSection, "Top", top());
+  ui::writeKeys(ini, kKeys, StatsStored{.left = left(), .top = top()});
   ini.updateFile();
 }
 

@@ -31,8 +31,21 @@ const std::array<std::array<std::uint16_t, kTrainCars>, kTrainTypes> TrainModels
     {T},
 }};
 
-std::string trainKey(int type, int car) {
-  return "Train" + std::to_string(type) + "_C" + std::to_string(car);
+std::span<const ui::IniKey<TrainStored>> trainKeys() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (int t = 0; t < kTrainTypes; ++t)
+      for (int c = 0; c < kTrainCars; ++c)
+        n.push_back("Train" + std::to_string(t) + "_C" + std::to_string(c));
+    return n;
+  }();
+  static const std::vector<ui::IniKey<TrainStored>> keys = [] {
+    std::vector<ui::IniKey<TrainStored>> k;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      k.push_back(ui::iniElementKey<&TrainStored::models>("Trains", names[i].c_str(), i));
+    return k;
+  }();
+  return keys;
 }
 
 bool offeredTrainModel(int model) {

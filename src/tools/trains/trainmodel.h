@@ -8,11 +8,13 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "game/gameaccess.h"
 #include "ui/controls/tree.h"
+#include "ui/inikeys.h"
 
 namespace quarnel {
 
@@ -34,8 +36,15 @@ extern const std::array<std::array<std::uint16_t, kTrainCars>, kTrainTypes> Trai
 inline constexpr std::array<std::string_view, 6> kRailNames{"freight", "streak", "freiflat",
                                                             "streakc", "freibox", "tram"};
 
-inline constexpr const char* kTrainsSection = "Trains";
-std::string trainKey(int type, int car);  // "Train%d_C%d"
+// The dialog's keys of the settings file: the model of every car of every type, keys
+// "Train<type>_C<car>" of section "Trains", type by type.
+struct TrainStored {
+  std::array<int, kTrainTypes * kTrainCars> models{};
+  int& model(int type, int car) {
+    return models.at(static_cast<std::size_t>(type * kTrainCars + car));
+  }
+};
+std::span<const ui::IniKey<TrainStored>> trainKeys();
 
 // Whether a stored model is one the dialog offers (a vehicle model or 0, none); any other
 // value reads as the built-in model of its place.

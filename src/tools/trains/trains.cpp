@@ -93,14 +93,18 @@ Ttrainfrm::Ttrainfrm()
 void Ttrainfrm::FormCreate(ui::Component&) {
   if (PanelLanguage* panel = panelLanguage()) panel->ChangeTrainLang(curLang);
   Tree.clear();
-  const std::shared_ptr<const ui::IniFile> ini = settingsAtStart();
+  TrainStored stored;
+  for (int t = 0; t < kTrainTypes; ++t)
+    for (int c = 0; c < kTrainCars; ++c)
+      stored.model(t, c) = TrainModels[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)];
+  ui::readKeys(*settingsAtStart(), trainKeys(), stored);
   for (int t = 0; t < kTrainTypes; ++t) {
     const std::string typeCaption = trainTypeCaption(t);
     ui::TreeNode* type = Tree.add(nullptr, typeCaption,
                                   TTrainData{true, static_cast<std::uint8_t>(t), 0, typeCaption, {}});
     for (int c = 0; c < kTrainCars; ++c) {
       const int builtIn = TrainModels[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)];
-      int model = ini->readInteger(kTrainsSection, trainKey(t, c), builtIn);
+      int model = stored.model(t, c);
       if (!offeredTrainModel(model)) model = builtIn;
       const std::string carCaption = trainCarCaption(t, c);
       Tree.add(type, carCaption,
@@ -112,14 +116,15 @@ void Ttrainfrm::FormCreate(ui::Component&) {
 // All 240 keys, changed or not.
 void Ttrainfrm::FormDestroy(ui::Component&) {
   if (!settingsWritable()) return;
-  ui::IniFile ini(settingsFile);
+  TrainStored stored;
   for (const ui::TreeNode* node = Tree.first(); node; node = Tree.next(node)) {
     const TTrainData* d = record(node);
     if (!d || !d->isTrain) continue;
-    for (int c = 0; c < node->childCount(); ++c)
-      if (const TTrainData* car = record(node->child(c)))
-        ini.writeInteger(kTrainsSection, trainKey(d->trainIndex, c), car->model);
+    for (int c = 0; c < node->childCount() && c < kTrainCars; ++c)
+      if (const TTrainData* car = record(node->child(c))) stored.model(d->trainIndex, c) = car->model;
   }
+  ui::IniFile ini(settingsFile);
+  ui::writeKeys(ini, trainKeys(), stored);
   ini.updateFile();  // a refused write reports itself
 }
 
