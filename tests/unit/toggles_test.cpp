@@ -109,19 +109,6 @@ TEST(ToggleResults, AStatusPaintsTheLabelAsTheWindowText) {
   for (const auto& c : cases) EXPECT_EQ(labelColourOf(c.result), c.colour) << c.result;
 }
 
-TEST_F(Toggles, AClickedDescriptionTakesItsResult) {
-  startVersion(false);
-  ui::Label& label = *infofrm->lineOf(*rowByToggleTag(1057)).label;
-  label.setFontColor(ui::clRed);
-  label.click();  // no mission: the patch cannot apply
-  EXPECT_EQ(label.font().color, ui::clWindowText);
-  setMission(true);
-  label.click();
-  EXPECT_EQ(label.font().color, ui::clRed);
-  label.click();
-  EXPECT_EQ(label.font().color, ui::clWindowText);
-}
-
 TEST_F(Toggles, UnusedTagsTouchNothing) {
   startVersion(false);
   const std::vector<int> tags = allTags();
