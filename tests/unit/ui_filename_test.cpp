@@ -8,13 +8,16 @@
 
 namespace {
 
+// A file name and the part taken from it.
+struct Case {
+  const char* path;
+  const char* part;
+};
+
 // The teleporter's lists, the playlist's tracks and the coordinate rows' files are all
 // recognised by the extension these give.
 TEST(FileName, ExtensionsAreLowerCaseFromTheLastDotAfterTheLastSeparator) {
-  struct Case {
-    const char* path;
-    const char* ext;
-  } cases[] = {
+  const Case cases[] = {
       {"a.gtf2", ".gtf2"},
       {"C:\\x\\B.GTF", ".gtf"},
       {"list.Gtf2", ".gtf2"},
@@ -31,15 +34,12 @@ TEST(FileName, ExtensionsAreLowerCaseFromTheLastDotAfterTheLastSeparator) {
       {"C:\\Сп.Gtf2", ".gtf2"},     // only A..Z are lowered; the rest of the name is kept
       {"C:\\a.ГТФ", ".ГТФ"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ui::lowerExtension(c.path), c.ext) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(ui::lowerExtension(c.path), c.part) << c.path;
 }
 
 // The folder a file dialog starts in the next time.
 TEST(FileName, TheFolderEndsWithItsLastSeparator) {
-  struct Case {
-    const char* path;
-    const char* folder;
-  } cases[] = {
+  const Case cases[] = {
       {"C:\\Games\\Garages\\my.ggf", "C:\\Games\\Garages\\"},
       {"C:/Games/Lists/home.gtf2", "C:/Games/Lists/"},
       {"C:\\Games/mixed.gtf2", "C:\\Games/"},
@@ -48,7 +48,7 @@ TEST(FileName, TheFolderEndsWithItsLastSeparator) {
       {"plain.ggf", ""},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(ui::folderOf(c.path), c.folder) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(ui::folderOf(c.path), c.part) << c.path;
 }
 
 TEST(FileName, AsciiLowerLowersOnlyAToZ) {
