@@ -760,10 +760,7 @@ namespace {
 // label with the result (red while on; the window-text colour for the status results).
 void Label18Click(Tinfofrm& panel, ui::Component& sender) {
   auto& label = static_cast<ui::Label&>(sender);
-  const TToggleResult result = panel.onoff(label.tag());
-  const bool status = result == 99 || result == trCannotApply || result == trLastCarOff ||
-                      result == trLastCarOn;
-  label.setFontColor(status ? ui::clWindowText : result);
+  label.setFontColor(labelColourOf(panel.onoff(label.tag())));
 }
 
 }  // namespace

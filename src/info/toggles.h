@@ -40,6 +40,16 @@ inline constexpr TToggleResult trOff = ui::clWindowText;  // now off, or no game
 inline constexpr TToggleResult trCannotApply = 1234;      // nothing changed: cannot apply now
 inline constexpr TToggleResult trLastCarOff = 8888;       // switched on the last touched car
 inline constexpr TToggleResult trLastCarOn = 9999;
+inline constexpr TToggleResult trQuietStatus = 99;       // a status no switch gives any more
+
+// The colour a clicked description label takes for a result: the result's own, but the
+// window text for a status, which is no colour.
+constexpr ui::TColor labelColourOf(TToggleResult result) {
+  constexpr TToggleResult kStatuses[] = {trQuietStatus, trCannotApply, trLastCarOff, trLastCarOn};
+  for (TToggleResult status : kStatuses)
+    if (result == status) return ui::clWindowText;
+  return result;
+}
 
 // The game's clock stands still while the instruction that advances its minute is NOPs: the
 // clock toggle, the time synchronisation, the panel's clock hold and the end share this site.

@@ -19,5 +19,8 @@ bool equalsNoCase(std::string_view a, std::string_view b);
 // The text with every letter folded as equalsNoCase folds it: two texts are equal without
 // regard to case exactly when their folded forms are equal.
 std::string foldedCase(std::string_view utf8);
+// The text with A..Z lowered and every other byte as it was: for names and file extensions
+// that are plain ASCII, where no other letter may ever compare equal to them.
+std::string asciiLower(std::string_view text);
 
 }  // namespace plat

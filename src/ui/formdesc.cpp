@@ -5,19 +5,14 @@
 #include <array>
 #include <map>
 
+#include "platform/utf8.h"
+
 namespace ui {
 
 namespace {
 
 [[noreturn]] void fail(const Form& form, std::string_view name, const std::string& what) {
   throw std::logic_error(form.name() + ": " + std::string(name) + " " + what);
-}
-
-std::string lowerAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
 }
 
 // --- What each kind takes ------------------------------------------------------------------
@@ -449,9 +444,9 @@ Form::Form(const FormDesc& desc) : Form(std::string(desc.name)) {
 }
 
 const ControlDesc* findDesc(std::span<const ControlDesc> controls, std::string_view name) {
-  const std::string key = lowerAscii(name);
+  const std::string key = plat::asciiLower(name);
   for (const ControlDesc& d : controls)
-    if (lowerAscii(d.name) == key) return &d;
+    if (plat::asciiLower(d.name) == key) return &d;
   return nullptr;
 }
 

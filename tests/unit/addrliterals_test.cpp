@@ -99,7 +99,8 @@ void builtAddresses(const std::vector<Token>& t, std::vector<Literal>& found) {
     bool bytes = true;
     for (std::size_t k = 0; k < 4 && bytes; ++k) {
       const Token& b = t[i + 2 * k];
-      bytes = num(i + 2 * k) && *b.value <= 0xFF && b.text.starts_with("0x") &&
+      const bool hex = b.text.starts_with("0x") || b.text.starts_with("0X");
+      bytes = num(i + 2 * k) && *b.value <= 0xFF && hex &&
               (k == 3 || t[i + 2 * k + 1].text == ",");
       if (bytes) v |= *t[i + 2 * k].value << (8 * k);
     }
@@ -270,6 +271,7 @@ TEST(AddressLiterals, FindsEveryIntegerOfTheRangeAndNothingElse) {
       {"0x3F0000 + 0x10000", {0x400000}},              // two parts below the range
       {"0x540 + 0x18", {}},
       {"{0x50, 0xCE, 0xB7, 0x00}", {0xB7CE50}},       // little-endian bytes
+      {"{0X50, 0XCE, 0XB7, 0X00}", {0xB7CE50}},       // with the prefix in capitals
       {"{0xFE, 0x05, 0x52, 0x01, 0xB7, 0x00}", {0xB70152}},
       {"{0x0F, 0x84, 0x1B, 0x0E, 0x00, 0x00}", {}},
   };

@@ -221,17 +221,6 @@ TEST_F(TelTreeTest, APointIniThatCannotBeReadFailsForEitherRead) {
   sim_->releaseFile(path("held.gtf"));
 }
 
-TEST_F(TelTreeTest, ExtensionsCompareInLowerCase) {
-  struct Case {
-    const char* path;
-    const char* ext;
-  } cases[] = {
-      {"a.gtf2", ".gtf2"}, {"C:\\x\\B.GTF", ".gtf"}, {"list.Gtf2", ".gtf2"},
-      {"noext", ""},       {"dir.d\\file", ""},      {"a.gtf.txt", ".txt"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(lowerExtension(c.path), c.ext) << c.path;
-}
-
 TEST_F(TelTreeTest, SavingWritesTheWholeListOrLeavesTheOldFile) {
   pt("Home", cat("A"), 1.5f);
   saveTreeFile(*tree_, path("list.gtf2"));

@@ -94,6 +94,21 @@ TEST_F(Toggles, WithoutAGameEveryTagIsOffAndNothingIsOpened) {
   EXPECT_EQ(sim().takeLog(), Log{});
 }
 
+// A clicked description takes the result's colour, but the window text for a status, which
+// is no colour.
+TEST(ToggleResults, AStatusPaintsTheLabelAsTheWindowText) {
+  const struct {
+    TToggleResult result;
+    ui::TColor colour;
+  } cases[] = {
+      {99, ui::clWindowText},   {1234, ui::clWindowText}, {8888, ui::clWindowText},
+      {9999, ui::clWindowText}, {trOn, ui::clRed},        {trOff, ui::clWindowText},
+      {98, 98},                 {100, 100},               {1233, 1233},
+      {8889, 8889},             {9998, 9998},             {0, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(labelColourOf(c.result), c.colour) << c.result;
+}
+
 TEST_F(Toggles, UnusedTagsTouchNothing) {
   startVersion(false);
   const std::vector<int> tags = allTags();

@@ -203,9 +203,6 @@ TEST(UserTracks, FoldersAndTheIndexBesideThePathFile) {
   EXPECT_EQ(quarnel::trackIndexFile("C:\\Users\\me\\sa-ufiles.dat"), "C:\\Users\\me\\\\sa-utrax.dat");
   EXPECT_EQ(quarnel::trackIndexFile("D:list.dat"), "D:\\sa-utrax.dat");
   EXPECT_EQ(quarnel::trackIndexFile("list.dat"), "\\sa-utrax.dat");
-  EXPECT_EQ(quarnel::fileExtension("C:\\Music\\Song.MP3"), ".mp3");
-  EXPECT_EQ(quarnel::fileExtension("C:\\my.music\\song"), "");
-  EXPECT_EQ(quarnel::fileExtension("D:.hidden"), ".hidden");
 }
 
 // --- On the simulated disk ----------------------------------------------------------------------

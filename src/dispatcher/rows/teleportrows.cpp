@@ -20,6 +20,7 @@
 #include "tools/teleporter/telfields.h"
 #include "tools/teleporter/teltree.h"
 #include "tools/teleporter/telwalk.h"
+#include "ui/filename.h"
 
 namespace quarnel {
 
@@ -132,7 +133,7 @@ bool gtfFileExists() { return !gtfFile.empty() && plat::files().fileExists(inGtf
 std::vector<std::string> coordinateFiles() {
   std::vector<std::string> names;
   for (std::string& name : plat::files().listFiles(gtfDir, "*")) {
-    const std::string ext = lowerExtension(name);
+    const std::string ext = ui::lowerExtension(name);
     if (ext == ".gtf" || ext == ".gtf2") names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
@@ -169,7 +170,7 @@ void stepFile(RowCall& call, bool forwards) {
   gtfCategory = nullptr;
   tree.clear();
   replaceItems(tree, readCoordinateFile(path, /*lenient=*/false));
-  if (lowerExtension(gtfFile) == ".gtf") {
+  if (ui::lowerExtension(gtfFile) == ".gtf") {
     gtfNode = tree.first();
     tree.sort(nullptr, 0, ui::SortDirection::Ascending, true);
   }
@@ -199,7 +200,7 @@ void moveToChosen(RowCall& call) {
 }
 
 void stepCategoryRow(RowCall& call, bool forwards) {
-  if (lowerExtension(gtfFile) != ".gtf2") return;
+  if (ui::lowerExtension(gtfFile) != ".gtf2") return;
   if (categoryCount(telfrm->Tree3) == 0) {
     show(call, "No Category in Selected File");
     return;

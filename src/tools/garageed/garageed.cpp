@@ -15,11 +15,13 @@
 #include "main/keynames.h"
 #include "main/main.h"
 #include "main/texts.h"
+#include "platform/utf8.h"
 #include "resources/carcolors.h"
 #include "tools/garageed/cartables.h"
 #include "tools/teleporter/teleporter.h"
 #include "ui/application.h"
 #include "ui/convert.h"
+#include "ui/filename.h"
 #include "ui/formdesc.h"
 #include "ui/guard.h"
 #include "ui/inifile.h"
@@ -294,12 +296,6 @@ const ui::EventRow<Tgarfrm> kEvents[] = {
 
 // --- Helpers ---------------------------------------------------------------------------------
 
-std::string asciiLower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-  return text;
-}
-
 // "Infernus is Delivered in Garage": the model's name with a capital first letter.
 std::string deliveredText(std::uint16_t model) {
   std::string name = IntToCar(model);
@@ -326,20 +322,7 @@ bool readSlot(const GameMemory& game, std::uint32_t oneZeroAddress, TStoredCar& 
   return at && game.readBytes(*at, &rec, kStoredCarSize);
 }
 
-// The game-not-running question, owned by the teleporter; Yes starts the game.
-void askToStartGame() {
-  const plat::MsgResult answer =
-      plat::dialogs().messageBox(telfrm ? telfrm->handle() : 0, notRunningMsg, runningCaption,
-                                 plat::MsgIcon::Question, plat::MsgButtons::YesNo);
-  if (answer == plat::MsgResult::Yes && mainfrm) mainfrm->runlblClick(*mainfrm);
-}
-
 bool gameRunning() { return findGameWindow(ByTitle::Yes) != 0; }
-
-std::string folderOf(const std::string& path) {
-  const std::size_t cut = path.find_last_of("\\/");
-  return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
 
 // Any id of the model's kit but the hydraulics in any upgrade word.
 bool carriesKit(const TStoredCar& rec, const BodyKit& kit) {
@@ -540,7 +523,7 @@ void Tgarfrm::ShowStoredCar(const TStoredCar& rec, int carNo, ShowForm form,
 
 void Tgarfrm::UpdateCarControls() {
   for (const CarControls& c : cars_) {
-    const std::string name = asciiLower(c.name->text());
+    const std::string name = plat::asciiLower(c.name->text());
     const bool known = CarToInt(name) != kUnknownCar;
     for (ui::Control* control :
          std::initializer_list<ui::Control*>{c.bodyCaption, c.stripeCaption, c.body, c.stripe,
@@ -708,7 +691,7 @@ void Tgarfrm::savebtnClick(ui::Component&) {
   if (!gameRunning()) return askToStartGame();
   const auto path = plat::dialogs().saveFileDialog(kGarageFilter, lastSaveDir, "*.ggf");
   if (!path) return;
-  lastSaveDir = folderOf(*path);
+  lastSaveDir = ui::folderOf(*path);
   const auto batch = beginBatch();
   // Every garage is read before the file is touched: a game that goes away part way leaves
   // the old file as it was instead of one that would empty the garages.
@@ -734,7 +717,7 @@ void Tgarfrm::loadbtnClick(ui::Component&) {
   if (!gameRunning()) return askToStartGame();
   const auto path = plat::dialogs().openFileDialog(kGarageFilter, lastOpenDir);
   if (!path) return;
-  lastOpenDir = folderOf(*path);
+  lastOpenDir = ui::folderOf(*path);
   LoadGarageFile(*path);
 }
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "tools/playlist/usertracks.h"
+#include "ui/filename.h"
 
 namespace quarnel {
 
 bool isTrackFile(std::string_view fileName) {
-  const std::string extension = fileExtension(fileName);
+  const std::string extension = ui::lowerExtension(fileName);
   return std::find(kTrackExtensions.begin(), kTrackExtensions.end(), extension) !=
          kTrackExtensions.end();
 }
@@ -61,7 +62,7 @@ void TrackList::selectAll() { selected_.assign(items_.size(), true); }
 void TrackList::selectByExt(int kind) {
   if (kind < 0 || kind >= static_cast<int>(kTrackExtensions.size())) return;
   const std::string_view wanted = kTrackExtensions[static_cast<std::size_t>(kind)];
-  for (std::size_t i = 0; i < items_.size(); ++i) selected_[i] = fileExtension(items_[i]) == wanted;
+  for (std::size_t i = 0; i < items_.size(); ++i) selected_[i] = ui::lowerExtension(items_[i]) == wanted;
 }
 
 bool TrackList::moveSelectedTo(TrackList& to) {

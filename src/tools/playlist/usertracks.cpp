@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "ui/codepage.h"
 #include "ui/convert.h"
+#include "ui/filename.h"
 
 namespace quarnel {
 
@@ -61,17 +62,6 @@ std::string decodeNarrow(std::string_view piece, unsigned codePage) {
 
 }  // namespace
 
-std::string fileExtension(std::string_view fileName) {
-  const std::size_t dot = fileName.rfind('.');
-  const std::size_t separator = lastSeparator(fileName);
-  if (dot == std::string_view::npos || (separator != std::string_view::npos && dot < separator))
-    return {};
-  std::string extension(fileName.substr(dot));
-  for (char& c : extension)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return extension;
-}
-
 std::string fileFolder(std::string_view fileName) {
   const std::size_t separator = lastSeparator(fileName);
   return separator == std::string_view::npos ? std::string()
@@ -90,7 +80,7 @@ std::string trackText(std::string_view name) {
 }
 
 std::int32_t trackType(std::string_view name, std::int32_t previous) {
-  const std::string extension = fileExtension(name);
+  const std::string extension = ui::lowerExtension(name);
   for (const TrackTypeOf& t : kTrackTypes)
     if (extension == t.extension) return t.type;
   return previous;

@@ -28,9 +28,6 @@ static_assert(sizeof(TTrackIndex) == 12);
 
 inline constexpr std::size_t kMaxTrackBytes = 512;  // what one name may take of its piece
 
-// The extension of a file name: from its last dot after its last backslash or colon, lower
-// case (".mp3"); empty without one.
-std::string fileExtension(std::string_view fileName);
 // The folder of a file name: up to and including its last backslash or colon.
 std::string fileFolder(std::string_view fileName);
 // The index file beside a path file: its folder + "\sa-utrax.dat".

@@ -181,10 +181,7 @@ void Tstatsfrm::okbtnClick(ui::Component&) {
   }
   if (valueed.text().empty() || !stat_) return;
   if (!findGameWindow(ByTitle::No)) {
-    const auto answer = plat::dialogs().messageBox(telfrm ? telfrm->handle() : 0, notRunningMsg,
-                                                   runningCaption, plat::MsgIcon::Question,
-                                                   plat::MsgButtons::YesNo);
-    if (answer == plat::MsgResult::Yes && mainfrm) mainfrm->runlblClick(*mainfrm);
+    askToStartGame();
     return;
   }
   GameHandle game = openGame();

@@ -18,6 +18,7 @@
 #include "ui/application.h"
 #include "ui/codepage.h"
 #include "ui/convert.h"
+#include "ui/filename.h"
 #include "ui/formdesc.h"
 #include "ui/guard.h"
 #include "ui/inifile.h"
@@ -205,11 +206,6 @@ plat::WindowId windowOf(ui::Form& form) {
   return view ? view->nativeHandle(form) : plat::WindowId{0};
 }
 
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // A dropped file's name is taken with a buffer of 256 characters (UTF-16 units).
 constexpr std::size_t kDropNameUnits = 256;
 
@@ -233,6 +229,13 @@ std::string fileNameOf(const std::string& path) {
 }  // namespace
 
 const ui::FormDesc& teleporterForm() { return kForm; }
+
+void askToStartGame() {
+  const plat::MsgResult answer =
+      plat::dialogs().messageBox(telfrm ? telfrm->handle() : 0, notRunningMsg, runningCaption,
+                                 plat::MsgIcon::Question, plat::MsgButtons::YesNo);
+  if (answer == plat::MsgResult::Yes && mainfrm) mainfrm->runlblClick(*mainfrm);
+}
 
 Ttelfrm::Ttelfrm()
     : ui::Form(kForm),
@@ -381,7 +384,7 @@ void Ttelfrm::LoadFile(const std::string& path) {
     replaceItems(Tree, items);
     ResortTree();
   }
-  if (lowerExtension(path) == ".gtf2")
+  if (ui::lowerExtension(path) == ".gtf2")
     telFileName = path;
   else
     telFileName.clear();  // a point INI is never written: Save asks for a list file
@@ -427,7 +430,7 @@ bool Ttelfrm::saveTo(const std::string& path) {
 void Ttelfrm::WMDropFiles(const std::vector<std::string>& files) {
   if (files.empty()) return;
   const std::string name = utf16Prefix(files.front(), kDropNameUnits);
-  const std::string ext = lowerExtension(name);
+  const std::string ext = ui::lowerExtension(name);
   if (ext != ".gtf" && ext != ".gtf2") return;
   if (!askSaveChanges()) return;
   LoadFile(name);
@@ -528,7 +531,7 @@ void Ttelfrm::openbtnClick(ui::Component&) {
   if (!askSaveChanges()) return;
   auto path = plat::dialogs().openFileDialog(kOpenFilter, telOpenDir);
   if (!path) return;
-  telOpenDir = folderOf(*path);
+  telOpenDir = ui::folderOf(*path);
   LoadFile(*path);
 }
 
@@ -766,10 +769,7 @@ void Ttelfrm::pastebtnClick(ui::Component&) {
 
 bool Ttelfrm::ReadCurrent(bool ask) {
   if (!findGameWindow(ByTitle::Yes)) {
-    if (ask && plat::dialogs().messageBox(windowOf(*this), notRunningMsg, runningCaption,
-                                          plat::MsgIcon::Question, plat::MsgButtons::YesNo) ==
-                   plat::MsgResult::Yes)
-      mainfrm->runlblClick(*mainfrm);
+    if (ask) askToStartGame();
     return false;
   }
   GameHandle game = openGame();
@@ -803,10 +803,7 @@ void Ttelfrm::curbtnClick(ui::Component&) { ReadCurrent(true); }
 
 void Ttelfrm::applybtnClick(ui::Component&) {
   if (!findGameWindow(ByTitle::Yes)) {
-    if (plat::dialogs().messageBox(windowOf(*this), notRunningMsg, runningCaption,
-                                   plat::MsgIcon::Question, plat::MsgButtons::YesNo) ==
-        plat::MsgResult::Yes)
-      mainfrm->runlblClick(*mainfrm);
+    askToStartGame();
     return;
   }
   if (xed.text().empty() || yed.text().empty() || zed.text().empty()) {

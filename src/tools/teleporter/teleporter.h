@@ -122,6 +122,10 @@ class Ttelfrm : public ui::Form {
 
 extern Ttelfrm* telfrm;
 
+// The game-not-running question, owned by this window for every window that asks it (the
+// teleporter, the garage and statistics editors); Yes starts the game.
+void askToStartGame();
+
 // The window's description (its tests compare the language texts with it).
 const ui::FormDesc& teleporterForm();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/utf8.h"
 #include "ui/codepage.h"
 #include "ui/convert.h"
 
@@ -12,14 +13,6 @@ namespace {
 
 bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
 constexpr char32_t kBackspace = 8;
-
-char lowerAZ(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-std::string loweredAZ(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), lowerAZ);
-  return out;
-}
 
 // A hair below 0 (the factor is a Single, a little above 180/pi) rounds up to 360, which
 // is 0 as well.
@@ -79,12 +72,12 @@ std::vector<std::string> splitLines(std::string_view text) {
 }
 
 bool containsLowered(std::string_view name, std::string_view text) {
-  return loweredAZ(name).find(loweredAZ(text)) != std::string::npos;
+  return plat::asciiLower(name).find(plat::asciiLower(text)) != std::string::npos;
 }
 
 bool prefixMatches(std::string_view name, std::string_view typed, unsigned codePage) {
-  std::string a = loweredAZ(ui::utf8ToAnsi(name, codePage));
-  std::string b = loweredAZ(ui::utf8ToAnsi(typed, codePage));
+  std::string a = plat::asciiLower(ui::utf8ToAnsi(name, codePage));
+  std::string b = plat::asciiLower(ui::utf8ToAnsi(typed, codePage));
   std::size_t n = std::min(a.size(), b.size());
   return a.compare(0, n, b, 0, n) == 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "tools/teleporter/teleporter.h"
 #include "tools/teleporter/telfile.h"
+#include "ui/filename.h"
 #include "ui/inifile.h"
 
 namespace quarnel {
@@ -138,7 +139,7 @@ std::vector<TelItem> readPointIni(const std::string& path, bool lenient) {
 }
 
 std::vector<TelItem> readCoordinateFile(const std::string& path, bool lenient) {
-  const std::string ext = lowerExtension(path);
+  const std::string ext = ui::lowerExtension(path);
   if (ext == ".gtf2") return readListFile(path);
   if (ext == ".gtf") return readPointIni(path, lenient);
   throw ui::LibraryError(kTelWrongFormat);
@@ -158,16 +159,6 @@ void loadTreeFile(ui::Tree& tree, const std::string& path) {
   replaceItems(tree, readListFile(path));
 }
 
-std::string lowerExtension(const std::string& path) {
-  std::size_t slash = path.find_last_of("\\/");
-  std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  std::string ext = path.substr(dot);
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return ext;
-}
-
 void saveTreeFile(const ui::Tree& tree, const std::string& path) {
   plat::Files& files = plat::files();
   if (files.fileExists(path)) files.setNormalAttributes(path);
@@ -177,7 +168,7 @@ void saveTreeFile(const ui::Tree& tree, const std::string& path) {
 
 void mergeFile(ui::Tree& list, ui::Tree& staging, const std::string& path) {
   const std::vector<TelItem> items = readCoordinateFile(path, /*lenient=*/true);
-  if (lowerExtension(path) == ".gtf2") replaceItems(staging, items);
+  if (ui::lowerExtension(path) == ".gtf2") replaceItems(staging, items);
   ui::Tree::UpdateScope update(list);
   addItems(list, nullptr, items);
 }

@@ -60,9 +60,6 @@ void replaceItems(ui::Tree& tree, const std::vector<TelItem>& items);
 void loadTreeBytes(ui::Tree& tree, std::string_view bytes);
 void loadTreeFile(ui::Tree& tree, const std::string& path);
 
-// The extension of a file name in lower case, with its dot (".gtf2"); "" for none.
-std::string lowerExtension(const std::string& path);
-
 // Writes the list file of `tree` to `path`, an empty list too. A read-only or hidden file is
 // made writable first; the new file is written whole beside the old one and only then takes
 // its place, so a failure (a full disk, a removed drive) raises ui::LibraryError "Cannot

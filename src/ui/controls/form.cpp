@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/utf8.h"
 #include "ui/application.h"
 
 namespace ui {
-
-namespace {
-
-std::string lowerAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-}  // namespace
 
 Form::Form(std::string name) : Control(std::move(name)) { visible_ = false; }
 
@@ -26,7 +16,7 @@ Form::~Form() {
 
 void Form::registerComponent(Component* component) {
   if (!component->name().empty()) {
-    std::string key = lowerAscii(component->name());
+    std::string key = plat::asciiLower(component->name());
     if (byName_.count(key))
       throw LibraryError("A component named " + component->name() + " already exists");
     byName_.emplace(std::move(key), component);
@@ -48,12 +38,12 @@ bool Form::freeComponent(Component& component) {
 void Form::unregisterComponent(Component* component) {
   components_.erase(std::remove(components_.begin(), components_.end(), component),
                     components_.end());
-  auto it = byName_.find(lowerAscii(component->name()));
+  auto it = byName_.find(plat::asciiLower(component->name()));
   if (it != byName_.end() && it->second == component) byName_.erase(it);
 }
 
 Component* Form::findComponent(std::string_view name) const {
-  auto it = byName_.find(lowerAscii(name));
+  auto it = byName_.find(plat::asciiLower(name));
   return it == byName_.end() ? nullptr : it->second;
 }
 
