@@ -72,7 +72,10 @@ struct WalkPlan {
 // Russian, long enough to meet a tree drawing a selection the model does not hold (seed 4 at
 // step 135, seed 15 at step 99 when the tree draws the window's own selection) and a wheel
 // turn stepping a spin edit without the focus (seed 4 at step 3, seed 15 at step 104).
-const WalkPlan kWalks[] = {{4, 140, {}}, {15, 110, {}}};
+const WalkPlan kWalks[] = {
+    {4, 140, {"mainfrm", "infofrm", "telfrm", "garfrm", "statsfrm", "playfrm", "aboutfrm"}},
+    {15, 110, {"mainfrm", "infofrm", "telfrm", "garfrm", "playfrm", "deffrm", "wpfrm", "aboutfrm"}},
+};
 
 std::vector<WalkPlan> plannedWalks() {
   const char* asked = std::getenv("QUARNEL_WALK");
@@ -684,6 +687,7 @@ class Walk {
         std::clamp(list->vertPosition() + c.top() - list->clientHeight() / 2, 0, most);
     const int x = (bar.rcScrollBar.left + bar.rcScrollBar.right) / 2;
     const POINT from{x, bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2};
+    if (WindowFromPoint(from) != n->hwnd) return false;  // another window covers the thumb
     const POINT to{x, from.y + static_cast<LONG>(static_cast<long long>(wanted) * (track - thumb) / most) -
                           (bar.xyThumbTop - bar.dxyLineButton)};
     touch(step, list);
