@@ -10,6 +10,12 @@ std::size_t codePointCount(std::string_view utf8) {
   return n;
 }
 
+std::string_view firstCodePoints(std::string_view utf8, std::size_t count) {
+  std::size_t pos = 0;
+  for (std::size_t n = 0; n < count && pos < utf8.size(); ++n) nextCodePoint(utf8, pos);
+  return utf8.substr(0, pos);
+}
+
 std::string ansiToUtf8(std::string_view ansi, unsigned codePage) {
   return plat::system().ansiToUtf8(ansi, codePage);
 }

@@ -22,6 +22,8 @@ std::string utf8ToUtf16le(std::string_view utf8);   // no byte-order mark
 using plat::appendUtf8;
 using plat::nextCodePoint;
 std::size_t codePointCount(std::string_view utf8);
+// The first `count` characters of the text (all of it when it holds fewer), never half of one.
+std::string_view firstCodePoints(std::string_view utf8, std::size_t count);
 
 // Case-insensitive comparison and folding (platform/utf8.h), which the game layer uses too.
 using plat::equalsNoCase;

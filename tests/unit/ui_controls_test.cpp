@@ -205,6 +205,28 @@ TEST_F(ControlsTest, EditRunsOnChangeWhenItsTextChangesByCodeOrUser) {
   EXPECT_EQ(edit.text(), "123");
 }
 
+// The maximum length counts characters, as the window does: text that is not ASCII is cut
+// between two characters, never inside one.
+TEST_F(ControlsTest, TheMaximumLengthCutsTheUsersTextByCharacters) {
+  const struct {
+    int maxLength;
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {2, "5Б", "5Б"},         {2, "5БЖ", "5Б"},   {2, "ЭК", "ЭК"},       {1, "Экстра", "Э"},
+      {3, "a€b€", "a€b"},      {2, "😀x", "😀x"},  {1, "😀x", "😀"},       {0, "Экстра", "Экстра"},
+      {6, "Экстра", "Экстра"}, {4, "ab", "ab"},    {2, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Form form("testfrm");
+    auto& edit = form.add<Edit>("extra");
+    edit.setMaxLength(c.maxLength);
+    edit.userSetText(c.typed);
+    EXPECT_EQ(edit.text(), c.kept);
+  }
+}
+
 // Typed keys pass the form's and the control's key filters; what they let through goes to
 // the end of the text.
 TEST_F(ControlsTest, TypedKeysPassTheKeyFiltersIntoTheText) {

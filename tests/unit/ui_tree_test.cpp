@@ -1,6 +1,6 @@
 // The tree control's model: walks, copy and move with subtrees, deleting the selection,
-// the update bracket, sorting by the compare event, caption editing, drag and drop, the
-// incremental search and the header click.
+// the update bracket, sorting by the compare event, caption editing (F2 too), the Shift
+// selection from the anchor, drag and drop, the incremental search and the header click.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -233,6 +233,104 @@ TEST_F(TreeTest, EditingRunsItsEventsOnBothOutcomes) {
   EXPECT_EQ(tree_->editingNode(), nullptr);
   a->text = "locked";
   EXPECT_FALSE(tree_->editNode(a));
+}
+
+// F2 with the tree focused edits the focused node's caption; not with a modifier, without a
+// focused node, in a tree that is not editable, or when OnKeyDown swallowed the key.
+TEST_F(TreeTest, F2EditsTheFocusedNodesCaption) {
+  constexpr int kF2 = 0x71, kF3 = 0x72;
+  build({{"", "a"}, {"", "b"}});
+  const struct {
+    const char* what;
+    bool editable;
+    const char* focused;  // nullptr: none
+    int key;
+    ShiftState shift;
+    bool swallowed;
+    const char* edits;  // nullptr: none
+  } cases[] = {
+      {"F2", true, "b", kF2, 0, false, "b"},
+      {"F3", true, "b", kF3, 0, false, nullptr},
+      {"Shift+F2", true, "b", kF2, ssShift, false, nullptr},
+      {"Ctrl+F2", true, "b", kF2, ssCtrl, false, nullptr},
+      {"Alt+F2", true, "b", kF2, ssAlt, false, nullptr},
+      {"F2, nothing focused", true, nullptr, kF2, 0, false, nullptr},
+      {"F2, not editable", false, "b", kF2, 0, false, nullptr},
+      {"F2 swallowed by OnKeyDown", true, "b", kF2, 0, true, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tree_->cancelEdit();
+    tree_->editable = c.editable;
+    tree_->setFocusedNode(c.focused ? find(c.focused) : nullptr);
+    tree_->onKeyDown = [&](Component&, int& key, ShiftState) {
+      if (c.swallowed) key = 0;
+    };
+    tree_->userKeyDown(c.key, c.shift);
+    EXPECT_EQ(tree_->editingNode(), c.edits ? find(c.edits) : nullptr);
+  }
+}
+
+// The selection a run of user clicks leaves: "click x" plain, "ctrl x", "shift x",
+// "ctrlshift x"; the tree is "a(b c) d(e) f g" with d closed.
+TEST_F(TreeTest, ShiftSelectsTheShownRunFromTheAnchor) {
+  const struct {
+    const char* what;
+    bool multiSelect;
+    bool levelConstraint;
+    std::vector<std::string> clicks;
+    std::vector<std::string> selected;
+    const char* focused;
+  } cases[] = {
+      {"down the tree", true, false, {"click b", "shift f"}, {"b", "c", "d", "f"}, "f"},
+      {"up the tree", true, false, {"click f", "shift b"}, {"b", "c", "d", "f"}, "b"},
+      {"a closed node's children stay out", true, false, {"click c", "shift g"}, {"c", "d", "f", "g"}, "g"},
+      {"the anchor stays through Shift clicks", true, false, {"click c", "shift g", "shift a"},
+       {"a", "b", "c"}, "a"},
+      {"a run of one", true, false, {"click c", "shift c"}, {"c"}, "c"},
+      {"a Ctrl click moves the anchor", true, false, {"click a", "ctrl f", "shift g"}, {"f", "g"}, "g"},
+      {"Ctrl+Shift adds the run", true, false, {"click a", "ctrl d", "ctrlshift g"},
+       {"a", "d", "f", "g"}, "g"},
+      {"no anchor: a plain click", true, false, {"shift c"}, {"c"}, "c"},
+      {"single-select: a plain click", false, false, {"click b", "shift f"}, {"f"}, "f"},
+      {"level constraint: the anchor's level only", true, true, {"click a", "shift f"},
+       {"a", "d", "f"}, "f"},
+      {"level constraint: another level refused", true, true, {"click a", "shift c"}, {"a"}, "a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    form_ = std::make_unique<Form>("testfrm");  // a new tree: no anchor from the last case
+    tree_ = &form_->add<Tree>("Tree");
+    build({{"", "a"}, {"a", "b"}, {"a", "c"}, {"", "d"}, {"d", "e"}, {"", "f"}, {"", "g"}});
+    tree_->setExpanded(find("a"), true);
+    tree_->multiSelect = c.multiSelect;
+    tree_->levelSelectConstraint = c.levelConstraint;
+    for (const std::string& click : c.clicks) {
+      const std::size_t space = click.find(' ');
+      const std::string how = click.substr(0, space);
+      TreeNode* node = find(click.substr(space + 1));
+      if (how == "click" || how == "ctrl")
+        tree_->userSelect(node, how == "ctrl");
+      else
+        tree_->userSelectRange(node, how == "ctrlshift");
+    }
+    std::vector<std::string> selected;
+    for (TreeNode* n : tree_->selectedNodes()) selected.push_back(n->text);
+    EXPECT_EQ(selected, c.selected);
+    EXPECT_EQ(tree_->focusedNode(), find(c.focused));
+  }
+}
+
+// The anchor goes with its node: a Shift click after the anchor's deletion is a plain click.
+TEST_F(TreeTest, TheAnchorGoesWithItsNode) {
+  build({{"", "a"}, {"", "b"}, {"", "c"}});
+  tree_->multiSelect = true;
+  tree_->userSelect(find("a"));
+  tree_->deleteSelected();
+  tree_->userSelectRange(find("c"));
+  std::vector<std::string> selected;
+  for (TreeNode* n : tree_->selectedNodes()) selected.push_back(n->text);
+  EXPECT_EQ(selected, std::vector<std::string>{"c"});
 }
 
 TEST_F(TreeTest, ADropHappensOnlyWhenDragOverAcceptsIt) {

@@ -1,5 +1,5 @@
-// The player's keys and clicks under the window system: typed into an edit, a spin edit, an
-// editable combo box and a tree's caption editor, and Shift and Ctrl clicks and keys in
+// The player's keys and clicks under the window system: typed into an edit (one of two
+// characters at most too), a spin edit, an editable combo box and a tree's caption editor, and Shift and Ctrl clicks and keys in
 // multi-select lists, they go through the message queue into the real controls. The window
 // keeps what was typed with the caret where the player put it, and the model holds the same
 // text and the whole selection.
@@ -45,6 +45,10 @@ class InputForm : public ui::Form {
       std::erase(kept, '-');
       if (kept != edit->text()) edit->setText(kept);
     };
+    // Two characters at most, as the garage editor's extra part field.
+    shortEdit = &add<ui::Edit>("shortEdit");
+    shortEdit->setBounds(136, 8, 40, 21);
+    shortEdit->setMaxLength(2);
     spin = &add<ui::SpinEdit>("spin");
     spin->setBounds(8, 36, 80, 21);
     spin->setMaxValue(500);
@@ -77,6 +81,7 @@ class InputForm : public ui::Form {
     listBox->setItems(tracks);
   }
   ui::Edit* edit;
+  ui::Edit* shortEdit;
   ui::SpinEdit* spin;
   ui::ComboBox* combo;
   ui::Tree* tree;
@@ -100,7 +105,7 @@ Input key(int vk, int times = 1, WPARAM mods = 0) {
 }
 Input click(int item, WPARAM mods = 0) { return {.item = item, .mods = mods}; }
 
-enum class Target { edit, spin, combo, treeEditor, listBox, listView };
+enum class Target { edit, shortEdit, spin, combo, treeEditor, listBox, listView };
 
 struct Case {
   const char* id;    // the name of its test
@@ -126,6 +131,12 @@ const Case kCases[] = {
      {typed(L"ab-d"), key(VK_LEFT), typed(L"c")},
      L"abcd",
      3},
+    {"ShortEditCountsCharacters",
+     "edit of two characters: a digit and a Cyrillic letter fill it, a third is refused",
+     Target::shortEdit,
+     {typed(L"5"), typed(L"\u0411"), typed(L"\u0416")},
+     L"5\u0411",
+     2},
     {"SpinEditMiddle",
      "spin edit: typed in the middle",
      Target::spin,
@@ -242,6 +253,7 @@ class WinPlayerInput : public wintest::ShownFormTest<InputForm, testing::TestWit
   HWND focusOn(Target target) {
     switch (target) {
       case Target::edit: SetFocus(hwnd(*form_->edit)); break;
+      case Target::shortEdit: SetFocus(hwnd(*form_->shortEdit)); break;
       case Target::spin: SetFocus(hwnd(*form_->spin)); break;
       case Target::combo: SetFocus(comboEdit()); break;
       case Target::treeEditor: form_->tree->editNode(form_->newPoint); break;
@@ -309,8 +321,11 @@ TEST_P(WinPlayerInput, TypedTextAndSelectionsReachTheModelAsThePlayerLeftThem) {
   InputForm& f = *form_;
   switch (c.target) {
     case Target::edit:
+    case Target::shortEdit:
     case Target::spin: {
-      const ui::Control& control = c.target == Target::edit ? *f.edit : *f.spin;
+      const ui::Control& control = c.target == Target::edit        ? *f.edit
+                                   : c.target == Target::shortEdit ? *f.shortEdit
+                                                                   : *f.spin;
       EXPECT_EQ(windowText(window), c.text);
       EXPECT_EQ(caretOf(window), c.caret);
       EXPECT_EQ(control.text(), narrow(c.text));

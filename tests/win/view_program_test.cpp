@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/handles.h"
@@ -290,6 +291,12 @@ TEST_F(WinProgram, EveryMenuLabelIsBlackAgainOnceThePointerLeftItWhileItsWindowW
     MapWindowPoints(main_, nullptr, reinterpret_cast<POINT*>(&place), 2);
     SetForegroundWindow(main_);
     Sleep(300);  // the activation settled: a click in the midst of it may go to nothing
+    // The label at rest, as the screen shows it once two looks agree (another process paints).
+    int black = -1;
+    ASSERT_TRUE(waitFor([&] {
+      const int before = std::exchange(black, wintest::screenPixelsOf(place, RGB(0, 0, 0)));
+      return black > 20 && black == before && wintest::screenPixelsOf(place, highlight) == 0;
+    })) << "not drawn black at first";
     wintest::pointerTo(wintest::centreOf(place));
     ASSERT_TRUE(waitFor([&] { return wintest::screenPixelsOf(place, highlight) > 0; })) << "not highlighted";
     wintest::leftClick();
@@ -303,10 +310,14 @@ TEST_F(WinProgram, EveryMenuLabelIsBlackAgainOnceThePointerLeftItWhileItsWindowW
     PostMessageW(opened, l.question ? WM_COMMAND : WM_CLOSE, l.question ? IDNO : 0, 0);
     ASSERT_TRUE(waitFor([&] { return !IsWindow(opened) || !IsWindowVisible(opened); }));
     ASSERT_TRUE(waitFor([&] { return IsWindowEnabled(main_) != FALSE; }));
-    // (A window that stood over the label may leave it to be painted anew.)
-    EXPECT_TRUE(waitFor([&] { return wintest::screenPixelsOf(place, highlight) == 0; }, 2000))
-        << "still highlighted";
-    EXPECT_GT(wintest::screenPixelsOf(place, RGB(0, 0, 0)), 20) << "not drawn black";
+    // (A window that stood over the label may leave it to be painted anew: the label is
+    // waited for until it is drawn as it was at rest, not for a time.)
+    EXPECT_TRUE(waitFor([&] {
+      return wintest::screenPixelsOf(place, highlight) == 0 &&
+             wintest::screenPixelsOf(place, RGB(0, 0, 0)) == black;
+    }, 3000)) << "not drawn black again: " << wintest::screenPixelsOf(place, highlight)
+              << " highlighted pixels, " << wintest::screenPixelsOf(place, RGB(0, 0, 0))
+              << " black of " << black;
   }
   EXPECT_TRUE(program_.running());
 }

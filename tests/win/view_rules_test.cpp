@@ -6,7 +6,8 @@
 // - every editable combo box keeps a name typed in another case than its item's, and selects
 //   that item;
 // - the wheel changes no spin edit that has not the focus, wherever the pointer is; over the
-//   cheat panel it scrolls the list while the list has the focus;
+//   cheat panel it scrolls the list while the list has the focus, which a click on its empty
+//   spot gives it, keys and wheel alike, from a spin edit focused before;
 // - every hover label goes back to its colour once the pointer has left it, also when a box
 //   (of the program's own loop or of the window system's) ran meanwhile.
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 
 #include "all_forms.h"
 #include "drawn_tree.h"
+#include "main/win32/panelhook.h"
 #include "player_input.h"
 #include "platform/platform.h"
 #include "platform/win32/wstr.h"
@@ -390,6 +392,44 @@ TEST_F(WinRules, AFocusedSpinEditStepsByTheWheelAndTheListStays) {
   EXPECT_EQ(list.vertPosition(), position);
   EXPECT_EQ(spin->value(), 1000 - spin->increment());
   EXPECT_EQ(narrow(ui::win32::windowTextW(n->hwnd)), spin->text());
+}
+
+// "Add $" holds 500000; the player clicks into it, then onto the empty spot of the list right
+// of "Toggle Alignment of the Camera", turns the wheel, types 7 and presses Down. The list
+// has the keyboard focus as its model says: it scrolls by the wheel and the key, and the spin
+// edit keeps its value, in its window and its model.
+TEST_F(WinRules, AClickOnTheListsEmptySpotTakesTheKeysAndTheWheelFromTheSpinEdit) {
+  gui_->setMessageHook(quarnel::panelMessageHook);  // the arrow keys, as Quarnel.exe's loop
+  auto& list = *quarnel::infofrm->ScrollBox1;
+  ui::SpinEdit& money = quarnel::infofrm->row(14).spin();  // "Add $"
+  const ui::Label& camera = *quarnel::infofrm->row(286).label;  // "Toggle Alignment of the Camera"
+  showAlone(*quarnel::infofrm);
+  list.setVertPosition(0);
+  money.setValue(500000);
+  pump(50);
+  ui::win32::Native* n = view().find(&money);
+  ASSERT_TRUE(n && n->hwnd);
+  clickAt(wintest::centreOf(screenRect(money)));
+  ASSERT_TRUE(money.focused());
+  ASSERT_EQ(GetFocus(), n->hwnd);
+  const RECT label = screenRect(camera);
+  const POINT empty{label.right + 12, (label.top + label.bottom) / 2};
+  ASSERT_EQ(WindowFromPoint(empty), view().find(&list)->client) << "not an empty spot of the list";
+  clickAt(empty);
+  ASSERT_TRUE(list.focused());
+  EXPECT_EQ(GetFocus(), view().find(&list)->client);
+  const int position = list.vertPosition();
+  wintest::wheelNotch(true);
+  pump(60);
+  wintest::typeText(L"7");
+  pump(60);
+  EXPECT_EQ(list.vertPosition(), position + 20);
+  wintest::keyStroke(VK_DOWN);
+  pump(60);
+  EXPECT_EQ(list.vertPosition(), position + 40);
+  EXPECT_EQ(money.text(), "500000");
+  EXPECT_EQ(ui::win32::windowTextW(n->hwnd), L"500000");
+  EXPECT_TRUE(list.focused());
 }
 
 // --- Hover labels -----------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 // The teleporter window under the window system: a list of 10,000 points in 500 categories
 // opens quickly, its tree shows the list's top level, and the window accepts dropped files.
 // Through the player's clicks and keys: the tree draws as selected exactly the nodes the
-// model selects, Delete takes those, and a node added without a name opens its caption
-// editor on "New Point" or "New Category".
+// model selects, Delete takes those, Shift selects the run from the anchor, a node added
+// without a name opens its caption editor on "New Point" or "New Category", and F2 opens it
+// on the focused node.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,6 +13,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,15 +70,27 @@ class WinTeleporter : public testing::Test {
     wintest::leftClick();
     pump(150);
   }
-  // The player's click on a node's caption, with Ctrl held when asked; far enough from the
-  // last one not to make a double click.
-  void click(const ui::TreeNode* node, bool ctrl = false) {
+  // The player's click on a node's caption, with the keys `held` (Shift, Ctrl) held; far
+  // enough from the last one not to make a double click.
+  void click(const ui::TreeNode* node, std::initializer_list<WORD> held = {}) {
     pump(GetDoubleClickTime() + 50);
     wintest::pointerTo(wintest::centreOf(wintest::captionOnScreen(treeWindow(), node)));
-    if (ctrl) wintest::keyStroke(VK_CONTROL, true, false);
+    for (WORD vk : held) wintest::keyStroke(vk, true, false);
     wintest::leftClick();
-    if (ctrl) wintest::keyStroke(VK_CONTROL, false, true);
+    for (WORD vk : held) wintest::keyStroke(vk, false, true);
     pump(150);
+  }
+  // A key pressed with the keys `held`.
+  void press(WORD vk, std::initializer_list<WORD> held = {}) {
+    for (WORD h : held) wintest::keyStroke(h, true, false);
+    wintest::keyStroke(vk);
+    for (WORD h : held) wintest::keyStroke(h, false, true);
+    pump(150);
+  }
+  std::vector<std::string> modelSelected() {
+    std::vector<std::string> all;
+    for (ui::TreeNode* n : telfrm->Tree.selectedNodes()) all.push_back(telfrm->Tree.nodeText(n));
+    return all;
   }
   // The player types into the focused window; `vk` ends it (0: nothing).
   void type(const wchar_t* text, WORD vk = 0) {
@@ -239,6 +254,60 @@ TEST_F(WinTeleporter, ANewNodesCaptionEditorShowsItsNameSelected) {
     pump(150);
     EXPECT_EQ(TreeView_GetEditControl(treeWindow()), nullptr);
     EXPECT_NE(named(plat::win32::narrow(c.name)), nullptr);
+  }
+}
+
+// The player clicks B and presses F2: the caption editor opens on B, showing its name; the
+// name he types and ends with Enter is B's new name.
+TEST_F(WinTeleporter, F2EditsTheFocusedNodesCaption) {
+  point(nullptr, "A");
+  point(nullptr, "B");
+  point(nullptr, "C");
+  pump(100);
+  click(named("B"));
+  ASSERT_EQ(telfrm->Tree.focusedNode(), named("B"));
+  ASSERT_EQ(TreeView_GetEditControl(treeWindow()), nullptr);
+  press(VK_F2);
+  HWND editor = TreeView_GetEditControl(treeWindow());
+  ASSERT_NE(editor, nullptr) << "no caption editor";
+  EXPECT_EQ(telfrm->Tree.editingNode(), named("B"));
+  wchar_t text[64] = {};
+  GetWindowTextW(editor, text, 64);
+  EXPECT_EQ(std::wstring(text), L"B");
+  type(L"Beta", VK_RETURN);
+  EXPECT_EQ(TreeView_GetEditControl(treeWindow()), nullptr);
+  EXPECT_EQ(names(), (std::vector<std::string>{"A", "Beta", "C"}));
+}
+
+// Shift selects from the anchor, the node of the last click without Shift: a Shift click,
+// Shift+Down and Shift+Up select the run of nodes from it; a Ctrl click moves the anchor and
+// a Ctrl+Shift click adds the run from there. The window draws what the model selects.
+TEST_F(WinTeleporter, ShiftSelectsTheRunFromTheAnchorAndCtrlShiftAddsIt) {
+  for (const char* name : {"p1", "p2", "p3", "p4", "p5", "p6"}) point(nullptr, name);
+  pump(100);
+  using Names = std::vector<std::string>;
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    Names selected;
+  } steps[] = {
+      {"click p2", [&] { click(named("p2")); }, {"p2"}},
+      {"Shift click p4", [&] { click(named("p4"), {VK_SHIFT}); }, {"p2", "p3", "p4"}},
+      {"Shift click p1", [&] { click(named("p1"), {VK_SHIFT}); }, {"p1", "p2"}},
+      {"Shift+Down twice", [&] { press(VK_DOWN, {VK_SHIFT}), press(VK_DOWN, {VK_SHIFT}); },
+       {"p2", "p3"}},
+      {"Shift+Up", [&] { press(VK_UP, {VK_SHIFT}); }, {"p2"}},
+      {"Ctrl click p5", [&] { click(named("p5"), {VK_CONTROL}); }, {"p2", "p5"}},
+      {"Ctrl+Shift click p6", [&] { click(named("p6"), {VK_CONTROL, VK_SHIFT}); },
+       {"p2", "p5", "p6"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(modelSelected(), step.selected);
+    EXPECT_EQ(drawnSelected(), step.selected);
+    for (const std::string& fault : wintest::selectionFaults(treeWindow(), telfrm->Tree))
+      ADD_FAILURE() << fault;
   }
 }
 

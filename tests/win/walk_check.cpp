@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -49,6 +50,15 @@ std::wstring listBoxItem(HWND list, int i) {
   if (length < 0) return L"<none>";
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+std::wstring comboItem(HWND combo, int i) {
+  const auto length = SendMessageW(combo, CB_GETLBTEXTLEN, i, 0);
+  if (length < 0) return L"<none>";
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<std::size_t>(length));
   return text;
 }
@@ -115,6 +125,98 @@ class TreePicture {
   HBITMAP bits_ = nullptr;
   HGDIOBJ old_ = nullptr;
 };
+
+// The part of a window's client area that shows on the screen (within its parents and the
+// screen), in client coordinates; empty when none does.
+RECT visiblePart(HWND hwnd) {
+  RECT shown{};
+  GetClientRect(hwnd, &shown);
+  MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&shown), 2);
+  const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  IntersectRect(&shown, &shown, &screen);
+  for (HWND up = GetParent(hwnd); up; up = GetParent(up)) {
+    RECT client{};
+    GetClientRect(up, &client);
+    MapWindowPoints(up, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    IntersectRect(&shown, &shown, &client);
+  }
+  MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&shown), 2);
+  return shown;
+}
+
+// A part of a window's client area in 32-bit pixels as the screen holds it (read from the
+// window's own context): as it was (`screen`), or once the window painted it anew from the
+// model (`paintedNow`).
+class Pixels {
+ public:
+  enum Source { screen, paintedNow };
+  Pixels(HWND hwnd, const RECT& part, Source source) : part_(part) {
+    if (source == paintedNow)
+      RedrawWindow(hwnd, &part, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+    const int w = part.right - part.left, h = part.bottom - part.top;
+    if (w <= 0 || h <= 0) return;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HDC window = GetDC(hwnd);
+    HDC dc = CreateCompatibleDC(window);
+    HBITMAP bitmap = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    BitBlt(dc, 0, 0, w, h, window, part.left, part.top, SRCCOPY);
+    GdiFlush();
+    if (bits) {
+      const auto* p = static_cast<const std::uint32_t*>(bits);
+      pixels_.assign(p, p + static_cast<std::size_t>(w) * h);
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(hwnd, window);
+  }
+  // The pixels of `r` (client coordinates) that differ from `other`'s, those under `covered`
+  // (the child windows) aside.
+  int differing(const Pixels& other, const RECT& r, const std::vector<RECT>& covered) const {
+    RECT in{};
+    if (pixels_.empty() || other.pixels_.size() != pixels_.size() || !IntersectRect(&in, &r, &part_))
+      return 0;
+    const int w = part_.right - part_.left;
+    int count = 0;
+    for (int y = in.top; y < in.bottom; ++y)
+      for (int x = in.left; x < in.right; ++x) {
+        const auto i = static_cast<std::size_t>(y - part_.top) * w + (x - part_.left);
+        if (pixels_[i] == other.pixels_[i]) continue;
+        const POINT p{x, y};
+        bool under = false;
+        for (const RECT& c : covered) under = under || PtInRect(&c, p);
+        count += !under;
+      }
+    return count;
+  }
+
+ private:
+  RECT part_;
+  std::vector<std::uint32_t> pixels_;
+};
+
+// The places of a window's visible child windows, in its client coordinates.
+std::vector<RECT> childWindows(HWND hwnd) {
+  std::vector<RECT> places;
+  for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+    places.push_back(r);
+  }
+  return places;
+}
+
+// The point of a window's client area shows that window on the screen (no other window of
+// the program, a box or a menu lies over it).
+bool onTop(HWND hwnd, POINT client) {
+  ClientToScreen(hwnd, &client);
+  return WindowFromPoint(client) == hwnd;
+}
 
 // The model's tree in one line: captions in display order, children in braces, "*" on the
 // selected nodes, "@" before the focused one, "+" after an open one.
@@ -258,8 +360,11 @@ void Checker::checkControl(ui::Control& c, std::vector<std::string>& out) {
     differ("text", quoted(ui::win32::windowTextW(h)), quoted(shownText));
     const bool dropped = SendMessageW(h, CB_GETDROPPEDSTATE, 0, 0) != 0;
     if (n->listFilled) {
-      differ("items", std::to_string(SendMessageW(h, CB_GETCOUNT, 0, 0)),
-             std::to_string(combo->itemCount()));
+      const auto count = static_cast<int>(SendMessageW(h, CB_GETCOUNT, 0, 0));
+      differ("items", std::to_string(count), std::to_string(combo->itemCount()));
+      for (int i = 0; i < std::min(count, combo->itemCount()); ++i)
+        differ("item " + std::to_string(i), quoted(comboItem(h, i)),
+               quoted(combo->items()[static_cast<std::size_t>(i)]));
       // While the player types with the list dropped, the list marks what the text begins.
       if (!(dropped && combo->editable() && index < 0))
         differ("item", std::to_string(SendMessageW(h, CB_GETCURSEL, 0, 0)), std::to_string(index));
@@ -291,6 +396,7 @@ void Checker::checkControl(ui::Control& c, std::vector<std::string>& out) {
     }
   } else if (auto* tree = dynamic_cast<ui::Tree*>(&c)) {
     checkTree(*tree, h, out);
+    checkPainted(c, h, out);
   } else if (const auto* track = as<ui::TrackBar>(c)) {
     differ("position", std::to_string(SendMessageW(h, TBM_GETPOS, 0, 0)),
            std::to_string(track->position()));
@@ -316,6 +422,46 @@ void Checker::checkControl(ui::Control& c, std::vector<std::string>& out) {
     ScreenToClient(h, &at);
     differ("scrolled to", std::to_string(-at.y), std::to_string(box->vertPosition()));
   }
+  if (ui::win32::isContainer(n->kind) && n->client) checkGraphics(c, n->client, out);
+}
+
+// The graphic controls on a container's window (labels, speed buttons, images, shapes) show
+// on the screen what the window paints now from the model: a caption, a font colour or a
+// picture the model changed is drawn, not left as it was. Where the control shows on top.
+void Checker::checkGraphics(ui::Control& box, HWND client, std::vector<std::string>& out) {
+  const RECT part = visiblePart(client);
+  if (part.right <= part.left || part.bottom <= part.top) return;
+  std::vector<std::pair<ui::Control*, RECT>> shown;
+  for (ui::Control* child : box.children()) {
+    Native* k = view_.find(child);
+    RECT r{};
+    if (!k || !ui::win32::isGraphic(k->kind) || !modelShown(*child) ||
+        !IntersectRect(&r, &k->rect, &part) || !onTop(client, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}))
+      continue;
+    shown.emplace_back(child, r);
+  }
+  if (shown.empty()) return;
+  const Pixels onScreen(client, part, Pixels::screen), now(client, part, Pixels::paintedNow);
+  const std::vector<RECT> covered = childWindows(client);
+  for (const auto& [control, r] : shown) {
+    if (const int wrong = onScreen.differing(now, r, covered); wrong > 0)
+      out.push_back(nameOf(*control) + ": drawn otherwise than the model shows it now (caption " +
+                    quoted(control->text()) + ", colour " + std::to_string(control->font().color) +
+                    "; " + std::to_string(wrong) + " pixels)");
+  }
+}
+
+// A window that draws the model's texts itself (a tree's captions) shows on the screen what
+// it paints now: a caption the model changed is drawn anew. Its caption editor aside.
+void Checker::checkPainted(ui::Control& c, HWND hwnd, std::vector<std::string>& out) {
+  const RECT part = visiblePart(hwnd);
+  if (part.right <= part.left || part.bottom <= part.top ||
+      !onTop(hwnd, {(part.left + part.right) / 2, (part.top + part.bottom) / 2}))
+    return;
+  const Pixels onScreen(hwnd, part, Pixels::screen), now(hwnd, part, Pixels::paintedNow);
+  if (const int wrong = onScreen.differing(now, part, childWindows(hwnd)); wrong > 0)
+    out.push_back(nameOf(c) + ": drawn otherwise than it paints now (" + std::to_string(wrong) +
+                  " pixels)");
 }
 
 // The nodes in display order against the items in the window's order: the same nodes, open
@@ -337,6 +483,7 @@ void Checker::checkTreeItems(ui::Tree& tree, HWND h, std::vector<std::string>& o
     return;
   }
   const TreePicture picture(h);
+  const HWND editor = reinterpret_cast<HWND>(SendMessageW(h, TVM_GETEDITCONTROL, 0, 0));
   HTREEITEM item = reinterpret_cast<HTREEITEM>(SendMessageW(h, TVM_GETNEXTITEM, TVGN_ROOT, 0));
   for (ui::TreeNode* node = tree.first(); node && item; node = tree.next(node)) {
     TVITEMW tv{};
@@ -353,7 +500,15 @@ void Checker::checkTreeItems(ui::Tree& tree, HWND h, std::vector<std::string>& o
       out.push_back(name + ": node " + caption + (node->expanded() ? " open" : " closed") +
                     " in the model, not in the window");
     RECT r{};
-    if (treeItemRect(h, item, r) && picture.inside(r)) {
+    if (treeItemRect(h, item, r) && picture.inside(r) && editor && node == tree.editingNode()) {
+      // The caption editor stands over the node it edits (a click on the focused node opens
+      // it a moment later): the player sees the editor there, not the node's colours.
+      RECT box{};
+      GetWindowRect(editor, &box);
+      MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&box), 2);
+      if (!IsWindowVisible(editor) || box.bottom <= r.top || box.top >= r.bottom)
+        out.push_back(name + ": caption editor away from node " + caption);
+    } else if (treeItemRect(h, item, r) && picture.inside(r)) {
       const auto drawn = picture.caption(r);
       const bool selected = node->selected();
       if (drawn == TreePicture::Drawn::unclear ||
@@ -374,7 +529,6 @@ void Checker::checkTreeItems(ui::Tree& tree, HWND h, std::vector<std::string>& o
           SendMessageW(h, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(up)));
     item = next;
   }
-  const HWND editor = reinterpret_cast<HWND>(SendMessageW(h, TVM_GETEDITCONTROL, 0, 0));
   const ui::TreeNode* editing = tree.editingNode();
   if ((editor != nullptr) != (editing != nullptr))
     out.push_back(name + ": caption editor " + (editor ? "open" : "closed") + ", model " +

@@ -1,6 +1,8 @@
 // What the windows of the program show against what the model holds, for every control of
-// every shown form: text, selection (a tree's as it draws it), check, enabled, visible, the
-// scrolled position, the caption editor, the keyboard focus and the hover labels.
+// every shown form: text, items (a combo box's too), selection (a tree's as it draws it),
+// check, enabled, visible, the scrolled position, the caption editor, the keyboard focus, the
+// hover labels, and what is drawn: the graphic controls (labels with their captions and font
+// colours) and the trees' captions on the screen as the windows paint them from the model now.
 #pragma once
 
 #include <windows.h>
@@ -50,6 +52,8 @@ class Checker {
   void checkTreeItems(ui::Tree& tree, HWND hwnd, std::vector<std::string>& out);
   void checkFocus(std::vector<std::string>& out);
   void checkHover(ui::Label& label, std::vector<std::string>& out);
+  void checkGraphics(ui::Control& box, HWND client, std::vector<std::string>& out);
+  void checkPainted(ui::Control& c, HWND hwnd, std::vector<std::string>& out);
 
   ui::win32::Win32View& view_;
   std::unordered_map<std::string, ui::Font> restFont_;  // hover labels, pointer away

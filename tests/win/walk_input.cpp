@@ -55,6 +55,23 @@ void clickAt(POINT screen, unsigned held, bool twice) {
   send(inputs);
 }
 
+void dragFromTo(POINT from, POINT to) {
+  pointTo(from);
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  std::vector<INPUT> inputs{mouseInput(MOUSEEVENTF_LEFTDOWN)};
+  constexpr int kMoves = 4;
+  for (int i = 1; i <= kMoves; ++i) {
+    const LONG x = from.x + (to.x - from.x) * i / kMoves, y = from.y + (to.y - from.y) * i / kMoves;
+    // Absolute positions run from 0 to 65535 over the screen; rounded up, they land on the pixel.
+    INPUT move = mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+    move.mi.dx = (x * 65536 + w - 1) / w;
+    move.mi.dy = (y * 65536 + h - 1) / h;
+    inputs.push_back(move);
+  }
+  inputs.push_back(mouseInput(MOUSEEVENTF_LEFTUP));
+  send(inputs);
+}
+
 void rightClickAt(POINT screen) {
   pointTo(screen);
   std::vector<INPUT> inputs{mouseInput(MOUSEEVENTF_RIGHTDOWN), mouseInput(MOUSEEVENTF_RIGHTUP)};

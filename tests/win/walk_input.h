@@ -17,6 +17,8 @@ void pointTo(POINT screen);
 // A left click (`twice`: a double click) at the point, the keys `held` down meanwhile.
 void clickAt(POINT screen, unsigned held, bool twice = false);
 void rightClickAt(POINT screen);
+// The left button pressed at `from`, the pointer moved to `to` with it held, and let go.
+void dragFromTo(POINT from, POINT to);
 // A key pressed and let go, the keys `held` down meanwhile.
 void pressKey(WORD vk, unsigned held = kNone);
 // Characters typed (each its own key press).

@@ -3,8 +3,8 @@
 // trees and lists and on the arrows of spin edits, keys (arrows, Space, Delete, Tab, Home,
 // End, F2, Enter, Escape, Backspace), text typed into whatever has the focus (an edit, a spin
 // edit, a combo box, a tree's caption editor), wheel turns over controls focused or not, the
-// windows opened through the main window's labels and the panel's buttons and closed through
-// their own buttons and title bars, and every message box answered through one of its
+// windows opened through the main window's labels and the panel's buttons (the list's scroll
+// bar thumb dragged to one out of view) and closed through their own buttons and title bars, and every message box answered through one of its
 // buttons. After every step, for every control of every shown form, the window shows what
 // the model holds (walk_check.h), and the view changed no control by itself but the one the
 // step clicked or typed into and the one that had the focus (walk_watch.h); a wheel turn
@@ -17,15 +17,18 @@
 // end); the file, folder and colour dialogs, which the walk's platform answers Cancel at once
 // (walk_program.h). Everything else a player can reach is in.
 //
-// scripts/test runs the fixed walks of kWalks. A longer walk on demand:
+// scripts/test runs the fixed walks of kWalks, each of which must show the windows it names.
+// Other walks on demand:
 //   QUARNEL_WALK=<seed>[:<steps>][,<seed>[:<steps>]...] wine win_tests.exe --gtest_filter='WinWalk.*'
-// (an odd seed starts the program in Russian, an even one in English).
+// a run of seeds as <first>-<last>[:<steps>] (100-140:300: the seeds 100 to 140, 300 steps
+// each); an odd seed starts the program in Russian, an even one in English.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -61,13 +64,18 @@ using namespace wintest;
 struct WalkPlan {
   std::uint32_t seed;
   int steps;
+  // The windows the walk must have shown (its fixed walks name them; a walk on demand none).
+  std::vector<std::string> reaches;
 };
 
 // The walks scripts/test runs, some fifteen seconds each under Wine: in English and in
 // Russian, long enough to meet a tree drawing a selection the model does not hold (seed 4 at
 // step 135, seed 15 at step 99 when the tree draws the window's own selection) and a wheel
 // turn stepping a spin edit without the focus (seed 4 at step 3, seed 15 at step 104).
-constexpr WalkPlan kWalks[] = {{4, 140}, {15, 110}};
+const WalkPlan kWalks[] = {
+    {4, 140, {"mainfrm", "infofrm", "telfrm", "garfrm", "statsfrm", "playfrm", "aboutfrm"}},
+    {15, 110, {"mainfrm", "infofrm", "telfrm", "garfrm", "playfrm", "deffrm", "wpfrm", "aboutfrm"}},
+};
 
 std::vector<WalkPlan> plannedWalks() {
   const char* asked = std::getenv("QUARNEL_WALK");
@@ -75,10 +83,13 @@ std::vector<WalkPlan> plannedWalks() {
   std::vector<WalkPlan> plans;
   std::stringstream list(asked);
   for (std::string one; std::getline(list, one, ',');) {
-    WalkPlan plan{static_cast<std::uint32_t>(std::strtoul(one.c_str(), nullptr, 10)), 1000};
-    if (auto colon = one.find(':'); colon != std::string::npos)
-      plan.steps = std::atoi(one.c_str() + colon + 1);
-    plans.push_back(plan);
+    // "<seed>", "<seed>:<steps>", or a run of seeds "<first>-<last>[:<steps>]".
+    char* end = nullptr;
+    const auto first = static_cast<std::uint32_t>(std::strtoul(one.c_str(), &end, 10));
+    std::uint32_t last = first;
+    if (*end == '-') last = static_cast<std::uint32_t>(std::strtoul(end + 1, &end, 10));
+    const int steps = *end == ':' ? std::atoi(end + 1) : 1000;
+    for (std::uint32_t seed = first; seed <= last; ++seed) plans.push_back({seed, steps, {}});
   }
   return plans;
 }
@@ -629,7 +640,10 @@ class Walk {
     for (ui::Form* form : reachableForms()) {
       for (const auto& opener : openers)
         if (form->name() == opener.form)
-          if (auto* c = form->find<ui::Control>(opener.name); c && modelShown(*c)) candidates.push_back(c);
+          if (auto* c = form->find<ui::Control>(opener.name); c && modelShown(*c)) {
+            if (chance(40) && scrollTowards(step, *c)) return;
+            candidates.push_back(c);
+          }
       if (form == quarnel::infofrm)
         for (ui::Component* component : form->components())
           if (auto* label = dynamic_cast<ui::Label*>(component); label && label->onDblClick)
@@ -654,6 +668,32 @@ class Walk {
       return;
     }
     click(step);
+  }
+
+  // An opener on the panel's list out of view: the player drags the list's scroll bar thumb
+  // to bring it into the middle of the list. False when it is in view or there is no list.
+  bool scrollTowards(Step& step, ui::Control& c) {
+    auto* list = dynamic_cast<ui::ScrollBox*>(c.parent());
+    Native* n = list ? view_.find(list) : nullptr;
+    if (!n || !n->hwnd || (c.top() >= 0 && c.top() + c.height() <= list->clientHeight())) return false;
+    SCROLLBARINFO bar{sizeof bar};
+    if (!GetScrollBarInfo(n->hwnd, OBJID_VSCROLL, &bar) || (bar.rgstate[0] & STATE_SYSTEM_INVISIBLE))
+      return false;
+    const int most = list->vertRange() - list->clientHeight();
+    const int track = bar.rcScrollBar.bottom - bar.rcScrollBar.top - 2 * bar.dxyLineButton;
+    const int thumb = bar.xyThumbBottom - bar.xyThumbTop;
+    if (most <= 0 || track <= thumb) return false;
+    const int wanted =
+        std::clamp(list->vertPosition() + c.top() - list->clientHeight() / 2, 0, most);
+    const int x = (bar.rcScrollBar.left + bar.rcScrollBar.right) / 2;
+    const POINT from{x, bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2};
+    if (WindowFromPoint(from) != n->hwnd) return false;  // another window covers the thumb
+    const POINT to{x, from.y + static_cast<LONG>(static_cast<long long>(wanted) * (track - thumb) / most) -
+                          (bar.xyThumbTop - bar.dxyLineButton)};
+    touch(step, list);
+    step.text = "drag the scroll bar's thumb of " + nameOf(list) + " towards " + nameOf(&c);
+    step.send = [from, to] { dragFromTo(from, to); };
+    return true;
   }
 
   void closeForm(Step& step) {
@@ -811,6 +851,9 @@ TEST(WinWalk, TheWindowsShowWhatTheModelHoldsAfterEveryStepOfTheWalks) {
     std::printf("walk seed %u: %d steps%s; windows shown:%s\n", plan.seed, plan.steps,
                 report.empty() ? ", all agreed" : "", shown.c_str());
     if (!report.empty()) ADD_FAILURE() << report;
+    for (const std::string& name : plan.reaches)
+      if ((shown + " ").find(" " + name + " ") == std::string::npos)
+        ADD_FAILURE() << "walk seed " << plan.seed << " never showed " << name;
   }
 }
 

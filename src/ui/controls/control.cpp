@@ -240,6 +240,7 @@ void Control::userKeyDown(int key, ShiftState shift) {
     Form& f = form();
     if (f.keyPreview && &f != this && f.onKeyDown) f.onKeyDown(f, key, shift);
     if (key != 0 && onKeyDown) onKeyDown(*this, key, shift);
+    if (key != 0) keyAction(key, shift);
   });
 }
 

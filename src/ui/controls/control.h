@@ -217,6 +217,9 @@ class Control : public Component {
 
   // What the user's click does besides the mouse events (the library's Click by default).
   virtual void clickAction() { click(); }
+  // What the control itself does with a key its OnKeyDown handlers left (the library's own
+  // key handling, a tree's F2).
+  virtual void keyAction(int /*key*/, ShiftState /*shift*/) {}
   // Takes the focus when clicked (windowed controls with a tab stop).
   virtual bool takesFocus() const { return false; }
   // Button-like controls turn a double click into a second click.

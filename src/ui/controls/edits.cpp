@@ -20,9 +20,10 @@ void Edit::userSetText(const std::string& text) {
   if (!acceptsInput()) return;
   focusForUser();
   if (readOnly_) return;
-  std::string typed = text;
-  if (maxLength_ > 0 && typed.size() > static_cast<std::size_t>(maxLength_))
-    typed.resize(static_cast<std::size_t>(maxLength_));
+  // The length counts characters, as the window's does: a cut by bytes would halve a letter
+  // that is not ASCII.
+  const std::string typed(maxLength_ > 0 ? firstCodePoints(text, static_cast<std::size_t>(maxLength_))
+                                         : std::string_view(text));
   runGuarded([&] { setText(typed); });
 }
 

@@ -18,7 +18,7 @@ class Edit : public Control {
   int maxLength() const { return maxLength_; }  // 0: no limit
   void setMaxLength(int n) { maxLength_ = n; }
   // The user types `text` (focus first); OnChange runs when the text changes. A read-only
-  // edit keeps its text; the maximum length cuts the typed text.
+  // edit keeps its text; the maximum length cuts the typed text to as many characters.
   void userSetText(const std::string& text);
   // The user types `text` key by key (focus first): each character passes OnKeyPress, and
   // what it lets through goes to the end of the text (Backspace takes the last character

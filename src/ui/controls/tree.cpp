@@ -95,6 +95,7 @@ bool Tree::move(TreeNode* node, TreeNode* newParent, int index) {
 
 void Tree::forget(TreeNode* node) {
   if (focused_ && focused_->isInside(node)) focused_ = nullptr;
+  if (anchor_ && anchor_->isInside(node)) anchor_ = nullptr;
   if (editing_ && editing_->isInside(node)) editing_ = nullptr;
   if (scrolledTo_ && scrolledTo_->isInside(node)) scrolledTo_ = nullptr;
 }
@@ -106,7 +107,7 @@ void Tree::remove(TreeNode* node) {
 }
 
 void Tree::clear() {
-  focused_ = editing_ = scrolledTo_ = nullptr;
+  focused_ = anchor_ = editing_ = scrolledTo_ = nullptr;
   root_.children_.clear();
   changed(Change::Items);
 }
@@ -357,10 +358,17 @@ void Tree::cancelEdit() {
 
 // --- User actions ------------------------------------------------------------------------------
 
-void Tree::userSelect(TreeNode* node, bool extend) {
+void Tree::userPicked(const std::function<void()>& select) {
   if (!acceptsInput()) return;
   focusForUser();
-  runGuarded([&] {
+  runGuarded(select);
+  mouse(onMouseDown, MouseButton::Left, ssLeft);
+  runGuarded([this] { click(); });
+  mouse(onMouseUp, MouseButton::Left, 0);
+}
+
+void Tree::userSelect(TreeNode* node, bool extend) {
+  userPicked([&] {
     if (!(extend && multiSelect)) {
       for (TreeNode* n = first(); n; n = next(n))
         if (n != node && n->selected_) setSelected(n, false);
@@ -371,11 +379,43 @@ void Tree::userSelect(TreeNode* node, bool extend) {
     if (node) {
       setSelected(node, extend && multiSelect ? !node->selected_ : true);
       setFocusedNode(node);
+      anchor_ = node;
     }
   });
-  mouse(onMouseDown, MouseButton::Left, ssLeft);
-  runGuarded([this] { click(); });
-  mouse(onMouseUp, MouseButton::Left, 0);
+}
+
+bool Tree::shown(const TreeNode* node) const {
+  for (const TreeNode* p = node->parent_; p && p != &root_; p = p->parent_)
+    if (!p->expanded_) return false;
+  return true;
+}
+
+void Tree::userSelectRange(TreeNode* node, bool add) {
+  if (!node || !multiSelect || !anchor_) return userSelect(node, add);
+  userPicked([&] {
+    // Under the level constraint the range keeps to the anchor's level, and a node of another
+    // level is refused as a Ctrl click on it is.
+    const int level = levelSelectConstraint ? anchor_->level() : -1;
+    if (level >= 0 && node->level() != level) return;
+    bool inside = false;
+    for (TreeNode* n = first(); n; n = next(n)) {
+      const bool end = n == anchor_ || n == node;
+      if (end) inside = !inside;
+      const bool inRange = end || inside;
+      const bool wanted = inRange && (n == node || shown(n)) && (level < 0 || n->level() == level);
+      if (wanted)
+        setSelected(n, true);
+      else if (!add && n->selected_)
+        setSelected(n, false);
+      if (end && anchor_ == node) inside = false;  // a range of one node
+    }
+    setFocusedNode(node);
+  });
+}
+
+void Tree::keyAction(int key, ShiftState shift) {
+  constexpr int kF2 = 0x71;  // the virtual key
+  if (key == kF2 && !(shift & (ssShift | ssCtrl | ssAlt)) && focused_) editNode(focused_);
 }
 
 bool Tree::userDragDrop(TreeNode* target, DropMode mode, ShiftState shift) {

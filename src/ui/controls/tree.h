@@ -208,6 +208,10 @@ class Tree : public Control {
   // The user clicks `node` (nullptr: empty space): it becomes the focused and only selected
   // node (`extend`: added to the selection).
   void userSelect(TreeNode* node, bool extend = false);
+  // The user's Shift click or Shift arrow onto `node`: the shown nodes from the anchor (the
+  // node of the last click without Shift) to `node` become the selection (`add`, with Ctrl:
+  // join it), `node` the focused one. A single-select tree, or no anchor: a plain click.
+  void userSelectRange(TreeNode* node, bool add = false);
   // The user drags the selected nodes and drops them onto `target` at `mode` with the
   // modifier keys `shift`: OnDragOver decides, then OnDragDrop acts. False when refused.
   bool userDragDrop(TreeNode* target, DropMode mode, ShiftState shift = 0);
@@ -222,6 +226,7 @@ class Tree : public Control {
 
  protected:
   bool takesFocus() const override { return true; }
+  void keyAction(int key, ShiftState shift) override;  // F2 edits the focused node's caption
 
  private:
   friend class TreeNode;
@@ -231,9 +236,12 @@ class Tree : public Control {
   std::unique_ptr<TreeNode> copyOf(const TreeNode& node);
   std::unique_ptr<TreeNode> detach(TreeNode* node);
   void sortChildren(TreeNode& parent, int column, SortDirection direction, bool deep);
+  bool shown(const TreeNode* node) const;  // every parent open
+  void userPicked(const std::function<void()>& select);  // focus, selection, mouse events
 
   TreeNode root_;
   TreeNode* focused_ = nullptr;
+  TreeNode* anchor_ = nullptr;  // where a Shift selection starts
   TreeNode* editing_ = nullptr;
   TreeNode* scrolledTo_ = nullptr;
   int updating_ = 0;

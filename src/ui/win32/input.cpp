@@ -365,8 +365,9 @@ void Win32View::syncFocus(bool askFocus) {
   Native* n = find(active);
   if (!n) return;
   HWND target = n->kind == Kind::ScrollBox ? n->client : n->hwnd;
-  // A window inside the control (a tree's caption editor) holds the control's focus too.
-  if (target && GetFocus() != target && !IsChild(target, GetFocus()) && IsWindowVisible(target) &&
+  // A window that is part of the control (a tree's caption editor, a combo box's edit) holds
+  // the control's focus too; a control inside it (a spin edit in a scroll box) does not.
+  if (target && GetFocus() != target && owning(GetFocus()) != n && IsWindowVisible(target) &&
       IsWindowEnabled(target)) {
     SetFocus(target);
     lastFocus_ = GetFocus();

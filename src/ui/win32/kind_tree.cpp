@@ -406,7 +406,8 @@ class TreeKind : public KindView {
 
   // A press on the item the window's caret is on already: the window reports no change, so
   // the model hears the click here (a node focused but not selected becomes selected, a Ctrl
-  // press toggles it). A plain press on a selected node leaves the selection to a drag.
+  // press toggles it, a Shift press selects from the anchor). A plain press on a selected node
+  // leaves the selection to a drag.
   void pressed(Win32View& view, Native& n, const MSG& msg) const override {
     if (msg.hwnd != n.hwnd) return;
     TVHITTESTINFO hit{};
@@ -417,10 +418,18 @@ class TreeKind : public KindView {
         item != reinterpret_cast<HTREEITEM>(SendMessageW(n.hwnd, TVM_GETNEXTITEM, TVGN_CARET, 0)))
       return;
     TreeNode* node = nodeOf(n.hwnd, item);
-    const bool extend = (msg.wParam & MK_CONTROL) != 0;
-    if (!node || (node->selected() && !extend)) return;
-    treeOf(n).userSelect(node, extend);
+    const bool extend = (msg.wParam & MK_CONTROL) != 0, range = (msg.wParam & MK_SHIFT) != 0;
+    if (!node || (node->selected() && !extend && !range)) return;
+    pick(treeOf(n), node, range, extend);
     view.updateState(n);
+  }
+
+  // The user's choice of a node, Shift and Ctrl as they were held.
+  static void pick(Tree& tree, TreeNode* node, bool range, bool extend) {
+    if (range)
+      tree.userSelectRange(node, extend);
+    else
+      tree.userSelect(node, extend);
   }
 
   // The window's only child is its caption editor (the header stands beside it).
@@ -492,8 +501,8 @@ class TreeKind : public KindView {
       case TVN_SELCHANGEDW: {
         auto& change = reinterpret_cast<NMTREEVIEWW&>(header);
         if (change.action == TVC_UNKNOWN) return 0;
-        tree.userSelect(reinterpret_cast<TreeNode*>(change.itemNew.lParam),
-                        GetKeyState(VK_CONTROL) < 0);
+        pick(tree, reinterpret_cast<TreeNode*>(change.itemNew.lParam), GetKeyState(VK_SHIFT) < 0,
+             GetKeyState(VK_CONTROL) < 0);
         view.updateState(n);  // a refused choice (a node of another level) goes back
         return 0;
       }
