@@ -39,7 +39,7 @@ std::function<void(int)> iniSave(std::string file, std::vector<std::string> sect
     for (const std::string& section : sections)
       for (int key = 0; key < 40 * version; ++key)
         ini.writeString(section, "Key" + std::to_string(key),
-                        std::string(static_cast<std::size_t>(10 + version), 'a' + key % 26));
+                        std::string(static_cast<std::size_t>(10 + version), static_cast<char>('a' + key % 26)));
     ini.updateFile();
   };
 }
@@ -156,7 +156,9 @@ TEST_F(FileSaves, AKillAtEveryStepLeavesTheOldFilesOrTheNew) {
       if (w.start) w.start();
       const Bytes found = bytesOf(w);
       EXPECT_TRUE(found == old || found == fresh);
-      if (w.start) EXPECT_EQ(leftovers(), std::vector<std::string>{});
+      if (w.start) {
+        EXPECT_EQ(leftovers(), std::vector<std::string>{});
+      }
       if (!killed) {
         EXPECT_EQ(found, fresh);
         break;
@@ -189,7 +191,9 @@ TEST_F(FileSaves, AFullDiskAtEverySizeLeavesTheOldFilesOrTheNew) {
       const Bytes found = bytesOf(w);
       EXPECT_TRUE(found == old || found == fresh);
       EXPECT_EQ(boxes, found == fresh ? 0 : 1);
-      if (blocks * kBlock >= size) EXPECT_EQ(found, fresh);
+      if (blocks * kBlock >= size) {
+        EXPECT_EQ(found, fresh);
+      }
     }
   }
   std::printf("full-disk table: %d cells\n", cells);
