@@ -28,16 +28,35 @@ std::optional<std::string> bytesAt(const std::string& path) {
   return plat::files().readFile(path);
 }
 
-// Fills the disk with a file of its own and gives one page of it back.
-bool leaveOnePageFree(const std::string& filler) {
+// The largest disk the test fills: a folder on any other (the small file system gone, or
+// never mounted there) is refused rather than filled.
+constexpr ULONGLONG kSmallDisk = 1 << 20;
+
+// The free room of the disk that holds `folder`, when it is a small one.
+std::optional<ULONGLONG> freeOfSmallDisk(const std::string& folder) {
+  ULARGE_INTEGER free{}, total{};
+  if (!GetDiskFreeSpaceExW(widen(folder).c_str(), &free, &total, nullptr) ||
+      total.QuadPart > kSmallDisk)
+    return std::nullopt;
+  return free.QuadPart;
+}
+
+// Fills the small disk with a file of its own and gives one page of it back. It writes no
+// more than the room the disk had, so that a disk that turns out larger is not filled.
+bool leaveOnePageFree(const std::string& folder, const std::string& filler) {
+  const std::optional<ULONGLONG> room = freeOfSmallDisk(folder);
+  if (!room) return false;
   plat::win32::KernelHandle file(CreateFileW(widen(filler).c_str(), GENERIC_WRITE, 0, nullptr,
                                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return false;
   const std::string page(4096, 'x');
   DWORD written = 0;
-  while (WriteFile(file.get(), page.data(), static_cast<DWORD>(page.size()), &written, nullptr) &&
-         written == page.size()) {
-  }
+  bool full = false;
+  for (ULONGLONG put = 0; put <= *room && !full; put += page.size())
+    full = !WriteFile(file.get(), page.data(), static_cast<DWORD>(page.size()), &written,
+                      nullptr) ||
+           written != page.size();
+  if (!full) return false;
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 4096) return false;
   size.QuadPart = size.QuadPart / 4096 * 4096 - 4096;
@@ -56,6 +75,8 @@ TEST(WinFullDisk, ASaveThatDoesNotFitLeavesTheOldFileWholeAndIsTold) {
     GTEST_SKIP() << "no small file system mounted for the test (scripts/test mounts one where "
                     "it runs as root and may mount, and names it in QUARNEL_FULL_DISK)";
   const std::string folder = mounted;
+  ASSERT_TRUE(freeOfSmallDisk(folder))
+      << folder << " is not on a file system of at most " << kSmallDisk << " bytes";
   const Saver savers[] = {
       {"the settings file", "Quarnel_Settings.ini",
        [](const std::string& path, std::size_t size) {
@@ -81,7 +102,7 @@ TEST(WinFullDisk, ASaveThatDoesNotFitLeavesTheOldFileWholeAndIsTold) {
     ASSERT_NO_THROW(s.save(path, 4021));
     const std::optional<std::string> old = bytesAt(path);
     ASSERT_TRUE(old);
-    ASSERT_TRUE(leaveOnePageFree(filler));
+    ASSERT_TRUE(leaveOnePageFree(folder, filler));
     EXPECT_THROW(s.save(path, 9502), ui::LibraryError);  // what the error box tells
     EXPECT_EQ(bytesAt(path), old);
     EXPECT_FALSE(plat::files().fileExists(path + ".tmp~"));
