@@ -1,5 +1,7 @@
 #include "platform/sim/files.h"
 
+#include "platform/inplace.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -291,7 +293,7 @@ bool SimFiles::deleteFile(const std::string& path) {
     return false;
   const std::uint64_t size = sizeAt(*host);
   std::error_code ec;
-  if (!fs::remove(*host, ec)) return false;
+  if (!step() || !fs::remove(*host, ec)) return false;
   if (diskFree_) *diskFree_ += size;
   events_.emit("file-delete " + relativeName(*host));
   return true;
@@ -311,6 +313,7 @@ bool SimFiles::moveFile(const std::string& from, const std::string& to) {
     return false;
   const std::uint64_t replaced = existing == Entry::File ? sizeAt(*target) : 0;
   std::error_code ec;
+  if (!step()) return false;
   fs::rename(*source, *target, ec);
   if (ec) return false;
   if (diskFree_) *diskFree_ += replaced;
@@ -382,6 +385,110 @@ std::optional<std::string> SimFiles::readFileExclusive(const std::string& path) 
   return readHostFile(path, true);
 }
 
+bool SimFiles::step() {
+  if (!stepsLeft_) return true;
+  if (*stepsLeft_ == 0) {
+    killed_ = true;
+    return false;
+  }
+  --*stepsLeft_;
+  return true;
+}
+
+// An open host file as Windows under Wine writes it in place: a length set past its end
+// reserves nothing (an ftruncate, a sparse file), a write takes room for every byte it puts
+// where none was and, when the disk runs out, puts what fits and fails.
+class SimFiles::HostFile : public plat::OpenFile {
+ public:
+  HostFile(SimFiles& files, int fd, std::uint64_t size) : files_(files), fd_(fd), size_(size) {
+    if (size) taken_.push_back({0, size});
+  }
+  std::optional<std::uint64_t> size() override { return size_; }
+
+  bool writeAt(std::uint64_t offset, std::string_view data) override {
+    if (!files_.step()) return false;
+    const std::uint64_t end = offset + data.size();
+    std::uint64_t landed = end, room = files_.diskFree_.value_or(UINT64_MAX), used = 0;
+    for (std::uint64_t at = offset; at < end && landed == end;) {
+      // The next run of bytes without room, from `at`.
+      std::uint64_t holeEnd = end;
+      for (const auto& [from, to] : taken_) {
+        if (from <= at && at < to) {
+          at = to;
+          holeEnd = 0;
+          break;
+        }
+        if (from > at) holeEnd = std::min(holeEnd, from);
+      }
+      if (holeEnd == 0) continue;
+      const std::uint64_t hole = holeEnd - at;
+      if (hole > room - used) landed = at + (room - used);
+      used += std::min(hole, room - used);
+      at = holeEnd;
+    }
+    const bool wrote = writeAllAt(fd_, data.substr(0, landed - offset), static_cast<off_t>(offset));
+    if (landed > offset) taken_.push_back({offset, landed});
+    merge();
+    size_ = std::max(size_, landed);
+    if (files_.diskFree_) *files_.diskFree_ -= used;
+    return wrote && landed == end;
+  }
+
+  bool setLength(std::uint64_t length) override {
+    if (!files_.step() || ::ftruncate(fd_, static_cast<off_t>(length)) != 0) return false;
+    std::uint64_t freed = 0;
+    for (auto& [from, to] : taken_) {
+      const std::uint64_t keptTo = std::clamp(length, from, to);
+      freed += to - keptTo;
+      to = keptTo;
+    }
+    std::erase_if(taken_, [](const auto& run) { return run.first == run.second; });
+    if (files_.diskFree_) *files_.diskFree_ += freed;
+    size_ = length;
+    return true;
+  }
+
+  bool flush() override { return files_.step(); }
+
+ private:
+  void merge() {
+    std::sort(taken_.begin(), taken_.end());
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> merged;
+    for (const auto& run : taken_) {
+      if (!merged.empty() && run.first <= merged.back().second)
+        merged.back().second = std::max(merged.back().second, run.second);
+      else
+        merged.push_back(run);
+    }
+    taken_ = std::move(merged);
+  }
+
+  SimFiles& files_;
+  int fd_;
+  std::uint64_t size_;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> taken_;  // the runs that hold room
+};
+
+bool SimFiles::writeHostInPlace(const std::string& host, std::string_view data, bool cut) {
+  const bool exists = entryAt(host) == Entry::File;
+  if (!step()) return false;
+  const int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return false;
+  bool ok = false;
+  {
+    HostFile file(*this, fd, exists ? sizeAt(host) : 0);
+    ok = plat::writeInPlace(file, data, cut);
+  }
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    std::error_code ec;
+    if (!exists && step()) fs::remove(host, ec);  // a file made here that failed goes again
+    return false;
+  }
+  stampWrite(host);
+  return true;
+}
+
 bool SimFiles::writeFile(const std::string& path, std::string_view data) {
   auto found = realHostPath(path);
   if (!found) return false;
@@ -389,37 +496,14 @@ bool SimFiles::writeFile(const std::string& path, std::string_view data) {
   const Entry entry = entryAt(host);
   if (entry == Entry::Other || hostReadOnly(host)) return false;
   // Where the replacement is refused, the file is written where it stands: shared with a
-  // holder that lets others write, with room for what it grows by only; a missing one is
-  // made there (its temporary name may be the one refused, as a name past the folder's
-  // length limit is), in a folder that takes a new file. The room is taken first, so that a
-  // refusal leaves the old file whole, and a file made here that fails goes again.
+  // holder that lets others write; a missing one is made there (its temporary name may be
+  // the one refused, as a name past the folder's length limit is), in a folder that takes a
+  // new file.
   const auto inPlace = [&]() -> bool {
-    const bool exists = entry == Entry::File;
-    if (holderOf(host) == Holder::Exclusive || (!exists && hostReadOnly(parentOf(host))))
+    if (holderOf(host) == Holder::Exclusive ||
+        (entry != Entry::File && hostReadOnly(parentOf(host))) ||
+        !writeHostInPlace(host, data, true))
       return false;
-    const std::uint64_t oldSize = exists ? sizeAt(host) : 0;
-    const std::uint64_t growth = data.size() > oldSize ? data.size() - oldSize : 0;
-    if (diskFree_ && growth > *diskFree_) return false;
-    int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return false;
-    const auto fail = [&] {
-      std::error_code ec;
-      if (!exists) fs::remove(host, ec);
-      return false;
-    };
-    bool ok = growth == 0 ||
-              ::posix_fallocate(fd, static_cast<off_t>(oldSize), static_cast<off_t>(growth)) == 0;
-    if (!ok) {
-      [[maybe_unused]] const int shrunk = ::ftruncate(fd, static_cast<off_t>(oldSize));
-      ::close(fd);
-      return fail();
-    }
-    ok = writeAllAt(fd, data, 0) && ::ftruncate(fd, static_cast<off_t>(data.size())) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) return fail();
-    if (diskFree_)
-      *diskFree_ = *diskFree_ - growth + (oldSize - std::min<std::uint64_t>(oldSize, data.size()));
-    stampWrite(host);
     events_.emit("file-write " + relativeName(host) + " " + std::to_string(data.size()));
     return true;
   };
@@ -430,22 +514,25 @@ bool SimFiles::writeFile(const std::string& path, std::string_view data) {
   const auto tempFound = insideHost(host + ".tmp~");
   if (!tempFound || entryAt(*tempFound) == Entry::Other) return inPlace();
   const std::string temp = *tempFound;
+  if (!step()) return false;
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return inPlace();
   // The old file stays until the new one is whole, so the disk needs room for both.
   const std::size_t room =
       diskFree_ ? std::min<std::uint64_t>(data.size(), *diskFree_) : data.size();
-  bool whole = writeAllAt(fd, data.substr(0, room), 0) && room == data.size();
-  whole = ::close(fd) == 0 && whole;
+  bool whole = step() && writeAllAt(fd, data.substr(0, room), 0) && room == data.size();
+  whole = ::close(fd) == 0 && step() && whole;
   std::error_code ec;
   if (!whole) {
+    if (!step()) return false;
     fs::remove(temp, ec);
     return inPlace();
   }
   const std::uint64_t oldSize = entry == Entry::File ? sizeAt(host) : 0;
+  if (!step()) return false;
   fs::rename(temp, host, ec);
   if (ec) {
-    fs::remove(temp, ec);
+    if (step()) fs::remove(temp, ec);
     return inPlace();
   }
   if (diskFree_) *diskFree_ = *diskFree_ - data.size() + oldSize;
@@ -464,27 +551,8 @@ bool SimFiles::overwriteFile(const std::string& path, std::string_view data) {
       holderOf(host) != Holder::None)
     return false;
   const std::uint64_t oldSize = exists ? sizeAt(host) : 0;
-  const std::uint64_t growth = data.size() > oldSize ? data.size() - oldSize : 0;
-  if (diskFree_ && growth > *diskFree_) return false;  // no room: nothing is touched
-  int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) return false;
-  // The room the file grows by is taken first, so a full host disk fails before the old
-  // content is overwritten; what lies beyond the new data is kept.
-  bool ok = growth == 0 ||
-            ::posix_fallocate(fd, static_cast<off_t>(oldSize), static_cast<off_t>(growth)) == 0;
-  if (!ok && exists) {
-    // Whatever part of the room was taken goes back; the content itself is untouched.
-    [[maybe_unused]] const int shrunk = ::ftruncate(fd, static_cast<off_t>(oldSize));
-  }
-  ok = ok && writeAllAt(fd, data, 0);
-  ok = ::close(fd) == 0 && ok;
-  if (!ok) {
-    std::error_code ec;
-    if (!exists) fs::remove(host, ec);
-    return false;
-  }
-  if (diskFree_) *diskFree_ -= growth;
-  stampWrite(host);
+  // What lies beyond the new data is kept.
+  if (!writeHostInPlace(host, data, false)) return false;
   events_.emit("file-write " + relativeName(host) + " " +
                std::to_string(std::max<std::uint64_t>(oldSize, data.size())));
   return true;

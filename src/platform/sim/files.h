@@ -38,6 +38,15 @@ class SimFiles : public plat::Files {
   // program's own writes only; files a scenario puts are not counted). Nothing: no limit.
   void setDiskFree(std::optional<std::uint64_t> bytes) { diskFree_ = bytes; }
   std::optional<std::uint64_t> diskFree() const { return diskFree_; }
+  // The program is killed after `steps` more steps that change the disk (a file created,
+  // written, flushed, its length set, renamed or deleted): from then on every such step does
+  // nothing and fails, so the disk stays as the kill left it. Nothing: it runs on.
+  void killAfter(std::optional<int> steps) {
+    stepsLeft_ = steps;
+    killed_ = false;
+  }
+  // Whether a step was refused since the last killAfter.
+  bool killed() const { return killed_; }
 
   // --- plat::Files --------------------------------------------------------------------------
   bool fileExists(const std::string& path) override;
@@ -83,6 +92,10 @@ class SimFiles : public plat::Files {
   Holder holderOf(const std::string& host) const;
   std::optional<std::string> readHostFile(const std::string& path, bool exclusive);
   void stampWrite(const std::string& host);
+  bool step();  // false, and the step not taken, once the program was killed
+  // The file written in place, with the room its growth takes.
+  class HostFile;
+  bool writeHostInPlace(const std::string& host, std::string_view data, bool cut);
 
   EventLog& events_;
   std::string programDir_;
@@ -90,6 +103,8 @@ class SimFiles : public plat::Files {
   std::set<std::string> readOnly_;
   std::map<std::string, bool> held_;  // host key -> the holder shares reading and writing
   std::optional<std::uint64_t> diskFree_;
+  std::optional<int> stepsLeft_;
+  bool killed_ = false;
 };
 
 }  // namespace sim

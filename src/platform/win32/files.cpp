@@ -1,4 +1,5 @@
 // Files and folders through the W functions; paths arrive as UTF-8.
+#include "platform/inplace.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
 
@@ -71,33 +72,45 @@ bool writeAll(HANDLE file, std::string_view data) {
   return true;
 }
 
-// The file rewritten where it stands, shared with a holder that lets others read and write
-// it, or made where it is missing (its temporary name may be the one refused, as a name past
-// the folder's length limit is). The room it grows by is taken first, so that a full disk
-// fails before anything of the old content is overwritten; then the content, then its end
-// cut behind it. A file made here and not written whole goes again.
-bool writeInPlace(const std::wstring& target, std::string_view data) {
-  KernelHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+class HandleFile : public OpenFile {
+ public:
+  explicit HandleFile(HANDLE file) : file_(file) {}
+  std::optional<std::uint64_t> size() override {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file_, &size)) return std::nullopt;
+    return static_cast<std::uint64_t>(size.QuadPart);
+  }
+  bool writeAt(std::uint64_t offset, std::string_view data) override {
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    return SetFilePointerEx(file_, at, nullptr, FILE_BEGIN) && writeAll(file_, data);
+  }
+  bool setLength(std::uint64_t length) override { return win32::setLength(file_, length); }
+  bool flush() override { return FlushFileBuffers(file_) != FALSE; }
+
+ private:
+  HANDLE file_;
+};
+
+// Opens the file (a missing one made) with `share` and writes it in place; a file made here
+// and not written whole goes again.
+bool writeOpenedInPlace(const std::wstring& target, std::string_view data, DWORD share, bool cut) {
+  KernelHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, share, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return false;
   const bool created = GetLastError() != ERROR_ALREADY_EXISTS;
-  auto fail = [&] {
-    file.reset();
-    if (created) DeleteFileW(target.c_str());
-    return false;
-  };
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size)) return fail();
-  const auto oldLength = static_cast<std::uint64_t>(size.QuadPart);
-  if (data.size() > oldLength && !setLength(file.get(), data.size())) {
-    setLength(file.get(), oldLength);
-    return fail();
-  }
-  LARGE_INTEGER start{};
-  if (!SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) || !writeAll(file.get(), data) ||
-      !SetEndOfFile(file.get()) || !FlushFileBuffers(file.get()))
-    return fail();
-  return true;
+  HandleFile open(file.get());
+  if (writeInPlace(open, data, cut)) return true;
+  file.reset();
+  if (created) DeleteFileW(target.c_str());
+  return false;
+}
+
+// The file rewritten where it stands, shared with a holder that lets others read and write
+// it, or made where it is missing (its temporary name may be the one refused, as a name past
+// the folder's length limit is); its old tail cut behind the new content.
+bool writeShared(const std::wstring& target, std::string_view data) {
+  return writeOpenedInPlace(target, data, FILE_SHARE_READ | FILE_SHARE_WRITE, true);
 }
 
 }  // namespace
@@ -162,16 +175,16 @@ bool Win32Files::writeFile(const std::string& path, std::string_view data) {
   {
     KernelHandle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return writeInPlace(target, data);
+    if (!file) return writeShared(target, data);
     if (!writeAll(file.get(), data) || !FlushFileBuffers(file.get())) {
       file.reset();
       DeleteFileW(temp.c_str());
-      return writeInPlace(target, data);
+      return writeShared(target, data);
     }
   }
   if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     DeleteFileW(temp.c_str());
-    return writeInPlace(target, data);
+    return writeShared(target, data);
   }
   return true;
 }
@@ -179,29 +192,7 @@ bool Win32Files::writeFile(const std::string& path, std::string_view data) {
 bool Win32Files::overwriteFile(const std::string& path, std::string_view data) {
   std::wstring target = systemPath(path);
   if (readOnlyFile(target)) return false;
-  KernelHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return false;
-  const bool created = GetLastError() != ERROR_ALREADY_EXISTS;
-  auto fail = [&] {
-    file.reset();
-    if (created) DeleteFileW(target.c_str());
-    return false;
-  };
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size)) return fail();
-  const auto oldLength = static_cast<std::uint64_t>(size.QuadPart);
-  // Growing the file first claims the disk space, so a full disk fails before any byte of
-  // the old content is overwritten.
-  if (data.size() > oldLength && !setLength(file.get(), data.size())) {
-    setLength(file.get(), oldLength);
-    return fail();
-  }
-  LARGE_INTEGER start{};
-  if (!SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) || !writeAll(file.get(), data) ||
-      !FlushFileBuffers(file.get()))
-    return fail();
-  return true;
+  return writeOpenedInPlace(target, data, 0, false);
 }
 
 bool Win32Files::isReadOnly(const std::string& path) { return readOnlyFile(systemPath(path)); }

@@ -127,10 +127,34 @@ std::optional<std::vector<std::string>> decodeUserTracks(std::string_view paths,
 
 namespace {
 
-// The new files go beside the old ones; the old ones stand aside until both new ones are in
-// place, and come back when either cannot be put there.
+// Each new file is written beside its name and moved over it in one replace, the path file
+// first, then the index, so that every name holds a whole file at every moment. A save cut
+// short between the two replaces leaves the index's new file alone beside its name, and the
+// next save or load puts it in place; new files found in any other state replaced nothing
+// and go.
 constexpr std::string_view kNewSuffix = ".new~";
+// An old file set aside by an earlier form of the save, which a cut could leave there.
 constexpr std::string_view kOldSuffix = ".old~";
+// What the platform leaves of a new file whose own write was cut short.
+constexpr std::string_view kTempSuffix = ".tmp~";
+
+struct PairFile {
+  std::string name, fresh, old;
+};
+
+// The path file, then the index.
+std::array<PairFile, 2> pairFiles(const std::string& pathFile) {
+  std::array<PairFile, 2> pair = {{{pathFile}, {trackIndexFile(pathFile)}}};
+  for (PairFile& f : pair) {
+    f.fresh = f.name + std::string(kNewSuffix);
+    f.old = f.name + std::string(kOldSuffix);
+  }
+  return pair;
+}
+
+void deleteIfThere(plat::Files& files, const std::string& name) {
+  if (files.fileExists(name)) files.deleteFile(name);
+}
 
 [[noreturn]] void unableToWrite(const std::string& file) {
   throw ui::LibraryError("Unable to write to " + file);
@@ -138,48 +162,58 @@ constexpr std::string_view kOldSuffix = ".old~";
 
 }  // namespace
 
+void settleUserTracks(const std::string& pathFile) {
+  plat::Files& files = plat::files();
+  const std::array<PairFile, 2> pair = pairFiles(pathFile);
+  const PairFile &paths = pair[0], &index = pair[1];
+  for (const PairFile& f : pair)
+    if (!files.fileExists(f.name) && files.fileExists(f.old)) files.moveFile(f.old, f.name);
+  if (!files.fileExists(paths.fresh) && files.fileExists(index.fresh)) {
+    files.moveFile(index.fresh, index.name);  // refused, it waits for the next time
+  } else {
+    deleteIfThere(files, paths.fresh);
+    deleteIfThere(files, index.fresh);
+  }
+  for (const PairFile& f : pair) {
+    deleteIfThere(files, f.fresh + std::string(kTempSuffix));
+    if (files.fileExists(f.name)) deleteIfThere(files, f.old);
+  }
+}
+
 std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
                                           const std::vector<std::string>& tracks) {
   plat::Files& files = plat::files();
   const UserTrackFiles data = encodeUserTracks(tracks, plat::system().ansiCodePage());
   if (data.unheld) return data.unheld;
-  struct Target {
-    std::string name;
-    std::string_view data;
-    std::string fresh, old;
-    bool setAside = false, placed = false;
-  };
-  std::array<Target, 2> targets = {{{pathFile, data.paths}, {trackIndexFile(pathFile), data.index}}};
-  for (Target& t : targets) {
-    t.fresh = t.name + std::string(kNewSuffix);
-    t.old = t.name + std::string(kOldSuffix);
-  }
-  auto undo = [&](const std::string& failed) {
-    for (Target& t : targets) {
-      if (t.placed) files.deleteFile(t.name);
-      if (t.setAside) files.moveFile(t.old, t.name);
-      if (files.fileExists(t.fresh)) files.deleteFile(t.fresh);
-    }
+  settleUserTracks(pathFile);
+  const std::array<PairFile, 2> pair = pairFiles(pathFile);
+  const PairFile &paths = pair[0], &index = pair[1];
+  const auto dropNew = [&](const std::string& failed) {
+    deleteIfThere(files, paths.fresh);
+    deleteIfThere(files, index.fresh);
     unableToWrite(failed);
   };
-  for (Target& t : targets)
-    if (files.isReadOnly(t.name) || !files.writeFile(t.fresh, t.data)) undo(t.name);
-  for (Target& t : targets) {
-    if (!files.fileExists(t.name)) continue;
-    if (!files.moveFile(t.name, t.old)) undo(t.name);
-    t.setAside = true;
+  if (files.isReadOnly(paths.name) || !files.writeFile(paths.fresh, data.paths))
+    dropNew(paths.name);
+  if (files.isReadOnly(index.name) || !files.writeFile(index.fresh, data.index))
+    dropNew(index.name);
+  // Read before it is replaced, to go back to should the index refuse its new file.
+  const bool hadPaths = files.fileExists(paths.name);
+  const std::optional<std::string> oldPaths = hadPaths ? files.readFile(paths.name) : std::nullopt;
+  if (!files.moveFile(paths.fresh, paths.name)) dropNew(paths.name);
+  if (!files.moveFile(index.fresh, index.name)) {
+    const bool restored =
+        hadPaths ? oldPaths && files.writeFile(paths.name, *oldPaths) : files.deleteFile(paths.name);
+    // Not restored, the new pair is whole but for the index's move, which the next load makes.
+    if (restored) deleteIfThere(files, index.fresh);
+    unableToWrite(index.name);
   }
-  for (Target& t : targets) {
-    if (!files.moveFile(t.fresh, t.name)) undo(t.name);
-    t.placed = true;
-  }
-  for (Target& t : targets)
-    if (t.setAside) files.deleteFile(t.old);
   return std::nullopt;
 }
 
 std::optional<std::vector<std::string>> loadUserTracks(const std::string& pathFile,
                                                        std::string* failedFile) {
+  settleUserTracks(pathFile);
   const std::string indexFile = trackIndexFile(pathFile);
   auto failed = [&](const std::string& file) {
     if (failedFile) *failedFile = file;

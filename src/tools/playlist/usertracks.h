@@ -54,13 +54,17 @@ std::optional<std::vector<std::string>> decodeUserTracks(std::string_view paths,
                                                           std::string_view index,
                                                           unsigned codePage);
 
-// The pair on disk. Saving writes both files beside the old ones and puts them in place
-// together once both are whole; on a failure it raises ui::LibraryError ("Unable to write
-// to ...") and both old files stay as they were. A list with a track whose name the code
+// The pair on disk. Saving writes both files beside the old ones and moves each over its old
+// one once both are whole; on a failure it raises ui::LibraryError ("Unable to write to ...")
+// and both old files stay as they were. A list with a track whose name the code
 // page cannot hold is not written at all: the first such track's place in `tracks` comes
 // back, and nothing when the pair was written.
 [[nodiscard]] std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
                                                         const std::vector<std::string>& tracks);
+// A pair a save left half replaced (the program killed between the two moves, or by an
+// earlier form of the save) put back to one whole pair, the files it left beside removed.
+// Saving and loading do it first.
+void settleUserTracks(const std::string& pathFile);
 // Nothing when the index or the path file cannot be opened without sharing, or when the
 // pair does not read whole; `failedFile`, when given, then names the file that failed: the
 // index when it is missing, does not open or holds a record that does not fit the path
