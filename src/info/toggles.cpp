@@ -96,25 +96,10 @@ bool toggleReadsOn(const ToggleRow& row, const GameMemory& game) {
                     row);
 }
 
-// --- Live blocks --------------------------------------------------------------------------------
-
-namespace {
-
-bool listed(std::span<const std::string_view> names, std::string_view name) {
-  return std::ranges::find(names, name) != names.end();
-}
-
-}  // namespace
+// --- The cave ---------------------------------------------------------------------------------
 
 bool caveInstalled(const GameMemory& game) {
   return game.read<std::uint32_t>(gameAddrs.caveAddr, 0) != 0;
-}
-
-bool blockLive(std::string_view block, const GameMemory& game) {
-  if (listed(caveBlocks(), block)) return caveInstalled(game);
-  for (const HookRow& row : hookRows())
-    if (listed(row.blocks, block)) return readsOn(row, game);
-  return false;
 }
 
 // --- The version guard --------------------------------------------------------------------------

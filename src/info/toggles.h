@@ -377,9 +377,6 @@ enum class CaveInstall : std::uint8_t {
 CaveInstall installCave(const GameMemory& game);
 bool caveInstalled(const GameMemory& game);
 
-// Whether a block of free game memory (a name of gameblocks.h) is in use in the game now:
-// the cave's blocks once the cave is installed, a toggle's blocks while it reads on.
-bool blockLive(std::string_view block, const GameMemory& game);
 
 // Steps and values that single rows name (toggles.cpp).
 namespace togglesteps {

@@ -17,7 +17,6 @@
 #include "dispatcher/rows/aimedrows.h"
 #include "dispatcher/rows/playerrows.h"
 #include "game/gameaccess.h"
-#include "game/gameblocks.h"
 #include "game/gamelayout.h"
 #include "game/overloaded.h"
 #include "info/info.h"
@@ -36,18 +35,6 @@ void show(RowCall& call, std::string_view text) { call.main.ShowText(std::string
 // Nothing while the spin's text is no number: the row then does nothing.
 std::optional<std::int32_t> spinValue(std::uint16_t slot) {
   return infofrm->row(slot).spin().valueInRange();
-}
-
-// A place that shares a byte with a live block of the trainer's (other than `own`) is left
-// alone: its bytes are code or data of that block now.
-bool overLiveBlock(const GameMemory& game, Addr start, std::uint32_t length,
-                   std::span<const std::string_view> own = {}) {
-  const GameBlock place{"", start, length};
-  for (const GameBlock& block : gameBlocks(gameAddrs.gameVersion)) {
-    if (std::ranges::find(own, block.name) != own.end() || !blocksOverlap(place, block)) continue;
-    if (blockLive(block.name, game)) return true;
-  }
-  return false;
 }
 
 // --- Gravity --------------------------------------------------------------------------------------
@@ -78,7 +65,6 @@ void gravity(RowCall& call) {
   EnableDebugPrivilege(true);
   GameHandle game = openGame();
   const Addr at = gameAddrs.gravityAddr;
-  if (overLiveBlock(game, at, sizeof(float))) return;
   float g = kDefaultGravity;
   if (row.direction != 0) {
     if (!game.readInto(at, g)) return;
@@ -208,13 +194,7 @@ void punchStyle(RowCall& call) {
 // The first byte at camDistTestAddr while the game's own code is there: the camera-distance
 // code of the toggle is not installed, and the distances are not read by anything.
 constexpr std::uint8_t kCameraCodeAbsent = 0x89;
-constexpr int kCameraToggleTag = 1088;
 constexpr float kFarthestCamera = 18.0f;  // in a vehicle the camera moves away no further
-
-// The blocks of the camera-distance code: its own, never a reason to refuse.
-std::span<const std::string_view> cameraBlocks() {
-  return std::get<const HookRow*>(findToggle(kCameraToggleTag))->blocks;
-}
 
 // Where a distance goes: in a vehicle, or on foot. Nothing while the camera-distance code is
 // not installed, or when the player cannot be read.
@@ -234,7 +214,6 @@ std::optional<CameraPlace> cameraPlace(const GameMemory& game) {
 }
 
 void writeCameraDistance(const GameMemory& game, const CameraPlace& place, float distance) {
-  if (overLiveBlock(game, place.at, sizeof(float), cameraBlocks())) return;
   place.distance = distance;
   game.writeBlock(place.at, distance);
 }
