@@ -5,15 +5,15 @@
 // - a quick slot is there exactly when the file holds its 63 record bytes, which it holds as
 //   they are, with the flag byte behind them (0 past the file's end); put back into
 //   the file it reads back the same, leaving the other slot's bytes as they were;
-// - every place of a garage file reads without failing, each field from its own key, and
-//   written into a fresh file reads
-//   back the same; a file counts as a garage file exactly when one of its 34 places is there.
+// - a place of a garage file is there exactly when the file's own text holds it, and reads
+//   each field as that text has it under the field's key (read apart from the program's
+//   reader, fuzz/garagewords.h); written into a fresh file it reads back the same; a file
+//   counts as a garage file exactly when one of its 34 places is there.
 // Built and run by scripts/fuzz.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "fuzz/garagewords.h"
@@ -54,34 +54,21 @@ void quickSlots(const std::string& file) {
   }
 }
 
-// Each field comes from its own key of the place's section (the keys as a garage file names
-// them, written out here once more): none from another's.
-void checkKeys(const ui::IniFile& ini, int garage, int place, const CarFields& car) {
-  const std::string s = "Garage" + std::to_string(garage) + "_Place" + std::to_string(place);
-  check(car.name == ini.readString(s, place == 1 ? "Car1" : "Car2", "none"));
-  const std::pair<const char*, int> numbers[] = {
-      {"BodyColor", car.bodyColor}, {"StripColor", car.stripColor}, {"Wheels", car.wheels},
-      {"Nitro", car.nitro},         {"Paint", car.paint},           {"Extra", car.extra}};
-  for (const auto& [key, value] : numbers) check(value == ini.readInteger(s, key, 0));
-  const std::pair<const char*, bool> flags[] = {
-      {"BP", car.proofs[0]}, {"FP", car.proofs[1]}, {"EP", car.proofs[2]},
-      {"DP", car.proofs[3]}, {"KP", car.proofs[4]}, {"Stereo", car.stereo},
-      {"Tuning", car.tuning}, {"Hydraulic", car.hydraulic}};
-  for (const auto& [key, value] : flags) check(value == ini.readBool(s, key, false));
-}
-
 void garageFile(fuzz::MemoryPlatform& memory, const std::string& text) {
   memory.files.clear();
   memory.files[kPath] = text;
   const ui::IniFile ini(kPath);
+  const fuzz::InputIni file(text);
   bool any = false;
   ui::IniFile copy(kCopy);
   std::vector<CarFields> read;
   for (int g = 1; g <= kGarageCount; ++g)
     for (int place = 1; place <= 2; ++place) {
       any = any || placeExists(ini, g, place);
+      check(placeExists(ini, g, place) == fuzz::inputPlaceExists(file, g, place));
       read.push_back(readPlace(ini, g, place));
-      checkKeys(ini, g, place, read.back());
+      // Each field from its own key, as the file's text has it.
+      check(read.back() == fuzz::inputPlace(file, g, place));
       writePlace(copy, g, place, read.back());
     }
   check(isGarageFile(ini) == any);

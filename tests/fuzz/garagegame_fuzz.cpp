@@ -11,11 +11,18 @@
 //   or none, colours of the list or none, the five proof bits, an upgrade of its kind in each
 //   word, a paint job, charges and extras of their ranges, the slot's place and heading, and
 //   the fixed bytes; the game's byte after each slot is never touched;
-// - a garage file changes exactly the garages it holds whose cars are known; Save writes what
-//   the game holds, and that file loaded into an empty game gives the same slots;
+// - a garage file changes exactly the garages whose first place its own text holds (read
+//   here apart from the program's reader, fuzz/garagewords.h) with known cars in both
+//   places, and each slot gets the record of the place's own values: its model and proofs,
+//   a colour, wheels, nitro or paint item outside its list as none, an upgrade the model
+//   cannot have as none, the extra part held to 0..99, the kit only with the tuning box of
+//   a kit model; Save writes what the game holds, and that file loaded into an empty game
+//   gives the same slots;
 // - a quick slot the file holds whole is delivered as it is, in the garage's own place and
-//   heading; a slot saved from the controls is such a record again, with the tuning box as
-//   its flag, and loading and saving it once more gives the same bytes.
+//   heading, and one it does not hold is not delivered; a slot saved from the controls is
+//   such a record again, with the file's model, colours and proofs and the file's flag 1 as
+//   its flag, a slot of no car is refused and leaves the file as it was, and loading and
+//   saving it once more gives the same bytes.
 // Built and run by scripts/fuzz.
 #include <algorithm>
 #include <array>
@@ -26,9 +33,11 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/garagewords.h"
+#include "fuzz/inputini.h"
 #include "fuzz/memoryplatform.h"
 #include "fuzz/runningprogram.h"
 #include "game/gameaddrs.h"
@@ -37,7 +46,6 @@
 #include "main/keyinput.h"
 #include "platform/sim/gameimage.h"
 #include "tools/garageed/garageed.h"
-#include "ui/inifile.h"
 
 namespace {
 
@@ -138,31 +146,125 @@ void freshEditor() {
 
 // --- Garage files ----------------------------------------------------------------------------
 
+// What the car controls stand for, written out here once more: the wheels and nitro items,
+// the twelve body kits, and the models that cannot use a control.
+constexpr std::uint16_t N = kNoUpgrade;
+constexpr std::array<std::uint16_t, 18> kWheelIds = {N,    1082, 1085, 1096, 1097, 1098,
+                                                     1025, 1074, 1081, 1078, 1076, 1077,
+                                                     1083, 1084, 1079, 1075, 1080, 1073};
+constexpr std::array<std::pair<std::uint16_t, std::uint8_t>, 4> kNitro = {
+    {{N, 0}, {1009, 2}, {1008, 5}, {1010, 10}}};
+struct Kit {
+  const char* model;
+  std::array<std::uint16_t, 6> ids;
+};
+constexpr Kit kKits[] = {
+    {"savanna", {1188, 1186, 1132, 1133, 1087, N}},
+    {"remington", {1127, 1179, 1100, 1180, 1106, N}},
+    {"slamvan", {1114, 1117, 1116, 1109, 1118, N}},
+    {"tornado", {1135, 1190, 1193, 1134, N, N}},
+    {"blade", {1184, 1182, 1104, 1108, N, N}},
+    {"broadway", {1043, 1174, 1177, 1042, N, N}},
+    {"elegy", {1037, 1171, 1148, 1035, 1147, 1039}},
+    {"flash", {1045, 1153, 1151, 1054, 1050, 1047}},
+    {"jester", {1065, 1160, 1159, 1068, 1158, 1069}},
+    {"stratum", {1059, 1157, 1154, 1055, 1058, 1056}},
+    {"sultan", {1029, 1169, 1141, 1033, 1138, 1026}},
+    {"uranus", {1092, 1166, 1167, 1091, 1164, 1093}},
+};
+const std::string kNoWheels[] = {"bike",    "faggio",        "pcj-600",    "bf-400",   "nrg-500",
+                                 "fcr-900", "hpv-1000",      "sanchez",    "wayfarer", "quadbike",
+                                 "bmx",     "mountain bike", "freeway",    "pizzaboy", "predator",
+                                 "speeder", "reefer",        "coastguard", "squalo",   "tropic",
+                                 "dinghy",  "marquis",       "jetmax",     "launch"};
+const std::string kNoStereo[] = {"bike", "bmx", "mountain bike"};
+
+std::string lowered(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return text;
+}
+template <class List>
+bool among(const List& list, const std::string& name) {
+  return std::find(std::begin(list), std::end(list), name) != std::end(list);
+}
+
+// The record the controls build for slot k of `garage` from a place of the file: an item
+// outside its list stands for none, a box or list the model cannot use for none, the extra
+// part held to 0..99; the kit and paint job go in only with the tuning box of a kit model.
+TStoredCar recordOf(const CarFields& car, int garage, int k) {
+  const std::string name = lowered(car.name);
+  const auto item = [](int index, std::size_t count) {
+    return index >= 0 && static_cast<std::size_t>(index) < count;
+  };
+  TStoredCar r{};
+  const GarageRow& row = GarageSlots[static_cast<std::size_t>(garage - 1)];
+  r.x = row.slots[k].x, r.y = row.slots[k].y, r.z = row.slots[k].z;
+  r.headingX = row.headingX, r.headingY = row.headingY;
+  r.fixed0C = 0x10000001u, r.fixed36 = 13, r.fixed3E = 0xFE;
+  r.model = CarToInt(car.name);
+  r.color1 = item(car.bodyColor, 127) ? static_cast<std::uint8_t>(car.bodyColor) : kNoByte;
+  r.color2 = item(car.stripColor, 127) ? static_cast<std::uint8_t>(car.stripColor) : kNoByte;
+  for (std::size_t i = 0; i < car.proofs.size(); ++i)
+    if (car.proofs[i]) r.proof = static_cast<std::uint8_t>(r.proof | 1u << i);
+  const int extra = std::clamp(car.extra, 0, 99);
+  r.extra1 = extra > 0 ? static_cast<std::uint8_t>(extra - 1) : kNoByte;
+  r.extra2 = kNoByte;
+
+  const bool rider = among(kNoWheels, name), vortex = name == "vortex", quad = name == "quadbike";
+  const bool wheels = (!rider || quad) && !vortex, nitro = !rider || vortex || quad;
+  const bool hydraulics = !rider || vortex, stereo = !among(kNoStereo, name);
+  const auto kit = std::find_if(std::begin(kKits), std::end(kKits),
+                                [&](const Kit& k) { return name == k.model; });
+  std::fill(std::begin(r.upgrades), std::end(r.upgrades), N);
+  const auto n = nitro && item(car.nitro, kNitro.size())
+                     ? kNitro[static_cast<std::size_t>(car.nitro)]
+                     : kNitro[0];
+  r.upgrades[kNitroWord] = n.first;
+  r.nitroCount = n.second;
+  if (hydraulics && car.hydraulic) r.upgrades[kHydraulicsWord] = 1087;
+  if (stereo && car.stereo) r.upgrades[kStereoWord] = 1086;
+  if (wheels && item(car.wheels, kWheelIds.size()))
+    r.upgrades[kWheelsWord] = kWheelIds[static_cast<std::size_t>(car.wheels)];
+  r.paintJob = kNoByte;
+  if (kit != std::end(kKits) && car.tuning) {
+    if (item(car.paint, 4) && car.paint > 0) r.paintJob = static_cast<std::uint8_t>(car.paint - 1);
+    for (int w = 0; w < kKitWords; ++w)
+      r.upgrades[kFirstKitWord + w] = kit->ids[static_cast<std::size_t>(w)];
+  }
+  return r;
+}
+
 // The file `path` dropped on the window into an empty game: each garage whose first place
-// the file holds with known cars in both places is written, every other one left alone.
-Garages dropInto(sim::SimPlatform& sim, const std::string& path, std::array<bool, kGarageCount>& written) {
+// the file's own text holds, with known cars in both places, gets the records of those
+// places; every other one is left alone.
+Garages dropInto(sim::SimPlatform& sim, const std::string& path,
+                 std::array<bool, kGarageCount>& written) {
   emptyGarages(sim);
   const Garages before = garagesOf(sim);
   garfrm->userDropFiles({path});
   const Garages after = garagesOf(sim);
 
-  const ui::IniFile ini(path);
-  const bool garageFile = isGarageFile(ini);
+  const fuzz::InputIni ini(plat::files().readFile(path).value_or(""));
   for (int garage = 1; garage <= kGarageCount; ++garage) {
     const auto g = static_cast<std::size_t>(garage - 1);
-    bool known = garageFile && placeExists(ini, garage, 1);
-    for (int place = 1; place <= 2 && known; ++place)
-      known = CarToInt(readPlace(ini, garage, place).name) != kUnknownCar;
-    written[g] = known;
+    const std::array<CarFields, 2> places = {fuzz::inputPlace(ini, garage, 1),
+                                             fuzz::inputPlace(ini, garage, 2)};
+    written[g] = fuzz::inputPlaceExists(ini, garage, 1) &&
+                 std::ranges::none_of(
+                     places, [](const CarFields& c) { return CarToInt(c.name) == kUnknownCar; });
     for (int k = 0; k < 2; ++k) {
       const Slot& slot = after[g][static_cast<std::size_t>(k)];
       check(slot.after == kUntouched);
-      if (!known) {
+      if (!written[g]) {
         check(same(slot.rec, before[g][static_cast<std::size_t>(k)].rec));
         continue;
       }
       checkBuilt(slot.rec, garage, k);
-      check(slot.rec.model == CarToInt(readPlace(ini, garage, k + 1).name));
+      TStoredCar expected = recordOf(places[static_cast<std::size_t>(k)], garage, k);
+      if (expected.model == 522)
+        expected.extra1 = slot.rec.extra1, expected.extra2 = slot.rec.extra2;
+      check(same(slot.rec, expected));
     }
   }
   return after;
@@ -248,11 +350,13 @@ void quickSlots(sim::SimPlatform& sim, const std::string& file, int garage) {
     const auto g = static_cast<std::size_t>(garage - 1);
     const Slot& slot = delivered[g][static_cast<std::size_t>(k)];
     check(slot.after == kUntouched);
-    TStoredCar expected = k == 0 ? slotRec1 : slotRec2;
-    if (expected.model < 400 || expected.model > 611) {
+    // A slot the file does not hold whole is the empty car, which is never delivered.
+    const std::optional<TStoredCar> own = fileRecord(file, k);
+    if (!own || own->model < 400 || own->model > 611) {
       check(same(slot.rec, before[g][static_cast<std::size_t>(k)].rec));
       continue;
     }
+    TStoredCar expected = *own;
     const SlotPos& pos = GarageSlots[g].slots[k];
     expected.x = pos.x, expected.y = pos.y, expected.z = pos.z;
     expected.headingX = GarageSlots[g].headingX;
@@ -262,23 +366,34 @@ void quickSlots(sim::SimPlatform& sim, const std::string& file, int garage) {
   garfrm->lCheck1.setChecked(false);
   garfrm->lCheck2.setChecked(false);
 
-  // Each slot into its car's controls and saved back: a record of the controls with the
-  // tuning box as its flag; once more, the same bytes.
+  // Each slot into its car's controls and saved back: a record of the controls, with the
+  // file's model, colours (one outside the list: none) and proofs, no extra part (the slot
+  // leaves the field as it was), and the tuning box as its flag, which the file's flag 1
+  // ticked; a car that is none is refused and the file stays as it was. Once more, the same
+  // bytes.
   for (int k = 0; k < 2; ++k) {
     ui::MenuItem& load = k == 0 ? garfrm->N2 : garfrm->N4;
     ui::MenuItem& save = k == 0 ? garfrm->N1 : garfrm->N3;
     const std::size_t at = kQuickSlotStride * static_cast<std::size_t>(k);
+    const std::optional<TStoredCar> own = fileRecord(file, k);
+    const bool ownFlag = own && file.size() > at + kStoredCarSize && file[at + kStoredCarSize] == 1;
+    const std::optional<std::string> held = quickFile();
     load.userClick();
-    const std::uint16_t model = CarToInt(garfrm->car(k).name->text());
     save.userClick();
     const std::optional<std::string> first = quickFile();
     check(first.has_value());
-    if (model < 400 || model > 611) continue;  // refused: nothing saved
+    if (!own || own->model < 400 || own->model > 611) {
+      check(first == held);
+      continue;
+    }
     const std::optional<TStoredCar> rec = fileRecord(*first, k);
     check(rec && first->size() > at + kStoredCarSize);
     checkBuilt(*rec, 1, k);
-    check(static_cast<std::uint8_t>((*first)[at + kStoredCarSize]) ==
-          (garfrm->car(k).tuning->checked() ? 1 : 0));
+    const auto colour = [](std::uint8_t c) { return c <= 126 ? c : kNoByte; };
+    check(rec->model == own->model && rec->color1 == colour(own->color1) &&
+          rec->color2 == colour(own->color2) && rec->proof == (own->proof & 0x1F));
+    check(rec->model == 522 || (rec->extra1 == kNoByte && rec->extra2 == kNoByte));
+    check(static_cast<std::uint8_t>((*first)[at + kStoredCarSize]) == (ownFlag ? 1 : 0));
     load.userClick();
     save.userClick();
     const std::optional<std::string> second = quickFile();
