@@ -38,7 +38,6 @@ const Game kGames[] = {
 
 // Where the cut player is placed: its byte `playerCutAt` is the first of a page nobody mapped.
 constexpr Addr kCutArea = 0x30000000;
-constexpr std::uint32_t kPedSize = 0x800;
 
 enum class Kind : std::uint8_t { toggle, button, endAndStart };
 struct Writer {
