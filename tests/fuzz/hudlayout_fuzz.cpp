@@ -138,7 +138,12 @@ struct GameBytes {
     for (const HudColorKey& c : hudColorKeys()) add(game, gameAddrs.at(c.entry->at));
   }
   void restore(const GameMemory& game) const {
-    for (const auto& [at, value] : places) check(game.write(at, value));
+    // The test's own seeding, beside the program's gate: operands of the game's code and blocks
+    // of ours, put back as the fresh game held them.
+    for (const auto& [at, value] : places) {
+      std::size_t done = 0;
+      check(plat::desktop().writeMemory(game.handle(), at, &value, sizeof value, &done));
+    }
   }
 };
 
