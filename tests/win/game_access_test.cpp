@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/gameaccess.h"
+#include "game/gamecode.h"
 #include "game/gameaddrs.h"
 #include "game/gamelayout.h"
 #include "main/units.h"
@@ -88,12 +89,17 @@ TEST_F(WinGameAccess, WritesReachTheGameAndReadBack) {
   EXPECT_TRUE(game.write<std::uint32_t>(money, 123456));
   EXPECT_EQ(game.read<std::uint32_t>(money), 123456u);
 
+  // Code goes in as code: the stand-in is of the chosen version and the site holds the game's
+  // own bytes. As a field the same write is refused.
   const std::uint8_t bytes[] = {0x90, 0x90, 0xC3};
-  Addr site = quarnel::gameAddrs.clockCodeAddr;
-  EXPECT_TRUE(game.writeBytes(site, bytes, sizeof bytes));
+  const auto own = quarnel::gameAddrs.at(quarnel::origcode::clockAdvance.code);
+  const quarnel::CodeSite site{quarnel::gameAddrs.clockCodeAddr, own, bytes};
+  EXPECT_FALSE(game.writeBytes(site.at, bytes, sizeof bytes));
+  EXPECT_TRUE(game.writeCode(site, bytes));
   std::uint8_t back[3] = {};
-  EXPECT_TRUE(game.readBytes(site, back, sizeof back));
+  EXPECT_TRUE(game.readBytes(site.at, back, sizeof back));
   EXPECT_TRUE(std::equal(std::begin(bytes), std::end(bytes), back));
+  EXPECT_TRUE(game.writeCode(site, own));
   game.write<std::uint32_t>(money, 250);
 }
 

@@ -79,7 +79,7 @@ TEST_F(WinToggles, BytePatchAndHookSwitchOnAndOffInTheStandIn) {
   ASSERT_EQ(readBack(site, 6), gameJump);
   EXPECT_EQ(quarnel::infofrm->onoff(1027), quarnel::trOn);
   EXPECT_EQ(readBack(quarnel::x86::explodeCodeEAt, routine.size()), routine);
-  EXPECT_EQ(readBack(site, 6), (Bytes{0xE9, 0xFB, 0xF4, 0x17, 0x00, 0x90}));
+  EXPECT_EQ(readBack(site, 6), (Bytes{0xE9, 0xEA, 0xF5, 0x17, 0x00, 0x90}));
   EXPECT_EQ(quarnel::infofrm->onoff(1027), quarnel::trOff);
   EXPECT_EQ(readBack(site, 6), gameJump);
   EXPECT_EQ(readBack(quarnel::x86::explodeCodeEAt, routine.size()), routine);
