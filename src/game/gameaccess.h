@@ -20,8 +20,8 @@
 //
 // One action of the player's (a press, a click, a switch) opens a GameAction: after a write of
 // it that did not go in, the gate writes nothing further for it, so that no half-done action
-// goes on and no success message goes into the game for it. A code write refused because the
-// running game is not the chosen version is told to the player once, at the action's end.
+// goes on and no success message goes into the game for it. A code or block write refused
+// because the running game is not the chosen version is told to the player at the action's end.
 //
 // No NaN or infinity reaches the game: a typed write of a float, a double, or a block of them
 // (a position, a speed, an array) whose value is not finite writes nothing and fails.
@@ -206,7 +206,7 @@ class GameAction {
 
   // Every write of the action went in (true while it wrote nothing).
   bool allWent() const { return !failed_; }
-  // A code write was refused: the running game is not the chosen version.
+  // A code or block write was refused: the running game is not the chosen version.
   bool wrongVersion() const { return wrongVersion_; }
 
   // The action open now, or nullptr.
