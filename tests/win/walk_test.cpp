@@ -71,13 +71,18 @@ struct WalkPlan {
   std::vector<std::string> reaches;
 };
 
-// The walks scripts/test runs, some fifteen seconds each under Wine: in English and in
-// Russian, long enough to meet a tree drawing a selection the model does not hold (seed 4 at
-// step 135, seed 15 at step 99 when the tree draws the window's own selection) and a wheel
-// turn stepping a spin edit without the focus (seed 4 at step 3, seed 15 at step 104).
+// The walks scripts/test runs, some twenty seconds each under Wine: two short ones, in
+// English and in Russian, that reach the main window's menu windows, the key dialog and the
+// trains dialog, and one long enough to click the panel's list beside its rows while a check
+// box in it has the keyboard focus (seed 114 at step 141: the box kept the keys while the
+// model gave them to the list).
+const std::vector<std::string> kShortWalksReach = {"mainfrm", "infofrm",  "telfrm",
+                                                   "garfrm",  "statsfrm", "playfrm",
+                                                   "deffrm",  "aboutfrm", "trainfrm"};
 const WalkPlan kWalks[] = {
-    {4, 140, {"mainfrm", "infofrm", "telfrm", "garfrm", "statsfrm", "playfrm", "aboutfrm"}},
-    {15, 110, {"mainfrm", "infofrm", "telfrm", "garfrm", "playfrm", "deffrm", "wpfrm", "aboutfrm"}},
+    {104, 80, kShortWalksReach},
+    {133, 70, kShortWalksReach},
+    {114, 145, {"mainfrm", "infofrm", "telfrm", "garfrm", "statsfrm", "playfrm", "trainfrm"}},
 };
 
 std::vector<WalkPlan> plannedWalks() {
