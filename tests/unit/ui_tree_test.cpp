@@ -321,11 +321,12 @@ TEST_F(TreeTest, ShiftSelectsTheShownRunFromTheAnchor) {
   }
 }
 
-// The anchor goes with its node: a Shift click after the anchor's deletion is a plain click.
+// The anchor goes with its node: a Shift click after the anchor's deletion is a plain click
+// (a range from a node no longer in the tree would run on to the end).
 TEST_F(TreeTest, TheAnchorGoesWithItsNode) {
-  build({{"", "a"}, {"", "b"}, {"", "c"}});
+  build({{"", "a"}, {"", "b"}, {"", "c"}, {"", "d"}});
   tree_->multiSelect = true;
-  tree_->userSelect(find("a"));
+  tree_->userSelect(find("b"));
   tree_->deleteSelected();
   tree_->userSelectRange(find("c"));
   std::vector<std::string> selected;

@@ -565,8 +565,10 @@ void Checker::checkFocus(std::vector<std::string>& out) {
 }
 
 // A hover label the pointer is away from heard it go, and shows the font it had before the
-// pointer first came. (The other way round is the window system's: a label that comes under a
-// still pointer, a box closing above it, hears the pointer at its next move.)
+// pointer first came, or once it has come and gone, the font it had when it first left: the
+// panel's link labels start blue and are given another colour on leaving. (The other way round
+// is the window system's: a label that comes under a still pointer, a box closing above it,
+// hears the pointer at its next move.)
 void Checker::checkHover(ui::Label& label, std::vector<std::string>& out) {
   if (ui::app().modalForm() || !foreignWindows(L"#32770").empty() ||
       !foreignWindows(L"#32768").empty() || !label.form().visible())
@@ -592,10 +594,12 @@ void Checker::checkHover(ui::Label& label, std::vector<std::string>& out) {
                   std::to_string(pointer.y) + ": " + (there ? nameOf(*there) : narrow(cls)) + ")");
     return;
   }
-  auto [rest, first] = restFont_.try_emplace(nameOf(label), label.font());
+  const bool left = ModelWatch::instance().left(label);
+  auto [rest, first] = restFont_.try_emplace(nameOf(label) + (left ? " left" : ""), label.font());
   if (!first && !(rest->second == label.font()))
     out.push_back(nameOf(label) + ": the pointer away, drawn in colour " +
-                  std::to_string(label.font().color) + ", before the pointer came " +
+                  std::to_string(label.font().color) +
+                  (left ? ", when it first left " : ", before the pointer came ") +
                   std::to_string(rest->second.color));
 }
 

@@ -56,8 +56,9 @@ class Checker {
   void checkPainted(ui::Control& c, HWND hwnd, std::vector<std::string>& out);
 
   ui::win32::Win32View& view_;
-  std::unordered_map<std::string, ui::Font> restFont_;  // hover labels, pointer away
-  std::unordered_map<std::string, HWND> editorSeen_;    // each tree's caption editor last seen
+  // Hover labels with the pointer away: before it first came, and after it left.
+  std::unordered_map<std::string, ui::Font> restFont_;
+  std::unordered_map<std::string, HWND> editorSeen_;  // each tree's caption editor last seen
 };
 
 }  // namespace wintest

@@ -1,14 +1,15 @@
 // A seeded walk of the player's input over the program's real windows under the window
 // system: clicks (with and without Shift and Ctrl, double, right) on controls, on the items of
-// trees and lists and on the arrows of spin edits, keys (arrows, Space, Delete, Tab, Home,
-// End, F2, Enter, Escape, Backspace), text typed into whatever has the focus (an edit, a spin
-// edit, a combo box, a tree's caption editor), wheel turns over controls focused or not, the
-// windows opened through the main window's labels and the panel's buttons (the list's scroll
-// bar thumb dragged to one out of view) and closed through their own buttons and title bars, and every message box answered through one of its
-// buttons. After every step, for every control of every shown form, the window shows what
-// the model holds (walk_check.h), and the view changed no control by itself but the one the
-// step clicked or typed into and the one that had the focus (walk_watch.h); a wheel turn
-// moves the focus nowhere.
+// trees and lists, on the arrows of spin edits and on a scroll box's empty spots, keys
+// (arrows, Space, Delete, Tab, Home, End, F2, Enter, Escape, Backspace), text typed into
+// whatever has the focus (an edit, a spin edit, a combo box, a tree's caption editor), wheel
+// turns over controls focused or not, the windows opened through the main window's labels and
+// the panel's buttons (the list's scroll bar thumb dragged to one out of view, then the button
+// clicked) and closed through their own buttons and title bars, and every message box
+// answered through one of its buttons. After every step, for every control of every shown
+// form, the window shows what the model holds (walk_check.h), and the view changed no control
+// by itself but the one the step clicked or typed into and the one that had the focus
+// (walk_watch.h); a wheel turn moves the focus nowhere.
 //
 // On a disagreement the test prints the seed, the language and every step so far, which
 // repeat the walk exactly, and fails.
@@ -34,11 +35,13 @@
 #include <cstdlib>
 #include <cwctype>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "info/info.h"
@@ -68,13 +71,18 @@ struct WalkPlan {
   std::vector<std::string> reaches;
 };
 
-// The walks scripts/test runs, some fifteen seconds each under Wine: in English and in
-// Russian, long enough to meet a tree drawing a selection the model does not hold (seed 4 at
-// step 135, seed 15 at step 99 when the tree draws the window's own selection) and a wheel
-// turn stepping a spin edit without the focus (seed 4 at step 3, seed 15 at step 104).
+// The walks scripts/test runs, some twenty seconds each under Wine: two short ones, in
+// English and in Russian, that reach the main window's menu windows, the key dialog and the
+// trains dialog, and one long enough to click the panel's list beside its rows while a check
+// box in it has the keyboard focus (seed 114 at step 141: the box kept the keys while the
+// model gave them to the list).
+const std::vector<std::string> kShortWalksReach = {"mainfrm", "infofrm",  "telfrm",
+                                                   "garfrm",  "statsfrm", "playfrm",
+                                                   "deffrm",  "aboutfrm", "trainfrm"};
 const WalkPlan kWalks[] = {
-    {4, 140, {"mainfrm", "infofrm", "telfrm", "garfrm", "statsfrm", "playfrm", "aboutfrm"}},
-    {15, 110, {"mainfrm", "infofrm", "telfrm", "garfrm", "playfrm", "deffrm", "wpfrm", "aboutfrm"}},
+    {104, 80, kShortWalksReach},
+    {133, 70, kShortWalksReach},
+    {114, 145, {"mainfrm", "infofrm", "telfrm", "garfrm", "statsfrm", "playfrm", "trainfrm"}},
 };
 
 std::vector<WalkPlan> plannedWalks() {
@@ -140,8 +148,8 @@ class Walk {
       : program_(program), view_(program.gui().view()), plan_(plan), rng_(plan.seed),
         checker_(view_) {}
 
-  // The windows the walk saw shown, for its summary.
-  const std::set<std::string>& windowsShown() const { return shown_; }
+  // The windows the walk saw shown, each with the step that first showed it, for its summary.
+  const std::map<std::string, std::size_t>& windowsShown() const { return shown_; }
 
   // Runs the walk to its end or its first disagreement; the report, empty when none.
   std::string run() {
@@ -272,7 +280,7 @@ class Walk {
   // the step did not touch.
   std::vector<std::string> check() {
     for (ui::Form* form : ui::app().forms())
-      if (form->visible()) shown_.insert(form->name());
+      if (form->visible()) shown_.try_emplace(form->name(), steps_.size());
     std::vector<std::string> found = checker_.disagreements();
     if (steps_.empty()) return found;
     const Step& step = steps_.back();
@@ -382,6 +390,13 @@ class Walk {
     if (!foreignWindows(L"#32768").empty()) return answerMenu(step);
     if (ui::ComboBox* dropped = droppedCombo()) return inDroppedList(step, *dropped);
     if (!quarnel::mainfrm->visible() && chance(40)) return trayDoubleClick(step);
+    // The player who dragged the list towards an opener clicks it next, as he meant to (else
+    // the panel's hotkey labels around it would swamp it, and the trains dialog, far down the
+    // list, would hardly ever open).
+    if (ui::Control* opener = std::exchange(draggedTo_, nullptr);
+        opener && opener->form().visible() && ui::app().takesUserInput(opener->form()) &&
+        modelShown(*opener) && clickOpener(step, *opener))
+      return;
     const int roll = pick(100);
     if (roll < 42) return click(step);
     if (roll < 59) return key(step);
@@ -532,6 +547,9 @@ class Walk {
   void touch(Step& step, ui::Control* c) {
     if (!c) return;
     step.touched.push_back(c);
+    // A click moves its form's focus away from the control that held it, which may tidy its
+    // text on leaving (a spin edit's number held to its range), its form in front or not.
+    if (ui::Control* was = c->form().activeControl()) step.touched.push_back(was);
     // Ticking a radio button unticks the others of its group.
     if (dynamic_cast<ui::RadioButton*>(c) && c->parent())
       for (ui::Control* sibling : c->parent()->children())
@@ -539,6 +557,7 @@ class Walk {
   }
 
   void click(Step& step) {
+    if (chance(6) && clickEmptySpot(step)) return;
     POINT at{};
     std::string where;
     ui::Control* c = target(at, where);
@@ -560,6 +579,34 @@ class Walk {
       else
         clickAt(at, held, twice);
     };
+  }
+
+  // A click on an empty spot of a scroll box (the panel's list beside its rows' texts): the
+  // box takes the focus, also from a control inside it. Aimed at by itself, since a point
+  // picked at random over the list mostly lands on a row's control.
+  bool clickEmptySpot(Step& step) {
+    std::vector<ui::ScrollBox*> boxes;
+    for (ui::Form* form : reachableForms())
+      for (ui::Component* component : form->components())
+        if (auto* box = dynamic_cast<ui::ScrollBox*>(component); box && modelShown(*box))
+          boxes.push_back(box);
+    if (boxes.empty()) return false;
+    ui::ScrollBox* box = boxes[static_cast<std::size_t>(pick(static_cast<int>(boxes.size())))];
+    Native* n = view_.find(box);
+    RECT r{};
+    if (!n || !n->client || !GetClientRect(n->client, &r) || r.right < 2 || r.bottom < 2)
+      return false;
+    for (int tries = 0; tries < 50; ++tries) {
+      POINT at{1 + pick(r.right - 2), 1 + pick(r.bottom - 2)};
+      ClientToScreen(n->client, &at);
+      if (controlAt(view_, at) != box) continue;
+      touch(step, box);
+      step.text = "click on an empty spot of " + nameOf(box);
+      step.click = at;
+      step.send = [at] { clickAt(at, kNone); };
+      return true;
+    }
+    return false;
   }
 
   void key(Step& step) {
@@ -653,21 +700,24 @@ class Walk {
     }
     for (int tries = 0; tries < 8 && !candidates.empty(); ++tries) {
       const auto i = static_cast<std::size_t>(pick(static_cast<int>(candidates.size())));
-      ui::Control* c = candidates[i];
-      POINT at{};
-      std::string where;
-      if (!pointOn(*c, at, where)) {
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
-        continue;
-      }
-      const bool twice = static_cast<bool>(c->onDblClick) && !c->onClick;
-      touch(step, c);
-      step.text = std::string(twice ? "double click" : "click") + " on " + nameOf(c) + where;
-      step.click = at;
-      step.send = [at, twice] { clickAt(at, kNone, twice); };
-      return;
+      if (clickOpener(step, *candidates[i])) return;
+      candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
     }
     click(step);
+  }
+
+  // The click (a double click where only that opens) on the opener `c`; false where it does
+  // not show.
+  bool clickOpener(Step& step, ui::Control& c) {
+    POINT at{};
+    std::string where;
+    if (!pointOn(c, at, where)) return false;
+    const bool twice = static_cast<bool>(c.onDblClick) && !c.onClick;
+    touch(step, &c);
+    step.text = std::string(twice ? "double click" : "click") + " on " + nameOf(&c) + where;
+    step.click = at;
+    step.send = [at, twice] { clickAt(at, kNone, twice); };
+    return true;
   }
 
   // An opener on the panel's list out of view: the player drags the list's scroll bar thumb
@@ -691,6 +741,7 @@ class Walk {
     const POINT to{x, from.y + static_cast<LONG>(static_cast<long long>(wanted) * (track - thumb) / most) -
                           (bar.xyThumbTop - bar.dxyLineButton)};
     touch(step, list);
+    draggedTo_ = &c;
     step.text = "drag the scroll bar's thumb of " + nameOf(list) + " towards " + nameOf(&c);
     step.send = [from, to] { dragFromTo(from, to); };
     return true;
@@ -790,6 +841,7 @@ class Walk {
   std::vector<Step> steps_;
   Phase phase_ = Phase::start;
   DWORD sendAt_ = 0, sentAt_ = 0, quietSince_ = 0, graceFrom_ = 0;
+  ui::Control* draggedTo_ = nullptr;  // the opener the last step dragged the list towards
   std::optional<POINT> lastClick_;
   DWORD lastClickAt_ = 0;
   std::vector<std::string> stepFaults_;  // the view's changes outside the step's controls
@@ -797,7 +849,7 @@ class Walk {
   bool busy_ = false;
   bool finished_ = false;
   std::string report_;
-  std::set<std::string> shown_;
+  std::map<std::string, std::size_t> shown_;
 };
 
 // What one walk leaves behind that the next would find: the game's memory (the next call of
@@ -840,19 +892,23 @@ TEST(WinWalk, TheWindowsShowWhatTheModelHoldsAfterEveryStepOfTheWalks) {
     // (a window that comes over a still pointer gets no mouse leave from Wine).
     SetWindowPos(primaryGame().window(), HWND_BOTTOM, 880, 680, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     std::string report, shown;
+    std::set<std::string> reached;
     {
       WalkProgram program(scratchFolder() + L"walk" + std::to_wstring(plan.seed) + L"\\",
                           settingsFor(plan.seed));
       Walk walk(program, plan);
       report = walk.run();
-      for (const std::string& name : walk.windowsShown()) shown += " " + name;
+      for (const auto& [name, step] : walk.windowsShown()) {
+        shown += " " + name + "@" + std::to_string(step);
+        reached.insert(name);
+      }
     }
     forgetTheWalk();
-    std::printf("walk seed %u: %d steps%s; windows shown:%s\n", plan.seed, plan.steps,
+    std::printf("walk seed %u: %d steps%s; windows shown (at step):%s\n", plan.seed, plan.steps,
                 report.empty() ? ", all agreed" : "", shown.c_str());
     if (!report.empty()) ADD_FAILURE() << report;
     for (const std::string& name : plan.reaches)
-      if ((shown + " ").find(" " + name + " ") == std::string::npos)
+      if (!reached.count(name))
         ADD_FAILURE() << "walk seed " << plan.seed << " never showed " << name;
   }
 }

@@ -143,6 +143,11 @@ bool ModelWatch::entered(const ui::Control& label) const {
   return it != entered_.end() && it->second;
 }
 
+bool ModelWatch::left(const ui::Control& label) const {
+  auto it = entered_.find(&label);
+  return it != entered_.end() && !it->second;
+}
+
 void ModelWatch::wrapHandlers() {
   for (ui::Form* form : ui::app().forms()) {
     wrapEvents(*form);

@@ -64,6 +64,8 @@ class ModelWatch : public ui::View {
   unsigned long lastChange() const { return lastChange_; }
   // Whether the label's last hover event was the pointer's coming.
   bool entered(const ui::Control& label) const;
+  // Whether the label's last hover event was the pointer's going.
+  bool left(const ui::Control& label) const;
   // The program's handlers running now (a modal loop counts from naught again inside).
   int depth() const { return depth_; }
 
