@@ -45,22 +45,20 @@ BOOL CALLBACK collectThreadWindow(HWND hwnd, LPARAM lp) {
   return TRUE;
 }
 
-std::wstring listBoxItem(HWND list, int i) {
-  const auto length = SendMessageW(list, LB_GETTEXTLEN, i, 0);
+// The text of item `i` of a list box or a combo box, through the control's pair of messages.
+std::wstring itemText(HWND control, UINT lengthMessage, UINT textMessage, int i) {
+  const auto length = SendMessageW(control, lengthMessage, i, 0);
   if (length < 0) return L"<none>";
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+  SendMessageW(control, textMessage, i, reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<std::size_t>(length));
   return text;
 }
 
+std::wstring listBoxItem(HWND list, int i) { return itemText(list, LB_GETTEXTLEN, LB_GETTEXT, i); }
+
 std::wstring comboItem(HWND combo, int i) {
-  const auto length = SendMessageW(combo, CB_GETLBTEXTLEN, i, 0);
-  if (length < 0) return L"<none>";
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+  return itemText(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, i);
 }
 
 std::wstring listViewText(HWND list, int item, int sub) {
