@@ -40,12 +40,6 @@ bool touchesBlock(Addr start, Addr end) {
                              [&](const GameBlock& block) { return blocksOverlap(place, block); });
 }
 
-// The bytes at `address` begin with `side` (an empty side begins nothing).
-bool beginsWith(std::span<const std::uint8_t> found, std::span<const std::uint8_t> side) {
-  return !side.empty() && side.size() <= found.size() &&
-         std::equal(side.begin(), side.end(), found.begin());
-}
-
 // Whether `site` holds one of its sides; a site with no side to compare holds them all.
 bool holdsASide(const GameMemory& game, const CodeSite& site) {
   if (site.own.empty() && site.ours.empty()) return true;
@@ -118,11 +112,19 @@ bool GameMemory::writeCode(const CodeSite& site, std::span<const std::uint8_t> b
   return noted(codeWritable(site) && put(site.at, bytes.data(), bytes.size(), site.protect));
 }
 
+bool holds(const GameMemory& game, Addr address, std::span<const std::uint8_t> bytes) {
+  std::vector<std::uint8_t> found(bytes.size());
+  return game.readBytes(address, found.data(), found.size()) && std::ranges::equal(found, bytes);
+}
+
+bool beginsWith(std::span<const std::uint8_t> found, std::span<const std::uint8_t> side) {
+  return !side.empty() && side.size() <= found.size() &&
+         std::equal(side.begin(), side.end(), found.begin());
+}
+
 bool runsChosenVersion(const GameMemory& game) {
-  const std::span<const std::uint8_t> tail = gameAddrs.at(origcode::spawnPlace.code);
-  std::vector<std::uint8_t> found(tail.size());
-  return game.readBytes(gameAddrs.at(origcode::spawnPlace.at), found.data(), found.size()) &&
-         std::ranges::equal(found, tail);
+  const GameCode& tail = origcode::spawnPlace;
+  return holds(game, gameAddrs.at(tail.at), gameAddrs.at(tail.code));
 }
 
 GameAction::GameAction() : outer_(currentAction), failed_(outer_ && !outer_->allWent()) {

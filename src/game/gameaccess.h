@@ -206,8 +206,6 @@ class GameAction {
 
   // Every write of the action went in (true while it wrote nothing).
   bool allWent() const { return !failed_; }
-  // A code or block write was refused: the running game is not the chosen version.
-  bool wrongVersion() const { return wrongVersion_; }
 
   // The action open now, or nullptr.
   static GameAction* current();
@@ -237,6 +235,11 @@ class OutsideAction {
 // Told at the end of an outermost action that met a game of another version than the chosen
 // one (the main window shows it to the player); nothing is told without a handler.
 void setWrongVersionHandler(void (*handler)());
+
+// The bytes at `address` equal `bytes` (false when they cannot be read).
+bool holds(const GameMemory& game, Addr address, std::span<const std::uint8_t> bytes);
+// `found` begins with `side` (an empty side begins nothing).
+bool beginsWith(std::span<const std::uint8_t> found, std::span<const std::uint8_t> side);
 
 // The running game is of the chosen version: the spawn routine's place ends in seven bytes of
 // the game's code that stay in every state (the routine writes them back unchanged), at an

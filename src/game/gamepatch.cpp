@@ -12,19 +12,7 @@ std::vector<std::uint8_t> branchPadded(Branch kind, Addr site, Addr target, std:
   return code;
 }
 
-bool holds(const GameMemory& game, Addr address, ByteView bytes) {
-  std::vector<std::uint8_t> found(bytes.size());
-  return game.readBytes(address, found.data(), found.size()) &&
-         std::equal(found.begin(), found.end(), bytes.begin(), bytes.end());
-}
-
 namespace {
-
-// An empty side (a branch that does not fit its site) matches nothing.
-bool startsWith(const std::vector<std::uint8_t>& found, ByteView side) {
-  return !side.empty() && side.size() <= found.size() &&
-         std::equal(side.begin(), side.end(), found.begin());
-}
 
 // A guarded write, given what the site holds: `write` writes the wanted side.
 template <class Write>
@@ -44,8 +32,8 @@ bool SitePatch::write(const GameMemory& game, bool wantOn) const {
 PatchState SitePatch::state(const GameMemory& game) const {
   std::vector<std::uint8_t> found(std::max(off.size(), on.size()));
   if (!game.readBytes(site, found.data(), found.size())) return PatchState::unreadable;
-  if (startsWith(found, on)) return PatchState::on;
-  if (startsWith(found, off)) return PatchState::off;
+  if (beginsWith(found, on)) return PatchState::on;
+  if (beginsWith(found, off)) return PatchState::off;
   return PatchState::foreign;
 }
 

@@ -103,7 +103,4 @@ struct Hook {
   GuardResult revertGuarded(const GameMemory& game) const;
 };
 
-// The bytes at `address` equal `bytes` (false when they cannot be read).
-bool holds(const GameMemory& game, Addr address, ByteView bytes);
-
 }  // namespace quarnel
