@@ -125,6 +125,7 @@ constexpr ui::ControlDesc kControls[] = {
     {"Timer11", timer, "", {}, "", "", timerOf(15, false)},
     {"Timer12", timer, "", {}, "", "", timerOf(15, true)},
     {"Timer13", timer, "", {}, "", "", timerOf(1000, false)},
+    {"noticeTimer", timer, "", {}, "", "", timerOf(1, false)},
 };
 
 using T = Tmainfrm;
@@ -189,6 +190,7 @@ const ui::EventRow<Tmainfrm> kEvents[] = {
     {"Timer11", Event::timer, &T::Timer11Timer},
     {"Timer12", Event::timer, &T::Timer12Timer},
     {"Timer13", Event::timer, &T::Timer13Timer},
+    {"noticeTimer", Event::timer, &T::noticeTimerTimer},
 };
 
 void showMade(ui::Form* form) {
@@ -269,25 +271,34 @@ Tmainfrm::Tmainfrm()
       Timer10(get<ui::Timer>("Timer10")),
       Timer11(get<ui::Timer>("Timer11")),
       Timer12(get<ui::Timer>("Timer12")),
-      Timer13(get<ui::Timer>("Timer13")) {
+      Timer13(get<ui::Timer>("Timer13")),
+      noticeTimer(get<ui::Timer>("noticeTimer")) {
   ui::joinEvents(*this, kEvents);
   // The version label follows the chosen version.
   versionHooks.versionLabel = [this](const std::string& caption) { verlbl.setCaption(caption); };
-  setWrongVersionHandler(tellWrongVersion);
+  setGameNoticeHandler(postGameNotice);
 }
 
 Tmainfrm::~Tmainfrm() {
   versionHooks.versionLabel = nullptr;
-  setWrongVersionHandler(nullptr);
+  setGameNoticeHandler(nullptr);
 }
 
-// An action met a game of another version than the chosen one, and wrote none of its code: the
-// player is told once for that game, not at every press.
-void Tmainfrm::tellWrongVersion() {
-  if (!mainfrm || wrongVersionToldPid == gamePid) return;
-  wrongVersionToldPid = gamePid;
-  plat::dialogs().messageBox(mainfrm->handle(), wrongVersionMsg, errorCaption,
-                             plat::MsgIcon::Warning, plat::MsgButtons::Ok);
+// Posted, not shown at once: the gate meets the game in the middle of an action (a timer's
+// tick, a press), which a modal box would hold up half-done.
+void Tmainfrm::postGameNotice(GameNotice notice) {
+  if (!mainfrm) return;
+  mainfrm->notice_ = notice;
+  mainfrm->noticeTimer.setEnabled(true);
+}
+
+void Tmainfrm::noticeTimerTimer(ui::Component&) {
+  noticeTimer.setEnabled(false);
+  const auto notice = std::exchange(notice_, std::nullopt);
+  if (!notice) return;
+  plat::dialogs().messageBox(handle(),
+                             *notice == GameNotice::otherVersion ? wrongVersionMsg : unknownGameMsg,
+                             errorCaption, plat::MsgIcon::Warning, plat::MsgButtons::Ok);
 }
 
 void Tmainfrm::FormCreate(ui::Component&) {

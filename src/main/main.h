@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -43,6 +44,7 @@ class Tmainfrm : public ui::Form {
   ui::TrayIcon& TrayIcon;
   ui::Timer &Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8, &Timer9,
       &Timer10, &Timer11, &Timer12, &Timer13;
+  ui::Timer& noticeTimer;  // shows a notice of the game gate once the action has ended
 
   // Handlers, joined to their controls by the window's event table (main.cpp).
   void FormCreate(ui::Component& sender);
@@ -89,9 +91,10 @@ class Tmainfrm : public ui::Form {
 
   // Routines other windows call.
   void ShowText(const std::string& tex);
-  // Tells the player once per game process that its version is not the chosen one (the game
-  // gate's handler: an action refused the game's code for that).
-  static void tellWrongVersion();
+  // The game gate refused a game (once per game process): the notice waits for the action
+  // that met it to end, and noticeTimer then shows it.
+  static void postGameNotice(GameNotice notice);
+  void noticeTimerTimer(ui::Component& sender);
   void TypeCheat(const std::string& code);
   bool InitDirectInput();
   // The teleport and the saved coordinates (coords.cpp). WriteCoord: whether the new position
@@ -108,6 +111,8 @@ class Tmainfrm : public ui::Form {
   void restoreGame();
   // The window's keys of the settings file that its destruction writes.
   void writeKeys(ui::IniFile& ini) const;
+
+  std::optional<GameNotice> notice_;  // posted by the game gate, not shown yet
 };
 
 extern Tmainfrm* mainfrm;
@@ -126,7 +131,6 @@ const ui::FormDesc& mainForm();
   X(var, int, curPlayerId, 0)                                                                  \
   X(var, int, curVehId, 0)                                                                     \
   X(var, bool, trainerOn, true)   /* the trainer's hotkeys act */                              \
-  X(var, std::uint32_t, wrongVersionToldPid, 0) /* the game told to be of another version */ \
   X(var, bool, pimpTimerFreeze, false) /* the effects hold the Cop-and-Pimp mission timer */ \
   /* Mouse options of the game the jet pack switched off, to switch on again. */               \
   X(var, bool, mouseSteerSaved, false)                                                         \

@@ -461,9 +461,9 @@ TEST_F(Effects, HealthCarIsKeptWhileItIsThere) {
   EXPECT_EQ(writes(), Log{});
 }
 
-// The game gone while the tick reads: every pointer read is 0 and nothing is written through
-// one; only the fixed addresses of the game's data are. No block of ours is written into a game
-// that cannot be read: nothing tells that it is of the chosen version.
+// The game's reads failing while the tick reads: every pointer read is 0 and nothing is written
+// through one; only the fixed addresses of the game's data are, and the freeze's switch, a block
+// of ours in a game known to be the chosen version, is cleared as the freeze lets go.
 TEST_F(Effects, FailedReadsLeaveNoPointerToWriteThrough) {
   seatPlayer();
   lastCar = healthCar = kSeedVehicle;
@@ -474,6 +474,9 @@ TEST_F(Effects, FailedReadsLeaveNoPointerToWriteThrough) {
   fastRunApplied = true;
   const THotkey nitro = makeHotkey(F7, F7);
   pressHeld(kNitroSlot, nitro);
+  // The game was known to be the chosen version before its reads began to fail (a game that
+  // could never be read gets nothing at all).
+  ASSERT_TRUE(findAndOpenGame(ByTitle::No).runsChosenVersion());
   FailingReads failing(*sim_);
   const Log lines = writes();
   for (const auto& line : lines) {
@@ -481,7 +484,7 @@ TEST_F(Effects, FailedReadsLeaveNoPointerToWriteThrough) {
     EXPECT_LT(at, plat::kSeedPed) << line;
   }
   EXPECT_TRUE(has(lines, W(0xB7CDB8, 0.0f)));  // the run speed given back
-  EXPECT_FALSE(has(lines, W(gameAddrs.freezeFlagAddr, std::uint8_t{0})));
+  EXPECT_TRUE(has(lines, W(gameAddrs.freezeFlagAddr, std::uint8_t{0})));
   EXPECT_FALSE(freezeOn);  // no matrix: let go
 }
 

@@ -81,13 +81,13 @@ class GateWatch : public PlatformDecorator {
   // Every write seen so far, "write 00857454 4" or "write-failed ...", for a failure's message.
   const std::vector<std::string>& writes() const { return writes_; }
 
-  bool writeMemory(plat::ProcessHandle h, plat::GameAddr a, const void* d, std::size_t s,
+  bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a, const void* d, std::size_t s,
                    std::size_t* t) override {
     std::vector<std::uint8_t> before(s);
     std::size_t read = 0;
     const bool readable = sim_.readMemory(h, a, before.data(), s, &read);
     check(a, s, readable ? &before : nullptr);
-    const bool went = PlatformDecorator::writeMemory(h, a, d, s, t);
+    const bool went = PlatformDecorator::writeMemory(k, h, a, d, s, t);
     writes_.push_back(std::string(went ? "write " : "write-failed ") + sim::hex8(a) + " " +
                       std::to_string(s));
     if (went) {

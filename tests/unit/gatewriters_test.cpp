@@ -182,6 +182,7 @@ TEST_F(GateRepros, AGameOfTheOtherVersionGetsNoCodeAndItsPlayerIsToldOnce) {
     EXPECT_EQ(infofrm->onoff(1005), trCannotApply);  // Infinite Run: a byte patch
     EXPECT_EQ(infofrm->onoff(1053), trCannotApply);  // One Hit Kill: a routine and its hook
     EXPECT_EQ(infofrm->onoff(1068), trCannotApply);  // a switch of the cave
+    wait(1);  // the notice shows once the actions have ended
     int told = 0;
     for (const std::string& line : log())
       if (line.find(wrongVersionMsg) != std::string::npos) ++told;
