@@ -65,9 +65,6 @@ bool holdsASide(const GameMemory& game, const CodeSite& site) {
 GameAction* currentAction = nullptr;
 void (*noticeHandler)(GameNotice) = nullptr;
 
-// A write of the action open now goes only while none of it failed.
-bool actionGoesOn() { return !currentAction || currentAction->allWent(); }
-
 bool noted(bool went) {
   if (currentAction) currentAction->noteWrite(went);
   return went;
@@ -100,6 +97,9 @@ void tellOnce(const GameId& id, RunningGame game) {
 }
 
 }  // namespace
+
+// A write of the action open now goes only while none of it failed.
+bool GameMemory::actionGoesOn() { return !currentAction || currentAction->allWent(); }
 
 bool GameMemory::admitted() const {
   const RunningGame game = runningGame(handle_, id_);

@@ -107,6 +107,10 @@ class GameMemory {
   // The game behind the handle runs the chosen version (decided once per game process; false
   // for a game that could not be opened or read). Asks without telling anybody.
   bool runsChosenVersion() const;
+  // Whether the gate lets anything into the game now: it runs the chosen version, and no write
+  // of the action open now failed. For what reaches the game other than through its memory
+  // (a cheat code typed into its window); a refusal is noted and told as any other.
+  bool admits() const { return actionGoesOn() && admitted(); }
 
   // Fails, leaving the buffer as it was, in a game the gate admits nothing into.
   bool readBytes(Addr address, void* buffer, std::size_t size) const;
@@ -218,6 +222,7 @@ class GameMemory {
   // The game is the chosen version: anything may be read and written, by the rules of each
   // kind. Refused otherwise, noted in the action open now and told once per game.
   bool admitted() const;
+  static bool actionGoesOn();
   bool writeField(Addr address, const void* data, std::size_t size, Protect protect) const;
   // The one place that writes into the game; each kind above checks before it comes here.
   bool put(Addr address, const void* data, std::size_t size, Protect protect) const;

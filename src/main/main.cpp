@@ -506,6 +506,9 @@ void Tmainfrm::TypeCheat(const std::string& code) {
   if (sampMode) return;
   plat::WindowId typeWnd = plat::desktop().findWindow(wndClass, &wndTitle);
   if (!typeWnd) return;
+  // A code typed acts on the game as a write does: none into a game the gate refuses, and
+  // none for an action whose write did not go in (the game would give its own of the code).
+  if (!openGameOf(typeWnd).admits()) return;
   auto& keys = plat::keys();
   auto& sys = plat::system();
   plat::desktop().setForegroundWindow(typeWnd);
