@@ -400,8 +400,8 @@ std::optional<std::uint16_t> ownSpinWord(const ToggleCall& call);
 void recruitBeforeOn(ToggleCall& call);  // 1041..1043 on: the other rows off, the weapon
 }  // namespace togglesteps
 
-// The value a game value holds (0 when it cannot be read or lies behind a null pointer).
-std::uint32_t readValue(const GameValue& value, const GameMemory& game);
+// The value a game value holds (none when it cannot be read or lies behind a null pointer).
+std::optional<std::uint32_t> readValue(const GameValue& value, const GameMemory& game);
 // Whether a game value can be reached: a plain address always, a value behind a pointer while
 // the pointer is not 0 and the value can be read.
 bool valueReachable(const GameValue& value, const GameMemory& game);
