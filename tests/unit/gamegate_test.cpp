@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,12 @@ class GameGate : public ::test::SimTest<> {
 };
 
 const GameBlock& firstBlock() { return gameBlocks(gameAddrs.gameVersion)[0]; }
+// A block of ours in the game's data, past its code (1.0's Infinite Health routine and switch).
+const GameBlock& blockInData() {
+  for (const GameBlock& block : gameBlocks(gameAddrs.gameVersion))
+    if (block.start >= gameAddrs.at(fixed::codeSectionEnd)) return block;
+  throw std::logic_error("no block of ours lies in the game's data");
+}
 CodeSite infRunSite() {
   return {gameAddrs.infRunAddr, gameAddrs.at(origcode::infRun.code), kThreeNops};
 }
@@ -122,8 +129,16 @@ std::vector<Rule> rules() {
       {"a field below 0x10000 (behind a 0 pointer)", Game::chosen, {}, field(0x540), false},
       {"a field that runs past the address space", Game::chosen, {}, field(0xFFFFFFFE), false},
       {"a field into the game's code", Game::chosen, {}, field(0x00500000), false},
-      {"a field into a block of ours", Game::chosen, {},
+      {"a field into a block of ours in the code", Game::chosen, {},
        [](const GameMemory& g) { return g.write<std::uint32_t>(firstBlock().start, 7); }, false},
+      {"a field into a block of ours in the data", Game::chosen, {},
+       [](const GameMemory& g) { return g.write<std::uint8_t>(blockInData().start, 1); }, false},
+      {"a field that ends in a block of ours", Game::chosen, {},
+       [](const GameMemory& g) { return g.write<std::uint32_t>(blockInData().start - 2, 7); },
+       false},
+      {"a field beside a block of ours", Game::chosen, {},
+       [](const GameMemory& g) { return g.write<std::uint32_t>(blockInData().start - 4, 7); },
+       true},
       {"a block within its bytes", Game::chosen, {}, block(0), true},
       {"a block past its end", Game::chosen, {}, block(1), false},
       {"a block where no block lies", Game::chosen, {},
