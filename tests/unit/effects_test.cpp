@@ -135,6 +135,29 @@ TEST_F(Effects, HeldValuesAreWrittenEveryTickInFront) {
   EXPECT_EQ(writes()[0], W(0xB7CE50, std::int32_t{999999999}));
 }
 
+// A clock frozen by a Set while the day list had no selection holds its hour and minute and
+// no day: the held day is none of the game's 1..7 (Sunday..Saturday), the game's day stays.
+TEST_F(Effects, AFrozenClockWithoutADayWritesNoDay) {
+  for (const std::uint8_t day : {0, 8, 255, 1, 7}) {
+    SCOPED_TRACE(int(day));
+    clockFreeze = true;
+    clockDay = day, clockHour = 21, clockMinute = 7;
+    Log expected{W(0xB70153, std::uint8_t{21}), W(0xB70152, std::uint8_t{7})};
+    if (day >= 1 && day <= 7) expected.insert(expected.begin(), W(0xB7014E, day));
+    EXPECT_EQ(writes(), expected);
+  }
+}
+
+// A vehicle colour no box shows is kept on no vehicle; black (0) is a colour like any other.
+TEST_F(Effects, OnlyTheColoursTheBoxesShowAreKept) {
+  seatPlayer();
+  autoCarColors = true;
+  carColor1 = kNoCarColor, carColor2 = 0;
+  EXPECT_EQ(writes(), Log{W(kSeedVehicle + 0x435, std::uint8_t{0})});
+  carColor1 = 0, carColor2 = kNoCarColor;
+  EXPECT_EQ(writes(), Log{W(kSeedVehicle + 0x434, std::uint8_t{0})});
+}
+
 TEST_F(Effects, VersionOffsetsOfTheHeldValues) {
   startGame(true);
   weatherFreeze = derailFreeze = airRaidOn = true;
