@@ -243,4 +243,6 @@ void FixedCameraTick(Tmainfrm& main) {
   game.write(gameAddrs.camHeadingAddr, fixedCameraHeading(a, b, fixCamAngle));
 }
 
+void revertAttachCode(const GameMemory& game) { kAttachPatch.revertGuarded(game); }
+
 }  // namespace quarnel

@@ -334,6 +334,21 @@ void gameMissing(Tmainfrm& main) {
 
 }  // namespace
 
+bool freezeAt(const GameMemory& game, Addr entity, const Vec3& pos, bool human) {
+  installCave(game);
+  if (!caveInstalled(game)) return false;
+  const bool held =
+      game.writeBlock(gameAddrs.frozenPosAddr, pos) &&
+      game.writeBlock(gameAddrs.frozenEntAddr, entity) &&
+      (!gameAddrs.inVehicleAddr ||
+       game.writeBlock(gameAddrs.inVehicleAddr, static_cast<std::uint8_t>(human ? 1 : 0))) &&
+      game.writeBlock(gameAddrs.freezeFlagAddr, std::uint8_t{1});
+  if (!held) return false;
+  frozenEnt = entity;
+  freezeOn = true;
+  return true;
+}
+
 bool present(const GameMemory& game, Addr entity, Addr signature) {
   return entity && signature && game.read(entity + entity::matrix) == signature;
 }

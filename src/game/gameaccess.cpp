@@ -161,9 +161,11 @@ bool GameMemory::writeCode(const CodeSite& site, std::span<const std::uint8_t> b
                put(site.at, bytes.data(), bytes.size(), site.protect));
 }
 
-bool holds(const GameMemory& game, Addr address, std::span<const std::uint8_t> bytes) {
+std::optional<bool> holdsAt(const GameMemory& game, Addr address,
+                            std::span<const std::uint8_t> bytes) {
   std::vector<std::uint8_t> found(bytes.size());
-  return game.readBytes(address, found.data(), found.size()) && std::ranges::equal(found, bytes);
+  if (!game.readBytes(address, found.data(), found.size())) return std::nullopt;
+  return std::ranges::equal(found, bytes);
 }
 
 bool beginsWith(std::span<const std::uint8_t> found, std::span<const std::uint8_t> side) {

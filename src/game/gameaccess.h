@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -271,8 +272,13 @@ enum class GameNotice : std::uint8_t {
 // action that met the game has ended. Nothing is told without a handler.
 void setGameNoticeHandler(void (*post)(GameNotice));
 
+// Whether the bytes at `address` equal `bytes`; none when they cannot be read.
+std::optional<bool> holdsAt(const GameMemory& game, Addr address,
+                            std::span<const std::uint8_t> bytes);
 // The bytes at `address` equal `bytes` (false when they cannot be read).
-bool holds(const GameMemory& game, Addr address, std::span<const std::uint8_t> bytes);
+inline bool holds(const GameMemory& game, Addr address, std::span<const std::uint8_t> bytes) {
+  return holdsAt(game, address, bytes).value_or(false);
+}
 // `found` begins with `side` (an empty side begins nothing).
 bool beginsWith(std::span<const std::uint8_t> found, std::span<const std::uint8_t> side);
 
