@@ -4,9 +4,8 @@
 // carried human each ending in memory the game has not mapped part-way; the player's ped
 // changing between two presses. Every write the game sees keeps the gate's rules (a game of the
 // other version gets no write and no keystroke, and its player is told once wherever a sound
-// game got something from the row), and a row
-// over a cut object shows a text only when it made every write it makes over the same object
-// whole (at the same address, nothing unmapped).
+// game got something from the row), and a row over a cut object shows a text only when it
+// made every write it makes over the same object whole (at the same address, nothing unmapped).
 #include <gtest/gtest.h>
 
 #include <algorithm>
