@@ -236,6 +236,19 @@ TEST_F(GameGate, ARefusedGameIsToldOncePerGameProcess) {
   EXPECT_EQ(writes(), Log{});
 }
 
+// A game whose code could not be read yet (a process still starting) is refused quietly and
+// judged again at the next access: once readable it is its version.
+TEST_F(GameGate, AGameNotReadYetIsJudgedAgainLater) {
+  GameHandle game = start(Game::chosen);
+  {
+    test::FailingReads failing(*sim_);
+    EXPECT_FALSE(game.write<std::uint32_t>(kData, 7));
+  }
+  EXPECT_TRUE(game.write<std::uint32_t>(kData, 7));
+  EXPECT_EQ(writes(), Log{"write 0x00C00000 07 00 00 00"});
+  EXPECT_EQ(told, std::vector<GameNotice>{});
+}
+
 // --- Which version a game runs ----------------------------------------------------------------
 
 RunningGame judge(sim::SimPlatform& sim) {
@@ -306,6 +319,13 @@ TEST_F(GameGate, OurCodeAtEverySiteCountsForItsVersion) {
 TEST_F(GameGate, AGameOfNeitherVersionIsUnknownAndOneThatCannotBeReadIsUnreadable) {
   sim_->startGame(false, false);
   overwriteEveryCodeSite();
+  EXPECT_EQ(judge(*sim_), RunningGame::unknown);
+  // A few sites that happen to hold a version's bytes do not make the game that version.
+  const GameAddrs v10 = addrsForVersion(false);
+  for (const GameCode* site : {&origcode::infRun, &origcode::armor, &origcode::stars}) {
+    const auto own = v10.at(site->code);
+    poke(v10.at(site->at), Bytes(own.begin(), own.end()));
+  }
   EXPECT_EQ(judge(*sim_), RunningGame::unknown);
   EXPECT_EQ(judgeRunningGame([](Addr, void*, std::size_t) { return false; }),
             RunningGame::unreadable);
