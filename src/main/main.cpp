@@ -125,7 +125,6 @@ constexpr ui::ControlDesc kControls[] = {
     {"Timer11", timer, "", {}, "", "", timerOf(15, false)},
     {"Timer12", timer, "", {}, "", "", timerOf(15, true)},
     {"Timer13", timer, "", {}, "", "", timerOf(1000, false)},
-    {"noticeTimer", timer, "", {}, "", "", timerOf(1, false)},
 };
 
 using T = Tmainfrm;
@@ -190,7 +189,6 @@ const ui::EventRow<Tmainfrm> kEvents[] = {
     {"Timer11", Event::timer, &T::Timer11Timer},
     {"Timer12", Event::timer, &T::Timer12Timer},
     {"Timer13", Event::timer, &T::Timer13Timer},
-    {"noticeTimer", Event::timer, &T::noticeTimerTimer},
 };
 
 void showMade(ui::Form* form) {
@@ -271,8 +269,7 @@ Tmainfrm::Tmainfrm()
       Timer10(get<ui::Timer>("Timer10")),
       Timer11(get<ui::Timer>("Timer11")),
       Timer12(get<ui::Timer>("Timer12")),
-      Timer13(get<ui::Timer>("Timer13")),
-      noticeTimer(get<ui::Timer>("noticeTimer")) {
+      Timer13(get<ui::Timer>("Timer13")) {
   ui::joinEvents(*this, kEvents);
   // The version label follows the chosen version.
   versionHooks.versionLabel = [this](const std::string& caption) { verlbl.setCaption(caption); };
@@ -287,17 +284,14 @@ Tmainfrm::~Tmainfrm() {
 // Posted, not shown at once: the gate meets the game in the middle of an action (a timer's
 // tick, a press), which a modal box would hold up half-done.
 void Tmainfrm::postGameNotice(GameNotice notice) {
-  if (!mainfrm) return;
-  mainfrm->notice_ = notice;
-  mainfrm->noticeTimer.setEnabled(true);
+  ui::post([notice] {
+    if (mainfrm) mainfrm->showGameNotice(notice);
+  });
 }
 
-void Tmainfrm::noticeTimerTimer(ui::Component&) {
-  noticeTimer.setEnabled(false);
-  const auto notice = std::exchange(notice_, std::nullopt);
-  if (!notice) return;
+void Tmainfrm::showGameNotice(GameNotice notice) {
   plat::dialogs().messageBox(handle(),
-                             *notice == GameNotice::otherVersion ? wrongVersionMsg : unknownGameMsg,
+                             notice == GameNotice::otherVersion ? wrongVersionMsg : unknownGameMsg,
                              errorCaption, plat::MsgIcon::Warning, plat::MsgButtons::Ok);
 }
 

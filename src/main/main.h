@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 
@@ -44,7 +43,6 @@ class Tmainfrm : public ui::Form {
   ui::TrayIcon& TrayIcon;
   ui::Timer &Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8, &Timer9,
       &Timer10, &Timer11, &Timer12, &Timer13;
-  ui::Timer& noticeTimer;  // shows a notice of the game gate once the action has ended
 
   // Handlers, joined to their controls by the window's event table (main.cpp).
   void FormCreate(ui::Component& sender);
@@ -91,10 +89,10 @@ class Tmainfrm : public ui::Form {
 
   // Routines other windows call.
   void ShowText(const std::string& tex);
-  // The game gate refused a game (once per game process): the notice waits for the action
-  // that met it to end, and noticeTimer then shows it.
+  // The game gate refused a game (once per game process): the notice is posted, and shown
+  // once the action that met the game has ended.
   static void postGameNotice(GameNotice notice);
-  void noticeTimerTimer(ui::Component& sender);
+  void showGameNotice(GameNotice notice);
   void TypeCheat(const std::string& code);
   bool InitDirectInput();
   // The teleport and the saved coordinates (coords.cpp). WriteCoord: whether the new position
@@ -111,8 +109,6 @@ class Tmainfrm : public ui::Form {
   void restoreGame();
   // The window's keys of the settings file that its destruction writes.
   void writeKeys(ui::IniFile& ini) const;
-
-  std::optional<GameNotice> notice_;  // posted by the game gate, not shown yet
 };
 
 extern Tmainfrm* mainfrm;

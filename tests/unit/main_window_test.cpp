@@ -30,12 +30,12 @@ TEST_F(MainWindowBuilt, TimersHaveTheirIntervalsAndRunAsDesigned) {
       {"Timer4", 4000, false},   {"Timer5", 50, true},    {"Timer6", 100, false},
       {"Timer7", 1000, false},   {"Timer8", 1000, false}, {"Timer9", 50, false},
       {"Timer10", 15, false},    {"Timer11", 15, false},  {"Timer12", 15, true},
-      {"Timer13", 1000, false},  {"noticeTimer", 1, false},
+      {"Timer13", 1000, false},
   };
   int timers = 0;
   for (ui::Component* c : mainfrm->components())
     if (dynamic_cast<ui::Timer*>(c)) ++timers;
-  EXPECT_EQ(timers, 14);
+  EXPECT_EQ(timers, 13);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto& timer = mainfrm->get<ui::Timer>(c.name);
