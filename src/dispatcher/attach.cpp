@@ -8,6 +8,7 @@
 #include "dispatcher/effects.h"
 #include "dispatcher/movegeometry.h"
 #include "game/gamecode.h"
+#include "game/gameversion.h"
 #include "game/gamepatch.h"
 #include "info/info.h"
 #include "info/settingkeys.h"
@@ -25,6 +26,8 @@ namespace {
 // While the player rides, the game's jump that would throw him off is filled with NOPs.
 constexpr Code<6> kAttachNops = nops<6>();
 constexpr Patch kAttachPatch{origcode::attach.at, origcode::attach.code, kAttachNops};
+// Known to the decision of which version a game runs, as the toggles' patches are.
+[[maybe_unused]] const bool kAttachCodeKnown = knowOurCode({&kAttachPatch, 1});
 
 // The saved offset's keys: read as texts (either decimal separator parses), written as the
 // Singles of the offset the player rides at.
@@ -239,5 +242,7 @@ void FixedCameraTick(Tmainfrm& main) {
   }
   game.write(gameAddrs.camHeadingAddr, fixedCameraHeading(a, b, fixCamAngle));
 }
+
+void revertAttachCode(const GameMemory& game) { kAttachPatch.revertGuarded(game); }
 
 }  // namespace quarnel

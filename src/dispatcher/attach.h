@@ -79,4 +79,7 @@ void FixedCameraTick(Tmainfrm& main);
 // The message when saved offsets do not read as numbers.
 inline constexpr const char* kInvalidOffsetsText = "Saved Offsets are Invalid!";
 
+// The game's own jump back where the attach filled it with NOPs (the program's end).
+void revertAttachCode(const GameMemory& game);
+
 }  // namespace quarnel

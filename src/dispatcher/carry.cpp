@@ -4,6 +4,7 @@
 
 #include "dispatcher/effects.h"
 #include "game/gamecode.h"
+#include "game/gameversion.h"
 #include "game/gamepatch.h"
 #include "info/info.h"
 #include "main/coords.h"
@@ -21,6 +22,10 @@ constexpr Code<10> kCarryNops = nops<10>();
 SitePatch carrySite(Addr site) {
   return SitePatch{site, origcode::carryClear, kCarryNops};
 }
+
+// Known to the decision of which version a game runs, as the toggles' patches are.
+constexpr Patch kCarryPatch{&GameAddrs::carryCodeAddr, origcode::carryClear, kCarryNops};
+[[maybe_unused]] const bool kCarryCodeKnown = knowOurCode({&kCarryPatch, 1});
 
 // The carry patch in, at the site of the version in use; remembered so that it goes back
 // wherever the carry ends.

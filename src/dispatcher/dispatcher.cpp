@@ -69,6 +69,7 @@ void FireRow(Tmainfrm& main, const ChainRow& row, RowAction action) {
   const auto act = [&] {
     const GameAction press;
     if (action) action(call);
+    return press.allWent();
   };
   switch (row.kind) {
     case RowKind::press:
@@ -83,7 +84,9 @@ void FireRow(Tmainfrm& main, const ChainRow& row, RowAction action) {
       // Only a code this press produced is typed: a row that returns without one (a field
       // holding no number) waits for the release like a press and types nothing.
       cheatStr.clear();
-      act();
+      // The code typed is part of the press: after a write of it that did not go in, the game
+      // would give its own of the code.
+      if (!act()) cheatStr.clear();
       if (cheatStr.empty()) {
         startReleaseWait(main);
         break;

@@ -7,6 +7,7 @@
 #include "info/hotkeys.h"
 #include "info/info.h"
 #include "info/panelvalues.h"
+#include "resources/carcolors.h"
 #include "info/toggles.h"
 #include "info/trainerflags.h"
 #include "main/keyinput.h"
@@ -241,9 +242,12 @@ void pimpTimerHeld(const Tick& t) {
   if (pimpTimerFreeze) t.game.write(gameAddrs.at(fixed::pimpTimerAddr), kPimpTimer);
 }
 
+// A clock set while the day list had no selection holds no day: 0 is none of the game's.
+bool isGameDay(std::uint8_t day) { return day >= 1 && day <= 7; }
+
 void clockHeld(const Tick& t) {
   if (!clockFreeze) return;
-  t.game.write(gameAddrs.at(fixed::clockDayAddr), clockDay);
+  if (isGameDay(clockDay)) t.game.write(gameAddrs.at(fixed::clockDayAddr), clockDay);
   t.game.write(gameAddrs.at(fixed::clockHourAddr), clockHour);
   t.game.write(gameAddrs.at(fixed::clockMinuteAddr), clockMinute);
 }
@@ -252,8 +256,9 @@ void carColoursHeld(const Tick& t) {
   if (!autoCarColors) return;
   const Addr car = t.vehicle();
   if (!car) return;
-  t.game.write(car + vehicle::color1, carColor1);
-  t.game.write(car + vehicle::color2, carColor2);
+  // What the panel shows is what the vehicle keeps: a box without a colour keeps none.
+  if (carColor1 < kCarColorCount) t.game.write(car + vehicle::color1, carColor1);
+  if (carColor2 < kCarColorCount) t.game.write(car + vehicle::color2, carColor2);
 }
 
 void derailHeld(const Tick& t) {
@@ -328,6 +333,21 @@ void gameMissing(Tmainfrm& main) {
 }
 
 }  // namespace
+
+bool freezeAt(const GameMemory& game, Addr entity, const Vec3& pos, bool human) {
+  installCave(game);
+  if (!caveInstalled(game)) return false;
+  const bool held =
+      game.writeBlock(gameAddrs.frozenPosAddr, pos) &&
+      game.writeBlock(gameAddrs.frozenEntAddr, entity) &&
+      (!gameAddrs.inVehicleAddr ||
+       game.writeBlock(gameAddrs.inVehicleAddr, static_cast<std::uint8_t>(human ? 1 : 0))) &&
+      game.writeBlock(gameAddrs.freezeFlagAddr, std::uint8_t{1});
+  if (!held) return false;
+  frozenEnt = entity;
+  freezeOn = true;
+  return true;
+}
 
 bool present(const GameMemory& game, Addr entity, Addr signature) {
   return entity && signature && game.read(entity + entity::matrix) == signature;

@@ -59,6 +59,11 @@ void restartEffectTicks(Tmainfrm& main);
 // A kept entity is present: address and signature set, and its matrix pointer unchanged.
 bool present(const GameMemory& game, Addr entity, Addr signature);
 
+// The code cave's freeze holds `entity` (a human, or a vehicle) at `pos`, the cave put in first
+// where it is missing; the freeze watch follows it. False, with nothing held, when the cave is
+// not in the game afterwards or a write of the freeze did not go in.
+bool freezeAt(const GameMemory& game, Addr entity, const Vec3& pos, bool human);
+
 // Model ids: vehicles, humans, and the Packer truck.
 inline constexpr std::uint16_t kFirstVehicleModel = 400, kLastVehicleModel = 611;
 inline constexpr std::uint16_t kFirstHumanModel = 9, kLastHumanModel = 299;

@@ -5,17 +5,12 @@
 
 #include "game/gameblocks.h"
 #include "game/gamecode.h"
+#include "game/gameversion.h"
 #include "platform/utf8.h"
-
 
 namespace quarnel {
 
 GameAccessUnit gameAccessUnit;
-
-bool GameMemory::readBytes(Addr address, void* buffer, std::size_t size) const {
-  std::size_t done = 0;
-  return plat::desktop().readMemory(handle_, address, buffer, size, &done);
-}
 
 namespace {
 
@@ -25,6 +20,19 @@ bool inCode(Addr start, Addr end) {
   const Addr from = gameAddrs.at(fixed::codeSectionStart);
   const Addr to = gameAddrs.at(fixed::codeSectionEnd);
   return start < to && from < end;
+}
+bool whollyInCode(Addr start, Addr end) {
+  return gameAddrs.at(fixed::codeSectionStart) <= start &&
+         end <= gameAddrs.at(fixed::codeSectionEnd);
+}
+
+// A constant of the game outside its code whose bytes the table knows (the Mega-Tank's
+// Singles in read-only pages): written as code is, over its own bytes or ours.
+bool aKnownConstant(Addr start, Addr end) {
+  return std::ranges::any_of(gameCodeSites(), [&](const GameCode& site) {
+    const Addr at = gameAddrs.at(site.at);
+    return at <= start && end <= at + gameAddrs.at(site.code).size();
+  });
 }
 
 // The block of the chosen version's layout table that holds `address`, or nullptr.
@@ -40,6 +48,12 @@ bool touchesBlock(Addr start, Addr end) {
                              [&](const GameBlock& block) { return blocksOverlap(place, block); });
 }
 
+// One past the last byte of a write, or 0 when it would run past the address space.
+Addr endOf(Addr address, std::size_t size) {
+  const std::uint64_t end = std::uint64_t{address} + size;
+  return end > 0xFFFFFFFFull ? 0 : static_cast<Addr>(end);
+}
+
 // Whether `site` holds one of its sides; a site with no side to compare holds them all.
 bool holdsASide(const GameMemory& game, const CodeSite& site) {
   if (site.own.empty() && site.ours.empty()) return true;
@@ -49,72 +63,109 @@ bool holdsASide(const GameMemory& game, const CodeSite& site) {
 }
 
 GameAction* currentAction = nullptr;
-void (*wrongVersionHandler)() = nullptr;
-
-// A write of the action open now goes only while none of it failed.
-bool actionGoesOn() { return !currentAction || currentAction->allWent(); }
+void (*noticeHandler)(GameNotice) = nullptr;
 
 bool noted(bool went) {
   if (currentAction) currentAction->noteWrite(went);
   return went;
 }
 
+bool chosen(RunningGame game) {
+  return game == (gameAddrs.gameVersion ? RunningGame::v101 : RunningGame::v10);
+}
+
+// What the game behind `handle` runs: decided at the first access to a game process and kept
+// for it; a game not read yet (just started, or not opened) is asked again the next time.
+RunningGame runningGame(plat::ProcessHandle handle, const GameId& id) {
+  if (!handle) return RunningGame::unreadable;
+  const auto known = gameVerdicts.find(id);
+  if (known != gameVerdicts.end()) return known->second;
+  const RunningGame found = judgeRunningGame([&](Addr at, void* buffer, std::size_t size) {
+    std::size_t done = 0;
+    return plat::desktop().readMemory(handle, at, buffer, size, &done);
+  });
+  if (found != RunningGame::unreadable) gameVerdicts[id] = found;
+  return found;
+}
+
+// The player of a game the gate refuses is told once per game process.
+void tellOnce(const GameId& id, RunningGame game) {
+  if (!gamesTold.insert(id).second) return;
+  const bool unknown = game == RunningGame::unknown;
+  if (!unknown) wrongVersionToldPid = id.pid;
+  if (noticeHandler) noticeHandler(unknown ? GameNotice::unknownGame : GameNotice::otherVersion);
+}
+
 }  // namespace
+
+// A write of the action open now goes only while none of it failed.
+bool GameMemory::actionGoesOn() { return !currentAction || currentAction->allWent(); }
+
+bool GameMemory::admitted() const {
+  const RunningGame game = runningGame(handle_, id_);
+  if (chosen(game)) return true;
+  if (game != RunningGame::unreadable) tellOnce(id_, game);
+  noted(false);
+  return false;
+}
+
+bool GameMemory::readBytes(Addr address, void* buffer, std::size_t size) const {
+  if (!admitted()) return false;
+  std::size_t done = 0;
+  return plat::desktop().readMemory(handle_, address, buffer, size, &done);
+}
 
 bool GameMemory::put(Addr address, const void* data, std::size_t size, Protect protect) const {
   auto& desktop = plat::desktop();
+  const plat::MemoryWriteKey key;
   std::size_t done = 0;
-  if (protect == Protect::no) return desktop.writeMemory(handle_, address, data, size, &done);
+  if (protect == Protect::no) return desktop.writeMemory(key, handle_, address, data, size, &done);
   std::uint32_t oldProtect = 0;
   const bool raised =
-      desktop.protectMemory(handle_, address, size, plat::kPageExecuteReadWrite, &oldProtect);
-  const bool written = desktop.writeMemory(handle_, address, data, size, &done);
+      desktop.protectMemory(key, handle_, address, size, plat::kPageExecuteReadWrite, &oldProtect);
+  const bool written = desktop.writeMemory(key, handle_, address, data, size, &done);
   if (raised) {
     std::uint32_t ignored = 0;
-    desktop.protectMemory(handle_, address, size, oldProtect, &ignored);
+    desktop.protectMemory(key, handle_, address, size, oldProtect, &ignored);
   }
   return written;
 }
 
 bool GameMemory::writeField(Addr address, const void* data, std::size_t size,
                             Protect protect) const {
-  if (!actionGoesOn()) return false;
-  const std::uint64_t end = std::uint64_t{address} + size;
-  const bool allowed = address >= kLowestFieldAddr && end <= 0x100000000ull &&
-                       !inCode(address, static_cast<Addr>(end)) &&
-                       !touchesBlock(address, static_cast<Addr>(end));
+  if (!actionGoesOn() || !admitted()) return false;
+  const Addr end = endOf(address, size);
+  const bool allowed =
+      address >= kLowestFieldAddr && end && !inCode(address, end) && !touchesBlock(address, end);
   return noted(allowed && put(address, data, size, protect));
 }
 
 bool GameMemory::writeBlock(Addr address, std::span<const std::uint8_t> bytes) const {
-  if (!actionGoesOn()) return false;
-  // In a game of another version the chosen layout's bytes are that game's own code and data.
-  if (!runsChosenVersion(*this)) {
-    if (currentAction) currentAction->noteWrongVersion();
-    return false;
-  }
+  if (!actionGoesOn() || !admitted()) return false;
   const GameBlock* block = blockAt(address);
   const bool allowed = block && bytes.size() <= block->end() - address;
   return noted(allowed && put(address, bytes.data(), bytes.size(), Protect::no));
 }
 
-bool GameMemory::codeWritable(const CodeSite& site) const {
-  if (!actionGoesOn()) return false;
-  if (!runsChosenVersion(*this)) {
-    if (currentAction) currentAction->noteWrongVersion();
-    return false;
-  }
-  return holdsASide(*this, site);
+bool GameMemory::codeWritable(const CodeSite& site, std::size_t size) const {
+  if (!actionGoesOn() || !admitted()) return false;
+  if (!size) size = std::max(site.own.size(), site.ours.size());
+  const Addr end = endOf(site.at, std::max<std::size_t>(size, 1));
+  return end && (whollyInCode(site.at, end) || aKnownConstant(site.at, end)) &&
+         !touchesBlock(site.at, end) && holdsASide(*this, site);
 }
 
 bool GameMemory::writeCode(const CodeSite& site, std::span<const std::uint8_t> bytes) const {
   if (!actionGoesOn()) return false;
-  return noted(codeWritable(site) && put(site.at, bytes.data(), bytes.size(), site.protect));
+  return noted(codeWritable(site, bytes.size()) &&
+               put(site.at, bytes.data(), bytes.size(), site.protect));
 }
 
-bool holds(const GameMemory& game, Addr address, std::span<const std::uint8_t> bytes) {
+std::optional<bool> holdsAt(const GameMemory& game, Addr address,
+                            std::span<const std::uint8_t> bytes) {
   std::vector<std::uint8_t> found(bytes.size());
-  return game.readBytes(address, found.data(), found.size()) && std::ranges::equal(found, bytes);
+  if (!game.readBytes(address, found.data(), found.size())) return std::nullopt;
+  return std::ranges::equal(found, bytes);
 }
 
 bool beginsWith(std::span<const std::uint8_t> found, std::span<const std::uint8_t> side) {
@@ -122,10 +173,7 @@ bool beginsWith(std::span<const std::uint8_t> found, std::span<const std::uint8_
          std::equal(side.begin(), side.end(), found.begin());
 }
 
-bool runsChosenVersion(const GameMemory& game) {
-  const GameCode& tail = origcode::spawnPlace;
-  return holds(game, gameAddrs.at(tail.at), gameAddrs.at(tail.code));
-}
+bool GameMemory::runsChosenVersion() const { return chosen(runningGame(handle_, id_)); }
 
 GameAction::GameAction() : outer_(currentAction), failed_(outer_ && !outer_->allWent()) {
   currentAction = this;
@@ -133,12 +181,7 @@ GameAction::GameAction() : outer_(currentAction), failed_(outer_ && !outer_->all
 
 GameAction::~GameAction() {
   currentAction = outer_;
-  if (outer_) {
-    if (wrongVersion_) outer_->noteWrongVersion();
-    outer_->noteWrite(!failed_);
-  } else if (wrongVersion_ && wrongVersionHandler) {
-    wrongVersionHandler();
-  }
+  if (outer_) outer_->noteWrite(!failed_);
 }
 
 GameAction* GameAction::current() { return currentAction; }
@@ -147,7 +190,7 @@ OutsideAction::OutsideAction() : suspended_(std::exchange(currentAction, nullptr
 
 OutsideAction::~OutsideAction() { currentAction = suspended_; }
 
-void setWrongVersionHandler(void (*handler)()) { wrongVersionHandler = handler; }
+void setGameNoticeHandler(void (*post)(GameNotice)) { noticeHandler = post; }
 
 void GameHandle::close() {
   if (handle_) plat::desktop().closeHandle(std::exchange(handle_, 0));
@@ -160,7 +203,8 @@ plat::WindowId findGameWindow(ByTitle byTitle) {
 
 GameHandle openGame(plat::WindowId window) {
   gamePid = plat::desktop().windowProcessId(window);
-  return GameHandle(plat::desktop().openProcess(plat::kProcessAllAccess, gamePid));
+  return GameHandle(plat::desktop().openProcess(plat::kProcessAllAccess, gamePid),
+                    {gamePid, window});
 }
 
 GameHandle findAndOpenGame(ByTitle byTitle) {
@@ -170,7 +214,7 @@ GameHandle findAndOpenGame(ByTitle byTitle) {
 
 GameHandle openGameOf(plat::WindowId window) {
   auto pid = plat::desktop().windowProcessId(window);
-  return GameHandle(plat::desktop().openProcess(plat::kProcessAllAccess, pid));
+  return GameHandle(plat::desktop().openProcess(plat::kProcessAllAccess, pid), {pid, window});
 }
 
 bool gameInForeground() {

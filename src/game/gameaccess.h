@@ -8,20 +8,28 @@
 //   game.write(ped + ped::health, 100.0f);          // a typed field: the type comes with it
 //   game.read<std::uint32_t>(gameAddrs.at(fixed::moneyAddr));
 //
-// Every write passes one gate, in one of three kinds, each with its own check:
+// Everything passes one gate. First the game itself: which version a process runs is decided
+// once per game process, from the code sites the table knows (gameversion.h); a game that is
+// not the chosen version, or no version the trainer knows, gets nothing at all from it, and
+// nothing is read from it either. Its player is told once per game process, through the
+// notice the main window shows after the action that met it. A game that could not be opened
+// fails every read and write quietly, as one gone away does.
+//
+// Then every write in one of three kinds, each with its own check:
 // - a field: a value of the game's data or of one of its objects (write, writeBytes). Never
 //   below 0x10000 (a field of an object behind a 0 pointer), never into the game's code, never
 //   into a block of the trainer's own;
-// - a block of the layout table (writeBlock): only into the bytes of the one block it starts in,
-//   in a game of the chosen version;
-// - code (writeCode): only into a game of the chosen version, and only over what the site may
-//   hold, the game's own bytes or ours.
+// - a block of the layout table (writeBlock): only into the bytes of the one block it starts in;
+// - code (writeCode): only into the game's code (or a constant of the game whose bytes the
+//   table knows), never over a block of ours, and only over what the site may hold, the game's
+//   own bytes or ours.
 // A write the gate refuses writes nothing and fails, as a write into a game gone away does.
+// The platform's raw write takes a key that only the gate makes, so nothing writes around it.
 //
 // One action of the player's (a press, a click, a switch) opens a GameAction: after a write of
-// it that did not go in, the gate writes nothing further for it, so that no half-done action
-// goes on and no success message goes into the game for it. A code or block write refused
-// because the running game is not the chosen version is told to the player at the action's end.
+// it that did not go in, or a game it was refused, the gate writes nothing further for it, so
+// that no half-done action goes on and no success message goes into the game for it; nor is
+// its cheat code typed.
 //
 // No NaN or infinity reaches the game: a typed write of a float, a double, or a block of them
 // (a position, a speed, an array) whose value is not finite writes nothing and fails.
@@ -30,6 +38,9 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -78,15 +89,31 @@ struct CodeSite {
 // an object behind a 0 pointer.
 inline constexpr Addr kLowestFieldAddr = 0x10000;
 
+// Which game process a handle reaches: its id and its window (an id alone may come back for
+// another process once the first has ended).
+struct GameId {
+  plat::Pid pid = 0;
+  plat::WindowId window = 0;
+  auto operator<=>(const GameId&) const = default;
+};
+
 // Typed access to the game's memory through a handle somebody else owns.
 class GameMemory {
  public:
   GameMemory() = default;
-  explicit GameMemory(plat::ProcessHandle handle) : handle_(handle) {}
+  GameMemory(plat::ProcessHandle handle, GameId id) : handle_(handle), id_(id) {}
 
-  plat::ProcessHandle handle() const { return handle_; }
   explicit operator bool() const { return handle_ != 0; }
+  const GameId& id() const { return id_; }
+  // The game behind the handle runs the chosen version (decided once per game process; false
+  // for a game that could not be opened or read). Asks without telling anybody.
+  bool runsChosenVersion() const;
+  // Whether the gate lets anything into the game now: it runs the chosen version, and no write
+  // of the action open now failed. For what reaches the game other than through its memory
+  // (a cheat code typed into its window); a refusal is noted and told as any other.
+  bool admits() const { return actionGoesOn() && admitted(); }
 
+  // Fails, leaving the buffer as it was, in a game the gate admits nothing into.
   bool readBytes(Addr address, void* buffer, std::size_t size) const;
 
   // --- Fields ---
@@ -102,7 +129,8 @@ class GameMemory {
   }
 
   // --- Blocks of the trainer's own (the layout table, gameblocks.h) ---
-  // Into the block that holds `address`, and into no byte past its end.
+  // Into the block that holds `address`, and into no byte past its end. A pair of values the
+  // game reads together is one block written at once.
   bool writeBlock(Addr address, std::span<const std::uint8_t> bytes) const;
   template <class T>
     requires(!std::is_convertible_v<const T&, std::span<const std::uint8_t>>)
@@ -113,14 +141,14 @@ class GameMemory {
   }
 
   // --- Code ---
-  // `bytes` at the site, in a game of the chosen version whose site holds one of its sides.
+  // `bytes` at the site, in the game's code, whose site holds one of its sides.
   bool writeCode(const CodeSite& site, std::span<const std::uint8_t> bytes) const;
-  // Whether writeCode would write at the site now: for an action that writes more than the
-  // site (a routine before its hook) and must write none of it where the site is not ours.
-  // A game of another version is noted in the action open now, as a refused write is.
-  bool codeWritable(const CodeSite& site) const;
-  // An operand of the game's code that the trainer sets to any value of its own: written in a
-  // game of the chosen version.
+  // Whether writeCode would write `size` bytes at the site now (by default the length of its
+  // longer side): for an action that writes more than the site (a routine before its hook)
+  // and must write none of it where the site is not ours. A refusal is noted in the action
+  // open now, as a refused write is.
+  bool codeWritable(const CodeSite& site, std::size_t size = 0) const;
+  // An operand of the game's code that the trainer sets to any value of its own.
   template <class T>
   bool writeOperand(Addr at, const T& value) const {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -189,8 +217,13 @@ class GameMemory {
 
  protected:
   plat::ProcessHandle handle_ = 0;
+  GameId id_;
 
  private:
+  // The game is the chosen version: anything may be read and written, by the rules of each
+  // kind. Refused otherwise, noted in the action open now and told once per game.
+  bool admitted() const;
+  static bool actionGoesOn();
   bool writeField(Addr address, const void* data, std::size_t size, Protect protect) const;
   // The one place that writes into the game; each kind above checks before it comes here.
   bool put(Addr address, const void* data, std::size_t size, Protect protect) const;
@@ -209,14 +242,12 @@ class GameAction {
 
   // The action open now, or nullptr.
   static GameAction* current();
-  // What the gate notes of each write.
+  // What the gate notes of each write (and of a game it refuses).
   void noteWrite(bool went) { failed_ = failed_ || !went; }
-  void noteWrongVersion() { wrongVersion_ = failed_ = true; }
 
  private:
   GameAction* outer_;
   bool failed_;
-  bool wrongVersion_ = false;
 };
 
 // While it lives, writes belong to no action: a message that reports the failure of its action
@@ -232,30 +263,38 @@ class OutsideAction {
   GameAction* suspended_;
 };
 
-// Told at the end of an outermost action that met a game of another version than the chosen
-// one (the main window shows it to the player); nothing is told without a handler.
-void setWrongVersionHandler(void (*handler)());
+// What the player is told of a game the gate refuses.
+enum class GameNotice : std::uint8_t {
+  otherVersion,  // the game runs the version not chosen
+  unknownGame,   // the game's code agrees with neither version
+};
+// Where the gate posts a notice, once per game process: the main window shows it when the
+// action that met the game has ended. Nothing is told without a handler.
+void setGameNoticeHandler(void (*post)(GameNotice));
 
+// Whether the bytes at `address` equal `bytes`; none when they cannot be read.
+std::optional<bool> holdsAt(const GameMemory& game, Addr address,
+                            std::span<const std::uint8_t> bytes);
 // The bytes at `address` equal `bytes` (false when they cannot be read).
-bool holds(const GameMemory& game, Addr address, std::span<const std::uint8_t> bytes);
+inline bool holds(const GameMemory& game, Addr address, std::span<const std::uint8_t> bytes) {
+  return holdsAt(game, address, bytes).value_or(false);
+}
 // `found` begins with `side` (an empty side begins nothing).
 bool beginsWith(std::span<const std::uint8_t> found, std::span<const std::uint8_t> side);
 
-// The running game is of the chosen version: the spawn routine's place ends in seven bytes of
-// the game's code that stay in every state (the routine writes them back unchanged), at an
-// address each version has of its own.
-bool runsChosenVersion(const GameMemory& game);
 
 // An open game process handle, closed on every path.
 class GameHandle : public GameMemory {
  public:
   GameHandle() = default;
-  explicit GameHandle(plat::ProcessHandle handle) : GameMemory(handle) {}
-  GameHandle(GameHandle&& other) noexcept : GameMemory(std::exchange(other.handle_, 0)) {}
+  GameHandle(plat::ProcessHandle handle, GameId id) : GameMemory(handle, id) {}
+  GameHandle(GameHandle&& other) noexcept
+      : GameMemory(std::exchange(other.handle_, 0), std::exchange(other.id_, {})) {}
   GameHandle& operator=(GameHandle&& other) noexcept {
     if (this != &other) {
       close();
       handle_ = std::exchange(other.handle_, 0);
+      id_ = std::exchange(other.id_, {});
     }
     return *this;
   }
@@ -266,10 +305,23 @@ class GameHandle : public GameMemory {
   void close();
 };
 
+// What a game process runs, as far as the trainer can tell.
+enum class RunningGame : std::uint8_t {
+  unreadable,  // none of its code could be read (not opened, or gone away)
+  v10,
+  v101,
+  unknown,  // its code agrees with neither version
+};
+using GameVerdicts = std::map<GameId, RunningGame>;
+using GamesTold = std::set<GameId>;
+
 // Unit-level state of the game access.
-#define QUARNEL_GAMEACCESS_STATE(X)                                             \
-  X(hidden, plat::WindowId, gameHwnd, 0) /* the window the last lookup found */ \
-  X(var, std::uint32_t, gamePid, 0)      /* its process id */
+#define QUARNEL_GAMEACCESS_STATE(X)                                                       \
+  X(hidden, plat::WindowId, gameHwnd, 0) /* the window the last lookup found */           \
+  X(var, std::uint32_t, gamePid, 0)      /* its process id */                             \
+  X(hidden, GameVerdicts, gameVerdicts)  /* what each game process runs, once decided */  \
+  X(hidden, GamesTold, gamesTold)        /* the games whose player was told of a refusal */ \
+  X(var, std::uint32_t, wrongVersionToldPid, 0) /* the game last told to be the other version */
 QUARNEL_UNIT_STATE(GameAccessUnit, QUARNEL_GAMEACCESS_STATE);
 extern GameAccessUnit gameAccessUnit;
 #define QUARNEL_GAMEACCESS_NAME(access, type, name, ...) inline auto& name = gameAccessUnit.name;

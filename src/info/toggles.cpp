@@ -57,16 +57,14 @@ ByteView testedPart(ByteView side, const CodeTest& test) {
 }
 
 // A site that cannot be read counts as off.
-bool holds(const CodeTest& test, const GameMemory& game) {
+bool readsOn(const CodeTest& test, const GameMemory& game) {
   const SitePatch site = test.site->in(gameAddrs);
   const ByteView side = testedPart(test.when == OnWhen::holdsOn ? site.on : site.off, test);
-  std::vector<std::uint8_t> found(side.size(), 0);
-  if (!game.readBytes(site.site + test.from, found.data(), found.size())) return false;
-  const bool same = std::ranges::equal(found, side);
-  return test.when == OnWhen::holdsOn ? same : !same;
+  const std::optional<bool> same = holdsAt(game, site.site + test.from, side);
+  return same && *same == (test.when == OnWhen::holdsOn);
 }
 
-bool holds(const ByteTest& test, const GameMemory& game) {
+bool readsOn(const ByteTest& test, const GameMemory& game) {
   const auto value = game.read<std::uint8_t>(gameAddrs.at(test.at), 0);
   return test.is == ByteIs::equal ? value == test.value : value != 0;
 }
@@ -78,11 +76,11 @@ bool readsOn(const FlagRow& row, const GameMemory& game) {
   return game.readInto(gameAddrs.at(row.flag), byte) && byte == row.onValue;
 }
 
-bool readsOn(const PatchRow& row, const GameMemory& game) { return holds(row.test, game); }
+bool readsOn(const PatchRow& row, const GameMemory& game) { return readsOn(row.test, game); }
 
 bool readsOn(const HookRow& row, const GameMemory& game) {
   return std::ranges::all_of(row.tests, [&](const OnTest& test) {
-    return std::visit([&](const auto& t) { return holds(t, game); }, test);
+    return std::visit([&](const auto& t) { return readsOn(t, game); }, test);
   });
 }
 
@@ -296,17 +294,12 @@ std::optional<float> flyHeight(const ToggleCall& call, const PlayerBody& f) {
   return z;
 }
 
-// The mouse option of the game switched off while the jet pack is on, and back.
+// The mouse option of the game switched off while the jet pack is on (landJetPack puts it back).
 void saveMouseOption(ToggleCall& call, const VersionedAddr& option, bool& saved) {
   const Addr at = gameAddrs.at(option);
   if (call.get<std::uint8_t>(at) == 0) return;
   saved = true;
   call.put<std::uint8_t>(at, 0);
-}
-void restoreMouseOption(ToggleCall& call, const VersionedAddr& option, bool& saved) {
-  if (!saved) return;
-  saved = false;
-  call.put<std::uint8_t>(gameAddrs.at(option), 1);
 }
 
 Vec3 positionOf(const ToggleCall& call, Addr entity) {
@@ -314,12 +307,41 @@ Vec3 positionOf(const ToggleCall& call, Addr entity) {
 }
 
 // The vehicle the player's vehicle tows, or 0.
-Addr towedVehicle(const ToggleCall& call) {
-  const Addr vehicle = call.get<Addr>(gameAddrs.playerVehAddr);
-  return vehicle ? call.get(vehicle + vehicle::towed) : 0;
+Addr towedVehicle(const GameMemory& game) {
+  const Addr vehicle = game.read<Addr>(gameAddrs.playerVehAddr, 0);
+  return vehicle ? game.read(vehicle + vehicle::towed, Addr{0}) : 0;
 }
 
 }  // namespace
+
+// Without a ped (the game's menu) only the mouse options go back; flags that could not be read
+// are not written back from nothing.
+bool landJetPack(const GameMemory& game, bool mouseOptionsBack) {
+  bool went = true;
+  const auto put = [&went](bool written) { went = went && written; };
+  const Addr ped = gamePointer(game, gameAddrs.playerPedAddr).value_or(0);
+  std::uint8_t flags3 = 0;
+  if (ped && game.readInto(ped + entity::physicalFlags3, flags3)) {
+    put(game.write(ped + entity::moveSpeedZ, 0.0f));
+    put(game.write(ped + entity::physicalFlags3, static_cast<std::uint8_t>(flags3 & kClearFlyBits)));
+  }
+  if (mouseOptionsBack) {
+    for (auto [saved, option] : {std::pair{&mouseSteerSaved, fixed::steerWithMouseAddr},
+                                 std::pair{&mouseFlySaved, fixed::flyWithMouseAddr}}) {
+      if (!*saved) continue;
+      *saved = false;
+      put(game.write<std::uint8_t>(gameAddrs.at(option), 1));
+    }
+  }
+  // The vehicle the player drives flies no more.
+  std::uint32_t flags = 0;
+  if (const Addr vehicle = game.read<Addr>(gameAddrs.playerVehAddr, 0);
+      vehicle && game.readInto(vehicle + entity::physicalFlags, flags))
+    put(game.write(vehicle + entity::physicalFlags, flags & ~kFlyingVehicleBit));
+  if (sampMode) return went;
+  if (const Addr towed = towedVehicle(game)) put(game.write(towed + entity::attachedTo, Addr{0}));
+  return went;
+}
 
 bool hasPlayerPed(ToggleCall& call) { return playerPed(call) != 0; }
 
@@ -356,7 +378,7 @@ void jetPackOn(ToggleCall& call) {
   if (sampMode) return;
   // A towed vehicle flies along, attached behind at the distance it has now.
   const Addr vehicle = call.get<Addr>(gameAddrs.playerVehAddr);
-  const Addr towed = towedVehicle(call);
+  const Addr towed = towedVehicle(call.game);
   if (!towed) return;
   const Vec3 at = positionOf(call, towed), from = positionOf(call, vehicle);
   const float dx = at.x - from.x, dy = at.y - from.y, dz = at.z - from.z;
@@ -364,24 +386,7 @@ void jetPackOn(ToggleCall& call) {
   call.put(towed + entity::attachOffset, Vec3{0.0f, -std::sqrt(dx * dx + dy * dy), dz});
 }
 
-// Without a ped (the game's menu) only the switch and the mouse options go back.
-void jetPackOff(ToggleCall& call) {
-  const PlayerBody f = flyer(call);
-  if (f.ped) {
-    call.put(f.ped + entity::moveSpeedZ, 0.0f);
-    call.put(f.ped + entity::physicalFlags3,
-             static_cast<std::uint8_t>(call.get(f.ped + entity::physicalFlags3) & kClearFlyBits));
-  }
-  if (call.panel.stmouseCheck->checked()) {
-    restoreMouseOption(call, fixed::steerWithMouseAddr, mouseSteerSaved);
-    restoreMouseOption(call, fixed::flyWithMouseAddr, mouseFlySaved);
-  }
-  std::uint32_t flags = 0;
-  if (f.inVehicle && f.entity && call.game.readInto(f.entity + entity::physicalFlags, flags))
-    call.put(f.entity + entity::physicalFlags, flags & ~kFlyingVehicleBit);
-  if (sampMode) return;
-  if (const Addr towed = towedVehicle(call)) call.put(towed + entity::attachedTo, Addr{0});
-}
+void jetPackOff(ToggleCall& call) { call.note(landJetPack(call.game, call.panel.stmouseCheck->checked())); }
 
 bool inRcPlane(ToggleCall& call) {
   const Addr vehicle = call.get<Addr>(gameAddrs.playerVehAddr);

@@ -40,12 +40,11 @@ inline constexpr TToggleResult trOff = ui::clWindowText;  // now off, or no game
 inline constexpr TToggleResult trCannotApply = 1234;      // nothing changed: cannot apply now
 inline constexpr TToggleResult trLastCarOff = 8888;       // switched on the last touched car
 inline constexpr TToggleResult trLastCarOn = 9999;
-inline constexpr TToggleResult trQuietStatus = 99;       // a status no switch gives any more
 
 // The colour a clicked description label takes for a result: the result's own, but the
-// window text for a status, which is no colour.
+// window text for a status, which is no colour (99 among them, though no switch returns it).
 constexpr ui::TColor labelColourOf(TToggleResult result) {
-  constexpr TToggleResult kStatuses[] = {trQuietStatus, trCannotApply, trLastCarOff, trLastCarOn};
+  constexpr TToggleResult kStatuses[] = {99, trCannotApply, trLastCarOff, trLastCarOn};
   for (TToggleResult status : kStatuses)
     if (result == status) return ui::clWindowText;
   return result;
@@ -370,7 +369,8 @@ TToggleResult onoff(int tag, const Tinfofrm& panel);
 enum class CaveInstall : std::uint8_t {
   present,      // it was there already: nothing written
   written,      // written now
-  blocked,      // a live block of another toggle lies where it goes: nothing written
+  blocked,      // the gate lets no code into the game (not the chosen version, or an
+                // earlier write of the action failed): nothing written
   writeFailed,  // its first write did not reach the game: nothing went in
   partlyWritten,  // a later write did not reach the game
 };
@@ -398,10 +398,15 @@ std::optional<float> footCameraDist(const ToggleCall& call);
 // A lifetime in ms of the row's spin edit.
 std::optional<std::uint16_t> ownSpinWord(const ToggleCall& call);
 void recruitBeforeOn(ToggleCall& call);  // 1041..1043 on: the other rows off, the weapon
+// The jet pack's end, for its toggle's switch-off and the program's end (the cave's fly switch
+// apart): the player, or the vehicle he flies, falls again as the game moves him, a towed
+// vehicle lets go, and with `mouseOptionsBack` the game's mouse options the jet pack switched
+// off come back. False when a write did not go in.
+bool landJetPack(const GameMemory& game, bool mouseOptionsBack);
 }  // namespace togglesteps
 
-// The value a game value holds (0 when it cannot be read or lies behind a null pointer).
-std::uint32_t readValue(const GameValue& value, const GameMemory& game);
+// The value a game value holds (none when it cannot be read or lies behind a null pointer).
+std::optional<std::uint32_t> readValue(const GameValue& value, const GameMemory& game);
 // Whether a game value can be reached: a plain address always, a value behind a pointer while
 // the pointer is not 0 and the value can be read.
 bool valueReachable(const GameValue& value, const GameMemory& game);

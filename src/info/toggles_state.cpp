@@ -62,11 +62,17 @@ void putValue(const GameValue& value, ToggleCall& call, std::uint32_t written) {
 
 }  // namespace
 
-std::uint32_t readValue(const GameValue& value, const GameMemory& game) {
+std::optional<std::uint32_t> readValue(const GameValue& value, const GameMemory& game) {
   const auto at = addressOf(value, game);
-  if (!at) return 0;
-  if (value.width == 1) return game.read<std::uint8_t>(*at, 0);
-  return game.read<std::uint32_t>(*at, 0);
+  if (!at) return std::nullopt;
+  if (value.width == 1) {
+    std::uint8_t byte = 0;
+    if (!game.readInto(*at, byte)) return std::nullopt;
+    return byte;
+  }
+  std::uint32_t word = 0;
+  if (!game.readInto(*at, word)) return std::nullopt;
+  return word;
 }
 
 bool valueReachable(const GameValue& value, const GameMemory& game) {
@@ -236,11 +242,12 @@ void perform(const StateStep& step, const StateRow& row, ToggleCall& call) {
   std::visit(Overloaded{
                  [&](const WriteValue& w) { putValue(w.value, call, w.written); },
                  [&](const WriteTested& w) { putValue(row.test.value, call, w.written); },
+                 // The other bits as the game holds them: none written when unread.
                  [&](const SetBits& w) {
-                   putValue(w.value, call, readValue(w.value, call.game) | w.bits);
+                   if (const auto v = readValue(w.value, call.game)) putValue(w.value, call, *v | w.bits);
                  },
                  [&](const ClearBits& w) {
-                   putValue(w.value, call, readValue(w.value, call.game) & ~w.bits);
+                   if (const auto v = readValue(w.value, call.game)) putValue(w.value, call, *v & ~w.bits);
                  },
                  [&](const WriteSpin& w) {
                    if (const std::optional<std::int32_t> value = call.ownSpin())
@@ -256,8 +263,10 @@ void perform(const StateStep& step, const StateRow& row, ToggleCall& call) {
 std::span<const StateRow> stateRows() { return kStateRows; }
 
 bool readsOn(const StateRow& row, const GameMemory& game) {
+  // A value that cannot be read is off, whatever a 0 would have meant.
   const ValueTest& test = row.test;
-  return ((readValue(test.value, game) & test.mask) == test.match) == test.onWhenMatch;
+  const auto value = readValue(test.value, game);
+  return value && ((*value & test.mask) == test.match) == test.onWhenMatch;
 }
 
 // A row whose state lies behind a null pointer (no wanted record, no ped yet) cannot apply;

@@ -5,6 +5,7 @@
 
 #include "info/toggles.h"
 #include "game/gamecode.h"
+#include "game/gameversion.h"
 #include "main/main.h"
 #include "game/x86code.h"
 #include "x86/game_code.h"
@@ -279,6 +280,17 @@ constexpr CaveRow kCaveRows[] = {
     {1067, &G::spookFlagAddr, kMission},
     {1068, &G::eatFlagAddr},
 };
+
+// Our bytes at every site the toggles patch, known to the decision of which version a game
+// runs: a game whose toggles a run before this one left on is still its version.
+[[maybe_unused]] const bool kOurCodeKnown = [] {
+  for (const PatchRow& row : kPatchRows) knowOurCode(row.sites);
+  for (const HookRow& row : kHookRows)
+    for (const auto steps : {row.on, row.off})
+      for (const HookStep& step : steps)
+        if (const auto* w = std::get_if<WriteSite>(&step)) knowOurCode({w->site, 1});
+  return true;
+}();
 
 }  // namespace
 

@@ -273,21 +273,26 @@ Tmainfrm::Tmainfrm()
   ui::joinEvents(*this, kEvents);
   // The version label follows the chosen version.
   versionHooks.versionLabel = [this](const std::string& caption) { verlbl.setCaption(caption); };
-  setWrongVersionHandler(tellWrongVersion);
+  setGameNoticeHandler(postGameNotice);
 }
 
 Tmainfrm::~Tmainfrm() {
   versionHooks.versionLabel = nullptr;
-  setWrongVersionHandler(nullptr);
+  setGameNoticeHandler(nullptr);
 }
 
-// An action met a game of another version than the chosen one, and wrote none of its code: the
-// player is told once for that game, not at every press.
-void Tmainfrm::tellWrongVersion() {
-  if (!mainfrm || wrongVersionToldPid == gamePid) return;
-  wrongVersionToldPid = gamePid;
-  plat::dialogs().messageBox(mainfrm->handle(), wrongVersionMsg, errorCaption,
-                             plat::MsgIcon::Warning, plat::MsgButtons::Ok);
+// Posted, not shown at once: the gate meets the game in the middle of an action (a timer's
+// tick, a press), which a modal box would hold up half-done.
+void Tmainfrm::postGameNotice(GameNotice notice) {
+  ui::post([notice] {
+    if (mainfrm) mainfrm->showGameNotice(notice);
+  });
+}
+
+void Tmainfrm::showGameNotice(GameNotice notice) {
+  plat::dialogs().messageBox(handle(),
+                             notice == GameNotice::otherVersion ? wrongVersionMsg : unknownGameMsg,
+                             errorCaption, plat::MsgIcon::Warning, plat::MsgButtons::Ok);
 }
 
 void Tmainfrm::FormCreate(ui::Component&) {
@@ -495,6 +500,9 @@ void Tmainfrm::TypeCheat(const std::string& code) {
   if (sampMode) return;
   plat::WindowId typeWnd = plat::desktop().findWindow(wndClass, &wndTitle);
   if (!typeWnd) return;
+  // A code typed acts on the game as a write does: none into a game the gate refuses, and
+  // none for an action whose write did not go in (the game would give its own of the code).
+  if (!openGameOf(typeWnd).admits()) return;
   auto& keys = plat::keys();
   auto& sys = plat::system();
   plat::desktop().setForegroundWindow(typeWnd);

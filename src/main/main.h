@@ -89,9 +89,10 @@ class Tmainfrm : public ui::Form {
 
   // Routines other windows call.
   void ShowText(const std::string& tex);
-  // Tells the player once per game process that its version is not the chosen one (the game
-  // gate's handler: an action refused the game's code for that).
-  static void tellWrongVersion();
+  // The game gate refused a game (once per game process): the notice is posted, and shown
+  // once the action that met the game has ended.
+  static void postGameNotice(GameNotice notice);
+  void showGameNotice(GameNotice notice);
   void TypeCheat(const std::string& code);
   bool InitDirectInput();
   // The teleport and the saved coordinates (coords.cpp). WriteCoord: whether the new position
@@ -126,7 +127,6 @@ const ui::FormDesc& mainForm();
   X(var, int, curPlayerId, 0)                                                                  \
   X(var, int, curVehId, 0)                                                                     \
   X(var, bool, trainerOn, true)   /* the trainer's hotkeys act */                              \
-  X(var, std::uint32_t, wrongVersionToldPid, 0) /* the game told to be of another version */ \
   X(var, bool, pimpTimerFreeze, false) /* the effects hold the Cop-and-Pimp mission timer */ \
   /* Mouse options of the game the jet pack switched off, to switch on again. */               \
   X(var, bool, mouseSteerSaved, false)                                                         \

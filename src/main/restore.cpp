@@ -25,14 +25,6 @@ namespace quarnel {
 
 namespace {
 
-// The dispatcher's attach routine: six NOPs over the game's jump.
-constexpr Code<6> kAttachNops = nops<6>();
-constexpr Patch kAttachSite{origcode::attach.at, origcode::attach.code, kAttachNops};
-
-constexpr std::uint32_t kFlyingVehicleBit = 0x10;
-constexpr std::uint8_t kClearFlyBits = 0xFC;
-// The held weather: 0xFFFF holds none.
-
 // The game's own code back at every site of a toggle's sites (its switch-off writes).
 void revertSites(const ToggleRow& toggle, const GameMemory& game) {
   if (auto* row = std::get_if<const PatchRow*>(&toggle))
@@ -40,33 +32,6 @@ void revertSites(const ToggleRow& toggle, const GameMemory& game) {
   if (auto* row = std::get_if<const HookRow*>(&toggle))
     for (const HookStep& step : (*row)->off)
       if (auto* site = std::get_if<WriteSite>(&step)) site->site->revertGuarded(game);
-}
-
-// The jet pack off, as its toggle switches it off, with the panel's option as it left it.
-void jetPackOff(const GameMemory& game) {
-  game.writeBlock(gameAddrs.flyFlagAddr, std::uint8_t{0});
-  // Without a player (a menu, a loading screen) there is nobody to land; a flag byte that
-  // could not be read is not written back from nothing.
-  if (const std::optional<Addr> player = gamePointer(game, gameAddrs.playerPedAddr)) {
-    std::uint8_t flags = 0;
-    if (game.readInto(*player + entity::physicalFlags3, flags)) {
-      game.write(*player + entity::moveSpeedZ, 0.0f);
-      game.write(*player + entity::physicalFlags3, static_cast<std::uint8_t>(flags & kClearFlyBits));
-    }
-  }
-  if (disableSteer) {
-    for (auto [saved, option] : {std::pair{&mouseSteerSaved, fixed::steerWithMouseAddr},
-                                 std::pair{&mouseFlySaved, fixed::flyWithMouseAddr}}) {
-      if (!*saved) continue;
-      *saved = false;
-      game.write<std::uint8_t>(gameAddrs.at(option), 1);
-    }
-  }
-  if (const std::optional<Addr> vehicle = gamePointer(game, gameAddrs.playerVehAddr)) {
-    std::uint32_t flags = 0;
-    if (game.readInto(*vehicle + entity::physicalFlags, flags))
-      game.write(*vehicle + entity::physicalFlags, flags & ~kFlyingVehicleBit);
-  }
 }
 
 }  // namespace
@@ -81,8 +46,12 @@ void Tmainfrm::restoreGame() {
   if (fixCam) attachProc.close();
   if (const Addr player = game.read<Addr>(gameAddrs.playerPedAddr))
     game.write(player + entity::attachedTo, Addr{0});
-  kAttachSite.revertGuarded(game);
-  if (cave && game.read<std::uint8_t>(gameAddrs.flyFlagAddr) == 1) jetPackOff(game);
+  revertAttachCode(game);
+  // The jet pack off, as its toggle switches it off, with the panel's option as it left it.
+  if (cave && game.read<std::uint8_t>(gameAddrs.flyFlagAddr) == 1) {
+    game.writeBlock(gameAddrs.flyFlagAddr, std::uint8_t{0});
+    togglesteps::landJetPack(game, disableSteer);
+  }
   if (cave)
     for (Addr flag : {gameAddrs.pimpFlagAddr, gameAddrs.rcFuelFlagAddr, gameAddrs.killAimFlagAddr})
       game.writeBlock(flag, std::uint8_t{0});

@@ -16,10 +16,14 @@ namespace quarnel {
   X(var, std::string, runningCaption, "Running GTA: SA")                                    \
   /* The launch finds the game running. */                                                  \
   X(var, std::string, gameRunningMsg, "GTA: San Andreas is already running!")               \
-  /* The running game is of another version than the chosen one: its code was not written. */ \
+  /* The running game is of another version than the chosen one: nothing goes into it. */  \
   X(var, std::string, wrongVersionMsg,                                                      \
-    "The running GTA: San Andreas is not the version chosen in the trainer: nothing was "   \
-    "written into its code.")                                                               \
+    "The running GTA: San Andreas is not the version chosen in the trainer: nothing is "    \
+    "written into it.")                                                                     \
+  /* The running game agrees with neither version: nothing goes into it. */                 \
+  X(var, std::string, unknownGameMsg,                                                       \
+    "The running GTA: San Andreas is neither version 1.0 nor 1.01: nothing is written "     \
+    "into it.")                                                                             \
   /* The game folder holds no game: choose another? And the caption of that question. */    \
   X(var, std::string, wrongGtaDirMsg, "Folder of GTA: SA is incorrect!\r\n\r\nWant to specify her?") \
   X(var, std::string, chooseGtaFolderText, "Choice of folder GTA: SA")                      \

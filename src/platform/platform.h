@@ -42,6 +42,26 @@ struct ProcessEntry {
   std::string exeName;  // as the process snapshot gives it: a bare name or a path
 };
 
+}  // namespace plat
+
+namespace quarnel {
+class GameMemory;
+}
+
+namespace plat {
+
+// What a write into another process's memory, or a change of its protection, takes: only the
+// game gate (quarnel::GameMemory) makes one, so that nothing writes into the game around it.
+// An implementation or a decorator of the desktop passes on the key it was given.
+class MemoryWriteKey {
+ public:
+  MemoryWriteKey(const MemoryWriteKey&) = default;
+
+ private:
+  friend class quarnel::GameMemory;
+  MemoryWriteKey() = default;
+};
+
 // Top-level windows and processes of the desktop, and the memory of a process.
 class Desktop {
  public:
@@ -58,10 +78,11 @@ class Desktop {
   // A failed read leaves `buffer` as it was.
   virtual bool readMemory(ProcessHandle process, GameAddr address, void* buffer, std::size_t size,
                           std::size_t* transferred) = 0;
-  virtual bool writeMemory(ProcessHandle process, GameAddr address, const void* data,
-                           std::size_t size, std::size_t* transferred) = 0;
-  virtual bool protectMemory(ProcessHandle process, GameAddr address, std::size_t size,
-                             std::uint32_t protection, std::uint32_t* oldProtection) = 0;
+  virtual bool writeMemory(MemoryWriteKey key, ProcessHandle process, GameAddr address,
+                           const void* data, std::size_t size, std::size_t* transferred) = 0;
+  virtual bool protectMemory(MemoryWriteKey key, ProcessHandle process, GameAddr address,
+                             std::size_t size, std::uint32_t protection,
+                             std::uint32_t* oldProtection) = 0;
   virtual bool terminateProcess(ProcessHandle process, std::uint32_t exitCode) = 0;
   virtual std::vector<ProcessEntry> listProcesses() = 0;
 

@@ -1,5 +1,6 @@
 #include "ui/timer.h"
 
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -19,6 +20,10 @@ void setTimerHost(TimerHost* newHost) {
 }
 
 TimerHost* timerHost() { return host; }
+
+void post(std::function<void()> call) {
+  if (host) host->post(std::move(call));
+}
 
 Timer::Timer(Form& owner, std::string name)
     : Component(&owner, std::move(name)), serial_(nextSerial++) {
@@ -87,13 +92,23 @@ Timer* VirtualClock::nextDue(std::uint64_t until) const {
 
 // Handlers may sleep (time passes, nothing fires meanwhile), switch timers, or run a nested
 // advance (a modal loop); the search starts afresh after every tick.
+void VirtualClock::runPosted() {
+  // A posted call may post again: that one runs in the same pass, after those before it.
+  while (!posted_.empty()) {
+    const std::vector<std::function<void()>> calls = std::exchange(posted_, {});
+    for (const auto& call : calls) call();
+  }
+}
+
 void VirtualClock::advance(std::uint64_t ms) {
   const std::uint64_t target = now() + ms;
+  runPosted();
   while (Timer* timer = nextDue(target)) {
     std::uint64_t due = due_[timer];
     if (due > now()) moveBy_(due - now());
     due_[timer] = now() + timer->interval();  // the next countdown starts as it fires
     timer->fire();
+    runPosted();
   }
   if (now() < target) moveBy_(target - now());
 }

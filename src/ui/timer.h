@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ui/controls.h"
 
@@ -20,12 +21,17 @@ class TimerHost {
   // it is active (enabled, interval > 0), start a new one of Interval from now.
   virtual void restart(Timer& timer) = 0;
   virtual void remove(Timer& timer) = 0;  // the timer is being destroyed
+  // Runs `call` once the event in progress has ended, as a message posted to the program's own
+  // queue: the Win32 host at the next message it takes, the virtual clock when it next runs.
+  virtual void post(std::function<void()> call) = 0;
 };
 
 // The host that timers report to (nullptr: none; timers then never fire). Installing a host
 // starts the countdown of every existing timer.
 void setTimerHost(TimerHost* host);
 TimerHost* timerHost();
+// Posts `call` through the host (without one it never runs).
+void post(std::function<void()> call);
 
 // Interval 1000 and Enabled by default. Setting Enabled or Interval to a different value
 // restarts the countdown, setting the same value does nothing; with Interval 0 or disabled
@@ -74,14 +80,18 @@ class VirtualClock : public TimerHost {
 
   void restart(Timer& timer) override;
   void remove(Timer& timer) override;
+  // Run at the start of the next advance() and after every timer it fires.
+  void post(std::function<void()> call) override { posted_.push_back(std::move(call)); }
 
  private:
   Timer* nextDue(std::uint64_t until) const;
+  void runPosted();
 
   std::uint64_t own_ = 0;
   std::function<std::uint64_t()> now_;
   std::function<void(std::uint64_t)> moveBy_;
   std::map<Timer*, std::uint64_t> due_;
+  std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace ui

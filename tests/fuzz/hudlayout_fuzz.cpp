@@ -137,13 +137,10 @@ struct GameBytes {
     for (Addr var : gameAddrs.hudVarAddr) add(game, var);
     for (const HudColorKey& c : hudColorKeys()) add(game, gameAddrs.at(c.entry->at));
   }
-  void restore(const GameMemory& game) const {
+  void restore(sim::Memory& game) const {
     // The test's own seeding, beside the program's gate: operands of the game's code and blocks
     // of ours, put back as the fresh game held them.
-    for (const auto& [at, value] : places) {
-      std::size_t done = 0;
-      check(plat::desktop().writeMemory(game.handle(), at, &value, sizeof value, &done));
-    }
+    for (const auto& [at, value] : places) game.poke(at, &value, sizeof value);
   }
 };
 
@@ -170,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string section = std::to_string(slot);
   check(sim.writeFile(hudFileName(), std::string(reinterpret_cast<const char*>(data) + 1, size - 1)));
 
-  own.restore(game);
+  own.restore(*sim.game()->memory);
   const Hud gameOwn = hudOf(game);
   SaveLoadHud(*mainfrm, /*load=*/true, slot);
   const Hud loaded = hudOf(game);
@@ -201,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // section twice, a header with text behind it) is the reader's business, checked above.
   check(sim.writeFile(hudFileName(), ""));
   SaveLoadHud(*mainfrm, /*load=*/false, kSavedSlot);
-  own.restore(game);
+  own.restore(*sim.game()->memory);
   SaveLoadHud(*mainfrm, /*load=*/true, kSavedSlot);
   check(hudOf(game) == loaded);
   fuzz::forgetEvents(sim);

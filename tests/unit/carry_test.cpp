@@ -340,17 +340,18 @@ TEST_F(Carry, EveryEndingLeavesTheGamesCodeAndNoHandle) {
         continue;
       }
       if (c.ending == Ending::versionChange) {
-        // The carry ends while the other version is chosen: the gate writes no code into a
-        // game that does not run it, so the patch stays and the player is told.
+        // The carry ends while the other version is chosen: the gate writes nothing into a
+        // game that does not run it, neither the code nor the human's attachment, so both
+        // stay and the player is told.
         EXPECT_FALSE(holding);
         EXPECT_FALSE(manipProc);
         EXPECT_EQ(sim_->openHandles(), 0u);
         EXPECT_EQ(carryCode(), kNops);
+        EXPECT_NE(attachedTo(thing), 0u);
       } else {
         expectIdle();
       }
-      if (c.ending == Ending::drop || c.ending == Ending::playerBoards ||
-          c.ending == Ending::versionChange) {
+      if (c.ending == Ending::drop || c.ending == Ending::playerBoards) {
         EXPECT_EQ(attachedTo(thing), 0u);
       }
       if (c.ending == Ending::drop) {

@@ -135,6 +135,29 @@ TEST_F(Effects, HeldValuesAreWrittenEveryTickInFront) {
   EXPECT_EQ(writes()[0], W(0xB7CE50, std::int32_t{999999999}));
 }
 
+// A clock frozen by a Set while the day list had no selection holds its hour and minute and
+// no day: the held day is none of the game's 1..7 (Sunday..Saturday), the game's day stays.
+TEST_F(Effects, AFrozenClockWithoutADayWritesNoDay) {
+  for (const std::uint8_t day : {0, 8, 255, 1, 7}) {
+    SCOPED_TRACE(int(day));
+    clockFreeze = true;
+    clockDay = day, clockHour = 21, clockMinute = 7;
+    Log expected{W(0xB70153, std::uint8_t{21}), W(0xB70152, std::uint8_t{7})};
+    if (day >= 1 && day <= 7) expected.insert(expected.begin(), W(0xB7014E, day));
+    EXPECT_EQ(writes(), expected);
+  }
+}
+
+// A vehicle colour no box shows is kept on no vehicle; black (0) is a colour like any other.
+TEST_F(Effects, OnlyTheColoursTheBoxesShowAreKept) {
+  seatPlayer();
+  autoCarColors = true;
+  carColor1 = kNoCarColor, carColor2 = 0;
+  EXPECT_EQ(writes(), Log{W(kSeedVehicle + 0x435, std::uint8_t{0})});
+  carColor1 = 0, carColor2 = kNoCarColor;
+  EXPECT_EQ(writes(), Log{W(kSeedVehicle + 0x434, std::uint8_t{0})});
+}
+
 TEST_F(Effects, VersionOffsetsOfTheHeldValues) {
   startGame(true);
   weatherFreeze = derailFreeze = airRaidOn = true;
@@ -461,9 +484,9 @@ TEST_F(Effects, HealthCarIsKeptWhileItIsThere) {
   EXPECT_EQ(writes(), Log{});
 }
 
-// The game gone while the tick reads: every pointer read is 0 and nothing is written through
-// one; only the fixed addresses of the game's data are. No block of ours is written into a game
-// that cannot be read: nothing tells that it is of the chosen version.
+// The game's reads failing while the tick reads: every pointer read is 0 and nothing is written
+// through one; only the fixed addresses of the game's data are, and the freeze's switch, a block
+// of ours in a game known to be the chosen version, is cleared as the freeze lets go.
 TEST_F(Effects, FailedReadsLeaveNoPointerToWriteThrough) {
   seatPlayer();
   lastCar = healthCar = kSeedVehicle;
@@ -474,6 +497,9 @@ TEST_F(Effects, FailedReadsLeaveNoPointerToWriteThrough) {
   fastRunApplied = true;
   const THotkey nitro = makeHotkey(F7, F7);
   pressHeld(kNitroSlot, nitro);
+  // The game was known to be the chosen version before its reads began to fail (a game that
+  // could never be read gets nothing at all).
+  ASSERT_TRUE(findAndOpenGame(ByTitle::No).runsChosenVersion());
   FailingReads failing(*sim_);
   const Log lines = writes();
   for (const auto& line : lines) {
@@ -481,7 +507,7 @@ TEST_F(Effects, FailedReadsLeaveNoPointerToWriteThrough) {
     EXPECT_LT(at, plat::kSeedPed) << line;
   }
   EXPECT_TRUE(has(lines, W(0xB7CDB8, 0.0f)));  // the run speed given back
-  EXPECT_FALSE(has(lines, W(gameAddrs.freezeFlagAddr, std::uint8_t{0})));
+  EXPECT_TRUE(has(lines, W(gameAddrs.freezeFlagAddr, std::uint8_t{0})));
   EXPECT_FALSE(freezeOn);  // no matrix: let go
 }
 

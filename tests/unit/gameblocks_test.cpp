@@ -125,31 +125,20 @@ TEST(GameBlocks, EveryBlockOfBothVersionsInItsOrder) {
       {"bikeJumpFactor", 0x5DF909, 0x67A87A, 4, 4, K::factor},
       {"punchFactor", 0x857668, 0x8E5420, 4, 4, K::factor},
       {"handling", 0x857664, 0x8576C4, 4, 4, K::factor},
-      {"hudVar0", 0x8575AC, 0x8577A4, 4, 4, K::value},
-      {"hudVar1", 0x8575B0, 0x8577A8, 4, 4, K::value},
-      {"hudVar2", 0x8575B4, 0x8577AC, 4, 4, K::value},
-      {"hudVar3", 0x8575B8, 0x8577B0, 4, 4, K::value},
-      {"hudVar4", 0x8575BC, 0x8577B4, 4, 4, K::value},
-      {"hudVar5", 0x8575C0, 0x8577B8, 4, 4, K::value},
-      {"hudVar6", 0x8575C4, 0x8577BC, 4, 4, K::value},
-      {"hudVar7", 0x8575C8, 0x8577C0, 4, 4, K::value},
-      {"hudVar8", 0x8575CC, 0x8577C4, 4, 4, K::value},
-      {"hudVar9", 0x8575D0, 0x8577C8, 4, 4, K::value},
-      {"hudVar10", 0x8575D4, 0x8577CC, 4, 4, K::value},
-      {"hudVar11", 0x8575D8, 0x8577D0, 4, 4, K::value},
-      {"hudVar12", 0x8575DC, 0x8577D4, 4, 4, K::value},
-      {"hudVar13", 0x8575E0, 0x8577D8, 4, 4, K::value},
-      {"hudVar14", 0x8575E4, 0x8577DC, 4, 4, K::value},
-      {"hudVar15", 0x8575E8, 0x8577E0, 4, 4, K::value},
+      {"hudVar0", 0x8575AC, 0x8577A4, 8, 8, K::value},
+      {"hudVar2", 0x8575B4, 0x8577AC, 8, 8, K::value},
+      {"hudVar4", 0x8575BC, 0x8577B4, 8, 8, K::value},
+      {"hudVar6", 0x8575C4, 0x8577BC, 8, 8, K::value},
+      {"hudVar8", 0x8575CC, 0x8577C4, 8, 8, K::value},
+      {"hudVar10", 0x8575D4, 0x8577CC, 8, 8, K::value},
+      {"hudVar12", 0x8575DC, 0x8577D4, 8, 8, K::value},
+      {"hudVar14", 0x8575E4, 0x8577DC, 8, 8, K::value},
       {"hudVar16", 0x8575EC, 0x8577E4, 4, 4, K::value},
-      {"hudVar17", 0x8575F0, 0x8577E8, 4, 4, K::value},
-      {"hudVar18", 0x8575F4, 0x8577EC, 4, 4, K::value},
+      {"hudVar17", 0x8575F0, 0x8577E8, 8, 8, K::value},
       {"hudVar19", 0x8575F8, 0x8577F0, 4, 4, K::value},
-      {"hudVar20", 0x8575FC, 0x8577F4, 4, 4, K::value},
-      {"hudVar21", 0x857600, 0x8577F8, 4, 4, K::value},
+      {"hudVar20", 0x8575FC, 0x8577F4, 8, 8, K::value},
       {"hudVar22", 0x857604, 0x8577FC, 4, 4, K::value},
-      {"hudVar23", 0x857608, 0x857800, 4, 4, K::value},
-      {"hudVar24", 0x85760C, 0x857804, 4, 4, K::value},
+      {"hudVar23", 0x857608, 0x857800, 8, 8, K::value},
   };
   for (const bool v101 : {false, true}) {
     const auto blocks = gameBlocks(v101);
@@ -242,14 +231,18 @@ TEST(GameBlocks, HudVariablesAreTheirOwnBytes) {
   for (const bool v101 : {false, true}) {
     SCOPED_TRACE(v101 ? "1.01" : "1.0");
     const GameAddrs a = addrsForVersion(v101);
+    // The variables side by side, an element's X and Y one block of 8 bytes, the lone Ys
+    // (the street name, the message, the weapon icon's second Y) one of 4.
+    const std::set<std::size_t> pairs{0, 2, 4, 6, 8, 10, 12, 14, 17, 20, 23}, lone{16, 19, 22};
     for (std::size_t i = 0; i < a.hudVarAddr.size(); ++i) {
-      const GameBlock* b = findGameBlock(v101, "hudVar" + std::to_string(i));
-      ASSERT_NE(b, nullptr) << i;
-      EXPECT_EQ(b->start, a.hudVarAddr[i]);
-      EXPECT_EQ(b->length, 4u);
       if (i > 0) {
-        EXPECT_EQ(b->start, a.hudVarAddr[i - 1] + 4);
+        EXPECT_EQ(a.hudVarAddr[i], a.hudVarAddr[i - 1] + 4) << i;
       }
+      const GameBlock* b = findGameBlock(v101, "hudVar" + std::to_string(i));
+      ASSERT_EQ(b != nullptr, pairs.contains(i) || lone.contains(i)) << i;
+      if (!b) continue;
+      EXPECT_EQ(b->start, a.hudVarAddr[i]);
+      EXPECT_EQ(b->length, lone.contains(i) ? 4u : 8u) << i;
     }
     for (const BlockOverlap& o : overlappingBlocks(v101)) {
       EXPECT_FALSE(o.first.starts_with("hudVar")) << o.first << " / " << o.second;

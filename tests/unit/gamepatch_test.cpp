@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/gameaccess.h"
+#include "game/gamecode.h"
 #include "game/gamelayout.h"
 #include "game/gamepatch.h"
 #include "game/x86code.h"
@@ -308,18 +309,18 @@ TEST_F(GameTypesTest, GuardWritesOnlyOverTheOtherSide) {
   EXPECT_EQ(sim_->takeLog(), Log{});
 }
 
+// A constant of the game in a read-only page (one of the Mega-Tank's Singles, 0.015).
 TEST_F(GameTypesTest, ProtectedPatchRestoresThePageProtection) {
-  static constexpr Code<4> kDefault{0x6F, 0x12, 0x03, 0x3C};  // 0.008f
-  static constexpr Code<4> kLow{0x6F, 0x12, 0x83, 0x3B};      // 0.004f
-  const Patch gravity{&GameAddrs::gravityAddr, kDefault, kLow, Protect::yes};
+  static constexpr Code<4> kLow{0x6F, 0x12, 0x83, 0x3B};  // 0.004f
+  const Patch constant{origcode::megaTankC.at, origcode::megaTankC.code, kLow, Protect::yes};
   GameHandle game = start(false);
-  EXPECT_EQ(gravity.state(game), PatchState::off);
-  EXPECT_EQ(gravity.applyGuarded(game), GuardResult::written);
-  EXPECT_EQ(sim_->takeLog(), (Log{"protect 0x00863984 4 0x40 old 0x02",
-                                  W(0x863984, bytesOf(kLow)),
-                                  "protect 0x00863984 4 0x02 old 0x40"}));
-  EXPECT_EQ(sim_->game()->memory->protection(0x863984), plat::kPageReadOnly);
-  EXPECT_TRUE(gravity.isOn(game));
+  EXPECT_EQ(constant.state(game), PatchState::off);
+  EXPECT_EQ(constant.applyGuarded(game), GuardResult::written);
+  EXPECT_EQ(sim_->takeLog(), (Log{"protect 0x0087106C 4 0x40 old 0x02",
+                                  W(0x87106C, bytesOf(kLow)),
+                                  "protect 0x0087106C 4 0x02 old 0x40"}));
+  EXPECT_EQ(sim_->game()->memory->protection(0x87106C), plat::kPageReadOnly);
+  EXPECT_TRUE(constant.isOn(game));
 }
 
 // --- Hooks -----------------------------------------------------------------------------------

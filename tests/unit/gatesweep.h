@@ -1,12 +1,13 @@
 // A watch over every write the program makes into the simulated game, holding each to the
 // game gate's rules as the game sees it (the bytes before the write, read first):
+// - nothing at all is written into a game of another version than the chosen one;
 // - nothing is written below 0x10000 (a field of an object behind a 0 pointer);
 // - a write that touches a block of the chosen version's layout table lies wholly in that one
 //   block;
-// - any other write into the game's code section is code: only into a game of the chosen
-//   version, and only over bytes that are the chosen version's own (as a fresh game of it holds
-//   them) or ours (what the program wrote there before); a site of the address table whose own
-//   bytes are not known (the HUD's operands, the shoes' models) takes any value;
+// - any other write into the game's code section is code: only over bytes that are the chosen
+//   version's own (as a fresh game of it holds them) or ours (what the program wrote there
+//   before); a site of the address table whose own bytes are not known (the HUD's operands, the
+//   shoes' models) takes any value;
 // - no text goes into the game's help box after a write of the same action (a GameAction, or
 //   none) failed.
 // Install it over the running simulation once the game is started; mark each action's start:
@@ -81,13 +82,13 @@ class GateWatch : public PlatformDecorator {
   // Every write seen so far, "write 00857454 4" or "write-failed ...", for a failure's message.
   const std::vector<std::string>& writes() const { return writes_; }
 
-  bool writeMemory(plat::ProcessHandle h, plat::GameAddr a, const void* d, std::size_t s,
+  bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a, const void* d, std::size_t s,
                    std::size_t* t) override {
     std::vector<std::uint8_t> before(s);
     std::size_t read = 0;
     const bool readable = sim_.readMemory(h, a, before.data(), s, &read);
     check(a, s, readable ? &before : nullptr);
-    const bool went = PlatformDecorator::writeMemory(h, a, d, s, t);
+    const bool went = PlatformDecorator::writeMemory(k, h, a, d, s, t);
     writes_.push_back(std::string(went ? "write " : "write-failed ") + sim::hex8(a) + " " +
                       std::to_string(s));
     if (went) {
@@ -122,6 +123,8 @@ class GateWatch : public PlatformDecorator {
 
   void check(Addr at, std::size_t size, const std::vector<std::uint8_t>* before) {
     const std::uint64_t end = std::uint64_t{at} + size;
+    // A game of another version gets nothing at all: a field, a block or code.
+    if (!sameVersion_) return fault("a write into a game of another version", at, size);
     if (at < 0x10000) fault("a write below 0x10000", at, size);
     if (at == chosen_.at(fixed::helpBoxText) && failedIn_.contains(GameAction::current()))
       fault("a text shown after a failed write of its action", at, size);
@@ -136,7 +139,6 @@ class GateWatch : public PlatformDecorator {
     const bool inCode = at < chosen_.at(fixed::codeSectionEnd) &&
                         end > chosen_.at(fixed::codeSectionStart);
     if (inBlock || !inCode) return;
-    if (!sameVersion_) return fault("code written into a game of another version", at, size);
     if (!before) return fault("code written over bytes it could not read", at, size);
     if (std::ranges::find(operands_, at) != operands_.end()) return;
     for (std::size_t i = 0; i < size; ++i) {

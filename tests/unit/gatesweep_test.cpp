@@ -2,9 +2,10 @@
 // watch (gatesweep.h): a sound game on foot and in a vehicle; a game of the other version than
 // the chosen one; the player, the human he aims at, his vehicle, the last vehicle and the
 // carried human each ending in memory the game has not mapped part-way; the player's ped
-// changing between two presses. Every write the game sees keeps the gate's rules, and a row
-// over a cut object shows a text only when it made every write it makes over the same object
-// whole (at the same address, nothing unmapped).
+// changing between two presses. Every write the game sees keeps the gate's rules (a game of the
+// other version gets no write and no keystroke, and its player is told once wherever a sound
+// game got something from the row), and a row over a cut object shows a text only when it
+// made every write it makes over the same object whole (at the same address, nothing unmapped).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "dispatcher/rows/cheatcoderows.h"
 #include "gatesweep.h"
 #include "info/trainerflags.h"
+#include "main/texts.h"
 #include "worldrows_fixture.h"
 
 namespace quarnel::test {
@@ -170,6 +172,17 @@ class GateSweep : public WorldRowsTest, public ::testing::WithParamInterface<std
   bool ownPrograms_ = false;
 };
 
+int toldIn(const std::vector<std::string>& lines) {
+  return static_cast<int>(std::ranges::count_if(lines, [](const std::string& line) {
+    return line.find(wrongVersionMsg) != std::string::npos;
+  }));
+}
+int keystrokesIn(const std::vector<std::string>& lines) {
+  return static_cast<int>(std::ranges::count_if(lines, [](const std::string& line) {
+    return line.starts_with("keystroke") || line.starts_with("msg WM_");
+  }));
+}
+
 // A toggle row that shows its off text for every result but on says nothing of success.
 bool claimsNothing(std::uint16_t slot, const std::string& message) {
   const ToggleRowMessages* row = toggleRowOfSlot(slot);
@@ -185,6 +198,18 @@ TEST_P(GateSweep, EveryWriteKeepsTheGateAndEveryTextIsEarned) {
       SCOPED_TRACE(std::string(c.name) + (v101 ? ", 1.01 chosen" : ", 1.0 chosen"));
       const Run r = run(*row, v101, c, c.cut == Object::none);
       EXPECT_EQ(r.faults, std::vector<std::string>{});
+      if (c.otherVersion) {
+        // Nothing at all, keys included; told once where a sound game got something.
+        const Run sound = run(*row, v101, c.inVehicle ? kCases[1] : kCases[0], true);
+        EXPECT_EQ(keystrokesIn(r.outcome.all), 0);
+        EXPECT_FALSE(r.outcome.shown);
+        const int told = toldIn(r.outcome.all);
+        if (!sound.outcome.writes.empty() || sound.outcome.shown ||
+            keystrokesIn(sound.outcome.all) > 0)
+          EXPECT_EQ(told, 1);
+        else
+          EXPECT_LE(told, 1);
+      }
       if (c.cut == Object::none) continue;
       const Run whole = run(*row, v101, c, true);
       EXPECT_EQ(whole.faults, std::vector<std::string>{});

@@ -92,18 +92,28 @@ class HudRows : public DispatcherTest {
       lines.push_back(W(hudSite(v101, kWeaponPlusYSite), varAt(v101, kWeaponPlusYVar)));
     return lines;
   }
+  // Two values side by side, as one write.
+  template <class X>
+  static std::string pairWrite(Addr at, X x, float y) {
+    Bytes bytes(8);
+    std::memcpy(bytes.data(), &x, 4);
+    std::memcpy(bytes.data() + 4, &y, 4);
+    return W(at, bytes);
+  }
   Log valueWrites(const ElementSpec& e, bool v101, float x, float y) {
     Log lines;
-    // Each variable is a block of its own: x and y go in as two writes.
-    if (e.xKey) lines.push_back(W(varAt(v101, e.xVar), x));
-    lines.push_back(W(varAt(v101, e.yVar), y));
+    // An element's X and Y are one block: they go in as one write of 8 bytes.
+    if (e.xKey)
+      lines.push_back(pairWrite(varAt(v101, e.xVar), x, y));
+    else
+      lines.push_back(W(varAt(v101, e.yVar), y));
     if (e.slot == 323) lines.push_back(W(varAt(v101, kWeaponPlusYVar), y + 23.0f));
     return lines;
   }
   Log radioWrites(bool v101, std::int32_t x, float y) {
     return {W(radioSite(v101, kRadioXSite), varAt(v101, kRadioXVar)),
             W(radioSite(v101, kRadioYSite), varAt(v101, kRadioYVar)),
-            W(varAt(v101, kRadioXVar), x), W(varAt(v101, kRadioYVar), y)};
+            pairWrite(varAt(v101, kRadioXVar), x, y)};
   }
   Log framed(const Log& inner) {
     Log lines{openLine()};

@@ -608,7 +608,10 @@ TEST_F(LangTest, HelpButtonsShowTheirTextInAnInformationBox) {
       EXPECT_EQ(box.buttons, plat::MsgButtons::Ok);
     }
   }
-  EXPECT_TRUE(sim_->takeLog().size() >= 29u);  // no game access: only the boxes
+  // No game access: the log holds the boxes and nothing else (no open, no write).
+  const auto lines = sim_->takeLog();
+  EXPECT_EQ(lines.size(), 3 * helpButtons().size());
+  for (const std::string& line : lines) EXPECT_TRUE(line.starts_with("msgbox ")) << line;
 }
 
 TEST_F(LangTest, RadioRowAndTargetRowShareOneHelpText) {
@@ -624,14 +627,14 @@ TEST_F(LangTest, RadioRowAndTargetRowShareOneHelpText) {
 
 TEST(TextTables, CountsOfThePanelsAndTheToolWindowsTexts) {
   // The panel's switch: message texts, main window, about box, key dialog, panel, lists.
-  EXPECT_EQ(messageTexts().size(), 20u);
+  EXPECT_EQ(messageTexts().size(), 21u);
   EXPECT_EQ(mainTexts().size() + aboutTexts().size() + keyDialogTexts().size(), 21u);
   EXPECT_EQ(panelTexts().size(), 29u);
   EXPECT_EQ(RecruitWeapons.size() + WeekDays.size() + WeatherNames.size(), 96u);
   EXPECT_EQ(messageTexts().size() + mainTexts().size() + aboutTexts().size() +
                 keyDialogTexts().size() + panelTexts().size() + RecruitWeapons.size() +
                 WeekDays.size() + WeatherNames.size(),
-            166u);
+            167u);
   // The tool windows' routines, and the playlist's refusal of a track its code page cannot
   // hold.
   EXPECT_EQ(teleporterTexts().size() + garageTexts().size() + statsTexts().size() +

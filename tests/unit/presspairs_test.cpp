@@ -12,6 +12,7 @@
 #include "dispatcher/carry.h"
 #include "dispatcher/rows/cheatcoderows.h"
 #include "move_fixture.h"
+#include "platform_decorator.h"
 
 namespace quarnel::test {
 namespace {
@@ -94,6 +95,34 @@ TEST_F(PressPairs, ACodeRowWithoutACodeTypesNothingOfAnEarlierPress) {
                                         }),
                   14) << "BLUESUEDESHOES, once";
       }
+    }
+  }
+}
+
+// "... is Everywhere" whose model cannot be written (each of the three in turn, the game's page
+// taken away there): no model after it is written, and the code is not typed, since the game
+// would give its own models; once the page is back the row types its code once.
+TEST_F(PressPairs, ACodeRowWhoseWriteFailedTypesNothing) {
+  for (const bool v101 : {false, true}) {
+    for (std::size_t refused = 0; refused < models().size(); ++refused) {
+      SCOPED_TRACE(testing::Message() << "model " << refused + 1 << (v101 ? ", 1.01" : ", 1.0"));
+      startGame(v101);
+      modelsTyped();
+      const Addr site = gameAddrs.at(fixed::suedeShoesModelSites[refused]);
+      {
+        WritesFailIn failing(*sim_, site, site + 4);
+        const Acted a = pressed(82);
+        for (const std::string& line : a.lines) {
+          EXPECT_FALSE(line.starts_with("keystroke") || line.starts_with("msg ")) << line;
+          EXPECT_LT(writtenAt(line), site) << line;
+        }
+      }
+      const Acted again = pressed(82);
+      EXPECT_EQ(std::ranges::count_if(again.lines,
+                                      [](const std::string& l) {
+                                        return l.starts_with("keystroke down");
+                                      }),
+                14) << "BLUESUEDESHOES, once";
     }
   }
 }

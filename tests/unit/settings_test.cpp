@@ -342,8 +342,10 @@ TEST_F(SettingsTest, EveryKeyOutOfRangeReachesNothingOutOfRange) {
     put(text);
     resetAllUnits();
     start();
-    EXPECT_LT(carColor1, kCarColorCount);
-    EXPECT_LT(carColor2, kCarColorCount);
+    // A colour the box cannot show is not applied: the panel and the effects agree.
+    for (const auto& [color, combo] :
+         {std::pair{carColor1, infofrm->colorCombo1}, std::pair{carColor2, infofrm->colorCombo2}})
+      EXPECT_EQ(color, combo->itemIndex() >= 0 ? combo->itemIndex() : kNoCarColor);
     EXPECT_GE(shotQuality, infofrm->quality->min());
     EXPECT_LE(shotQuality, infofrm->quality->max());
     EXPECT_GE(infofrm->width(), 468);
@@ -358,6 +360,28 @@ TEST_F(SettingsTest, EveryKeyOutOfRangeReachesNothingOutOfRange) {
         EXPECT_LE(std::get<std::int32_t>(v), 0xFF'FF'FF) << key.name;
       }
     }
+    stop();
+  }
+}
+
+// The vehicle colours of the file are the box's items 0..126, black (0) among them; any other
+// number selects nothing, and the effects then keep no colour of that part.
+TEST_F(SettingsTest, VehicleColoursAreWhatTheBoxesShow) {
+  struct Case {
+    const char* text;
+    int index;  // -1: no selection
+  };
+  for (const Case& c : {Case{"0", 0}, Case{"126", 126}, Case{"15", 15}, Case{"127", -1},
+                        Case{"200", -1}, Case{"-1", -1}, Case{"x", 15}}) {
+    SCOPED_TRACE(c.text);
+    put("[Main]\r\nAutoCarColors=1\r\nCarColor1=" + std::string(c.text) + "\r\nCarColor2=" +
+        c.text + "\r\n");
+    resetAllUnits();
+    start();
+    EXPECT_EQ(infofrm->colorCombo1->itemIndex(), c.index);
+    EXPECT_EQ(infofrm->colorCombo2->itemIndex(), c.text == std::string("x") ? 20 : c.index);
+    EXPECT_EQ(carColor1, c.index >= 0 ? c.index : kNoCarColor);
+    EXPECT_TRUE(autoCarColors);
     stop();
   }
 }

@@ -119,7 +119,7 @@ TEST_F(ShellTest, TypeCheatByWindowMessages) {
   sim_->setGameForeground(false);
   sim_->takeLog();
   mainfrm->TypeCheat("HE");
-  EXPECT_EQ(events(), (Log{"front",
+  EXPECT_EQ(events(), (Log{"open 1234 0x1F0FFF", "close 1234", "front",
                            "msg WM_KEYDOWN 0x48 0xFF230001", "sleep 5",
                            "msg WM_CHAR 0x48 0xFF230001", "sleep 5",
                            "msg WM_KEYUP 0x48 0xFF230001", "sleep 5",
@@ -131,11 +131,12 @@ TEST_F(ShellTest, TypeCheatByWindowMessages) {
 TEST_F(ShellTest, TypeCheatByKeyStrokesForAnyOtherMethod) {
   for (std::uint8_t method : {0, 2, 3}) {
     typeMethod = method;
-    sim_->startGame(false, false);
+    const std::string pid = std::to_string(sim_->startGame(false, false));
     sim_->takeLog();
     mainfrm->TypeCheat("A");
-    EXPECT_EQ(events(), (Log{"front", "keystroke down 0x41 0x0", "sleep 80",
-                             "keystroke up 0x41 0x0", "sleep 80"}))
+    EXPECT_EQ(events(), (Log{"open " + pid + " 0x1F0FFF", "close " + pid, "front",
+                             "keystroke down 0x41 0x0", "sleep 80", "keystroke up 0x41 0x0",
+                             "sleep 80"}))
         << "method " << int(method);
   }
 }
@@ -168,8 +169,31 @@ TEST_F(ShellTest, TypingWaitTypesTheCodeOnceTheKeyIsUp) {
   clock_->advance(15);
   EXPECT_FALSE(mainfrm->Timer2.enabled());
   EXPECT_TRUE(mainfrm->Timer1.enabled());
-  EXPECT_EQ(events(), (Log{"front", "keystroke down 0x42 0x0", "sleep 80",
-                           "keystroke up 0x42 0x0", "sleep 80"}));
+  EXPECT_EQ(events(), (Log{"open 1234 0x1F0FFF", "close 1234", "front",
+                           "keystroke down 0x42 0x0", "sleep 80", "keystroke up 0x42 0x0",
+                           "sleep 80"}));
+}
+
+// A code typed is let into the game as a write is: not into a game of the other version (its
+// player told once, after the typing's action), and not for an action whose write did not go in.
+TEST_F(ShellTest, TypeCheatTypesNothingIntoAGameTheGateRefusesNorAfterAFailedWrite) {
+  sim_->startGame(true, false);  // 1.01, with 1.0 chosen
+  sim_->takeLog();
+  mainfrm->TypeCheat("HESOYAM");
+  mainfrm->TypeCheat("HESOYAM");
+  EXPECT_EQ(events(), (Log{"open 1234 0x1F0FFF", "close 1234", "open 1234 0x1F0FFF",
+                           "close 1234"}));
+  clock_->advance(1);
+  EXPECT_EQ(events(), Log{"msgbox \"Error\" \"" + wrongVersionMsg + "\" -> ok"});
+
+  sim_->startGame(false, false);
+  sim_->takeLog();
+  {
+    const GameAction press;
+    EXPECT_FALSE(findAndOpenGame(ByTitle::No).write<std::uint32_t>(0x7FFF0000, 1));
+    mainfrm->TypeCheat("HESOYAM");
+  }
+  for (const std::string& line : events()) EXPECT_FALSE(line.starts_with("keystroke")) << line;
 }
 
 TEST_F(ShellTest, ReleaseWaitClosesTheKeptHandleAndRestartsTheTimers) {

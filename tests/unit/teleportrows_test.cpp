@@ -3,6 +3,8 @@
 // interior steps, the tuning-garage trip and the two rows that add to the teleporter's list.
 #include <gtest/gtest.h>
 
+#include "main/texts.h"
+
 #include <cmath>
 #include <optional>
 #include <set>
@@ -547,25 +549,55 @@ TEST_F(TeleportRowsTest, AddingTheCurrentPlaceWithoutAPlaceToReadAddsNothing) {
 }
 
 // The running game has the other title (SA-MP's while the trainer is set for the single
-// game, or the reverse): it is not the chosen one, so the two rows that read the place read
-// nothing, add nothing and write nothing into it, not even a message that it is not running.
-TEST_F(TeleportRowsTest, AGameOfTheOtherTitleGetsNothingWritten) {
+// game, or the reverse). The current place (F4) is the teleporter's "Current": it asks whether
+// to start the game of the chosen title, and with the answer No adds nothing and writes
+// nothing. The camera's place reads the game in front, which runs the chosen version: its
+// point is added.
+TEST_F(TeleportRowsTest, AGameOfTheOtherTitle) {
   for (const bool sampChosen : {false, true}) {
-    for (const int slot : {kTeleporterSlot, kTeleporterCameraSlot}) {
-      SCOPED_TRACE(std::to_string(slot) + (sampChosen ? " SA-MP chosen" : " single chosen"));
-      startGame(false, sampChosen);
-      sim_->stopGame();
-      pid_ = sim_->startGame(false, !sampChosen);
-      telAddedByKey = false;
-      log();
-      pressSlot(slot);
-      for (const std::string& line : log()) {
-        EXPECT_FALSE(line.starts_with("write")) << line;
-        EXPECT_FALSE(line.starts_with("msgbox")) << line;
-      }
-      EXPECT_EQ(telfrm->Tree.totalCount(), 0);
-      EXPECT_FALSE(telAddedByKey);
+    SCOPED_TRACE(sampChosen ? "SA-MP chosen" : "single chosen");
+    startGame(false, sampChosen);
+    sim_->stopGame();
+    pid_ = sim_->startGame(false, !sampChosen);
+    telAddedByKey = false;
+    sim_->queueAnswer({plat::MsgResult::No});
+    log();
+    pressSlot(kTeleporterSlot);
+    Log boxes;
+    for (const std::string& line : log()) {
+      EXPECT_FALSE(line.starts_with("write")) << line;
+      if (line.starts_with("msgbox")) boxes.push_back(line);
     }
+    EXPECT_EQ(boxes, Log{R"(msgbox "Running GTA: SA" "GTA: San Andreas is not running!\r\n\r\nWant to start her?" -> no)"});
+    EXPECT_EQ(telfrm->Tree.totalCount(), 0);
+    EXPECT_FALSE(telAddedByKey);
+
+    pressSlot(kTeleporterCameraSlot);
+    EXPECT_EQ(telfrm->Tree.totalCount(), 1);
+    EXPECT_TRUE(telAddedByKey);
+    telfrm->Tree.clear();
+  }
+}
+
+// A game of the other version: neither row reads a place from it, adds a point or writes
+// anything into it; its player is told once.
+TEST_F(TeleportRowsTest, AGameOfTheOtherVersionGivesNoPoint) {
+  for (const int slot : {kTeleporterSlot, kTeleporterCameraSlot}) {
+    SCOPED_TRACE(slot);
+    startGame(false);
+    sim_->stopGame();
+    pid_ = sim_->startGame(true, false);
+    telAddedByKey = false;
+    log();
+    pressSlot(slot);
+    int told = 0;
+    for (const std::string& line : log()) {
+      EXPECT_FALSE(line.starts_with("write")) << line;
+      told += line.find(wrongVersionMsg) != std::string::npos;
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(telfrm->Tree.totalCount(), 0);
+    EXPECT_FALSE(telAddedByKey);
   }
 }
 

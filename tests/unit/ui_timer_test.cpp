@@ -29,6 +29,26 @@ class TimerTest : public UiTest {
 
 using Ticks = std::vector<std::string>;
 
+// A posted call runs once the event in progress has ended: at the next advance, before the
+// timers, and after the timer whose handler posted it; one posted by a posted call in the
+// same pass.
+TEST_F(TimerTest, PostedCallsRunOnceAfterTheEventThatPostedThem) {
+  Timer& t = timer("T", 10);
+  t.onTimer = [this](Component&) {
+    ticks_.push_back("T@" + now());
+    post([this] { ticks_.push_back("after T@" + now()); });
+  };
+  post([this] {
+    ticks_.push_back("first@" + now());
+    post([this] { ticks_.push_back("second@" + now()); });
+  });
+  EXPECT_EQ(takeTicks(), Ticks{});
+  clock_->advance(10);
+  EXPECT_EQ(takeTicks(), (Ticks{"first@0", "second@0", "T@10", "after T@10"}));
+  clock_->advance(5);
+  EXPECT_EQ(takeTicks(), Ticks{});
+}
+
 TEST_F(TimerTest, NewTimerHasTheLibraryDefaults) {
   Timer& t = form_.add<Timer>("Timer7");
   EXPECT_EQ(t.interval(), 1000u);

@@ -50,7 +50,7 @@ TEST_F(UnitsTest, ResetGivesEveryUnitItsStartValues) {
     if constexpr (std::is_same_v<T, std::string>)
       member = "changed";
     else if constexpr (std::is_same_v<T, GameHandle>)
-      member = GameHandle(0);  // no game runs: the kept handles are tested elsewhere
+      member = GameHandle();  // no game runs: the kept handles are tested elsewhere
     else if constexpr (std::is_same_v<T, std::vector<std::string>>)
       member.push_back("changed");
     else if constexpr (std::is_same_v<T, TTextDraw>)

@@ -14,6 +14,7 @@
 #include "info/trainerflags.h"
 #include "game/gamelayout.h"
 #include "main/main.h"
+#include "main/texts.h"
 #include "game_fixture.h"
 #include "toggle_fixture.h"
 #include "x86/game_code.h"
@@ -143,6 +144,36 @@ TEST_F(Reading, LabelsTakeTheStateOfTheGameInBothVersions) {
         EXPECT_EQ(readFrom(c.slot, before), c.keeps ? before : c.expected);
         EXPECT_EQ(log(), readOnly());  // read, never written
       }
+}
+
+// A game of the other version is read from no more: whatever it holds at the chosen version's
+// places, no description is painted on from it, no value control is refilled from it, nothing
+// is written, and its player is told once.
+TEST_F(Reading, AGameOfTheOtherVersionPaintsNothingOnAndRefillsNothing) {
+  // The cases whose state is the trainer's own, not the game's.
+  const std::vector<int> trainersOwn{230, 233, 291, 288, 277, 378};
+  for (const bool chosenV101 : {false, true}) {
+    for (const LabelCase& c : kLabelCases) {
+      if (std::ranges::count(trainersOwn, c.slot)) continue;
+      SCOPED_TRACE(std::string(c.what) + (chosenV101 ? " (1.01 chosen)" : " (1.0 chosen)"));
+      startGame(!chosenV101);
+      quarnel::ChangeVersion(chosenV101);
+      trainerOn = true;
+      fastRunOn = speedoOn = coordsOn = syncTimeOn = false;
+      mainfrm->Timer13.setEnabled(false);
+      c.game(*this, chosenV101);
+      pokeValue(gameAddrs.at(fixed::maxHealthAddr), 1265.0f);
+      infofrm->mhSpin->setValue(100);
+      EXPECT_EQ(readFrom(c.slot, kRed), kText);
+      EXPECT_EQ(readFrom(c.slot, kText), kText);
+      EXPECT_EQ(infofrm->mhSpin->value(), 100);
+      EXPECT_EQ(log(), (Log{open(), close(), open(), close()}));  // read, never written
+      clock_->advance(1);
+      const Log after = log();
+      EXPECT_EQ(std::ranges::count(after, "msgbox \"Error\" \"" + wrongVersionMsg + "\" -> ok"), 1);
+      for (const std::string& line : after) EXPECT_FALSE(line.starts_with("write")) << line;
+    }
+  }
 }
 
 // Every row the panel paints from one of the game's cheat bytes, by slot, with its byte (1.0;

@@ -131,6 +131,10 @@ const std::vector<EditCase>& editCases() {
       {"CarColoursHeldWithoutGameAccess",
        {{"colorCombo2", "7"}, {"autocolorsCheck", "1"}}, {}, "colorCombo1", 5, {},
        {{"carColor1", "5"}, {"carColor2", "7"}, {"autoCarColors", "1"}}, true},
+      // Black, item 0 of both boxes, is a colour like the others.
+      {"CarColoursBlackIsAColour",
+       {{"colorCombo2", "0"}, {"autocolorsCheck", "1"}}, {}, "colorCombo1", 0, {},
+       {{"carColor1", "0"}, {"carColor2", "0"}, {"autoCarColors", "1"}}, true},
       {"FreezeCoordinatesReleaseTheFrozen",
        {}, {kCave}, "frlastcarCheck", -1, {{0x857610, 0x857714, "00"}}},
       {"FreezeCoordinatesOfAPlayer",

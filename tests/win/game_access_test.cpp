@@ -39,11 +39,13 @@ class WinGameAccess : public testing::Test {
     chooseVersion(false, false);
   }
 
+  // Asked through a handle of the test's own: the gate hands out none of its.
   static DWORD protectionAt(const quarnel::GameMemory& game, Addr address) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, game.id().pid);
     MEMORY_BASIC_INFORMATION info{};
-    VirtualQueryEx(plat::win32::toHandle(game.handle()),
-                   reinterpret_cast<LPCVOID>(static_cast<std::uintptr_t>(address)), &info,
-                   sizeof info);
+    VirtualQueryEx(process, reinterpret_cast<LPCVOID>(static_cast<std::uintptr_t>(address)),
+                   &info, sizeof info);
+    CloseHandle(process);
     return info.Protect;
   }
 

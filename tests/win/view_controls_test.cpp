@@ -274,6 +274,22 @@ TEST_F(WinView, TimersRunOnWindowsTimersAndStopWhenDisabled) {
   EXPECT_EQ(counts_.timer, stopped);
 }
 
+// A call posted from a timer's handler runs after the handler has returned, once, from the
+// message loop.
+TEST_F(WinView, APostedCallRunsOnceAfterTheHandlerThatPostedIt) {
+  auto& timer = form_->add<ui::Timer>("tick");
+  timer.setInterval(20);
+  std::vector<std::string> order;
+  timer.onTimer = [&](ui::Component&) {
+    timer.setEnabled(false);
+    order.push_back("handler");
+    ui::post([&] { order.push_back("posted"); });
+    order.push_back("handler ends");
+  };
+  pump(300);
+  EXPECT_EQ(order, (std::vector<std::string>{"handler", "handler ends", "posted"}));
+}
+
 // A pacer that is enabled again, or given the interval it has, keeps its countdown: the
 // Windows timer is not set anew (SetTimer again would start the count from there).
 TEST_F(WinView, SameEnabledOrIntervalKeepsTheCountdownOfAWindowsTimer) {

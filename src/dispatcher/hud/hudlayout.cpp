@@ -1,6 +1,7 @@
 #include "dispatcher/hud/hudlayout.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -68,6 +69,10 @@ constexpr HudElement kElements[] = {
      true},
 };
 static_assert(std::size(kElements) == kHudElementCount);
+// An element's X and Y are neighbours: one block of the layout table, written at once.
+static_assert(std::ranges::all_of(kElements, [](const HudElement& e) {
+  return !e.both() || e.y.var == e.x.var + 1;
+}));
 
 }  // namespace
 
@@ -226,14 +231,15 @@ std::optional<HudPosition> readPosition(const GameMemory& game, const HudElement
 }
 
 void writePosition(const GameMemory& game, const HudElement& e, const HudPosition& p) {
-  if (e.xOnScreenWidth) {
-    game.writeBlock(varAddr(e.x.var), static_cast<std::int32_t>(p.xInt));
-    game.writeBlock(varAddr(e.y.var), p.y);
-  } else if (e.both()) {
-    // Each variable a block of its own: the pair goes in as two, each held to a finite value.
-    if (!allFinite(p.x) || !allFinite(p.y)) return;
-    game.writeBlock(varAddr(e.x.var), p.x);
-    game.writeBlock(varAddr(e.y.var), p.y);
+  if (e.both()) {
+    // X and Y side by side, one block written at once: the element never stands at a new X
+    // and its old Y. A Single that is not finite writes neither.
+    if (!allFinite(p.y) || (!e.xOnScreenWidth && !allFinite(p.x))) return;
+    const VarPair pair{e.xOnScreenWidth
+                           ? std::bit_cast<std::uint32_t>(static_cast<std::int32_t>(p.xInt))
+                           : std::bit_cast<std::uint32_t>(p.x),
+                       std::bit_cast<std::uint32_t>(p.y)};
+    game.writeBlock(varAddr(e.x.var), pair);
   } else {
     game.writeBlock(varAddr(e.y.var), p.y);
   }

@@ -58,20 +58,6 @@ OnFoot onFootWithLastVehicle(const GameMemory& game) {
 
 // --- Bring my last vehicle (232) -----------------------------------------------------------
 
-// Holds the car at `at` through the code cave, installing the cave first where it is missing;
-// false when the cave cannot go in (another toggle's live block lies where it goes).
-bool freezeAt(const GameMemory& game, Addr car, const Vec3& at) {
-  installCave(game);
-  if (!caveInstalled(game)) return false;
-  game.writeBlock(gameAddrs.frozenPosAddr, at);
-  game.writeBlock(gameAddrs.frozenEntAddr, car);
-  if (gameAddrs.inVehicleAddr) game.writeBlock(gameAddrs.inVehicleAddr, std::uint8_t{0});
-  game.writeBlock(gameAddrs.freezeFlagAddr, std::uint8_t{1});
-  frozenEnt = car;
-  freezeOn = true;
-  return true;
-}
-
 void bringLastVehicle(RowCall& call) {
   GameHandle game = openGame();
   const bool freeze = infofrm->frlastcarCheck->checked();
@@ -99,7 +85,7 @@ void bringLastVehicle(RowCall& call) {
   game.write(carMatrix + matrix::forwardY, cx);
   game.writeBytes(carMatrix + 0x08, std::array<std::uint8_t, 8>{});
   game.writeBytes(carMatrix + 0x18, std::array<std::uint8_t, 8>{});
-  if (freeze && freezeAt(game, car, at)) {
+  if (freeze && freezeAt(game, car, at, /*human=*/false)) {
     call.main.ShowText("Bring My Last Car to Me and Freeze");
   } else {
     call.main.ShowText("Bring My Last Car to Me");

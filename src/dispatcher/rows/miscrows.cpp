@@ -298,15 +298,12 @@ void pedsEverywhere(RowCall&) {
     if (!model) return;
     models[k] = *model < kFirstPedModel ? kSuedeShoesModels[k] : *model;
   }
+  // Operands of the cheat's code, any model before. After a write that did not go in nothing
+  // further goes, and the press's code is not typed: over models not written the game would
+  // give its own.
   GameHandle game = openGame();
-  for (std::size_t k = 0; k < models.size(); ++k) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&models[k]);
-    // An operand of the cheat's code, any model before: only the version is checked. The
-    // code typed over models not written would give the game's own.
-    if (!game.writeCode({gameAddrs.at(fixed::suedeShoesModelSites[k])},
-                        std::span(bytes, sizeof models[k])))
-      return;
-  }
+  for (std::size_t k = 0; k < models.size(); ++k)
+    game.writeOperand(gameAddrs.at(fixed::suedeShoesModelSites[k]), models[k]);
   cheatStr = std::string(kSuedeShoesCode);
 }
 

@@ -195,21 +195,6 @@ std::optional<Place> playerPlace(const GameMemory& game) {
   return p;
 }
 
-// The freeze holds `entity` at `pos`: the cave goes in first when it is not there. False when
-// the cave cannot go in (another toggle's live code lies where it goes).
-bool freezeAt(const GameMemory& game, Addr entity, const Vec3& pos, bool human) {
-  const CaveInstall cave = installCave(game);
-  if (cave == CaveInstall::blocked || cave == CaveInstall::writeFailed) return false;
-  game.writeBlock(gameAddrs.frozenPosAddr, pos);
-  game.writeBlock(gameAddrs.frozenEntAddr, entity);
-  if (gameAddrs.inVehicleAddr)
-    game.writeBlock(gameAddrs.inVehicleAddr, static_cast<std::uint8_t>(human ? 1 : 0));
-  game.writeBlock(gameAddrs.freezeFlagAddr, std::uint8_t{1});
-  frozenEnt = entity;
-  freezeOn = true;
-  return true;
-}
-
 void bring(RowCall& call) {
   const bool player = call.row.slot == kBringPlayerSlot;
   const ui::CheckBox& freezeBox = player ? *infofrm->frpedCheck : *infofrm->frxcarCheck;

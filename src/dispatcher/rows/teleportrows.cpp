@@ -92,26 +92,25 @@ void added(RowCall& call, const std::string& text) {
   show(call, text);
 }
 
-// Only the game of the chosen title is read. The row fires only while a game window is in
-// front, so without that title the running game is the other version: nothing is read, and
-// nothing is written into it (not even a message, which would tell it is not running).
-bool gameOfTitle() { return findGameWindow(ByTitle::Yes); }
-
+// The teleporter's "Current": without a game window of the chosen title it asks whether to
+// start the game, as its button does. Without a place read (no player, a game the gate
+// refuses) no point is made of what the fields held before.
 void addCurrent(RowCall& call) {
-  if (!telfrm || !gameOfTitle()) return;
-  // Without a place read (no player) no point is made of what the fields held before.
-  if (!telfrm->ReadCurrent(false)) return;
+  if (!telfrm || !telfrm->ReadCurrent(true)) return;
   nameTheNewPoint();
   if (telfrm->AddPoint()) added(call, "Add the Current Coordinates in the List");
 }
 
+// The camera of the game the tick found in front; a place that could not be read adds nothing.
 void addCamera(RowCall& call) {
   if (!telfrm) return;
   nameTheNewPoint();
-  if (!gameOfTitle()) return;
   GameHandle game = openGame();
-  const Vec3 cam = game.read<Vec3>(gameAddrs.at(fixed::cameraPosAddr));
-  const std::int32_t interior = game.read<std::int32_t>(gameAddrs.at(fixed::interiorAddrs[2]));
+  Vec3 cam{};
+  std::int32_t interior = 0;
+  if (!game.readInto(gameAddrs.at(fixed::cameraPosAddr), cam) ||
+      !game.readInto(gameAddrs.at(fixed::interiorAddrs[2]), interior))
+    return;
   telfrm->xed.setText(gf(cam.x));
   telfrm->yed.setText(gf(cam.y));
   telfrm->zed.setText(gf(cam.z));

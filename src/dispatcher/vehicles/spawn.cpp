@@ -14,10 +14,6 @@ namespace {
 constexpr VersionedBytes kSpawnCode{x86::spawnCode10, x86::spawnCode101};
 constexpr VersionedBytes kSpawnJump{x86::spawnJump10, x86::spawnJump101};
 
-bool holds(std::span<const std::uint8_t> read, std::span<const std::uint8_t> bytes) {
-  return std::ranges::equal(read, bytes);
-}
-
 }  // namespace
 
 SpawnResult SpawnCar(std::uint16_t model) {
@@ -28,11 +24,9 @@ SpawnResult SpawnCar(std::uint16_t model) {
   const CodeSite site{gameAddrs.spawnHookAddr, gameAddrs.at(origcode::spawnHook.code), jump};
   // Neither the routine nor a request where the jump cannot go or stand.
   if (!game.codeWritable(site)) return SpawnResult::foreignCode;
-  std::array<std::uint8_t, 5> hook{};
-  static_assert(hook.size() == x86::spawnJump10.size() && hook.size() == x86::spawnJump101.size());
-  if (!game.readBytes(gameAddrs.spawnHookAddr, hook.data(), hook.size()))
-    return SpawnResult::foreignCode;
-  if (!holds(hook, jump)) {
+  const std::optional<bool> hooked = holdsAt(game, gameAddrs.spawnHookAddr, jump);
+  if (!hooked) return SpawnResult::foreignCode;
+  if (!*hooked) {
     // The routine before the jump into it: the game may pass the hook at any moment.
     if (!game.writeBlock(gameAddrs.spawnCaveAddr, gameAddrs.at(kSpawnCode)) ||
         !game.writeCode(site, jump))

@@ -206,8 +206,8 @@ bool SimDesktop::readMemory(plat::ProcessHandle process, GameAddr address, void*
   return true;
 }
 
-bool SimDesktop::writeMemory(plat::ProcessHandle process, GameAddr address, const void* data,
-                             std::size_t size, std::size_t* transferred) {
+bool SimDesktop::writeMemory(plat::MemoryWriteKey, plat::ProcessHandle process, GameAddr address,
+                             const void* data, std::size_t size, std::size_t* transferred) {
   if (transferred) *transferred = 0;
   Process* p = processOf(process);
   if (!p || !p->memory) return false;
@@ -222,8 +222,9 @@ bool SimDesktop::writeMemory(plat::ProcessHandle process, GameAddr address, cons
   return true;
 }
 
-bool SimDesktop::protectMemory(plat::ProcessHandle process, GameAddr address, std::size_t size,
-                               std::uint32_t protection, std::uint32_t* oldProtection) {
+bool SimDesktop::protectMemory(plat::MemoryWriteKey, plat::ProcessHandle process, GameAddr address,
+                               std::size_t size, std::uint32_t protection,
+                               std::uint32_t* oldProtection) {
   Process* p = processOf(process);
   std::uint32_t old = 0;
   if (!p || !p->memory || !p->memory->protect(address, size, protection, &old)) return false;

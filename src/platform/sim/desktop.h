@@ -93,10 +93,11 @@ class SimDesktop : public plat::Desktop {
   bool closeHandle(plat::ProcessHandle process) override;
   bool readMemory(plat::ProcessHandle process, GameAddr address, void* buffer, std::size_t size,
                   std::size_t* transferred) override;
-  bool writeMemory(plat::ProcessHandle process, GameAddr address, const void* data,
-                   std::size_t size, std::size_t* transferred) override;
-  bool protectMemory(plat::ProcessHandle process, GameAddr address, std::size_t size,
-                     std::uint32_t protection, std::uint32_t* oldProtection) override;
+  bool writeMemory(plat::MemoryWriteKey key, plat::ProcessHandle process, GameAddr address,
+                   const void* data, std::size_t size, std::size_t* transferred) override;
+  bool protectMemory(plat::MemoryWriteKey key, plat::ProcessHandle process, GameAddr address,
+                     std::size_t size, std::uint32_t protection,
+                     std::uint32_t* oldProtection) override;
   bool terminateProcess(plat::ProcessHandle process, std::uint32_t exitCode) override;
   std::vector<plat::ProcessEntry> listProcesses() override;
   bool setDebugPrivilege(bool enable) override;

@@ -68,16 +68,17 @@ bool Win32Desktop::readMemory(ProcessHandle process, GameAddr address, void* buf
   return true;
 }
 
-bool Win32Desktop::writeMemory(ProcessHandle process, GameAddr address, const void* data,
-                               std::size_t size, std::size_t* transferred) {
+bool Win32Desktop::writeMemory(MemoryWriteKey, ProcessHandle process, GameAddr address,
+                               const void* data, std::size_t size, std::size_t* transferred) {
   SIZE_T done = 0;
   BOOL ok = WriteProcessMemory(toHandle(process), remote(address), data, size, &done);
   if (transferred) *transferred = done;
   return ok != FALSE;
 }
 
-bool Win32Desktop::protectMemory(ProcessHandle process, GameAddr address, std::size_t size,
-                                 std::uint32_t protection, std::uint32_t* oldProtection) {
+bool Win32Desktop::protectMemory(MemoryWriteKey, ProcessHandle process, GameAddr address,
+                                 std::size_t size, std::uint32_t protection,
+                                 std::uint32_t* oldProtection) {
   DWORD old = 0;
   BOOL ok = VirtualProtectEx(toHandle(process), remote(address), size, protection, &old);
   if (ok && oldProtection) *oldProtection = old;

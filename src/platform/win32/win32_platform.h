@@ -34,9 +34,9 @@ class Win32Desktop : public Desktop {
   bool closeHandle(ProcessHandle process) override;
   bool readMemory(ProcessHandle process, GameAddr address, void* buffer, std::size_t size,
                   std::size_t* transferred) override;
-  bool writeMemory(ProcessHandle process, GameAddr address, const void* data, std::size_t size,
-                   std::size_t* transferred) override;
-  bool protectMemory(ProcessHandle process, GameAddr address, std::size_t size,
+  bool writeMemory(MemoryWriteKey key, ProcessHandle process, GameAddr address, const void* data,
+                   std::size_t size, std::size_t* transferred) override;
+  bool protectMemory(MemoryWriteKey key, ProcessHandle process, GameAddr address, std::size_t size,
                      std::uint32_t protection, std::uint32_t* oldProtection) override;
   bool terminateProcess(ProcessHandle process, std::uint32_t exitCode) override;
   std::vector<ProcessEntry> listProcesses() override;

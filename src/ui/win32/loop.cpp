@@ -178,11 +178,27 @@ void Win32TimerHost::tick(UINT_PTR id) {
   }
 }
 
+namespace {
+constexpr UINT kPostedCall = WM_APP + 1;
+}
+
+void Win32TimerHost::post(std::function<void()> call) {
+  posted_.push_back(std::move(call));
+  PostMessageW(wnd_, kPostedCall, 0, 0);
+}
+
 LRESULT CALLBACK Win32TimerHost::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg != WM_TIMER) return DefWindowProcW(hwnd, msg, wp, lp);
+  if (msg != WM_TIMER && msg != kPostedCall) return DefWindowProcW(hwnd, msg, wp, lp);
   return guardedProc(hwnd, msg, [&]() -> LRESULT {
     auto* host = reinterpret_cast<Win32TimerHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (host) host->tick(wp);
+    if (!host) return 0;
+    if (msg == WM_TIMER) {
+      host->tick(wp);
+    } else if (!host->posted_.empty()) {
+      const std::function<void()> call = std::move(host->posted_.front());
+      host->posted_.pop_front();
+      call();
+    }
     return 0;
   });
 }

@@ -16,6 +16,7 @@
 #include <shellapi.h>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -312,6 +313,7 @@ class Win32TimerHost : public TimerHost {
   ~Win32TimerHost() override;
   void restart(Timer& timer) override;
   void remove(Timer& timer) override;
+  void post(std::function<void()> call) override;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -333,6 +335,7 @@ class Win32TimerHost : public TimerHost {
   HWND wnd_ = nullptr;
   std::map<unsigned, Shared> byInterval_;
   std::unordered_map<Timer*, Running> running_;
+  std::deque<std::function<void()>> posted_;  // one message each in the queue
   UINT_PTR nextId_ = 1;
   std::uint64_t nextOrder_ = 0;
 };

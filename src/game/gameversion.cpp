@@ -1,0 +1,89 @@
+#include "game/gameversion.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "game/gameblocks.h"
+#include "game/gamecode.h"
+#include "game/x86code.h"
+
+namespace quarnel {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The trainer's own code at each site, per version and address.
+std::map<std::pair<bool, Addr>, std::vector<Bytes>>& ourCode() {
+  static std::map<std::pair<bool, Addr>, std::vector<Bytes>> code;
+  return code;
+}
+
+// A branch at the site's start into one of the version's blocks: the hook of a routine of ours.
+bool branchesIntoOurBlock(bool v101, Addr at, std::span<const std::uint8_t> found) {
+  if (found.size() < kBranchSize || (found[0] != kJmpRel32 && found[0] != kCallRel32)) return false;
+  const std::uint32_t rel =
+      found[1] | found[2] << 8 | found[3] << 16 | static_cast<std::uint32_t>(found[4]) << 24;
+  const Addr target = at + static_cast<Addr>(kBranchSize) + rel;
+  return std::ranges::any_of(gameBlocks(v101), [&](const GameBlock& block) {
+    return block.start <= target && target < block.end();
+  });
+}
+
+// Whether the bytes found at the version's address of a site are that version's: its own, or
+// ours.
+bool agrees(bool v101, Addr at, std::span<const std::uint8_t> own,
+            std::span<const std::uint8_t> found) {
+  if (beginsWith(found, own) || branchesIntoOurBlock(v101, at, found)) return true;
+  const auto ours = ourCode().find({v101, at});
+  return ours != ourCode().end() && std::ranges::any_of(ours->second, [&](const Bytes& side) {
+           return beginsWith(found, side);
+         });
+}
+
+bool inCodeSection(const GameAddrs& set, Addr at) {
+  return set.at(fixed::codeSectionStart) <= at && at < set.at(fixed::codeSectionEnd);
+}
+
+}  // namespace
+
+RunningGame judgeRunningGame(const RawRead& read) {
+  const std::array<GameAddrs, 2> sets{addrsForVersion(false), addrsForVersion(true)};
+  std::array<int, 2> agreeing{0, 0};
+  bool readable = false;
+  for (const GameCode& site : gameCodeSites()) {
+    for (const bool v101 : {false, true}) {
+      const GameAddrs& set = sets[v101];
+      const Addr at = set.at(site.at);
+      // The game's data (the HUD's colours, a switch) changes as it runs: code sites only.
+      if (!inCodeSection(set, at)) continue;
+      const auto own = set.at(site.code);
+      Bytes found(std::max<std::size_t>(own.size(), kBranchSize + 1));
+      if (!read(at, found.data(), found.size())) continue;
+      readable = true;
+      if (agrees(v101, at, own, found)) ++agreeing[v101];
+    }
+  }
+  if (!readable) return RunningGame::unreadable;
+  const bool v101 = agreeing[1] > agreeing[0];
+  if (agreeing[v101] == agreeing[!v101] || agreeing[v101] < kLeastAgreeingSites)
+    return RunningGame::unknown;
+  return v101 ? RunningGame::v101 : RunningGame::v10;
+}
+
+bool knowOurCode(std::span<const Patch> patches) {
+  for (const bool v101 : {false, true}) {
+    const GameAddrs set = addrsForVersion(v101);
+    for (const Patch& patch : patches) {
+      const SitePatch site = patch.in(set);
+      if (site.site && !site.on.empty())
+        ourCode()[{v101, site.site}].emplace_back(site.on.begin(), site.on.end());
+    }
+  }
+  return true;
+}
+
+}  // namespace quarnel
