@@ -2,9 +2,14 @@
 // records that leave the list alone, and the pair saved and loaded on the simulated disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -354,6 +359,128 @@ TEST_F(UserTrackFilesOnDisk, TextInTheUsersCodePage) {
     EXPECT_EQ(read(kIndex), record(0, static_cast<std::int32_t>(c.bytes.size()), 4));
     EXPECT_EQ(quarnel::loadUserTracks(kPaths), Tracks{c.name});
   }
+}
+
+// --- The pair as one change --------------------------------------------------------------------
+
+// The files directly in a folder of the host, by name.
+using Folder = std::map<std::string, std::string>;
+
+class UserTrackPair : public UserTrackFilesOnDisk {
+ protected:
+  std::filesystem::path folder() const { return dir_ / ".drive" / "User Files"; }
+  Folder snapshot() const {
+    Folder out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      out[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+  }
+  void restore(const Folder& files) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder()))
+      std::filesystem::remove_all(entry.path());
+    for (const auto& [name, bytes] : files)
+      std::ofstream(folder() / name, std::ios::binary) << bytes;
+  }
+  // The folder as it holds the pair of `tracks` and nothing else.
+  static Folder pairOf(const Tracks& tracks) {
+    const auto files = encodeUserTracks(tracks, 1252);
+    return {{"sa-ufiles.dat", files.paths}, {"sa-utrax.dat", files.index}};
+  }
+  static std::string show(const std::optional<Tracks>& tracks) {
+    return tracks ? std::to_string(tracks->size()) + " tracks" : "nothing";
+  }
+  // Four lists of different lengths, so that no file of one fits a file of another.
+  const Tracks kA = {"C:\\a.mp3"};
+  const Tracks kB = {"C:\\Music\\b1.mp3", "C:\\Music\\b2.ogg"};
+  const Tracks kC = {"D:\\c1.wav", "D:\\Songs\\c2.mp3", "D:\\Songs\\Old\\c3.wma"};
+  const Tracks kD = {"E:\\d1.mp3", "E:\\d2.mp3", "E:\\d3.mp3", "E:\\Last\\d4.ogg"};
+};
+
+// A save of the pair killed before any of its steps, over a pair left by an earlier save killed
+// before any of its steps (or a whole pair), while another program holds either file, sharing
+// it or not: the next load, with the holder there and after it let go, finds the pair the
+// disk held before the save or the new one, never a mix, and leaves the two files alone in
+// the folder; the next save writes its own pair whole. A save that ran to its end without
+// a kill says which: saved, the new pair; refused, the old one.
+TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
+  // The states an earlier save of B over A leaves when killed before each of its steps.
+  ASSERT_TRUE(saved(kA));
+  const Folder whole = snapshot();
+  std::vector<Folder> earlier = {whole};
+  for (int step = 0;; ++step) {
+    restore(whole);
+    sim_->killAfter(step);
+    saved(kB);
+    const bool killed = sim_->killed();
+    sim_->killAfter(std::nullopt);
+    if (!killed) break;
+    const Folder left = snapshot();
+    if (std::find(earlier.begin(), earlier.end(), left) == earlier.end()) earlier.push_back(left);
+  }
+  ASSERT_GT(earlier.size(), 4u);
+
+  const struct {
+    const char* what;
+    std::string file;
+    bool shared;
+  } holders[] = {
+      {"no holder", "", false},
+      {"the path file held, shared", kPaths, true},
+      {"the path file held, not shared", kPaths, false},
+      {"the index held, shared", kIndex, true},
+      {"the index held, not shared", kIndex, false},
+  };
+  int cells = 0;
+  std::vector<std::string> faults;
+  for (std::size_t e = 0; e < earlier.size(); ++e) {
+    // What the disk holds before the save: a load finds it.
+    restore(earlier[e]);
+    const std::optional<Tracks> before = quarnel::loadUserTracks(kPaths);
+    if (!(before == kA || before == kB) || snapshot() != pairOf(before.value_or(Tracks{}))) {
+      faults.push_back("earlier state " + std::to_string(e) + " loads as " + show(before));
+      continue;
+    }
+    for (const auto& h : holders) {
+      for (int step = 0;; ++step) {
+        const std::string cell = "earlier state " + std::to_string(e) + ", " + h.what +
+                                 ", killed before step " + std::to_string(step + 1) + ": ";
+        ++cells;
+        restore(earlier[e]);
+        const bool holding = !h.file.empty() && plat::files().fileExists(h.file);
+        if (holding) sim_->holdFile(h.file, h.shared);
+        sim_->killAfter(step);
+        const bool ok = saved(kC);
+        const bool killed = sim_->killed();
+        sim_->killAfter(std::nullopt);
+        const Folder left = snapshot();
+
+        const std::optional<Tracks> whileHeld = quarnel::loadUserTracks(kPaths);
+        if (whileHeld && whileHeld != before && whileHeld != kC)
+          faults.push_back(cell + "the load with the holder there gives " + show(whileHeld));
+        if (holding) sim_->releaseFile(h.file);
+        const std::optional<Tracks> loaded = quarnel::loadUserTracks(kPaths);
+        if (loaded != before && loaded != kC)
+          faults.push_back(cell + "the next load gives " + show(loaded));
+        else if (!killed && loaded != (ok ? kC : before))
+          faults.push_back(cell + (ok ? "saved, " : "refused, ") + "the next load gives " +
+                           show(loaded));
+        else if (whileHeld && whileHeld != loaded)
+          faults.push_back(cell + "the loads with and without the holder differ");
+        else if (snapshot() != pairOf(loaded.value_or(Tracks{})))
+          faults.push_back(cell + "after the next load the folder holds more or other files");
+
+        restore(left);
+        if (!saved(kD) || snapshot() != pairOf(kD))
+          faults.push_back(cell + "the next save does not leave its own pair alone");
+        if (!killed) break;
+      }
+    }
+  }
+  std::printf("pair table: %d cells, %zu earlier states\n", cells, earlier.size());
+  EXPECT_EQ(faults.size(), 0u) << "first: " << (faults.empty() ? "" : faults.front())
+                               << (faults.size() > 1 ? "\nlast: " + faults.back() : "");
 }
 
 }  // namespace
