@@ -93,6 +93,43 @@ TEST(UserTracks, LastBackslashDoubledUnlessItFollowsOne) {
   for (const auto& c : cases) EXPECT_EQ(quarnel::trackText(c.name), c.text) << c.name;
 }
 
+// The reader takes back exactly the backslash the writer added. Only a name whose last
+// backslash follows exactly one other is written as another name is too (the name with that
+// backslash alone), and it reads back as that one, which names the same file.
+const struct {
+  const char* name;
+  const char* readBack;  // nothing: the name itself
+} kBackslashNames[] = {
+    {"song.mp3", nullptr},
+    {"C:\\song.mp3", nullptr},
+    {"\\song.mp3", nullptr},
+    {"D:\\Music\\song.mp3", nullptr},
+    {"D:\\a\\\\b\\c.wav", nullptr},
+    {"D:\\a\\\\\\b.wav", nullptr},
+    {"D:\\a\\\\\\\\b.wav", nullptr},
+    {"\\\\\\song.mp3", nullptr},
+    {"\\\\server\\share\\a.mp3", nullptr},
+    {"C:\\Music\\", nullptr},
+    {"C:\\Music\\\\\\", nullptr},
+    {"D:\\a\\\\b.wav", "D:\\a\\b.wav"},
+    {"\\\\song.mp3", "\\song.mp3"},
+    {"C:\\Music\\\\", "C:\\Music\\"},
+};
+
+TEST(UserTracks, ABackslashTheWriterDidNotAddStays) {
+  Tracks names, readBack;
+  for (const auto& c : kBackslashNames) {
+    names.push_back(c.name);
+    readBack.push_back(c.readBack ? c.readBack : c.name);
+  }
+  const auto files = encodeUserTracks(names, 1252);
+  EXPECT_EQ(decodeUserTracks(files.paths, files.index, 1252), readBack);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto one = encodeUserTracks({names[i]}, 1252);
+    EXPECT_EQ(decodeUserTracks(one.paths, one.index, 1252), Tracks{readBack[i]}) << names[i];
+  }
+}
+
 // A name is written only as the code page holds it: the first track with a character the code
 // page lacks is named (a '?' in its place would name no file of the player's), and a list
 // the code page holds whole names none.
@@ -359,6 +396,17 @@ TEST_F(UserTrackFilesOnDisk, TextInTheUsersCodePage) {
     EXPECT_EQ(read(kIndex), record(0, static_cast<std::int32_t>(c.bytes.size()), 4));
     EXPECT_EQ(quarnel::loadUserTracks(kPaths), Tracks{c.name});
   }
+}
+
+// Saved and opened again, every name of the table comes back as the reader gives it.
+TEST_F(UserTrackFilesOnDisk, ABackslashTheWriterDidNotAddSurvivesSaveAndOpen) {
+  Tracks names, readBack;
+  for (const auto& c : kBackslashNames) {
+    names.push_back(c.name);
+    readBack.push_back(c.readBack ? c.readBack : c.name);
+  }
+  ASSERT_TRUE(saved(names));
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), readBack);
 }
 
 // --- The pair as one change --------------------------------------------------------------------

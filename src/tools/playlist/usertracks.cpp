@@ -51,11 +51,16 @@ std::string decodeWide(std::string_view piece) {
   return ui::utf16leToUtf8(units);
 }
 
-// An 8-bit piece: the editor's own text, whose last backslash it doubled.
+// An 8-bit piece: the editor's own text. The writer doubled a last backslash that stood
+// alone and left a longer run as it was, so only a last run of exactly two is undone (one of
+// the two names that write it, the other naming the same file).
 std::string decodeNarrow(std::string_view piece, unsigned codePage) {
   std::string name = ui::ansiToUtf8(piece, codePage);
   const std::size_t last = name.rfind('\\');
-  if (last != std::string::npos && last > 0 && name[last - 1] == '\\') name.erase(last, 1);
+  if (last == std::string::npos) return name;
+  std::size_t first = last;
+  while (first > 0 && name[first - 1] == '\\') --first;
+  if (last - first == 1) name.erase(last, 1);
   return name;
 }
 

@@ -49,7 +49,8 @@ struct UserTrackFiles {
 };
 UserTrackFiles encodeUserTracks(const std::vector<std::string>& tracks, unsigned codePage);
 // The list the two files hold, in either form; nothing when a record's length is negative
-// or reaches past the path file's end.
+// or reaches past the path file's end. An 8-bit name whose last backslash follows exactly one
+// other loses one of the two, the one trackText added; any other name reads as written.
 std::optional<std::vector<std::string>> decodeUserTracks(std::string_view paths,
                                                           std::string_view index,
                                                           unsigned codePage);
