@@ -439,6 +439,87 @@ class UserTrackPair : public UserTrackFilesOnDisk {
   static std::string show(const std::optional<Tracks>& tracks) {
     return tracks ? std::to_string(tracks->size()) + " tracks" : "nothing";
   }
+
+  // The states a save of B over a whole pair of A leaves when killed before each of its
+  // steps, the whole pair of A first; each state once.
+  std::vector<Folder> earlierStates() {
+    EXPECT_TRUE(saved(kA));
+    const Folder whole = snapshot();
+    std::vector<Folder> states = {whole};
+    for (int step = 0;; ++step) {
+      restore(whole);
+      sim_->killAfter(step);
+      saved(kB);
+      const bool killed = sim_->killed();
+      sim_->killAfter(std::nullopt);
+      if (!killed) break;
+      const Folder left = snapshot();
+      if (std::find(states.begin(), states.end(), left) == states.end()) states.push_back(left);
+    }
+    return states;
+  }
+
+  // What a load finds in `state`: A or B, the folder then holding its pair alone.
+  std::optional<Tracks> loadedFrom(const Folder& state, std::vector<std::string>& faults,
+                                   const std::string& what) {
+    restore(state);
+    const std::optional<Tracks> loaded = quarnel::loadUserTracks(kPaths);
+    if (!(loaded == kA || loaded == kB) || snapshot() != pairOf(loaded.value_or(Tracks{}))) {
+      faults.push_back(what + " loads as " + show(loaded));
+      return std::nullopt;
+    }
+    return loaded;
+  }
+
+  // One cell: a save of C from `state`, in which a load finds `before`, while `held` is held
+  // (when it is there) and the program killed before step `killStep` (none: never). Then the
+  // next load, with the holder there and after it let go, finds `before` or C, and that
+  // alone in the folder; a save that was not killed says which (saved: C, refused: `before`,
+  // told with a file of the pair). The next save, from what the cell's save left, writes its
+  // own pair whole. Whether the save was killed.
+  bool cell(const Folder& state, const Tracks& before, const std::string& held, bool shared,
+            std::optional<int> killStep, std::vector<std::string>& faults,
+            const std::string& what) {
+    restore(state);
+    const bool holding = !held.empty() && plat::files().fileExists(held);
+    if (holding) sim_->holdFile(held, shared);
+    sim_->killAfter(killStep);
+    lastError.clear();
+    const bool ok = saved(kC);
+    const bool killed = sim_->killed();
+    sim_->killAfter(std::nullopt);
+    const Folder left = snapshot();
+
+    const std::optional<Tracks> whileHeld = quarnel::loadUserTracks(kPaths);
+    if (holding) sim_->releaseFile(held);
+    const std::optional<Tracks> loaded = quarnel::loadUserTracks(kPaths);
+    if (whileHeld && whileHeld != before && whileHeld != kC)
+      faults.push_back(what + "the load with the holder there gives " + show(whileHeld));
+    else if (loaded != before && loaded != kC)
+      faults.push_back(what + "the next load gives " + show(loaded));
+    else if (!killed && loaded != (ok ? kC : before))
+      faults.push_back(what + (ok ? "saved, " : "refused, ") + "the next load gives " +
+                       show(loaded));
+    else if (!killed && !ok && lastError != "Unable to write to " + kPaths &&
+             lastError != "Unable to write to " + kIndex)
+      faults.push_back(what + "refused, told \"" + lastError + "\"");
+    else if (whileHeld && whileHeld != loaded)
+      faults.push_back(what + "the loads with and without the holder differ");
+    else if (snapshot() != pairOf(loaded.value_or(Tracks{})))
+      faults.push_back(what + "after the next load the folder holds more or other files");
+
+    restore(left);
+    if (!saved(kD) || snapshot() != pairOf(kD))
+      faults.push_back(what + "the next save does not leave its own pair alone");
+    return killed;
+  }
+
+  static std::string report(const std::vector<std::string>& faults) {
+    if (faults.empty()) return "";
+    return std::to_string(faults.size()) + " faults, the first: " + faults.front() +
+           (faults.size() > 1 ? "\nthe last: " + faults.back() : "");
+  }
+
   // Four lists of different lengths, so that no file of one fits a file of another.
   const Tracks kA = {"C:\\a.mp3"};
   const Tracks kB = {"C:\\Music\\b1.mp3", "C:\\Music\\b2.ogg"};
@@ -446,29 +527,12 @@ class UserTrackPair : public UserTrackFilesOnDisk {
   const Tracks kD = {"E:\\d1.mp3", "E:\\d2.mp3", "E:\\d3.mp3", "E:\\Last\\d4.ogg"};
 };
 
-// A save of the pair killed before any of its steps, over a pair left by an earlier save killed
-// before any of its steps (or a whole pair), while another program holds either file, sharing
-// it or not: the next load, with the holder there and after it let go, finds the pair the
-// disk held before the save or the new one, never a mix, and leaves the two files alone in
-// the folder; the next save writes its own pair whole. A save that ran to its end without
-// a kill says which: saved, the new pair; refused, the old one.
+// A save of the pair killed before each of its steps, over a whole pair or one an earlier
+// save left when killed before each of its steps, while another program holds either file,
+// sharing it or not (or nobody does): every cell ends with the old pair or the new one.
 TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
-  // The states an earlier save of B over A leaves when killed before each of its steps.
-  ASSERT_TRUE(saved(kA));
-  const Folder whole = snapshot();
-  std::vector<Folder> earlier = {whole};
-  for (int step = 0;; ++step) {
-    restore(whole);
-    sim_->killAfter(step);
-    saved(kB);
-    const bool killed = sim_->killed();
-    sim_->killAfter(std::nullopt);
-    if (!killed) break;
-    const Folder left = snapshot();
-    if (std::find(earlier.begin(), earlier.end(), left) == earlier.end()) earlier.push_back(left);
-  }
+  const std::vector<Folder> earlier = earlierStates();
   ASSERT_GT(earlier.size(), 4u);
-
   const struct {
     const char* what;
     std::string file;
@@ -483,52 +547,98 @@ TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
   int cells = 0;
   std::vector<std::string> faults;
   for (std::size_t e = 0; e < earlier.size(); ++e) {
-    // What the disk holds before the save: a load finds it.
-    restore(earlier[e]);
-    const std::optional<Tracks> before = quarnel::loadUserTracks(kPaths);
-    if (!(before == kA || before == kB) || snapshot() != pairOf(before.value_or(Tracks{}))) {
-      faults.push_back("earlier state " + std::to_string(e) + " loads as " + show(before));
-      continue;
-    }
-    for (const auto& h : holders) {
+    const std::string state = "earlier state " + std::to_string(e);
+    const std::optional<Tracks> before = loadedFrom(earlier[e], faults, state);
+    if (!before) continue;
+    for (const auto& h : holders)
       for (int step = 0;; ++step) {
-        const std::string cell = "earlier state " + std::to_string(e) + ", " + h.what +
-                                 ", killed before step " + std::to_string(step + 1) + ": ";
+        ++cells;
+        if (!cell(earlier[e], *before, h.file, h.shared, step, faults,
+                  state + ", " + h.what + ", killed before step " + std::to_string(step + 1) +
+                      ": "))
+          break;
+      }
+  }
+  std::printf("pair table: %d cells over %zu earlier states\n", cells, earlier.size());
+  EXPECT_EQ(report(faults), "");
+}
+
+// Any file a half-done save left beside the pair, held by another program: a save that could
+// not settle the pair first does not start (it is refused, naming a file of the pair, and the
+// pair the disk held stays), and every save ends with the old pair or the new one.
+TEST_F(UserTrackPair, ASaveDoesNotStartOverAPairItCannotSettle) {
+  const std::vector<Folder> earlier = earlierStates();
+  int cells = 0, stopped = 0;
+  std::vector<std::string> faults;
+  for (std::size_t e = 0; e < earlier.size(); ++e) {
+    const std::string state = "earlier state " + std::to_string(e);
+    const std::optional<Tracks> before = loadedFrom(earlier[e], faults, state);
+    if (!before) continue;
+    for (const auto& [name, bytes] : earlier[e]) {
+      if (name == "sa-ufiles.dat" || name == "sa-utrax.dat") continue;
+      for (bool shared : {true, false}) {
         ++cells;
         restore(earlier[e]);
-        const bool holding = !h.file.empty() && plat::files().fileExists(h.file);
-        if (holding) sim_->holdFile(h.file, h.shared);
-        sim_->killAfter(step);
-        const bool ok = saved(kC);
-        const bool killed = sim_->killed();
-        sim_->killAfter(std::nullopt);
-        const Folder left = snapshot();
-
-        const std::optional<Tracks> whileHeld = quarnel::loadUserTracks(kPaths);
-        if (whileHeld && whileHeld != before && whileHeld != kC)
-          faults.push_back(cell + "the load with the holder there gives " + show(whileHeld));
-        if (holding) sim_->releaseFile(h.file);
-        const std::optional<Tracks> loaded = quarnel::loadUserTracks(kPaths);
-        if (loaded != before && loaded != kC)
-          faults.push_back(cell + "the next load gives " + show(loaded));
-        else if (!killed && loaded != (ok ? kC : before))
-          faults.push_back(cell + (ok ? "saved, " : "refused, ") + "the next load gives " +
-                           show(loaded));
-        else if (whileHeld && whileHeld != loaded)
-          faults.push_back(cell + "the loads with and without the holder differ");
-        else if (snapshot() != pairOf(loaded.value_or(Tracks{})))
-          faults.push_back(cell + "after the next load the folder holds more or other files");
-
-        restore(left);
-        if (!saved(kD) || snapshot() != pairOf(kD))
-          faults.push_back(cell + "the next save does not leave its own pair alone");
-        if (!killed) break;
+        sim_->holdFile("C:\\User Files\\" + name, shared);
+        const bool settles = !quarnel::settleUserTracks(kPaths);
+        sim_->releaseFile("C:\\User Files\\" + name);
+        if (!settles) ++stopped;
+        cell(earlier[e], *before, "C:\\User Files\\" + name, shared, std::nullopt, faults,
+             state + ", " + name + (shared ? " held, shared: " : " held, not shared: "));
       }
     }
   }
-  std::printf("pair table: %d cells, %zu earlier states\n", cells, earlier.size());
-  EXPECT_EQ(faults.size(), 0u) << "first: " << (faults.empty() ? "" : faults.front())
-                               << (faults.size() > 1 ? "\nlast: " + faults.back() : "");
+  std::printf("held leftovers: %d cells, %d of them a pair that cannot be settled\n", cells,
+              stopped);
+  EXPECT_GT(stopped, 0);
+  EXPECT_EQ(report(faults), "");
+}
+
+// The marker alone decides: beside the old files set aside and the new ones written, a whole
+// marker naming the path file completes the new pair; one cut short, empty, or naming no file
+// of the folder puts the old pair back. One naming another path file of the folder (which
+// shares the index) completes that one's pair.
+TEST_F(UserTrackPair, TheMarkerDecidesWhichPairIsWhole) {
+  const auto a = encodeUserTracks(kA, 1252), c = encodeUserTracks(kC, 1252);
+  const Folder halfDone = {{"sa-ufiles.dat.old~", a.paths},  {"sa-utrax.dat.old~", a.index},
+                           {"sa-ufiles.dat.new~", c.paths},  {"sa-utrax.dat.new~", c.index}};
+  const struct {
+    std::optional<std::string> marker;
+    const Tracks& loaded;
+  } cases[] = {
+      {std::nullopt, kA},
+      {"sa-ufiles.dat\n", kC},
+      {"sa-ufiles.dat", kA},
+      {"sa-ufi", kA},
+      {"", kA},
+      {"\n", kA},
+      {"sa-ufiles.dat\nsa-ufiles.dat\n", kA},
+      {"..\\sa-ufiles.dat\n", kA},
+      {"C:sa-ufiles.dat\n", kA},
+      {std::string("sa-ufiles.dat\0\n", 15), kA},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.marker ? testing::PrintToString(*c.marker) : "no marker");
+    Folder state = halfDone;
+    if (c.marker) state["sa-utrax.dat.commit~"] = *c.marker;
+    restore(state);
+    EXPECT_EQ(quarnel::loadUserTracks(kPaths), c.loaded);
+    EXPECT_EQ(snapshot(), pairOf(c.loaded));
+  }
+
+  // Another path file's pair committed: its own save completed, its index with it.
+  const auto d = encodeUserTracks(kD, 1252);
+  restore({{"sa-ufiles.dat", a.paths},
+           {"other.dat.old~", c.paths},
+           {"sa-utrax.dat.old~", a.index},
+           {"other.dat.new~", d.paths},
+           {"sa-utrax.dat.new~", d.index},
+           {"sa-utrax.dat.commit~", "other.dat\n"}});
+  EXPECT_EQ(quarnel::settleUserTracks(kPaths), std::nullopt);
+  EXPECT_EQ(snapshot(), (Folder{{"sa-ufiles.dat", a.paths},
+                                {"other.dat", d.paths},
+                                {"sa-utrax.dat", d.index}}));
+  EXPECT_EQ(quarnel::loadUserTracks("C:\\User Files\\other.dat"), kD);
 }
 
 }  // namespace

@@ -271,8 +271,11 @@ std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
   if (const std::optional<std::string> stuck = settle(files, pathFile).stuck) unableToWrite(*stuck);
   const Pair pair = pairOf(pathFile);
   const PairFile* const both[] = {&pair.paths, &pair.index};
+  // A new file of an earlier save that did not go (another program holds it) would keep the
+  // new pair from its names after the commit.
   for (const PairFile* f : both)
-    if (files.isReadOnly(f->name) || files.directoryExists(f->name)) unableToWrite(f->name);
+    if (files.isReadOnly(f->name) || files.directoryExists(f->name) || files.fileExists(f->fresh))
+      unableToWrite(f->name);
   // Till the marker is written the old pair stands, and a failure puts it back.
   const auto giveUp = [&](const std::string& failed) {
     settle(files, pathFile);
