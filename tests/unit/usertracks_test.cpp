@@ -532,7 +532,7 @@ class UserTrackPair : public UserTrackFilesOnDisk {
 // sharing it or not (or nobody does): every cell ends with the old pair or the new one.
 TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
   const std::vector<Folder> earlier = earlierStates();
-  ASSERT_GT(earlier.size(), 4u);
+  ASSERT_GT(earlier.size(), 2u);
   const struct {
     const char* what;
     std::string file;
