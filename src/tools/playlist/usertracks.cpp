@@ -198,12 +198,14 @@ bool gone(plat::Files& files, const std::string& name) {
 
 // The committed pair completed: each new file takes its name (free since its old file
 // stepped aside), then the old files go, and the marker last. An old file that does not go
-// (a holder that shares deletion keeps its name till it lets go) beside its completed file
-// is dropped the next time. The file that stopped it, if any.
+// beside its completed file (a holder that shares deletion keeps its name till it lets go)
+// is dropped the next time; one without a file of its name would be put back once the
+// marker is gone, so it keeps the marker. The file that stopped it, if any.
 std::optional<std::string> completeNew(plat::Files& files, const Pair& pair) {
   for (const PairFile* f : {&pair.paths, &pair.index})
     if (files.fileExists(f->fresh) && !files.moveFile(f->fresh, f->name)) return f->name;
-  for (const PairFile* f : {&pair.paths, &pair.index}) deleteIfThere(files, f->old);
+  for (const PairFile* f : {&pair.paths, &pair.index})
+    if (!gone(files, f->old) && !files.fileExists(f->name)) return f->name;
   if (!gone(files, pair.marker)) return pair.index.name;
   return std::nullopt;
 }
