@@ -641,6 +641,22 @@ TEST_F(UserTrackPair, TheMarkerDecidesWhichPairIsWhole) {
   EXPECT_EQ(quarnel::loadUserTracks("C:\\User Files\\other.dat"), kD);
 }
 
+// A committed pair whose old index is held while the index has no new file to take its
+// name: the old index does not go, so the marker stays, and once it is let go the pair is
+// completed without it; it never comes back beside the new path file.
+TEST_F(UserTrackPair, AnOldFileThatDoesNotGoBesideAMissingNameKeepsTheMarker) {
+  const auto a = encodeUserTracks(kA, 1252), c = encodeUserTracks(kC, 1252);
+  restore({{"sa-ufiles.dat", c.paths},
+           {"sa-utrax.dat.old~", a.index},
+           {"sa-utrax.dat.commit~", "sa-ufiles.dat\n"}});
+  sim_->holdFile(kIndex + ".old~", false);
+  EXPECT_EQ(quarnel::settleUserTracks(kPaths), kIndex);
+  EXPECT_TRUE(plat::files().fileExists(kIndex + ".commit~"));
+  sim_->releaseFile(kIndex + ".old~");
+  EXPECT_EQ(quarnel::settleUserTracks(kPaths), std::nullopt);
+  EXPECT_EQ(snapshot(), (Folder{{"sa-ufiles.dat", c.paths}}));
+}
+
 }  // namespace
 
 namespace {
