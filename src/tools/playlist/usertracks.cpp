@@ -245,7 +245,8 @@ Settled settle(plat::Files& files, const std::string& pathFile) {
     out.stuck = completeNew(files, pairOf(commit.pathFile));
     if (out.stuck) return out;
   }
-  // Another path file's pair completed, this one's own half-done save is put back.
+  // What this path file's own save left uncommitted is undone, also after the marker
+  // completed another path file's pair.
   out.stuck = restoreOld(files, pair);
   if (out.stuck) return out;
   for (const std::string& name : {pair.paths.name, pair.paths.fresh, pair.index.name,
