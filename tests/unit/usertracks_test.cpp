@@ -641,6 +641,21 @@ TEST_F(UserTrackPair, TheMarkerDecidesWhichPairIsWhole) {
   EXPECT_EQ(quarnel::loadUserTracks("C:\\User Files\\other.dat"), kD);
 }
 
+// Beside a whole pair, whatever a save of this or an earlier build left (the platform's cut
+// writes of either file or of the files beside them, new and old files without a marker)
+// goes at the next load, and the pair stays as it was.
+TEST_F(UserTrackPair, LeftoversBesideAWholePairGo) {
+  Folder state = pairOf(kA);
+  for (const char* name : {"sa-ufiles.dat.tmp~", "sa-utrax.dat.tmp~", "sa-ufiles.dat.new~.tmp~",
+                           "sa-utrax.dat.new~.tmp~", "sa-utrax.dat.commit~.tmp~",
+                           "sa-ufiles.dat.new~", "sa-utrax.dat.new~", "sa-ufiles.dat.old~",
+                           "sa-utrax.dat.old~"})
+    state[name] = "left";
+  restore(state);
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
+  EXPECT_EQ(snapshot(), pairOf(kA));
+}
+
 // A committed pair whose old index is held while the index has no new file to take its
 // name: the old index does not go, so the marker stays, and once it is let go the pair is
 // completed without it; it never comes back beside the new path file.
