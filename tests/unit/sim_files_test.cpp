@@ -76,6 +76,33 @@ TEST_F(SimFilesTest, FileHeldOpenByAnotherProgram) {
   }
 }
 
+// Neither kind of holder lets its file be moved away, replaced by another or deleted, as
+// Windows refuses each for every holder that does not share deletion; nothing changes.
+TEST_F(SimFilesTest, AHeldFileIsNeitherMovedNorReplacedNorDeleted) {
+  struct Step {
+    const char* what;
+    std::function<bool()> act;
+  };
+  const Step steps[] = {
+      {"moved away", [&] { return files().moveFile("a.ini", "b.ini"); }},
+      {"replaced", [&] { return files().moveFile("b.ini", "a.ini"); }},
+      {"deleted", [&] { return files().deleteFile("a.ini"); }},
+  };
+  for (bool shared : {true, false}) {
+    for (const Step& step : steps) {
+      SCOPED_TRACE(std::string(step.what) + (shared ? ", sharing holder" : ", holder not sharing"));
+      put("a.ini", "held");
+      put("b.ini", "other");
+      sim_->holdFile("a.ini", shared);
+      EXPECT_FALSE(step.act());
+      EXPECT_EQ(bytesOf("a.ini"), "held");
+      EXPECT_EQ(bytesOf("b.ini"), "other");
+      sim_->releaseFile("a.ini");
+      EXPECT_TRUE(step.act());
+    }
+  }
+}
+
 TEST_F(SimFilesTest, FullDiskFailsAWriteAndKeepsTheOriginal) {
   put("a.ini", std::string(22, 'o'));
   const std::string bigger(66, 'n');

@@ -2,9 +2,14 @@
 // records that leave the list alone, and the pair saved and loaded on the simulated disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -86,6 +91,43 @@ TEST(UserTracks, LastBackslashDoubledUnlessItFollowsOne) {
       {"\\\\server\\share\\a.mp3", "\\\\server\\share\\\\a.mp3"},
   };
   for (const auto& c : cases) EXPECT_EQ(quarnel::trackText(c.name), c.text) << c.name;
+}
+
+// The reader takes back exactly the backslash the writer added. Only a name whose last
+// backslash follows exactly one other is written as another name is too (the name with that
+// backslash alone), and it reads back as that one, which names the same file.
+const struct {
+  const char* name;
+  const char* readBack;  // nothing: the name itself
+} kBackslashNames[] = {
+    {"song.mp3", nullptr},
+    {"C:\\song.mp3", nullptr},
+    {"\\song.mp3", nullptr},
+    {"D:\\Music\\song.mp3", nullptr},
+    {"D:\\a\\\\b\\c.wav", nullptr},
+    {"D:\\a\\\\\\b.wav", nullptr},
+    {"D:\\a\\\\\\\\b.wav", nullptr},
+    {"\\\\\\song.mp3", nullptr},
+    {"\\\\server\\share\\a.mp3", nullptr},
+    {"C:\\Music\\", nullptr},
+    {"C:\\Music\\\\\\", nullptr},
+    {"D:\\a\\\\b.wav", "D:\\a\\b.wav"},
+    {"\\\\song.mp3", "\\song.mp3"},
+    {"C:\\Music\\\\", "C:\\Music\\"},
+};
+
+TEST(UserTracks, ABackslashTheWriterDidNotAddStays) {
+  Tracks names, readBack;
+  for (const auto& c : kBackslashNames) {
+    names.push_back(c.name);
+    readBack.push_back(c.readBack ? c.readBack : c.name);
+  }
+  const auto files = encodeUserTracks(names, 1252);
+  EXPECT_EQ(decodeUserTracks(files.paths, files.index, 1252), readBack);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto one = encodeUserTracks({names[i]}, 1252);
+    EXPECT_EQ(decodeUserTracks(one.paths, one.index, 1252), Tracks{readBack[i]}) << names[i];
+  }
 }
 
 // A name is written only as the code page holds it: the first track with a character the code
@@ -354,6 +396,280 @@ TEST_F(UserTrackFilesOnDisk, TextInTheUsersCodePage) {
     EXPECT_EQ(read(kIndex), record(0, static_cast<std::int32_t>(c.bytes.size()), 4));
     EXPECT_EQ(quarnel::loadUserTracks(kPaths), Tracks{c.name});
   }
+}
+
+// Saved and opened again, every name of the table comes back as the reader gives it.
+TEST_F(UserTrackFilesOnDisk, ABackslashTheWriterDidNotAddSurvivesSaveAndOpen) {
+  Tracks names, readBack;
+  for (const auto& c : kBackslashNames) {
+    names.push_back(c.name);
+    readBack.push_back(c.readBack ? c.readBack : c.name);
+  }
+  ASSERT_TRUE(saved(names));
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), readBack);
+}
+
+// --- The pair as one change --------------------------------------------------------------------
+
+// The files directly in a folder of the host, by name.
+using Folder = std::map<std::string, std::string>;
+
+class UserTrackPair : public UserTrackFilesOnDisk {
+ protected:
+  std::filesystem::path folder() const { return dir_ / ".drive" / "User Files"; }
+  Folder snapshot() const {
+    Folder out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      out[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+  }
+  void restore(const Folder& files) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder()))
+      std::filesystem::remove_all(entry.path());
+    for (const auto& [name, bytes] : files)
+      std::ofstream(folder() / name, std::ios::binary) << bytes;
+  }
+  // The folder as it holds the pair of `tracks` and nothing else.
+  static Folder pairOf(const Tracks& tracks) {
+    const auto files = encodeUserTracks(tracks, 1252);
+    return {{"sa-ufiles.dat", files.paths}, {"sa-utrax.dat", files.index}};
+  }
+  static std::string show(const std::optional<Tracks>& tracks) {
+    return tracks ? std::to_string(tracks->size()) + " tracks" : "nothing";
+  }
+
+  // The states a save of B over a whole pair of A leaves when killed before each of its
+  // steps, the whole pair of A first; each state once.
+  std::vector<Folder> earlierStates() {
+    EXPECT_TRUE(saved(kA));
+    const Folder whole = snapshot();
+    std::vector<Folder> states = {whole};
+    for (int step = 0;; ++step) {
+      restore(whole);
+      sim_->killAfter(step);
+      saved(kB);
+      const bool killed = sim_->killed();
+      sim_->killAfter(std::nullopt);
+      if (!killed) break;
+      const Folder left = snapshot();
+      if (std::find(states.begin(), states.end(), left) == states.end()) states.push_back(left);
+    }
+    return states;
+  }
+
+  // What a load finds in `state`: A or B, the folder then holding its pair alone.
+  std::optional<Tracks> loadedFrom(const Folder& state, std::vector<std::string>& faults,
+                                   const std::string& what) {
+    restore(state);
+    const std::optional<Tracks> loaded = quarnel::loadUserTracks(kPaths);
+    if (!(loaded == kA || loaded == kB) || snapshot() != pairOf(loaded.value_or(Tracks{}))) {
+      faults.push_back(what + " loads as " + show(loaded));
+      return std::nullopt;
+    }
+    return loaded;
+  }
+
+  // One cell: a save of C from `state`, in which a load finds `before`, while `held` is held
+  // (when it is there) and the program killed before step `killStep` (none: never). Then the
+  // next load, with the holder there and after it let go, finds `before` or C, and that
+  // alone in the folder; a save that was not killed says which (saved: C, refused: `before`,
+  // told with a file of the pair). The next save, from what the cell's save left, writes its
+  // own pair whole. Whether the save was killed.
+  bool cell(const Folder& state, const Tracks& before, const std::string& held, bool shared,
+            std::optional<int> killStep, std::vector<std::string>& faults,
+            const std::string& what) {
+    restore(state);
+    const bool holding = !held.empty() && plat::files().fileExists(held);
+    if (holding) sim_->holdFile(held, shared);
+    sim_->killAfter(killStep);
+    lastError.clear();
+    const bool ok = saved(kC);
+    const bool killed = sim_->killed();
+    sim_->killAfter(std::nullopt);
+    const Folder left = snapshot();
+
+    const std::optional<Tracks> whileHeld = quarnel::loadUserTracks(kPaths);
+    if (holding) sim_->releaseFile(held);
+    const std::optional<Tracks> loaded = quarnel::loadUserTracks(kPaths);
+    if (whileHeld && whileHeld != before && whileHeld != kC)
+      faults.push_back(what + "the load with the holder there gives " + show(whileHeld));
+    else if (loaded != before && loaded != kC)
+      faults.push_back(what + "the next load gives " + show(loaded));
+    else if (!killed && loaded != (ok ? kC : before))
+      faults.push_back(what + (ok ? "saved, " : "refused, ") + "the next load gives " +
+                       show(loaded));
+    else if (!killed && !ok && lastError != "Unable to write to " + kPaths &&
+             lastError != "Unable to write to " + kIndex)
+      faults.push_back(what + "refused, told \"" + lastError + "\"");
+    else if (whileHeld && whileHeld != loaded)
+      faults.push_back(what + "the loads with and without the holder differ");
+    else if (snapshot() != pairOf(loaded.value_or(Tracks{})))
+      faults.push_back(what + "after the next load the folder holds more or other files");
+
+    restore(left);
+    if (!saved(kD) || snapshot() != pairOf(kD))
+      faults.push_back(what + "the next save does not leave its own pair alone");
+    return killed;
+  }
+
+  static std::string report(const std::vector<std::string>& faults) {
+    if (faults.empty()) return "";
+    return std::to_string(faults.size()) + " faults, the first: " + faults.front() +
+           (faults.size() > 1 ? "\nthe last: " + faults.back() : "");
+  }
+
+  // Four lists of different lengths, so that no file of one fits a file of another.
+  const Tracks kA = {"C:\\a.mp3"};
+  const Tracks kB = {"C:\\Music\\b1.mp3", "C:\\Music\\b2.ogg"};
+  const Tracks kC = {"D:\\c1.wav", "D:\\Songs\\c2.mp3", "D:\\Songs\\Old\\c3.wma"};
+  const Tracks kD = {"E:\\d1.mp3", "E:\\d2.mp3", "E:\\d3.mp3", "E:\\Last\\d4.ogg"};
+};
+
+// A save of the pair killed before each of its steps, over a whole pair or one an earlier
+// save left when killed before each of its steps, while another program holds either file,
+// sharing it or not (or nobody does): every cell ends with the old pair or the new one.
+TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
+  const std::vector<Folder> earlier = earlierStates();
+  ASSERT_GT(earlier.size(), 2u);
+  const struct {
+    const char* what;
+    std::string file;
+    bool shared;
+  } holders[] = {
+      {"no holder", "", false},
+      {"the path file held, shared", kPaths, true},
+      {"the path file held, not shared", kPaths, false},
+      {"the index held, shared", kIndex, true},
+      {"the index held, not shared", kIndex, false},
+  };
+  int cells = 0;
+  std::vector<std::string> faults;
+  for (std::size_t e = 0; e < earlier.size(); ++e) {
+    const std::string state = "earlier state " + std::to_string(e);
+    const std::optional<Tracks> before = loadedFrom(earlier[e], faults, state);
+    if (!before) continue;
+    for (const auto& h : holders)
+      for (int step = 0;; ++step) {
+        ++cells;
+        if (!cell(earlier[e], *before, h.file, h.shared, step, faults,
+                  state + ", " + h.what + ", killed before step " + std::to_string(step + 1) +
+                      ": "))
+          break;
+      }
+  }
+  std::printf("pair table: %d cells over %zu earlier states\n", cells, earlier.size());
+  EXPECT_EQ(report(faults), "");
+}
+
+// Any file a half-done save left beside the pair, held by another program: a save that could
+// not settle the pair first does not start (it is refused, naming a file of the pair, and the
+// pair the disk held stays), and every save ends with the old pair or the new one.
+TEST_F(UserTrackPair, ASaveDoesNotStartOverAPairItCannotSettle) {
+  const std::vector<Folder> earlier = earlierStates();
+  int cells = 0, stopped = 0;
+  std::vector<std::string> faults;
+  for (std::size_t e = 0; e < earlier.size(); ++e) {
+    const std::string state = "earlier state " + std::to_string(e);
+    const std::optional<Tracks> before = loadedFrom(earlier[e], faults, state);
+    if (!before) continue;
+    for (const auto& [name, bytes] : earlier[e]) {
+      if (name == "sa-ufiles.dat" || name == "sa-utrax.dat") continue;
+      for (bool shared : {true, false}) {
+        ++cells;
+        restore(earlier[e]);
+        sim_->holdFile("C:\\User Files\\" + name, shared);
+        const bool settles = !quarnel::settleUserTracks(kPaths);
+        sim_->releaseFile("C:\\User Files\\" + name);
+        if (!settles) ++stopped;
+        cell(earlier[e], *before, "C:\\User Files\\" + name, shared, std::nullopt, faults,
+             state + ", " + name + (shared ? " held, shared: " : " held, not shared: "));
+      }
+    }
+  }
+  std::printf("held leftovers: %d cells, %d of them a pair that cannot be settled\n", cells,
+              stopped);
+  EXPECT_GT(stopped, 0);
+  EXPECT_EQ(report(faults), "");
+}
+
+// The marker alone decides: beside the old files set aside and the new ones written, a whole
+// marker naming the path file completes the new pair; one cut short, empty, or naming no file
+// of the folder puts the old pair back. One naming another path file of the folder (which
+// shares the index) completes that one's pair.
+TEST_F(UserTrackPair, TheMarkerDecidesWhichPairIsWhole) {
+  const auto a = encodeUserTracks(kA, 1252), c = encodeUserTracks(kC, 1252);
+  const Folder halfDone = {{"sa-ufiles.dat.old~", a.paths},  {"sa-utrax.dat.old~", a.index},
+                           {"sa-ufiles.dat.new~", c.paths},  {"sa-utrax.dat.new~", c.index}};
+  const struct {
+    std::optional<std::string> marker;
+    const Tracks& loaded;
+  } cases[] = {
+      {std::nullopt, kA},
+      {"sa-ufiles.dat\n", kC},
+      {"sa-ufiles.dat", kA},
+      {"sa-ufi", kA},
+      {"", kA},
+      {"\n", kA},
+      {"sa-ufiles.dat\nsa-ufiles.dat\n", kA},
+      {"..\\sa-ufiles.dat\n", kA},
+      {"C:sa-ufiles.dat\n", kA},
+      {std::string("sa-ufiles.dat\0\n", 15), kA},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.marker ? testing::PrintToString(*c.marker) : "no marker");
+    Folder state = halfDone;
+    if (c.marker) state["sa-utrax.dat.commit~"] = *c.marker;
+    restore(state);
+    EXPECT_EQ(quarnel::loadUserTracks(kPaths), c.loaded);
+    EXPECT_EQ(snapshot(), pairOf(c.loaded));
+  }
+
+  // Another path file's pair committed: its own save completed, its index with it.
+  const auto d = encodeUserTracks(kD, 1252);
+  restore({{"sa-ufiles.dat", a.paths},
+           {"other.dat.old~", c.paths},
+           {"sa-utrax.dat.old~", a.index},
+           {"other.dat.new~", d.paths},
+           {"sa-utrax.dat.new~", d.index},
+           {"sa-utrax.dat.commit~", "other.dat\n"}});
+  EXPECT_EQ(quarnel::settleUserTracks(kPaths), std::nullopt);
+  EXPECT_EQ(snapshot(), (Folder{{"sa-ufiles.dat", a.paths},
+                                {"other.dat", d.paths},
+                                {"sa-utrax.dat", d.index}}));
+  EXPECT_EQ(quarnel::loadUserTracks("C:\\User Files\\other.dat"), kD);
+}
+
+// Beside a whole pair, whatever a save of this or an earlier build left (the platform's cut
+// writes of either file or of the files beside them, new and old files without a marker)
+// goes at the next load, and the pair stays as it was.
+TEST_F(UserTrackPair, LeftoversBesideAWholePairGo) {
+  Folder state = pairOf(kA);
+  for (const char* name : {"sa-ufiles.dat.tmp~", "sa-utrax.dat.tmp~", "sa-ufiles.dat.new~.tmp~",
+                           "sa-utrax.dat.new~.tmp~", "sa-utrax.dat.commit~.tmp~",
+                           "sa-ufiles.dat.new~", "sa-utrax.dat.new~", "sa-ufiles.dat.old~",
+                           "sa-utrax.dat.old~"})
+    state[name] = "left";
+  restore(state);
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
+  EXPECT_EQ(snapshot(), pairOf(kA));
+}
+
+// A committed pair whose old index is held while the index has no new file to take its
+// name: the old index does not go, so the marker stays, and once it is let go the pair is
+// completed without it; it never comes back beside the new path file.
+TEST_F(UserTrackPair, AnOldFileThatDoesNotGoBesideAMissingNameKeepsTheMarker) {
+  const auto a = encodeUserTracks(kA, 1252), c = encodeUserTracks(kC, 1252);
+  restore({{"sa-ufiles.dat", c.paths},
+           {"sa-utrax.dat.old~", a.index},
+           {"sa-utrax.dat.commit~", "sa-ufiles.dat\n"}});
+  sim_->holdFile(kIndex + ".old~", false);
+  EXPECT_EQ(quarnel::settleUserTracks(kPaths), kIndex);
+  EXPECT_TRUE(plat::files().fileExists(kIndex + ".commit~"));
+  sim_->releaseFile(kIndex + ".old~");
+  EXPECT_EQ(quarnel::settleUserTracks(kPaths), std::nullopt);
+  EXPECT_EQ(snapshot(), (Folder{{"sa-ufiles.dat", c.paths}}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // mutexes, clipboard, screen, locale and DirectInput.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,52 @@ TEST(WinFiles, FileHeldOpenElsewhereIsLeftToItsHolder) {
   EXPECT_TRUE(files.overwriteFile(path, "XY"));
   EXPECT_EQ(files.readFile(path), "XYared");
   EXPECT_TRUE(files.deleteFile(path));
+}
+
+// A file another program holds open, with each share mode: it is moved away or deleted only
+// where the holder shares deletion, and replaced never; the simulation's holders (sharing
+// reading and writing, or nothing) allow none of the three. A deleted file's name stays
+// till the holder lets go, and no file moves onto it meanwhile.
+TEST(WinFiles, AHeldFileMovesOnlyWhereItsHolderSharesDeletion) {
+  auto& files = plat::files();
+  const std::string held = scratch("held.dat"), other = scratch("other.dat");
+  struct Step {
+    const char* what;
+    std::function<bool()> act;
+    bool withDeletionShared;  // what the step does where the holder shares deletion
+  };
+  const Step steps[] = {
+      {"moved away", [&] { return files.moveFile(held, other); }, true},
+      {"replaced", [&] { return files.moveFile(other, held); }, false},
+      {"deleted", [&] { return files.deleteFile(held); }, true},
+  };
+  for (DWORD share = 0; share <= (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE); ++share) {
+    const bool deletion = (share & FILE_SHARE_DELETE) != 0;
+    for (const Step& step : steps) {
+      SCOPED_TRACE(std::string(step.what) + ", share mode " + std::to_string(share));
+      ASSERT_TRUE(files.writeFile(held, "held"));
+      ASSERT_TRUE(files.writeFile(other, "other"));
+      {
+        plat::win32::KernelHandle holder(CreateFileW(plat::win32::widen(held).c_str(), GENERIC_READ,
+                                                     share, nullptr, OPEN_EXISTING,
+                                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(holder);
+        const bool done = step.act();
+        EXPECT_EQ(done, deletion && step.withDeletionShared);
+        if (!done) {
+          EXPECT_TRUE(files.fileExists(held));
+          EXPECT_EQ(files.readFile(other), "other");
+        }
+        if (done && std::string(step.what) == "deleted") {
+          EXPECT_TRUE(files.fileExists(held));
+          EXPECT_FALSE(files.moveFile(other, held));
+        }
+      }
+      files.deleteFile(held);
+      files.deleteFile(other);
+      EXPECT_FALSE(files.fileExists(held));
+    }
+  }
 }
 
 // A holder that shares reading and writing but not deletion (a backup or sync tool) refuses

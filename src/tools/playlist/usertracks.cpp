@@ -1,7 +1,6 @@
 #include "tools/playlist/usertracks.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -52,11 +51,16 @@ std::string decodeWide(std::string_view piece) {
   return ui::utf16leToUtf8(units);
 }
 
-// An 8-bit piece: the editor's own text, whose last backslash it doubled.
+// An 8-bit piece: the editor's own text. The writer doubled a last backslash that stood
+// alone and left a longer run as it was, so only a last run of exactly two is undone (one of
+// the two names that write it, the other naming the same file).
 std::string decodeNarrow(std::string_view piece, unsigned codePage) {
   std::string name = ui::ansiToUtf8(piece, codePage);
   const std::size_t last = name.rfind('\\');
-  if (last != std::string::npos && last > 0 && name[last - 1] == '\\') name.erase(last, 1);
+  if (last == std::string::npos) return name;
+  std::size_t first = last;
+  while (first > 0 && name[first - 1] == '\\') --first;
+  if (last - first == 1) name.erase(last, 1);
   return name;
 }
 
@@ -127,33 +131,128 @@ std::optional<std::vector<std::string>> decodeUserTracks(std::string_view paths,
 
 namespace {
 
-// Each new file is written beside its name and moved over it in one replace, the path file
-// first, then the index, so that every name holds a whole file at every moment. A save cut
-// short between the two replaces leaves the index's new file alone beside its name, and the
-// next save or load puts it in place; new files found in any other state replaced nothing
-// and go.
+// The pair is saved as one change whose state the folder always tells. The new files are
+// written whole beside their names (".new~"), the old ones step aside (".old~"), and only
+// then the marker beside the index (".commit~": the path file's name and a line end) commits
+// the new pair; the new files take their names, the old ones go, and the marker goes last.
+// Whatever stops a save on the way (a kill, a file another program holds), the next save or
+// load finishes from what lies there: with a whole marker it completes the new pair, without
+// one it puts the old files back and drops the new ones. Every step may be taken again.
 constexpr std::string_view kNewSuffix = ".new~";
-// An old file set aside by an earlier form of the save, which a cut could leave there.
 constexpr std::string_view kOldSuffix = ".old~";
-// What the platform leaves of a new file whose own write was cut short.
+constexpr std::string_view kCommitSuffix = ".commit~";
+// What the platform's own write leaves of a file when it is cut short.
 constexpr std::string_view kTempSuffix = ".tmp~";
 
 struct PairFile {
   std::string name, fresh, old;
 };
 
-// The path file, then the index.
-std::array<PairFile, 2> pairFiles(const std::string& pathFile) {
-  std::array<PairFile, 2> pair = {{{pathFile}, {trackIndexFile(pathFile)}}};
-  for (PairFile& f : pair) {
-    f.fresh = f.name + std::string(kNewSuffix);
-    f.old = f.name + std::string(kOldSuffix);
-  }
-  return pair;
+PairFile pairFile(std::string name) {
+  PairFile f{std::move(name)};
+  f.fresh = f.name + std::string(kNewSuffix);
+  f.old = f.name + std::string(kOldSuffix);
+  return f;
+}
+
+// Every path file of a folder shares its index, and so the marker, which names the path file
+// whose pair it commits.
+struct Pair {
+  PairFile paths, index;
+  std::string marker;
+};
+
+Pair pairOf(const std::string& pathFile) {
+  const std::string index = trackIndexFile(pathFile);
+  return {pairFile(pathFile), pairFile(index), index + std::string(kCommitSuffix)};
+}
+
+std::string markerText(const std::string& pathFile) {
+  return pathFile.substr(fileFolder(pathFile).size()) + "\n";
+}
+
+struct Commit {
+  enum State { none, committed, unreadable } state = none;
+  std::string pathFile;  // whose new pair it commits
+};
+
+Commit readCommit(plat::Files& files, const std::string& pathFile, const Pair& pair) {
+  if (!files.fileExists(pair.marker)) return {};
+  const std::optional<std::string> text = files.readFile(pair.marker);
+  if (!text) return {Commit::unreadable};
+  // A marker cut short before its line end, or none of ours, commits nothing.
+  const std::size_t end = text->find('\n');
+  if (end == 0 || end == std::string::npos || end + 1 != text->size() ||
+      text->find_first_of(std::string_view("\\:\0", 3)) != std::string::npos)
+    return {};
+  return {Commit::committed, fileFolder(pathFile) + text->substr(0, end)};
 }
 
 void deleteIfThere(plat::Files& files, const std::string& name) {
   if (files.fileExists(name)) files.deleteFile(name);
+}
+
+bool gone(plat::Files& files, const std::string& name) {
+  return !files.fileExists(name) || files.deleteFile(name);
+}
+
+// The committed pair completed: each new file takes its name (free since its old file
+// stepped aside), then the old files go, and the marker last. An old file that does not go
+// beside its completed file (a holder that shares deletion keeps its name till it lets go)
+// is dropped the next time; one without a file of its name would be put back once the
+// marker is gone, so it keeps the marker. The file that stopped it, if any.
+std::optional<std::string> completeNew(plat::Files& files, const Pair& pair) {
+  for (const PairFile* f : {&pair.paths, &pair.index})
+    if (files.fileExists(f->fresh) && !files.moveFile(f->fresh, f->name)) return f->name;
+  for (const PairFile* f : {&pair.paths, &pair.index})
+    if (!gone(files, f->old) && !files.fileExists(f->name)) return f->name;
+  if (!gone(files, pair.marker)) return pair.index.name;
+  return std::nullopt;
+}
+
+// The old pair put back: a marker that commits nothing goes first, each old file takes its
+// name again where that is free (beside a file of its name it is a completed pair's and
+// goes), and the new files go. The file that stopped it, if any.
+std::optional<std::string> restoreOld(plat::Files& files, const Pair& pair) {
+  if (!gone(files, pair.marker)) return pair.index.name;
+  for (const PairFile* f : {&pair.paths, &pair.index}) {
+    if (!files.fileExists(f->old)) continue;
+    if (files.fileExists(f->name))
+      files.deleteFile(f->old);
+    else if (!files.moveFile(f->old, f->name))
+      return f->name;
+  }
+  // Without a marker they are nobody's pair: one that does not go is written over.
+  for (const PairFile* f : {&pair.paths, &pair.index}) deleteIfThere(files, f->fresh);
+  return std::nullopt;
+}
+
+struct Settled {
+  bool committed = false;            // the marker committed a new pair, now in place
+  std::optional<std::string> stuck;  // the file that kept the pair from being settled
+};
+
+Settled settle(plat::Files& files, const std::string& pathFile) {
+  const Pair pair = pairOf(pathFile);
+  const Commit commit = readCommit(files, pathFile, pair);
+  Settled out;
+  if (commit.state == Commit::unreadable) {
+    out.stuck = pair.index.name;
+    return out;
+  }
+  if (commit.state == Commit::committed) {
+    out.committed = true;
+    out.stuck = completeNew(files, pairOf(commit.pathFile));
+    if (out.stuck) return out;
+  }
+  // What this path file's own save left uncommitted is undone, also after the marker
+  // completed another path file's pair.
+  out.stuck = restoreOld(files, pair);
+  if (out.stuck) return out;
+  for (const std::string& name : {pair.paths.name, pair.paths.fresh, pair.index.name,
+                                  pair.index.fresh, pair.marker})
+    deleteIfThere(files, name + std::string(kTempSuffix));
+  return out;
 }
 
 [[noreturn]] void unableToWrite(const std::string& file) {
@@ -162,22 +261,8 @@ void deleteIfThere(plat::Files& files, const std::string& name) {
 
 }  // namespace
 
-void settleUserTracks(const std::string& pathFile) {
-  plat::Files& files = plat::files();
-  const std::array<PairFile, 2> pair = pairFiles(pathFile);
-  const PairFile &paths = pair[0], &index = pair[1];
-  for (const PairFile& f : pair)
-    if (!files.fileExists(f.name) && files.fileExists(f.old)) files.moveFile(f.old, f.name);
-  if (!files.fileExists(paths.fresh) && files.fileExists(index.fresh)) {
-    files.moveFile(index.fresh, index.name);  // refused, it waits for the next time
-  } else {
-    deleteIfThere(files, paths.fresh);
-    deleteIfThere(files, index.fresh);
-  }
-  for (const PairFile& f : pair) {
-    deleteIfThere(files, f.fresh + std::string(kTempSuffix));
-    if (files.fileExists(f.name)) deleteIfThere(files, f.old);
-  }
+std::optional<std::string> settleUserTracks(const std::string& pathFile) {
+  return settle(plat::files(), pathFile).stuck;
 }
 
 std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
@@ -185,40 +270,42 @@ std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
   plat::Files& files = plat::files();
   const UserTrackFiles data = encodeUserTracks(tracks, plat::system().ansiCodePage());
   if (data.unheld) return data.unheld;
-  settleUserTracks(pathFile);
-  const std::array<PairFile, 2> pair = pairFiles(pathFile);
-  const PairFile &paths = pair[0], &index = pair[1];
-  const auto dropNew = [&](const std::string& failed) {
-    deleteIfThere(files, paths.fresh);
-    deleteIfThere(files, index.fresh);
+  // The save never starts over a pair an earlier one left unsettled.
+  if (const std::optional<std::string> stuck = settle(files, pathFile).stuck) unableToWrite(*stuck);
+  const Pair pair = pairOf(pathFile);
+  const PairFile* const both[] = {&pair.paths, &pair.index};
+  // A new file of an earlier save that did not go (another program holds it) would keep the
+  // new pair from its names after the commit.
+  for (const PairFile* f : both)
+    if (files.isReadOnly(f->name) || files.directoryExists(f->name) || files.fileExists(f->fresh))
+      unableToWrite(f->name);
+  // Till the marker is written the old pair stands, and a failure puts it back.
+  const auto giveUp = [&](const std::string& failed) {
+    settle(files, pathFile);
     unableToWrite(failed);
   };
-  if (files.isReadOnly(paths.name) || !files.writeFile(paths.fresh, data.paths))
-    dropNew(paths.name);
-  if (files.isReadOnly(index.name) || !files.writeFile(index.fresh, data.index))
-    dropNew(index.name);
-  // Read before it is replaced, to go back to should the index refuse its new file.
-  const bool hadPaths = files.fileExists(paths.name);
-  const std::optional<std::string> oldPaths = hadPaths ? files.readFile(paths.name) : std::nullopt;
-  if (!files.moveFile(paths.fresh, paths.name)) dropNew(paths.name);
-  if (!files.moveFile(index.fresh, index.name)) {
-    const bool restored =
-        hadPaths ? oldPaths && files.writeFile(paths.name, *oldPaths) : files.deleteFile(paths.name);
-    // Not restored, the new pair is whole but for the index's move, which the next load makes.
-    if (restored) deleteIfThere(files, index.fresh);
-    unableToWrite(index.name);
-  }
+  if (!files.writeFile(pair.paths.fresh, data.paths)) giveUp(pair.paths.name);
+  if (!files.writeFile(pair.index.fresh, data.index)) giveUp(pair.index.name);
+  // A file another program holds does not step aside: the save stops before its commit,
+  // after which nothing but a kill keeps a new file from its free name.
+  for (const PairFile* f : both)
+    if (files.fileExists(f->name) && !files.moveFile(f->name, f->old)) giveUp(f->name);
+  files.writeFile(pair.marker, markerText(pathFile));
+  // Whatever the write said, the marker on the disk decides.
+  const Settled done = settle(files, pathFile);
+  if (done.stuck) unableToWrite(*done.stuck);
+  if (!done.committed) unableToWrite(pair.paths.name);
   return std::nullopt;
 }
 
 std::optional<std::vector<std::string>> loadUserTracks(const std::string& pathFile,
                                                        std::string* failedFile) {
-  settleUserTracks(pathFile);
-  const std::string indexFile = trackIndexFile(pathFile);
   auto failed = [&](const std::string& file) {
     if (failedFile) *failedFile = file;
     return std::nullopt;
   };
+  if (const std::optional<std::string> stuck = settleUserTracks(pathFile)) return failed(*stuck);
+  const std::string indexFile = trackIndexFile(pathFile);
   if (!plat::files().fileExists(indexFile)) return failed(indexFile);
   const std::optional<std::string> index = plat::files().readFileExclusive(indexFile);
   const std::optional<std::string> paths = plat::files().readFileExclusive(pathFile);

@@ -49,26 +49,32 @@ struct UserTrackFiles {
 };
 UserTrackFiles encodeUserTracks(const std::vector<std::string>& tracks, unsigned codePage);
 // The list the two files hold, in either form; nothing when a record's length is negative
-// or reaches past the path file's end.
+// or reaches past the path file's end. An 8-bit name whose last backslash follows exactly one
+// other loses one of the two, the one trackText added; any other name reads as written.
 std::optional<std::vector<std::string>> decodeUserTracks(std::string_view paths,
                                                           std::string_view index,
                                                           unsigned codePage);
 
-// The pair on disk. Saving writes both files beside the old ones and moves each over its old
-// one once both are whole; on a failure it raises ui::LibraryError ("Unable to write to ...")
-// and both old files stay as they were. A list with a track whose name the code
-// page cannot hold is not written at all: the first such track's place in `tracks` comes
-// back, and nothing when the pair was written.
+// The pair on disk, saved as one change: the next save or load finds the old pair or the new
+// one, whatever stopped a save on the way (a kill between any two steps, a file another
+// program holds). A list with a track whose name the code page cannot hold is not written at
+// all: the first such track's place in `tracks` comes back, and nothing when the pair was
+// written. Other failures raise ui::LibraryError ("Unable to write to ...") naming the file
+// that failed: before the new pair is committed both old files stay as they were; a save
+// stopped after it (a new file that could not take its name) leaves the new pair for the
+// next save or load to complete. A pair an earlier save left unsettled that cannot be
+// settled now stops the save before it writes anything.
 [[nodiscard]] std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
                                                         const std::vector<std::string>& tracks);
-// A pair a save left half replaced (the program killed between the two moves, or by an
-// earlier form of the save) put back to one whole pair, the files it left beside removed.
-// Saving and loading do it first.
-void settleUserTracks(const std::string& pathFile);
-// Nothing when the index or the path file cannot be opened without sharing, or when the
-// pair does not read whole; `failedFile`, when given, then names the file that failed: the
-// index when it is missing, does not open or holds a record that does not fit the path
-// file, else the path file, which did not open.
+// A pair a save left half done completed or put back, as the files it left say, and what it
+// left beside them removed. Saving and loading do it first. The file that kept it from being
+// settled (a file another program holds), nothing when it is.
+[[nodiscard]] std::optional<std::string> settleUserTracks(const std::string& pathFile);
+// Nothing when the pair cannot be settled, when the index or the path file cannot be opened
+// without sharing, or when the pair does not read whole; `failedFile`, when given, then names
+// the file that failed: the file that kept the pair from being settled, the index when it is
+// missing, does not open or holds a record that does not fit the path file, else the path
+// file, which did not open.
 std::optional<std::vector<std::string>> loadUserTracks(const std::string& pathFile,
                                                        std::string* failedFile = nullptr);
 
