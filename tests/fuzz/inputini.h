@@ -68,6 +68,11 @@ class InputIni {
       if (plat::equalsNoCase(name, key)) return value;
     return std::nullopt;
   }
+  // What a read gives of a value that a write put down as given (the system's profile
+  // functions write it unchanged, without quotes): its blanks at both ends gone and one pair
+  // of surrounding quotes taken off.
+  static std::string asRead(std::string_view written) { return readValue(trimmed(written)); }
+
   // The section holds at least one key.
   bool holdsKeys(std::string_view section) const {
     const Section* s = find(section);
