@@ -396,7 +396,7 @@ TEST_F(FileSaves, AFullDiskAtEverySizeLeavesTheOldFilesOrTheNew) {
         EXPECT_EQ(outcome.told, 1);
         EXPECT_EQ(outcome.after, outcome.before);
       }
-      if (blocks * kBlock >= 2 * size) {
+      if (blocks * kBlock >= size) {
         EXPECT_EQ(found, fresh);
       }
     }
