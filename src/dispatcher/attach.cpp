@@ -178,14 +178,15 @@ OffsetTexts readSavedOffsets() {
   for (int i = 0; i < 3; ++i)
     if (texts[i].empty()) return out;
   for (int i = 0; i < 3; ++i) {
-    const auto number =
-        ui::TryStrToFloat(ui::GetNumber(texts[i]), plat::system().decimalSeparator());
-    // A number beyond a Single's range is no offset either: the game takes only a Single.
-    if (!number || !(std::fabs(*number) <= std::numeric_limits<float>::max())) {
+    // A number that rounds beyond a Single's range is no offset either: the game takes only
+    // a Single.
+    const std::optional<float> number =
+        ui::TryStrToSingle(ui::GetNumber(texts[i]), plat::system().decimalSeparator());
+    if (!number) {
       out.result = SavedOffsets::invalid;
       return out;
     }
-    values[i] = static_cast<float>(*number);
+    values[i] = *number;
   }
   out.result = SavedOffsets::applied;
   out.offset = {values[0], values[1], values[2]};

@@ -45,15 +45,16 @@ struct Placement {
   float heading = 0;       // the ped's heading, radians
 };
 
-// The library's overflow error where a value does not fit the game's float, rather than an
-// infinity in the game.
-float toSingle(double value) {
-  if (std::fabs(value) > std::numeric_limits<float>::max())
-    throw ui::LibraryError("Floating point overflow");
-  return static_cast<float>(value);
+// The library's overflow error where a computed value rounds beyond the game's float, rather
+// than an infinity in the game.
+float headingSingle(double value) {
+  if (const std::optional<float> single = ui::toSingle(value)) return *single;
+  throw ui::LibraryError("Floating point overflow");
 }
 
 double numberOf(const std::string& text) { return ui::StrToFloat(ui::GetNumber(text)); }
+// A coordinate: every text the store wrote reads back as the Single it stored.
+float coordinateOf(const std::string& text) { return ui::StrToSingle(ui::GetNumber(text)); }
 
 // Rounded to 8 decimals so that multiples of 90 degrees give exact 0 and +-1 (and never -0).
 float unitPart(double value) { return static_cast<float>(std::round(value * 1e8) / 1e8 + 0.0); }
@@ -73,9 +74,9 @@ std::optional<Placement> placementOf(const std::string& xcoor, const std::string
     place.cos = unitPart(std::cos(r));
     // On foot the angle runs -180 .. 180 (180 itself stays), turned the game's way round.
     const double footAngle = a > 180 ? a - 360 : a;
-    place.heading = 0.0f - toSingle(footAngle / kRad2Deg);
+    place.heading = 0.0f - headingSingle(footAngle / kRad2Deg);
   }
-  place.pos = {toSingle(numberOf(xcoor)), toSingle(numberOf(ycoor)), toSingle(numberOf(zcoor))};
+  place.pos = {coordinateOf(xcoor), coordinateOf(ycoor), coordinateOf(zcoor)};
   if (place.pos.x == kRefused || place.pos.y == kRefused || place.pos.z == kRefused)
     return std::nullopt;
   place.pos.z = static_cast<float>(place.pos.z + kLift);

@@ -81,14 +81,16 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback) {
   return TryStrToInt(text).value_or(fallback);
 }
 
+namespace {
+
 // Blanks around, a sign, digits with at most one decimal separator (at least one digit),
 // an optional exponent "E" with a sign and digits. No thousands separators, no other
-// separator than the given one.
-std::optional<double> TryStrToFloat(std::string_view text, char decimalSeparator) {
+// separator than the given one. The number in the C library's form, or nothing.
+std::optional<std::string> plainNumber(std::string_view text, char decimalSeparator) {
   std::size_t begin = 0, end = text.size();
   while (begin < end && text[begin] == ' ') ++begin;
   while (end > begin && text[end - 1] == ' ') --end;
-  std::string plain;  // the number with a '.' separator for strtod
+  std::string plain;
   std::size_t i = begin;
   if (i < end && (text[i] == '+' || text[i] == '-')) plain += text[i++];
   int digits = 0;
@@ -106,9 +108,37 @@ std::optional<double> TryStrToFloat(std::string_view text, char decimalSeparator
     if (expDigits == 0) return std::nullopt;
   }
   if (i != end) return std::nullopt;
-  double value = std::strtod(plain.c_str(), nullptr);
+  return plain;
+}
+
+}  // namespace
+
+std::optional<double> TryStrToFloat(std::string_view text, char decimalSeparator) {
+  const std::optional<std::string> plain = plainNumber(text, decimalSeparator);
+  if (!plain) return std::nullopt;
+  double value = std::strtod(plain->c_str(), nullptr);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+// Straight from the decimal text, so that it is rounded once, to the Single itself.
+std::optional<float> TryStrToSingle(std::string_view text, char decimalSeparator) {
+  const std::optional<std::string> plain = plainNumber(text, decimalSeparator);
+  if (!plain) return std::nullopt;
+  const float value = std::strtof(plain->c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+float StrToSingle(std::string_view text) {
+  if (auto value = TryStrToSingle(text, plat::system().decimalSeparator())) return *value;
+  throw LibraryError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+std::optional<float> toSingle(double value) {
+  const float single = static_cast<float>(value);
+  if (std::isinf(single)) return std::nullopt;
+  return single;
 }
 
 double StrToFloat(std::string_view text, char decimalSeparator) {

@@ -38,6 +38,16 @@ double StrToFloat(std::string_view text);
 double StrToFloat(std::string_view text, char decimalSeparator);
 std::optional<double> TryStrToFloat(std::string_view text, char decimalSeparator);
 
+// A number kept in a Single (a coordinate, an offset, a HUD position, a float setting): the
+// same texts, taken as the Single the decimal number rounds to (to nearest), so a text just
+// past the largest Single that still rounds to it ("3.40282346638529E38", which FloatToStr
+// writes for it) is that Single. Refused, as a text that is no number, only when it rounds
+// beyond the largest Single.
+std::optional<float> TryStrToSingle(std::string_view text, char decimalSeparator);
+float StrToSingle(std::string_view text);
+// A computed value as a Single, rounded to nearest; nothing when that is an infinity.
+std::optional<float> toSingle(double value);
+
 // The number text with its first "." (or, without any ".", its first ",") replaced by the
 // user's decimal separator, so that texts written under either separator convert under both:
 // the teleport, the saved coordinates, the point files, the attach offsets, the HUD layout,

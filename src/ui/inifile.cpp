@@ -283,9 +283,8 @@ double IniFile::readFloat(const std::string& section, const std::string& key,
 
 float IniFile::readSingle(const std::string& section, const std::string& key,
                           float defaultValue) const {
-  const double value = readFloat(section, key, defaultValue);
-  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return defaultValue;
-  return static_cast<float>(value);
+  const std::string text = readString(section, key, "");
+  return TryStrToSingle(text, plat::system().decimalSeparator()).value_or(defaultValue);
 }
 
 void IniFile::writeString(const std::string& section, const std::string& key,

@@ -52,8 +52,9 @@ class IniFile {
   bool readBool(const std::string& section, const std::string& key, bool defaultValue) const;
   double readFloat(const std::string& section, const std::string& key,
                    double defaultValue) const;
-  // A float kept in a Single: a value beyond a Single's range reads like a text that does
-  // not parse (the default), so it never turns into an infinity written back as "INF".
+  // A float kept in a Single: the Single its text rounds to, so what writeFloat wrote of a
+  // Single reads back as that Single; a text that rounds beyond a Single's range reads like
+  // one that does not parse (the default), so it never turns into an infinity.
   float readSingle(const std::string& section, const std::string& key, float defaultValue) const;
 
   void writeString(const std::string& section, const std::string& key, const std::string& value);

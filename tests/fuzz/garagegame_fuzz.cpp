@@ -17,12 +17,13 @@
 //   a colour, wheels, nitro or paint item outside its list as none, an upgrade the model
 //   cannot have as none, the extra part held to 0..99, the kit only with the tuning box of
 //   a kit model; Save writes what the game holds, and that file loaded into an empty game
-//   gives the same slots;
+//   and saved once more gives the same file (but for what Save takes from the controls as
+//   they stand: the tuning box, a paint job without a body kit);
 // - a quick slot the file holds whole is delivered as it is, in the garage's own place and
 //   heading, and one it does not hold is not delivered; a slot saved from the controls is
 //   such a record again, with the file's model, colours and proofs and the file's flag 1 as
 //   its flag, a slot of no car is refused and leaves the file as it was, and loading and
-//   saving it once more gives the same bytes.
+//   saving it once more gives the same file, byte for byte.
 // Built and run by scripts/fuzz.
 #include <algorithm>
 #include <array>
@@ -84,17 +85,6 @@ void emptyGarages(sim::SimPlatform& sim) {
 }
 
 bool same(const TStoredCar& a, const TStoredCar& b) { return std::memcmp(&a, &b, kStoredCarSize) == 0; }
-
-// The same car, but for what a build draws at random or carries over from an earlier build
-// (the extras of an NRG-500, the second extra of any car), and for the hydraulics of a body
-// kit that holds them, which a car shown again shows as hydraulics of its own.
-bool sameCar(TStoredCar a, TStoredCar b) {
-  a.extra2 = b.extra2 = 0;
-  if (a.model == 522 && b.model == 522) a.extra1 = b.extra1 = 0;
-  for (int w = kFirstKitWord; w < kFirstKitWord + kKitWords; ++w)
-    if (a.upgrades[w] == 1087) a.upgrades[kHydraulicsWord] = b.upgrades[kHydraulicsWord] = 0;
-  return same(a, b);
-}
 
 template <class T>
 bool oneOf(T value, std::initializer_list<T> values) {
@@ -270,30 +260,77 @@ Garages dropInto(sim::SimPlatform& sim, const std::string& path,
   return after;
 }
 
+// What a garage file holds of the game, as Save writes it: every key of every place, but
+// those that Save takes from the controls as they stand. The tuning box is never changed by
+// reading a garage into the controls, and the paint job is only when the place's model has a
+// body kit and its tuning is on (as the file `tunings` has it, the next load builds it). The
+// extra part of an NRG-500, which every build of one draws anew from 0..2 (the field shows it
+// one higher), is checked to be one of those and then blanked.
+std::string heldOfTheGame(const std::string& file, const std::string& tunings) {
+  const fuzz::InputIni places(tunings);
+  std::string out, section, car;
+  std::size_t start = 0;
+  while (start < file.size()) {
+    std::size_t end = file.find('\n', start);
+    end = end == std::string::npos ? file.size() : end + 1;
+    std::string line = file.substr(start, end - start);
+    start = end;
+    if (line.starts_with("[")) {
+      section = line.substr(1, line.find(']') - 1);
+      car.clear();
+    }
+    if (line.starts_with("Car") && line.find('=') != std::string::npos)
+      car = line.substr(line.find('=') + 1, line.find('\r') - line.find('=') - 1);
+    const bool kit = std::ranges::any_of(kKits, [&](const Kit& k) { return car == k.model; });
+    const bool tuned = places.value(section, "Tuning") == "1";
+    if (line.starts_with("Tuning=")) continue;
+    if (line.starts_with("Paint=") && (!kit || !tuned)) continue;
+    if (car == "nrg-500" && line.starts_with("Extra=")) {
+      check(line == "Extra=1\r\n" || line == "Extra=2\r\n" || line == "Extra=3\r\n");
+      line = "Extra=*\r\n";
+    }
+    out += line;
+  }
+  return out;
+}
+
+// A quick-slot file saved once more: the same bytes, but for the extras of an NRG-500 in the
+// slot at `at`, which its build draws anew (checkBuilt holds them to their ranges).
+bool sameSlotFile(std::string a, std::string b, std::size_t at, const TStoredCar& rec) {
+  if (a.size() != b.size()) return false;
+  if (rec.model == 522)
+    for (std::size_t field : {offsetof(TStoredCar, extra1), offsetof(TStoredCar, extra2)})
+      a[at + field] = b[at + field] = 0;
+  return a == b;
+}
+
 void garageFile(sim::SimPlatform& sim, const std::string& text) {
   const std::string path = plat::files().programDirectory() + "cars.ggf";
   check(sim.writeFile(path, text));
   std::array<bool, kGarageCount> written{};
   const Garages loaded = dropInto(sim, path, written);
 
-  // Save writes what the game holds (the chosen garage: what its controls show, as they
-  // stand); loaded into an empty game, it gives the same garages.
-  const int chosen = garfrm->checkedGarage();
+  // Save writes what the game holds; that file loaded into an empty game gives the same
+  // garages, so saving them once more writes the same file: every field of every place of
+  // every garage that the game holds, the chosen garage included.
+  // Refresh first: the chosen garage's controls then show what the game holds too.
   const std::string saved = plat::files().programDirectory() + "saved.ggf";
+  garfrm->refbtn.userClick();
   sim.queueAnswer({plat::MsgResult::Ok, saved});
   garfrm->savebtn.userClick();
+  const std::optional<std::string> first = plat::files().readFile(saved);
+  check(first.has_value());
   std::array<bool, kGarageCount> writtenAgain{};
   const Garages again = dropInto(sim, saved, writtenAgain);
-  for (int garage = 1; garage <= kGarageCount; ++garage) {
-    if (garage == chosen) continue;
-    const auto g = static_cast<std::size_t>(garage - 1);
-    check(writtenAgain[g]);
-    for (int k = 0; k < 2; ++k) {
-      const TStoredCar& first = loaded[g][static_cast<std::size_t>(k)].rec;
-      const TStoredCar& back = again[g][static_cast<std::size_t>(k)].rec;
-      check(written[g] ? sameCar(back, first) : back.model == 0);
-    }
-  }
+  (void)loaded;
+  (void)again;
+  for (bool w : writtenAgain) check(w);
+  const std::string savedAgain = plat::files().programDirectory() + "again.ggf";
+  garfrm->refbtn.userClick();
+  sim.queueAnswer({plat::MsgResult::Ok, savedAgain});
+  garfrm->savebtn.userClick();
+  const std::optional<std::string> second = plat::files().readFile(savedAgain);
+  check(second && heldOfTheGame(*second, *first) == heldOfTheGame(*first, *first));
 }
 
 // --- Quick slots -----------------------------------------------------------------------------
@@ -399,7 +436,7 @@ void quickSlots(sim::SimPlatform& sim, const std::string& file, int garage) {
     const std::optional<std::string> second = quickFile();
     check(second && second->size() == first->size());
     const std::optional<TStoredCar> again = fileRecord(*second, k);
-    check(again && sameCar(*again, *rec) && (*second)[at + kStoredCarSize] == (*first)[at + kStoredCarSize]);
+    check(again && sameSlotFile(*second, *first, at, *rec));
   }
 }
 

@@ -44,10 +44,8 @@ struct Point {
 using fuzz::Stand;
 using fuzz::standOf;
 
-// A coordinate of the input's own: a finite Single short of the range's very end (a point at
-// -3.4028235e38 is not taken by the rows: an open question of the point reader, kept apart
-// from what this target checks).
-float finiteOr0(float v) { return std::isfinite(v) && std::fabs(v) < 1e38f ? v : 0.0f; }
+// A coordinate of the input's own: any finite Single, the ends of the range included.
+float finiteOr0(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 std::vector<Point> pointsOf(const std::uint8_t* data, std::size_t size) {
   const std::size_t count = 1 + (size > 1 ? data[1] % 8 : 0);
@@ -65,9 +63,8 @@ std::vector<Point> pointsOf(const std::uint8_t* data, std::size_t size) {
   return points;
 }
 
-// A Single as text that reads back as itself, with the user's decimal separator: its exact
-// value (the shortest text of the Single may lie past the largest Single, which the reader
-// refuses).
+// A Single as text that reads back as itself, with the user's decimal separator, in C's
+// 17 digits as another tool writes it.
 std::string text(float v, char separator) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.17g", static_cast<double>(v));

@@ -9,7 +9,9 @@
 //   ANSI in the user's code page or UTF-16LE behind a byte-order mark;
 // - numbers as the class library reads them: integers with leading blanks, a sign, decimal
 //   within 32 bits or hexadecimal (32 bits) behind "$", "x" or "0x"; floats with blanks
-//   around, a sign, digits with at most one decimal separator (the one given), an exponent.
+//   around, a sign, digits with at most one decimal separator (the one given), an exponent;
+//   a float kept in a Single is the decimal number rounded to the nearest Single, refused
+//   only when that is past the largest one.
 //
 //   const fuzz::InputIni ini(fileBytes);
 //   std::optional<std::string> x = ini.value("1", "X");
@@ -19,7 +21,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <bit>
+#include <cfenv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +68,11 @@ class InputIni {
       if (plat::equalsNoCase(name, key)) return value;
     return std::nullopt;
   }
+  // What a read gives of a value that a write put down as given (the system's profile
+  // functions write it unchanged, without quotes): its blanks at both ends gone and one pair
+  // of surrounding quotes taken off.
+  static std::string asRead(std::string_view written) { return readValue(trimmed(written)); }
+
   // The section holds at least one key.
   bool holdsKeys(std::string_view section) const {
     const Section* s = find(section);
@@ -145,12 +155,13 @@ inline std::optional<std::int32_t> intOf(std::string_view t) {
   return static_cast<std::int32_t>(minus ? -static_cast<std::int64_t>(n) : static_cast<std::int64_t>(n));
 }
 
-// A float as the class library reads one with the decimal separator `separator`; nothing for
-// a text that is none or no finite number.
-inline std::optional<double> floatOf(std::string_view t, char separator) {
+// The number's text in the C library's form, as the class library's syntax takes it with the
+// decimal separator `separator`: blanks around, a sign, digits with at most one separator,
+// an exponent; nothing for a text that is none.
+inline std::optional<std::string> cFormOf(std::string_view t, char separator) {
   while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
   while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  std::string c;  // the text in the C locale's form
+  std::string c;
   std::size_t i = 0;
   const auto digitsTo = [&] {
     const std::size_t from = i;
@@ -167,16 +178,74 @@ inline std::optional<double> floatOf(std::string_view t, char separator) {
     if (digitsTo() == 0) return std::nullopt;
   }
   if (i != t.size()) return std::nullopt;
-  const double v = std::strtod(c.c_str(), nullptr);
+  return c;
+}
+
+// A float as the class library reads one with the decimal separator `separator`; nothing for
+// a text that is none or no finite number.
+inline std::optional<double> floatOf(std::string_view t, char separator) {
+  const std::optional<std::string> c = cFormOf(t, separator);
+  if (!c) return std::nullopt;
+  const double v = std::strtod(c->c_str(), nullptr);
   if (!std::isfinite(v)) return std::nullopt;
   return v;
 }
 
-// A float that a Single holds: a finite one within its range.
+// Halfway from the largest Single to the next power of two, 2^128 - 2^103: a number from there
+// on rounds to an infinity, one short of it to the largest Single.
+inline constexpr double kSingleOverflow = 0x1.ffffffp127;
+
+// The C library's reading of a text in C form under the rounding `mode`.
+inline double readRounded(const std::string& c, int mode) {
+  const int before = std::fegetround();
+  std::fesetround(mode);
+  const double v = std::strtod(c.c_str(), nullptr);
+  std::fesetround(before);
+  return v;
+}
+
+// A number kept in a Single, as the readers of Singles take it: the decimal number rounded to
+// the nearest Single, a tie to the one whose last bit is 0; nothing for a text that is no
+// number or one that rounds past the largest Single. Decided here on the number's two Singles
+// around it and the halfway point between them, which a double holds exactly; where the
+// nearest double is that point itself, the text's side of it decides, read once rounded down
+// and once up.
 inline std::optional<float> singleOf(std::string_view t, char separator) {
-  const std::optional<double> v = floatOf(t, separator);
-  if (!v || std::fabs(*v) > 3.4028234663852886e38) return std::nullopt;
-  return static_cast<float>(*v);
+  const std::optional<std::string> c = cFormOf(t, separator);
+  if (!c) return std::nullopt;
+  const bool negative = (*c)[0] == '-';
+  const double d = std::fabs(std::strtod(c->c_str(), nullptr));
+  if (d > kSingleOverflow) return std::nullopt;
+  // The Singles below and above d (above the largest: 2^128, which no Single holds).
+  const double maxSingle = 0x1.fffffep127;
+  double below, above;
+  if (d >= maxSingle) {
+    below = maxSingle, above = 0x1p128;
+  } else {
+    below = static_cast<double>(static_cast<float>(d));
+    if (below > d) below = static_cast<double>(std::nextafter(static_cast<float>(below), 0.0f));
+    above = static_cast<double>(
+        std::nextafter(static_cast<float>(below), std::numeric_limits<float>::infinity()));
+  }
+  const double half = below + (above - below) / 2;
+  double nearest;
+  if (d != half) {
+    nearest = d < half ? below : above;
+  } else {
+    const std::string magnitude = negative || (*c)[0] == '+' ? c->substr(1) : *c;
+    if (readRounded(magnitude, FE_DOWNWARD) < half) nearest = below;
+    else if (readRounded(magnitude, FE_UPWARD) > half) nearest = above;
+    else {
+      // A tie goes to the Single whose last bit is 0; past the largest Single that is 2^128,
+      // an infinity.
+      const bool belowEven =
+          below != maxSingle && (std::bit_cast<std::uint32_t>(static_cast<float>(below)) & 1) == 0;
+      nearest = belowEven ? below : above;
+    }
+  }
+  if (nearest >= 0x1p128) return std::nullopt;
+  const float single = static_cast<float>(nearest);
+  return negative ? -single : single;
 }
 
 // The text with its first '.' (or, with none, its first ',') made the user's separator, as

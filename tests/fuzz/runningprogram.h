@@ -164,7 +164,7 @@ inline std::optional<Landing> landingOf(const std::string& x, const std::string&
     if (!a) return std::nullopt;
     // Over 180 degrees the other way round, turned the game's way, in radians.
     const double radians = (*a > 180 ? *a - 360 : *a) / static_cast<double>(57.29578f);
-    if (std::fabs(radians) > std::numeric_limits<float>::max()) return std::nullopt;
+    if (std::fabs(radians) >= kSingleOverflow) return std::nullopt;  // an infinite heading
     landing.heading = 0.0f - static_cast<float>(radians);
   }
   const auto single = [&](const std::string& t) {

@@ -8,9 +8,11 @@
 //   number or flag when the text is one, else the key's default; a Single only when it holds
 //   the number; the custom colours are the keys "5", "6", ... up to the first missing;
 // - a text never holds more than 2047 characters (a folder one more, its backslash);
-// - what was written reads back the same (numbers, flags, Singles, and texts that are not
-//   themselves in quotes, which a read would take off once more): every key the file holds
-//   and a few that it lacks, which the write adds;
+// - what was written reads back as the system reads a value written as given: numbers,
+//   flags and Singles the same, a text without the blanks at its ends and one pair of quotes
+//   around it, which the write keeps and the next read takes off (`GTADir="C:\Games "` reads
+//   "C:\Games ", is written back as C:\Games and reads "C:\Games" after): every key the file
+//   holds and a few that it lacks, which the write adds;
 // - the keys of other owners in "Main" read the same after the write as before.
 // Its dictionary holds the sections and every key name as a line start ("Money Freeze="), so
 // that the run reaches real files rather than noise. Built and run by scripts/fuzz.
@@ -131,9 +133,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ui::IniFile again(kPath);
   for (std::size_t i = 0; i < read.size(); ++i) {
     const SettingKey& key = mainKeys()[i];
-    const auto* text = std::get_if<std::string>(&read[i]);
-    if (text && quoted(*text)) continue;
-    if (written[i]) check(readValue(again, key, memory.currentDirectory()) == read[i]);
+    if (!written[i]) continue;
+    SettingValue back = read[i];
+    if (const auto* text = std::get_if<std::string>(&read[i])) {
+      std::string reread = fuzz::InputIni::asRead(*text);
+      if (key.backslash && (reread.empty() || reread.back() != '\\')) reread += '\\';
+      back = reread;
+    }
+    check(readValue(again, key, memory.currentDirectory()) == back);
   }
   for (const char* k : others) {
     const std::string& before = otherBefore[k];

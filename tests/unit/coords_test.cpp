@@ -348,7 +348,12 @@ TEST_F(CoordsTest, BadNumberTextShowsTheErrorBoxWritesNothingAndLeavesNoHandle) 
       {"1", "2", "3", "north", "'north' is not a valid floating point value."},
       {"1", "2", "", "0", "'' is not a valid floating point value."},
       {"1,234.5", "2", "3", "0", "'1,234.5' is not a valid floating point value."},
-      {"1", "1e39", "3", "0", "Floating point overflow."},
+      // Rounds beyond the largest Single: no number a coordinate holds.
+      {"1", "1e39", "3", "0", "'1e39' is not a valid floating point value."},
+      {"1", "3.4028235677973367e38", "3", "0",
+       "'3.4028235677973367e38' is not a valid floating point value."},
+      // An angle whose heading in radians no Single holds.
+      {"1", "2", "3", "1e300", "Floating point overflow."},
   };
   for (const auto& c : cases) {
     enterCar(411);  // the longest path: vehicle fields and all

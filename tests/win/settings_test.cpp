@@ -6,7 +6,10 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "info/info.h"
@@ -19,6 +22,7 @@
 #include "standin_process.h"
 #include "tools/teleporter/teleporter.h"
 #include "ui/application.h"
+#include "ui/convert.h"
 #include "ui/inifile.h"
 
 namespace {
@@ -84,6 +88,60 @@ TEST_F(WinSettings, ReadOnlyFileRefusesTheWriteAndStaysWhole) {
   EXPECT_THROW(writeShutdown(), ui::LibraryError);
   EXPECT_EQ(profile(L"Main", L"GetMoney"), L"500000");
   SetFileAttributesW(ini_.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A quoted value with blanks inside its quotes, as the system's profile functions read and
+// write it and as the program does: the read takes the quotes off and keeps what is inside,
+// blanks included; the write puts the value down as given, without quotes, so the next read
+// loses the blanks at its ends.
+TEST_F(WinSettings, AQuotedValueWithBlanksReadsAndWritesBackAsTheSystemDoes) {
+  const char kFile[] = "[Main]\r\nGTADir=\"C:\\Games \"\r\nSaveDir= ' C:\\Shots' \r\n";
+  const auto put = [&] {
+    std::FILE* f = _wfopen(ini_.c_str(), L"wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(kFile, 1, sizeof kFile - 1, f);
+    std::fclose(f);
+  };
+  put();
+  EXPECT_EQ(profile(L"Main", L"GTADir"), L"C:\\Games ");
+  EXPECT_EQ(profile(L"Main", L"SaveDir"), L" C:\\Shots");
+  ASSERT_TRUE(WritePrivateProfileStringW(L"Main", L"GTADir", L"C:\\Games ", ini_.c_str()));
+  WritePrivateProfileStringW(nullptr, nullptr, nullptr, ini_.c_str());  // to the disk
+  EXPECT_EQ(profile(L"Main", L"GTADir"), L"C:\\Games");
+
+  put();
+  {
+    ui::IniFile ini(quarnel::settingsFile);
+    EXPECT_EQ(ini.readString("Main", "GTADir", ""), "C:\\Games ");
+    EXPECT_EQ(ini.readString("Main", "SaveDir", ""), " C:\\Shots");
+    ini.writeString("Main", "GTADir", "C:\\Games ");
+    ini.updateFile();
+  }
+  EXPECT_EQ(profile(L"Main", L"GTADir"), L"C:\\Games");
+  EXPECT_EQ(ui::IniFile(quarnel::settingsFile).readString("Main", "GTADir", ""), "C:\\Games");
+}
+
+// The Windows runtime rounds a decimal text to a Single as the program expects: once, to the
+// nearest, refusing only what rounds past the largest Single.
+TEST(WinNumbers, ASingleIsTheTextRoundedOnceToTheNearest) {
+  struct Case {
+    const char* text;
+    std::uint32_t bits;  // 0xFFFFFFFF: refused
+  };
+  const Case cases[] = {
+      {"3.40282346638529E38", 0x7F7FFFFF},   {"3.4028235E38", 0x7F7FFFFF},
+      {"3.4028235677973366e38", 0x7F7FFFFF}, {"3.4028235677973367e38", 0xFFFFFFFF},
+      {"340282356779733661637539395458142568448", 0xFFFFFFFF},
+      {"1.40129846432482E-45", 0x00000001},  {"7.006492321624085e-46", 0x00000000},
+      {"7.0064923216240862e-46", 0x00000001}, {"-0", 0x80000000},
+      {"1.17549435082229E-38", 0x00800000},  {"16777217", 0x4B800000},
+  };
+  for (const Case& c : cases) {
+    const std::optional<float> v = ui::TryStrToSingle(c.text, '.');
+    std::uint32_t bits = 0xFFFFFFFF;
+    if (v) std::memcpy(&bits, &*v, sizeof bits);
+    EXPECT_EQ(bits, c.bits) << c.text;
+  }
 }
 
 TEST_F(WinSettings, AutorunValueNamesTheProgramInQuotes) {

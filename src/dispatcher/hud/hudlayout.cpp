@@ -251,10 +251,7 @@ void writePosition(const GameMemory& game, const HudElement& e, const HudPositio
 std::string hudFileName() { return plat::files().programDirectory() + kHudFileName; }
 
 std::optional<float> hudNumber(std::string_view text) {
-  const std::optional<double> value =
-      ui::TryStrToFloat(ui::GetNumber(std::string(text)), plat::system().decimalSeparator());
-  if (!value || !(std::fabs(*value) <= std::numeric_limits<float>::max())) return std::nullopt;
-  return static_cast<float>(*value);
+  return ui::TryStrToSingle(ui::GetNumber(std::string(text)), plat::system().decimalSeparator());
 }
 
 namespace {

@@ -194,12 +194,7 @@ std::string trimmed(const std::string& text) {
 }
 
 // A field's number as the user's number format reads it, into a Single.
-float singleOf(const std::string& text) {
-  const double v = ui::StrToFloat(text);
-  if (std::fabs(v) > std::numeric_limits<float>::max())
-    throw ui::LibraryError("Floating point overflow");
-  return static_cast<float>(v);
-}
+float singleOf(const std::string& text) { return ui::StrToSingle(text); }
 
 plat::WindowId windowOf(ui::Form& form) {
   ui::View* view = ui::app().view();

@@ -103,10 +103,7 @@ std::string fileBytes(const std::string& path) {
 
 // A number text of the point INI as a Single; nothing when it is no number a Single holds.
 std::optional<float> singleOf(const std::string& text) {
-  std::optional<double> value =
-      ui::TryStrToFloat(Ttelfrm::GetNumber(text), plat::system().decimalSeparator());
-  if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
-  return static_cast<float>(*value);
+  return ui::TryStrToSingle(Ttelfrm::GetNumber(text), plat::system().decimalSeparator());
 }
 
 }  // namespace

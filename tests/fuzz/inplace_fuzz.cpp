@@ -1,0 +1,106 @@
+// libFuzzer target: the file written where it stands (plat::writeInPlace), through the
+// simulated platform's files on a disk that runs out of room at a chosen byte. The input's
+// first byte chooses the way in (bit 0: a save whose replacement is refused because another
+// program holds the file while sharing it, which writes the file in place and cuts it; else
+// an overwrite of the file's start that keeps what lies beyond) and whether the file exists
+// (bit 1); the next two bytes the room left on the disk in bytes (little-endian; 0xFFFF: no
+// limit); the next two the old file's length, taken from the rest of the input, and what
+// follows it is the new data. Then:
+// - nothing crashes, and the sanitizers see nothing;
+// - a write that went through left exactly the new data (an overwrite: followed by the old
+//   bytes beyond it), and one that failed left the old file whole at its old length, or no
+//   file where there was none;
+// - the room the disk reports afterwards is what it had less what the file grew by.
+// Built and run by scripts/fuzz.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "fuzz/memoryplatform.h"
+#include "platform/sim/sim_platform.h"
+
+namespace {
+
+using fuzz::check;
+namespace fs = std::filesystem;
+
+fs::path& folder() {
+  static fs::path path;
+  return path;
+}
+
+sim::SimPlatform& platform() {
+  static sim::SimPlatform* const sim = [] {
+    folder() = fs::temp_directory_path() / ("quarnel-inplace-" + std::to_string(::getpid()));
+    fs::create_directories(folder());
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(folder(), ec);
+    });
+    auto* s = new sim::SimPlatform(folder().string());
+    plat::install(s->platform());
+    return s;
+  }();
+  return *sim;
+}
+
+std::optional<std::string> hostBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 5) return 0;
+  sim::SimPlatform& sim = platform();
+  const bool heldSave = data[0] & 1;
+  const bool exists = (data[0] & 2) != 0;
+  const unsigned room = data[1] | (data[2] << 8);
+  const std::size_t oldLength = data[3] | (data[4] << 8);
+  const std::string rest(reinterpret_cast<const char*>(data) + 5, size - 5);
+  const std::string old = exists ? rest.substr(0, std::min(oldLength, rest.size())) : "";
+  const std::string fresh = exists ? rest.substr(old.size()) : rest;
+
+  const std::string name = "C:\\Quarnel\\file.bin";
+  const fs::path host = folder() / "file.bin";
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder(), ec)) fs::remove_all(entry.path(), ec);
+  if (exists) std::ofstream(host, std::ios::binary) << old;
+  sim.releaseFile(name);
+  if (heldSave && exists) sim.holdFile(name, true);
+  sim.setDiskFree(room == 0xFFFF ? std::nullopt : std::optional<std::uint64_t>(room));
+
+  const bool wrote = heldSave ? sim.writeFile(name, fresh) : sim.overwriteFile(name, fresh);
+  const std::optional<std::uint64_t> roomAfter = sim.diskFree();
+  sim.setDiskFree(std::nullopt);
+  sim.releaseFile(name);
+
+  const std::optional<std::string> found = hostBytes(host);
+  if (wrote) {
+    std::string expected = fresh;
+    if (!heldSave && old.size() > fresh.size()) expected += old.substr(fresh.size());
+    check(found == expected);
+    if (room != 0xFFFF) {
+      const std::uint64_t grown = expected.size() > old.size() ? expected.size() - old.size() : 0;
+      const std::uint64_t shrunk = old.size() > expected.size() ? old.size() - expected.size() : 0;
+      check(roomAfter && *roomAfter == room - grown + shrunk);
+    }
+  } else {
+    check(exists ? found == old : !found);
+    if (room != 0xFFFF) check(roomAfter && *roomAfter == room);
+  }
+  // The disk only ever refuses for want of room here: with room for the whole new file,
+  // the write goes through.
+  if (room == 0xFFFF || room >= fresh.size()) check(wrote);
+  sim.log.clear();
+  return 0;
+}
