@@ -9,8 +9,9 @@
 //   cheat panel it scrolls the list while the list has the focus, which a click on its empty
 //   spot gives it, keys and wheel alike, from a spin edit focused before;
 // - Tab and Shift+Tab bring the control they focus in the panel's list into view;
-// - every hover label goes back to its colour once the pointer has left it, also when a box
-//   (of the program's own loop or of the window system's) ran meanwhile.
+// - every hover label goes back to the colour it had before the pointer first came once the
+//   pointer has left it, also when a box (of the program's own loop or of the window
+//   system's) ran meanwhile.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -532,7 +533,7 @@ TEST_F(WinRules, TabBringsTheFocusedControlOfThePanelsListIntoView) {
 // Every label of every window that changes its colour under the pointer: the pointer comes
 // onto it, then a box comes up (the program's own modal form, or a message box of the window
 // system's) and the pointer goes elsewhere while it is up; the box closes. The label is back
-// in its colour, in its model and on the screen.
+// in the colour it had before the pointer first came, in its model and on the screen.
 TEST_F(WinRules, EveryHoverLabelGoesBackOnceThePointerLeftItWhileABoxWasUp) {
   quarnel::infofrm->setWidth(680);  // the settings page's labels
   enum class Box { programs, systems };
@@ -543,15 +544,17 @@ TEST_F(WinRules, EveryHoverLabelGoesBackOnceThePointerLeftItWhileABoxWasUp) {
         const POINT away = elsewhere();
         auto colour = [&] { return label.font().color; };
         // Its two colours: under the pointer, and once the pointer has gone (the window
-        // system notices that on a timer of its own).
+        // system notices that on a timer of its own), the one it had before it first came.
         wintest::pointerTo(away);
         pump(50);
+        const ui::TColor rest = colour();
         wintest::pointerTo(wintest::centreOf(place));
         ASSERT_TRUE(pumpUntil([&] { return view().hovered(label); }));
         const ui::TColor hot = colour();
+        ASSERT_NE(hot, rest) << "no change under the pointer";
         wintest::pointerTo(away);
-        ASSERT_TRUE(pumpUntil([&] { return colour() != hot; })) << "no change under the pointer";
-        const ui::TColor rest = colour();
+        ASSERT_TRUE(pumpUntil([&] { return colour() != hot; })) << "it stays lit";
+        EXPECT_EQ(colour(), rest);
 
         for (Box kind : {Box::programs, Box::systems}) {
           SCOPED_TRACE(kind == Box::programs ? "the program's box" : "a message box");

@@ -194,10 +194,18 @@ class Walk {
     std::optional<POINT> click;  // where a click lands
     DWORD settleMs = 40;         // the least time from the input to the check
     std::vector<const ui::Control*> touched;  // clicked, typed into, or focused
+    const ui::Control* clicked = nullptr;     // the control a click lands on
+    bool twice = false;                       // a double click
     bool wheel = false;
     bool typing = false;  // text typed: the model takes what the window shows
     ui::Form* activeForm = nullptr;
-    std::vector<std::pair<ui::Form*, ui::Control*>> focus;  // each form's focused control
+    struct FormFocus {
+      ui::Form* form;
+      ui::Control* focused;
+      bool shown;
+    };
+    std::vector<FormFocus> focus;  // each form's focused control, and whether it showed
+    std::vector<const ui::Tree*> editing;  // the trees with their caption editor open
   };
 
   static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
@@ -289,7 +297,12 @@ class Walk {
     // wheel turn takes the focus nowhere.
     std::vector<const ui::Control*> touched = step.touched;
     const std::vector<const ui::Control*> holders = ModelWatch::instance().takeFocusHolders();
-    if (!step.wheel) touched.insert(touched.end(), holders.begin(), holders.end());
+    if (step.click) {
+      clickFocus(step, holders, found);
+      touched.insert(touched.end(), holders.begin(), holders.end());
+    } else if (!step.wheel) {
+      touched.insert(touched.end(), holders.begin(), holders.end());
+    }
     for (const ViewChange& change : ModelWatch::instance().takeViewChanges()) {
       if (!change.component) continue;
       bool allowed = false;
@@ -306,12 +319,45 @@ class Walk {
     if (step.wheel) {
       if (ui::app().activeForm() != step.activeForm)
         found.push_back("the wheel turn changed the active form to " + nameOf(ui::app().activeForm()));
-      for (auto [form, focused] : step.focus)
+      for (const auto& [form, focused, shown] : step.focus)
         if (form->activeControl() != focused)
           found.push_back("the wheel turn moved " + form->name() + "'s focus from " +
                           nameOf(focused) + " to " + nameOf(form->activeControl()));
     }
     return found;
+  }
+
+  // A click moves the focus onto what it clicked and nowhere else, in its window and in the
+  // model (the second click of a double click: onto what lies under it then, which the first
+  // may have uncovered). Besides, the program's handlers move it; a form the step brought up
+  // takes its first focus; a form the click brings to the front gives the focus back to the
+  // control it had; and a caption editor the program opened takes it to its tree, as the
+  // window system focuses a tree whose caption it edits.
+  void clickFocus(const Step& step, const std::vector<const ui::Control*>& holders,
+                  std::vector<std::string>& found) {
+    const auto moved = ModelWatch::instance().takeProgramFocus();
+    const ui::Control* second = step.twice ? controlAt(view_, *step.click) : nullptr;
+    auto allowed = [&](const ui::Form& form, const ui::Control* c) {
+      const Step::FormFocus* was = nullptr;
+      for (const Step::FormFocus& f : step.focus)
+        if (f.form == &form) was = &f;
+      if (c == step.clicked || (second && c == second) || !was || !was->shown || c == was->focused)
+        return true;
+      if (std::find(moved.begin(), moved.end(), std::pair<const ui::Form*, const ui::Control*>(&form, c)) !=
+          moved.end())
+        return true;
+      const auto* tree = dynamic_cast<const ui::Tree*>(c);
+      return tree && tree->editingNode() &&
+             std::find(step.editing.begin(), step.editing.end(), tree) == step.editing.end();
+    };
+    const std::string what = "the click on " + nameOf(step.clicked);
+    for (const ui::Control* holder : holders)
+      if (holder != &holder->form() && !allowed(holder->form(), holder))
+        found.push_back(what + " gave the keyboard focus to " + nameOf(holder));
+    for (const auto& [form, focused, shown] : step.focus)
+      if (!allowed(*form, form->activeControl()))
+        found.push_back(what + " moved " + form->name() + "'s focus from " + nameOf(focused) +
+                        " to " + nameOf(form->activeControl()));
   }
 
   void fail(const std::string& what) {
@@ -357,7 +403,12 @@ class Walk {
     ModelWatch::instance().wrapHandlers();
     Step step;
     step.activeForm = ui::app().activeForm();
-    for (ui::Form* form : ui::app().forms()) step.focus.emplace_back(form, form->activeControl());
+    for (ui::Form* form : ui::app().forms()) {
+      step.focus.push_back({form, form->activeControl(), form->visible()});
+      for (ui::Component* component : form->components())
+        if (auto* tree = dynamic_cast<ui::Tree*>(component); tree && tree->editingNode())
+          step.editing.push_back(tree);
+    }
     if (ui::Control* f = focusedControl()) step.touched.push_back(f);
     if (step.activeForm && step.activeForm->activeControl())
       step.touched.push_back(step.activeForm->activeControl());
@@ -567,6 +618,8 @@ class Walk {
     const bool twice = roll >= 18 && roll < 24;
     const bool right = roll >= 24 && roll < 28;
     touch(step, c);
+    step.clicked = c;
+    step.twice = twice;
     step.text = std::string(right ? "right click" : twice ? "double click" : "click") +
                 (held ? " with " + heldName(held).substr(0, heldName(held).size() - 1) : "") +
                 " on " + nameOf(c) + where;
@@ -601,6 +654,7 @@ class Walk {
       ClientToScreen(n->client, &at);
       if (controlAt(view_, at) != box) continue;
       touch(step, box);
+      step.clicked = box;
       step.text = "click on an empty spot of " + nameOf(box);
       step.click = at;
       step.send = [at] { clickAt(at, kNone); };
@@ -714,6 +768,8 @@ class Walk {
     if (!pointOn(c, at, where)) return false;
     const bool twice = static_cast<bool>(c.onDblClick) && !c.onClick;
     touch(step, &c);
+    step.clicked = &c;
+    step.twice = twice;
     step.text = std::string(twice ? "double click" : "click") + " on " + nameOf(&c) + where;
     step.click = at;
     step.send = [at, twice] { clickAt(at, kNone, twice); };
@@ -807,6 +863,7 @@ class Walk {
       SendMessageW(parts.hwndList, LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&r));
       POINT p = centre(r);
       ClientToScreen(parts.hwndList, &p);
+      step.clicked = &combo;
       step.text = "click on item " + std::to_string(i) + " of the dropped list of " + nameOf(&combo);
       step.click = p;
       step.send = [p] { clickAt(p, kNone); };
