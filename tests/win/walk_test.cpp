@@ -9,7 +9,7 @@
 // answered through one of its buttons. After every step, for every control of every shown
 // form, the window shows what the model holds (walk_check.h), and the view changed no control
 // by itself but the one the step clicked or typed into and the one that had the focus
-// (walk_watch.h); a wheel turn moves the focus nowhere.
+// (walk_watch.h); a wheel turn moves the focus nowhere, and a click only onto what it clicked.
 //
 // On a disagreement the test prints the seed, the language and every step so far, which
 // repeat the walk exactly, and fails.
