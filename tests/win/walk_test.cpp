@@ -822,10 +822,34 @@ class Walk {
       return;
     }
     HWND button = search.buttons[static_cast<std::size_t>(pick(static_cast<int>(search.buttons.size())))];
-    step.text = "answer the box " + quotedW(ui::win32::windowTextW(box)) + " with " +
-                quotedW(ui::win32::windowTextW(button));
-    step.click = centre(screenRect(button));
-    step.send = [at = *step.click] { clickAt(at, kNone); };
+    const POINT at = centre(screenRect(button));
+    step.click = at;
+    step.send = [at] { clickAt(at, kNone); };
+    if (WindowFromPoint(at) == button) {
+      step.text = "answer the box " + quotedW(ui::win32::windowTextW(box)) + " with " +
+                  quotedW(ui::win32::windowTextW(button));
+      return;
+    }
+    // A box of no owner falls behind a window of the program clicked while it is up: the
+    // player clicks the box where it shows, which brings it to the front (or answers it, on
+    // a button), else where its button lies, on what covers it.
+    const RECT r = screenRect(box);
+    for (int tries = 0; tries < 50; ++tries) {
+      const POINT p{r.left + pick(std::max<LONG>(1, r.right - r.left)), r.top + pick(std::max<LONG>(1, r.bottom - r.top))};
+      HWND under = WindowFromPoint(p);
+      if (GetAncestor(under, GA_ROOT) != box) continue;
+      step.text = "click on the box " + quotedW(ui::win32::windowTextW(box)) + " where it shows" +
+                  (under != box ? " on " + quotedW(ui::win32::windowTextW(under)) : std::string());
+      step.click = p;
+      step.send = [p] { clickAt(p, kNone); };
+      return;
+    }
+    ui::Control* over = controlAt(view_, at);
+    touch(step, over);
+    step.clicked = over;
+    step.text = "click on " + nameOf(over) + " over the button " +
+                quotedW(ui::win32::windowTextW(button)) + " of the box " +
+                quotedW(ui::win32::windowTextW(box)) + " behind it";
   }
 
   void answerMenu(Step& step) {
