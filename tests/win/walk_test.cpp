@@ -428,6 +428,7 @@ class Walk {
   void send() {
     Step& step = steps_.back();
     ModelWatch::instance().takeFocusHolders();
+    ModelWatch::instance().takeProgramFocus();
     if (step.send) step.send();
     sentAt_ = quietSince_ = GetTickCount();
     if (step.click) lastClick_ = step.click, lastClickAt_ = sentAt_;
