@@ -337,6 +337,8 @@ void Checker::checkForm(ui::Form& form, std::vector<std::string>& out) {
   }
   for (ui::Component* component : form.components())
     if (auto* c = dynamic_cast<ui::Control*>(component)) checkControl(*c, out);
+  // The labels on the form itself (the main window's menu), as those on its containers.
+  checkGraphics(form, n->client, out);
 }
 
 void Checker::checkControl(ui::Control& c, std::vector<std::string>& out) {
