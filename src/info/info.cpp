@@ -270,8 +270,9 @@ constexpr ui::ControlDesc kBars[] = {
      kBarButton},
     {"SpeedButton39", speedButton, "", {354, kBarTop + 5, kHelpSize, kHelpSize}, "i", "",
      {.fontStyle = ui::fsBold, .fontColor = ui::clBlue, .flat = true}},
+    // In the colour its leaving gives it back, as the page's "Browse" links.
     {"Label200", label, "", {378, kBarTop + 6, 0, kTextHeight}, "Settings >>>", "",
-     {.fontStyle = ui::fsUnderline, .fontColor = ui::clBlue}},
+     {.fontStyle = ui::fsUnderline, .fontColor = ui::clBackground}},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,34 @@ TEST_F(InfoTest, ArrowKeysScrollTheFocusedListAndGoNoFurther) {
   spin.userKeyDown(kVkDown);
   EXPECT_EQ(list->vertPosition(), before);
   EXPECT_TRUE(spin.focused());
+}
+
+// Tab and Shift+Tab hand the focus from row to row (the window system moves it, the view tells
+// the model): every control of the list that takes the focus, reached from the top of the
+// list and from its end, shows whole afterwards, and the list moved only when it did not show
+// before, just so far that its edge meets the list's.
+TEST_F(InfoTest, EveryControlOfTheListShowsOnceItTakesTheFocus) {
+  form->show();
+  const int end = list->vertRange() - list->clientHeight();
+  std::set<const ui::Control*> reached;
+  for (ui::Control* c : list->children()) {
+    for (int from : {0, end}) {
+      list->setFocus();
+      list->setVertPosition(from);
+      const int above = -c->top(), below = c->top() + c->height() - list->clientHeight();
+      c->userFocus();
+      if (!c->focused()) break;  // takes no focus: a label, a header
+      SCOPED_TRACE(c->name() + " from " + std::to_string(from));
+      reached.insert(c);
+      EXPECT_GE(c->top(), 0);
+      EXPECT_LE(c->top() + c->height(), list->clientHeight());
+      const int moved = list->vertPosition() - from;
+      EXPECT_EQ(moved, above > 0 ? -above : below > 0 ? below : 0);
+    }
+  }
+  std::vector<ui::CheckBox*> boxes = enablingBoxes(), options = optionBoxes();
+  boxes.insert(boxes.end(), options.begin(), options.end());
+  for (const ui::CheckBox* b : boxes) EXPECT_TRUE(reached.count(b)) << b->name() << " took no focus";
 }
 
 TEST_F(InfoTest, RowsOfTheFirstVersionAreDisabledUnder101AndKeepTheirState) {

@@ -213,6 +213,23 @@ TEST_F(SettingsPageTest, TheWindowWidensAndNarrowsThreePixelsEveryTenMillisecond
   EXPECT_EQ(infofrm->width(), 602);
 }
 
+// The five link labels: blue under the mouse; once it has left, each looks as it did before
+// the pointer first came, however often it comes and goes.
+TEST_F(SettingsPageTest, LinkLabelsLightUnderTheMouseAndLookAsBeforeOnceItLeaves) {
+  for (const char* name : {"Label200", "seldirlbl", "seldir2lbl", "seldir3lbl", "seldir4lbl"}) {
+    SCOPED_TRACE(name);
+    auto& label = infofrm->get<ui::Label>(name);
+    const ui::Font before = label.font();
+    for (int pass = 0; pass < 2; ++pass) {
+      label.userMouseEnter();
+      EXPECT_EQ(label.font().color, ui::clBlue);
+      label.userMouseLeave();
+      EXPECT_EQ(label.font().color, before.color);
+      EXPECT_EQ(label.font().style, before.style);
+    }
+  }
+}
+
 TEST_F(SettingsPageTest, FormatChoosesTheQualityScale) {
   infofrm->formatbox->userSelect(0);
   EXPECT_EQ(infofrm->Label201->caption(), "Bit:");

@@ -531,6 +531,112 @@ TEST_F(ControlsTest, ScrollBoxPositionIsClampedAndMovesTheChildren) {
   EXPECT_EQ(label.top(), 100);
 }
 
+// A box of 200 x 100 client pixels over a range of 400 x 1000; the rows' places are in the
+// range (where they lie at position 0). The focus moving into a row scrolls the least that
+// shows it whole; one taller than the view shows its top.
+struct InViewCase {
+  const char* what;
+  Rect place;           // left, top, right, bottom in the range
+  int inPanelAt;        // > 0: the row lies in a panel at this top of the range, 0: in the box
+  int fromH, fromV;     // the positions before
+  int toH, toV;         // and after
+};
+
+const InViewCase kInViewCases[] = {
+    {"wholly in view", {10, 30, 25, 47}, 0, 0, 0, 0, 0},
+    {"its bottom on the view's bottom", {10, 83, 25, 100}, 0, 0, 0, 0, 0},
+    {"one pixel below", {10, 84, 25, 101}, 0, 0, 0, 0, 1},
+    {"partly below", {10, 90, 25, 107}, 0, 0, 0, 0, 7},
+    {"far below", {10, 500, 25, 517}, 0, 0, 0, 0, 417},
+    {"its top on the view's top", {10, 300, 25, 317}, 0, 0, 300, 0, 300},
+    {"partly above", {10, 295, 25, 312}, 0, 0, 300, 0, 295},
+    {"far above", {10, 50, 25, 67}, 0, 0, 300, 0, 50},
+    {"taller than the view, below", {10, 600, 25, 750}, 0, 0, 0, 0, 600},
+    {"taller than the view, above", {10, 100, 25, 250}, 0, 0, 400, 0, 100},
+    {"partly right of the view", {190, 30, 230, 47}, 0, 0, 0, 30, 0},
+    {"left of the view", {20, 30, 60, 47}, 0, 150, 0, 20, 0},
+    {"below and right", {300, 500, 380, 517}, 0, 0, 0, 180, 417},
+    {"in a panel below the view", {10, 60, 25, 77}, 400, 0, 0, 0, 377},
+    {"in a panel in view", {10, 20, 25, 37}, 40, 0, 0, 0, 0},
+};
+
+TEST_F(ControlsTest, FocusMovingIntoAScrollBoxScrollsTheLeastThatShowsTheControl) {
+  for (const InViewCase& c : kInViewCases) {
+    SCOPED_TRACE(c.what);
+    Form form("testfrm");
+    auto& box = form.add<ScrollBox>("ScrollBox1");
+    box.setBounds(4, 33, 204, 104);  // bordered: a client area of 200 x 100
+    box.setVertRange(1000);
+    box.setHorzRange(400);
+    auto& before = form.add<CheckBox>("Check1", &box);
+    before.setBounds(0, 0, 15, 17);
+    Control* parent = &box;
+    if (c.inPanelAt > 0) {
+      parent = &form.add<Panel>("Panel1", &box);
+      parent->setBounds(0, c.inPanelAt, 400, 200);
+    }
+    auto& row = form.add<CheckBox>("Check2", parent);
+    row.setBounds(c.place.left, c.place.top, c.place.width(), c.place.height());
+    before.userFocus();
+    box.setHorzPosition(c.fromH);
+    box.setVertPosition(c.fromV);
+
+    row.userFocus();
+    ASSERT_TRUE(row.focused());
+    EXPECT_EQ(box.horzPosition(), c.toH);
+    EXPECT_EQ(box.vertPosition(), c.toV);
+    // Where it shows now, in the view.
+    const int top = row.top() + (c.inPanelAt > 0 ? parent->top() : 0);
+    const int left = row.left() + (c.inPanelAt > 0 ? parent->left() : 0);
+    EXPECT_EQ(top, c.place.top + c.inPanelAt - c.toV);
+    EXPECT_EQ(left, c.place.left - c.toH);
+    EXPECT_GE(top, 0);
+    EXPECT_GE(left, 0);
+    if (row.height() <= box.clientHeight()) {
+      EXPECT_LE(top + row.height(), box.clientHeight());
+    }
+  }
+}
+
+// Only a move of the focus scrolls: the focused control scrolled out of view stays out while
+// it keeps the focus; a control outside the box and the box's own focus leave it where it is;
+// a handler that moves the focus on shows where the focus ends. Code's focus scrolls as the
+// player's does.
+TEST_F(ControlsTest, OnlyTheFocusMovingIntoAScrollBoxScrollsIt) {
+  Form form("testfrm");
+  auto& box = form.add<ScrollBox>("ScrollBox1");
+  box.setBounds(4, 33, 204, 104);
+  box.setVertRange(1000);
+  auto& outside = form.add<CheckBox>("Check9");
+  outside.setBounds(300, 600, 15, 17);
+  auto place = [&](const char* name, int top) -> CheckBox& {
+    auto& c = form.add<CheckBox>(name, &box);
+    c.setBounds(10, top, 15, 17);
+    return c;
+  };
+  CheckBox& near = place("Check1", 10);
+  CheckBox& far = place("Check2", 500);
+  CheckBox& farther = place("Check3", 700);
+
+  near.userFocus();
+  box.userScroll(300);
+  near.userFocus();  // already focused: the player scrolled it away and it stays away
+  near.userClick();
+  EXPECT_EQ(box.vertPosition(), 300);
+  outside.userFocus();
+  EXPECT_EQ(box.vertPosition(), 300);
+  box.setFocus();
+  EXPECT_EQ(box.vertPosition(), 300);
+
+  far.setFocus();
+  EXPECT_EQ(box.vertPosition(), 417);
+
+  near.onEnter = [&](Component&) { farther.setFocus(); };
+  near.userClick();
+  EXPECT_TRUE(farther.focused());
+  EXPECT_EQ(box.vertPosition(), 617);
+}
+
 TEST_F(ControlsTest, TrackBarChangeRunsWhenPositionOrRangeMovesIt) {
   Form form("testfrm");
   auto& quality = form.add<TrackBar>("quality");

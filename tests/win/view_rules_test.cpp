@@ -8,8 +8,10 @@
 // - the wheel changes no spin edit that has not the focus, wherever the pointer is; over the
 //   cheat panel it scrolls the list while the list has the focus, which a click on its empty
 //   spot gives it, keys and wheel alike, from a spin edit focused before;
-// - every hover label goes back to its colour once the pointer has left it, also when a box
-//   (of the program's own loop or of the window system's) ran meanwhile.
+// - Tab and Shift+Tab bring the control they focus in the panel's list into view;
+// - every hover label goes back to the colour it had before the pointer first came once the
+//   pointer has left it, also when a box (of the program's own loop or of the window
+//   system's) ran meanwhile.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -432,12 +434,106 @@ TEST_F(WinRules, AClickOnTheListsEmptySpotTakesTheKeysAndTheWheelFromTheSpinEdit
   EXPECT_TRUE(list.focused());
 }
 
+// --- The keyboard in the panel's list --------------------------------------------------------
+
+// The player clicks the first row's enabling box and goes down the list by Tab, well past the
+// rows it first showed, then back up by Shift+Tab past its top, then ticks the focused box by
+// Space. After every key the focused window shows whole inside the list on the screen, the
+// list's scroll bar and canvas stand where its model scrolled, and the list moved only when
+// the focus went out of view, just so far that the control's edge meets the list's. Space
+// ticks (or unticks) the box the player sees focused.
+TEST_F(WinRules, TabBringsTheFocusedControlOfThePanelsListIntoView) {
+  gui_->setMessageHook(quarnel::panelMessageHook);
+  auto& list = *quarnel::infofrm->ScrollBox1;
+  showAlone(*quarnel::infofrm);
+  list.setVertPosition(0);
+  ui::win32::Native* box = view().find(&list);
+  ASSERT_TRUE(box && box->hwnd && box->client);
+  // The rows' windows come while the program idles; Tab goes only where a window is.
+  ASSERT_TRUE(pumpUntil(
+      [&] {
+        for (ui::Control* c : list.children())
+          if (ui::win32::Native* n = view().find(c); !n || n->deferred) return false;
+        return true;
+      },
+      10000));
+  ui::CheckBox& first = *quarnel::infofrm->row(1).enableBox;
+  click(first);
+  ASSERT_TRUE(first.focused());
+
+  // The list's client area on the screen, and the child of the list that holds the focus.
+  RECT shown{};
+  GetClientRect(box->hwnd, &shown);
+  MapWindowPoints(box->hwnd, nullptr, reinterpret_cast<POINT*>(&shown), 2);
+  auto focusedChild = [&]() -> ui::Control* {
+    for (HWND h = GetFocus(); h; h = GetParent(h))
+      for (ui::Control* c : list.children())
+        if (ui::win32::Native* n = view().find(c); n && n->hwnd == h) return c;
+    return nullptr;
+  };
+  int movedDown = 0, movedUp = 0;
+  auto press = [&](bool back) {
+    const int from = list.vertPosition();
+    if (back) wintest::keyStroke(VK_SHIFT, true, false);
+    wintest::keyStroke(VK_TAB);
+    if (back) wintest::keyStroke(VK_SHIFT, false, true);
+    pump(40);
+    ui::Control* c = focusedChild();
+    ASSERT_NE(c, nullptr) << "the focus left the list";
+    SCOPED_TRACE(c->name());
+    EXPECT_TRUE(c->focused());
+    // Where it lies in the list's range, and the least move that shows it from `from`.
+    const int place = c->top() + list.vertPosition(), height = c->height();
+    const int least = place < from ? place
+                      : place + height > from + list.clientHeight() ? place + height - list.clientHeight()
+                                                                    : from;
+    EXPECT_EQ(list.vertPosition(), least);
+    movedDown += list.vertPosition() > from;
+    movedUp += list.vertPosition() < from;
+    SCROLLINFO bar{sizeof bar, SIF_POS};
+    GetScrollInfo(box->hwnd, SB_VERT, &bar);
+    EXPECT_EQ(bar.nPos, list.vertPosition());
+    RECT canvas{};
+    GetWindowRect(box->client, &canvas);
+    EXPECT_EQ(shown.top - canvas.top, list.vertPosition());
+    // On the screen: its window (a combo box's without the room of its list) inside the list.
+    RECT r{};
+    GetWindowRect(view().windowOf(*c), &r);
+    r.bottom = std::min<LONG>(r.bottom, r.top + height);
+    RECT both{};
+    EXPECT_TRUE(IsWindowVisible(view().windowOf(*c)));
+    EXPECT_TRUE(IntersectRect(&both, &r, &shown) && EqualRect(&both, &r))
+        << "at " << r.left << "," << r.top << " to " << r.right << "," << r.bottom << "; the list "
+        << shown.left << "," << shown.top << " to " << shown.right << "," << shown.bottom;
+  };
+  for (int i = 0; i < 80 && !HasFatalFailure(); ++i) press(false);
+  EXPECT_GT(movedDown, 10);
+  for (int i = 0; i < 50 && !HasFatalFailure(); ++i) press(true);
+  EXPECT_GT(movedUp, 5);
+
+  // Space on the next check box the focus comes to.
+  ui::CheckBox* ticked = nullptr;
+  for (int i = 0; i < 10 && !ticked && !HasFatalFailure(); ++i) {
+    press(false);
+    ticked = dynamic_cast<ui::CheckBox*>(focusedChild());
+  }
+  ASSERT_NE(ticked, nullptr);
+  const bool was = ticked->checked();
+  wintest::keyStroke(VK_SPACE);
+  pump(60);
+  EXPECT_NE(ticked->checked(), was);
+  EXPECT_EQ(SendMessageW(view().windowOf(*ticked), BM_GETCHECK, 0, 0) == BST_CHECKED, !was);
+  RECT r{}, both{};
+  GetWindowRect(view().windowOf(*ticked), &r);
+  EXPECT_TRUE(IntersectRect(&both, &r, &shown) && EqualRect(&both, &r));
+}
+
 // --- Hover labels -----------------------------------------------------------------------------
 
 // Every label of every window that changes its colour under the pointer: the pointer comes
 // onto it, then a box comes up (the program's own modal form, or a message box of the window
 // system's) and the pointer goes elsewhere while it is up; the box closes. The label is back
-// in its colour, in its model and on the screen.
+// in the colour it had before the pointer first came, in its model and on the screen.
 TEST_F(WinRules, EveryHoverLabelGoesBackOnceThePointerLeftItWhileABoxWasUp) {
   quarnel::infofrm->setWidth(680);  // the settings page's labels
   enum class Box { programs, systems };
@@ -448,15 +544,17 @@ TEST_F(WinRules, EveryHoverLabelGoesBackOnceThePointerLeftItWhileABoxWasUp) {
         const POINT away = elsewhere();
         auto colour = [&] { return label.font().color; };
         // Its two colours: under the pointer, and once the pointer has gone (the window
-        // system notices that on a timer of its own).
+        // system notices that on a timer of its own), the one it had before it first came.
         wintest::pointerTo(away);
         pump(50);
+        const ui::TColor rest = colour();
         wintest::pointerTo(wintest::centreOf(place));
         ASSERT_TRUE(pumpUntil([&] { return view().hovered(label); }));
         const ui::TColor hot = colour();
+        ASSERT_NE(hot, rest) << "no change under the pointer";
         wintest::pointerTo(away);
-        ASSERT_TRUE(pumpUntil([&] { return colour() != hot; })) << "no change under the pointer";
-        const ui::TColor rest = colour();
+        ASSERT_TRUE(pumpUntil([&] { return colour() != hot; })) << "it stays lit";
+        EXPECT_EQ(colour(), rest);
 
         for (Box kind : {Box::programs, Box::systems}) {
           SCOPED_TRACE(kind == Box::programs ? "the program's box" : "a message box");

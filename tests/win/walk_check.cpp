@@ -87,15 +87,18 @@ class TreePicture {
     bits_ = CreateCompatibleBitmap(screen, std::max<LONG>(client_.right, 1),
                                    std::max<LONG>(client_.bottom, 1));
     ReleaseDC(tree, screen);
-    old_ = SelectObject(dc_, bits_);
-    SendMessageW(tree, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_),
-                 PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+    old_ = dc_ && bits_ ? SelectObject(dc_, bits_) : nullptr;
+    if (old_)
+      SendMessageW(tree, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_),
+                   PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
   }
   ~TreePicture() {
-    SelectObject(dc_, old_);
-    DeleteObject(bits_);
-    DeleteDC(dc_);
+    if (old_) SelectObject(dc_, old_);
+    if (bits_) DeleteObject(bits_);
+    if (dc_) DeleteDC(dc_);
   }
+  // Whether the tree was painted into the picture.
+  bool painted() const { return old_ != nullptr; }
   TreePicture(const TreePicture&) = delete;
   TreePicture& operator=(const TreePicture&) = delete;
 
@@ -149,34 +152,45 @@ class Pixels {
  public:
   enum Source { screen, paintedNow };
   Pixels(HWND hwnd, const RECT& part, Source source) : part_(part) {
-    if (source == paintedNow)
-      RedrawWindow(hwnd, &part, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+    if (source == paintedNow &&
+        !RedrawWindow(hwnd, &part, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN)) {
+      failed_ = "RedrawWindow";
+      return;
+    }
     const int w = part.right - part.left, h = part.bottom - part.top;
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) {
+      failed_ = "an empty part";
+      return;
+    }
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB};
     void* bits = nullptr;
     HDC window = GetDC(hwnd);
-    HDC dc = CreateCompatibleDC(window);
-    HBITMAP bitmap = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    BitBlt(dc, 0, 0, w, h, window, part.left, part.top, SRCCOPY);
-    GdiFlush();
-    if (bits) {
+    HDC dc = window ? CreateCompatibleDC(window) : nullptr;
+    HBITMAP bitmap = dc ? CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+    HGDIOBJ old = bitmap ? SelectObject(dc, bitmap) : nullptr;
+    if (!window || !dc || !bitmap || !bits || !old) {
+      failed_ = !window ? "GetDC" : !dc ? "CreateCompatibleDC" : !bitmap || !bits ? "CreateDIBSection" : "SelectObject";
+    } else if (!BitBlt(dc, 0, 0, w, h, window, part.left, part.top, SRCCOPY)) {
+      failed_ = "BitBlt";
+    } else {
+      GdiFlush();
       const auto* p = static_cast<const std::uint32_t*>(bits);
       pixels_.assign(p, p + static_cast<std::size_t>(w) * h);
     }
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(hwnd, window);
+    if (!failed_.empty()) failed_ += " failed (error " + std::to_string(GetLastError()) + ")";
+    if (old) SelectObject(dc, old);
+    if (bitmap) DeleteObject(bitmap);
+    if (dc) DeleteDC(dc);
+    if (window) ReleaseDC(hwnd, window);
   }
+  // Empty when the pixels were read; else what failed.
+  const std::string& failure() const { return failed_; }
   // The pixels of `r` (client coordinates) that differ from `other`'s, those under `covered`
-  // (the child windows) aside.
+  // (the child windows) aside. Both must have been read, of the same part.
   int differing(const Pixels& other, const RECT& r, const std::vector<RECT>& covered) const {
     RECT in{};
-    if (pixels_.empty() || other.pixels_.size() != pixels_.size() || !IntersectRect(&in, &r, &part_))
-      return 0;
+    if (!IntersectRect(&in, &r, &part_)) return 0;
     const int w = part_.right - part_.left;
     int count = 0;
     for (int y = in.top; y < in.bottom; ++y)
@@ -194,7 +208,20 @@ class Pixels {
  private:
   RECT part_;
   std::vector<std::uint32_t> pixels_;
+  std::string failed_;
 };
+
+// The screen as it was and as the window paints it now, both read; else the line that says
+// which capture failed.
+bool bothRead(const Pixels& onScreen, const Pixels& now, const std::string& name,
+              std::vector<std::string>& out) {
+  for (const auto& [what, pixels] : {std::pair{"on the screen", &onScreen}, std::pair{"painted now", &now}})
+    if (!pixels->failure().empty()) {
+      out.push_back(name + ": the capture of its pixels " + what + " failed: " + pixels->failure());
+      return false;
+    }
+  return true;
+}
 
 // The places of a window's visible child windows, in its client coordinates.
 std::vector<RECT> childWindows(HWND hwnd) {
@@ -310,6 +337,8 @@ void Checker::checkForm(ui::Form& form, std::vector<std::string>& out) {
   }
   for (ui::Component* component : form.components())
     if (auto* c = dynamic_cast<ui::Control*>(component)) checkControl(*c, out);
+  // The labels on the form itself (the main window's menu), as those on its containers.
+  checkGraphics(form, n->client, out);
 }
 
 void Checker::checkControl(ui::Control& c, std::vector<std::string>& out) {
@@ -440,6 +469,7 @@ void Checker::checkGraphics(ui::Control& box, HWND client, std::vector<std::stri
   }
   if (shown.empty()) return;
   const Pixels onScreen(client, part, Pixels::screen), now(client, part, Pixels::paintedNow);
+  if (!bothRead(onScreen, now, nameOf(box), out)) return;
   const std::vector<RECT> covered = childWindows(client);
   for (const auto& [control, r] : shown) {
     if (const int wrong = onScreen.differing(now, r, covered); wrong > 0)
@@ -457,6 +487,7 @@ void Checker::checkPainted(ui::Control& c, HWND hwnd, std::vector<std::string>& 
       !onTop(hwnd, {(part.left + part.right) / 2, (part.top + part.bottom) / 2}))
     return;
   const Pixels onScreen(hwnd, part, Pixels::screen), now(hwnd, part, Pixels::paintedNow);
+  if (!bothRead(onScreen, now, nameOf(c), out)) return;
   if (const int wrong = onScreen.differing(now, part, childWindows(hwnd)); wrong > 0)
     out.push_back(nameOf(c) + ": drawn otherwise than it paints now (" + std::to_string(wrong) +
                   " pixels)");
@@ -481,6 +512,10 @@ void Checker::checkTreeItems(ui::Tree& tree, HWND h, std::vector<std::string>& o
     return;
   }
   const TreePicture picture(h);
+  if (!picture.painted()) {
+    out.push_back(name + ": the capture of its picture failed (error " + std::to_string(GetLastError()) + ")");
+    return;
+  }
   const HWND editor = reinterpret_cast<HWND>(SendMessageW(h, TVM_GETEDITCONTROL, 0, 0));
   HTREEITEM item = reinterpret_cast<HTREEITEM>(SendMessageW(h, TVM_GETNEXTITEM, TVGN_ROOT, 0));
   for (ui::TreeNode* node = tree.first(); node && item; node = tree.next(node)) {
@@ -563,9 +598,8 @@ void Checker::checkFocus(std::vector<std::string>& out) {
 }
 
 // A hover label the pointer is away from heard it go, and shows the font it had before the
-// pointer first came, or once it has come and gone, the font it had when it first left: the
-// panel's link labels start blue and are given another colour on leaving. (The other way round
-// is the window system's: a label that comes under a still pointer, a box closing above it,
+// pointer first came onto it, however often it came and went since. (The other way round is
+// the window system's: a label that comes under a still pointer, a box closing above it,
 // hears the pointer at its next move.)
 void Checker::checkHover(ui::Label& label, std::vector<std::string>& out) {
   if (ui::app().modalForm() || !foreignWindows(L"#32770").empty() ||
@@ -592,13 +626,14 @@ void Checker::checkHover(ui::Label& label, std::vector<std::string>& out) {
                   std::to_string(pointer.y) + ": " + (there ? nameOf(*there) : narrow(cls)) + ")");
     return;
   }
-  const bool left = ModelWatch::instance().left(label);
-  auto [rest, first] = restFont_.try_emplace(nameOf(label) + (left ? " left" : ""), label.font());
-  if (!first && !(rest->second == label.font()))
+  // Its look before the pointer first came: as the watch saw it come, else as first seen.
+  auto [seen, first] = restFont_.try_emplace(nameOf(label), label.font());
+  const ui::Font* before = ModelWatch::instance().fontBeforeHover(label);
+  if (!before) before = &seen->second;
+  if (!(*before == label.font()))
     out.push_back(nameOf(label) + ": the pointer away, drawn in colour " +
-                  std::to_string(label.font().color) +
-                  (left ? ", when it first left " : ", before the pointer came ") +
-                  std::to_string(rest->second.color));
+                  std::to_string(label.font().color) + ", before the pointer first came " +
+                  std::to_string(before->color));
 }
 
 }  // namespace wintest

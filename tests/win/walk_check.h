@@ -56,7 +56,7 @@ class Checker {
   void checkPainted(ui::Control& c, HWND hwnd, std::vector<std::string>& out);
 
   ui::win32::Win32View& view_;
-  // Hover labels with the pointer away: before it first came, and after it left.
+  // Hover labels as first seen with the pointer away (before the watch saw it come).
   std::unordered_map<std::string, ui::Font> restFont_;
   std::unordered_map<std::string, HWND> editorSeen_;  // each tree's caption editor last seen
 };

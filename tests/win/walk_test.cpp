@@ -9,7 +9,7 @@
 // answered through one of its buttons. After every step, for every control of every shown
 // form, the window shows what the model holds (walk_check.h), and the view changed no control
 // by itself but the one the step clicked or typed into and the one that had the focus
-// (walk_watch.h); a wheel turn moves the focus nowhere.
+// (walk_watch.h); a wheel turn moves the focus nowhere, and a click only onto what it clicked.
 //
 // On a disagreement the test prints the seed, the language and every step so far, which
 // repeat the walk exactly, and fails.
@@ -194,10 +194,18 @@ class Walk {
     std::optional<POINT> click;  // where a click lands
     DWORD settleMs = 40;         // the least time from the input to the check
     std::vector<const ui::Control*> touched;  // clicked, typed into, or focused
+    const ui::Control* clicked = nullptr;     // the control a click lands on
+    bool twice = false;                       // a double click
     bool wheel = false;
     bool typing = false;  // text typed: the model takes what the window shows
     ui::Form* activeForm = nullptr;
-    std::vector<std::pair<ui::Form*, ui::Control*>> focus;  // each form's focused control
+    struct FormFocus {
+      ui::Form* form;
+      ui::Control* focused;
+      bool shown;
+    };
+    std::vector<FormFocus> focus;  // each form's focused control, and whether it showed
+    std::vector<const ui::Tree*> editing;  // the trees with their caption editor open
   };
 
   static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
@@ -289,7 +297,12 @@ class Walk {
     // wheel turn takes the focus nowhere.
     std::vector<const ui::Control*> touched = step.touched;
     const std::vector<const ui::Control*> holders = ModelWatch::instance().takeFocusHolders();
-    if (!step.wheel) touched.insert(touched.end(), holders.begin(), holders.end());
+    if (step.click) {
+      clickFocus(step, holders, found);
+      touched.insert(touched.end(), holders.begin(), holders.end());
+    } else if (!step.wheel) {
+      touched.insert(touched.end(), holders.begin(), holders.end());
+    }
     for (const ViewChange& change : ModelWatch::instance().takeViewChanges()) {
       if (!change.component) continue;
       bool allowed = false;
@@ -306,12 +319,45 @@ class Walk {
     if (step.wheel) {
       if (ui::app().activeForm() != step.activeForm)
         found.push_back("the wheel turn changed the active form to " + nameOf(ui::app().activeForm()));
-      for (auto [form, focused] : step.focus)
+      for (const auto& [form, focused, shown] : step.focus)
         if (form->activeControl() != focused)
           found.push_back("the wheel turn moved " + form->name() + "'s focus from " +
                           nameOf(focused) + " to " + nameOf(form->activeControl()));
     }
     return found;
+  }
+
+  // A click moves the focus onto what it clicked and nowhere else, in its window and in the
+  // model (the second click of a double click: onto what lies under it then, which the first
+  // may have uncovered). Besides, the program's handlers move it; a form the step brought up
+  // takes its first focus; a form the click brings to the front gives the focus back to the
+  // control it had; and a caption editor the program opened takes it to its tree, as the
+  // window system focuses a tree whose caption it edits.
+  void clickFocus(const Step& step, const std::vector<const ui::Control*>& holders,
+                  std::vector<std::string>& found) {
+    const auto moved = ModelWatch::instance().takeProgramFocus();
+    const ui::Control* second = step.twice ? controlAt(view_, *step.click) : nullptr;
+    auto allowed = [&](const ui::Form& form, const ui::Control* c) {
+      const Step::FormFocus* was = nullptr;
+      for (const Step::FormFocus& f : step.focus)
+        if (f.form == &form) was = &f;
+      if (c == step.clicked || (second && c == second) || !was || !was->shown || c == was->focused)
+        return true;
+      if (std::find(moved.begin(), moved.end(), std::pair<const ui::Form*, const ui::Control*>(&form, c)) !=
+          moved.end())
+        return true;
+      const auto* tree = dynamic_cast<const ui::Tree*>(c);
+      return tree && tree->editingNode() &&
+             std::find(step.editing.begin(), step.editing.end(), tree) == step.editing.end();
+    };
+    const std::string what = "the click on " + nameOf(step.clicked);
+    for (const ui::Control* holder : holders)
+      if (holder != &holder->form() && !allowed(holder->form(), holder))
+        found.push_back(what + " gave the keyboard focus to " + nameOf(holder));
+    for (const auto& [form, focused, shown] : step.focus)
+      if (!allowed(*form, form->activeControl()))
+        found.push_back(what + " moved " + form->name() + "'s focus from " + nameOf(focused) +
+                        " to " + nameOf(form->activeControl()));
   }
 
   void fail(const std::string& what) {
@@ -357,7 +403,12 @@ class Walk {
     ModelWatch::instance().wrapHandlers();
     Step step;
     step.activeForm = ui::app().activeForm();
-    for (ui::Form* form : ui::app().forms()) step.focus.emplace_back(form, form->activeControl());
+    for (ui::Form* form : ui::app().forms()) {
+      step.focus.push_back({form, form->activeControl(), form->visible()});
+      for (ui::Component* component : form->components())
+        if (auto* tree = dynamic_cast<ui::Tree*>(component); tree && tree->editingNode())
+          step.editing.push_back(tree);
+    }
     if (ui::Control* f = focusedControl()) step.touched.push_back(f);
     if (step.activeForm && step.activeForm->activeControl())
       step.touched.push_back(step.activeForm->activeControl());
@@ -377,6 +428,7 @@ class Walk {
   void send() {
     Step& step = steps_.back();
     ModelWatch::instance().takeFocusHolders();
+    ModelWatch::instance().takeProgramFocus();
     if (step.send) step.send();
     sentAt_ = quietSince_ = GetTickCount();
     if (step.click) lastClick_ = step.click, lastClickAt_ = sentAt_;
@@ -567,6 +619,8 @@ class Walk {
     const bool twice = roll >= 18 && roll < 24;
     const bool right = roll >= 24 && roll < 28;
     touch(step, c);
+    step.clicked = c;
+    step.twice = twice;
     step.text = std::string(right ? "right click" : twice ? "double click" : "click") +
                 (held ? " with " + heldName(held).substr(0, heldName(held).size() - 1) : "") +
                 " on " + nameOf(c) + where;
@@ -601,6 +655,7 @@ class Walk {
       ClientToScreen(n->client, &at);
       if (controlAt(view_, at) != box) continue;
       touch(step, box);
+      step.clicked = box;
       step.text = "click on an empty spot of " + nameOf(box);
       step.click = at;
       step.send = [at] { clickAt(at, kNone); };
@@ -714,6 +769,8 @@ class Walk {
     if (!pointOn(c, at, where)) return false;
     const bool twice = static_cast<bool>(c.onDblClick) && !c.onClick;
     touch(step, &c);
+    step.clicked = &c;
+    step.twice = twice;
     step.text = std::string(twice ? "double click" : "click") + " on " + nameOf(&c) + where;
     step.click = at;
     step.send = [at, twice] { clickAt(at, kNone, twice); };
@@ -766,10 +823,34 @@ class Walk {
       return;
     }
     HWND button = search.buttons[static_cast<std::size_t>(pick(static_cast<int>(search.buttons.size())))];
-    step.text = "answer the box " + quotedW(ui::win32::windowTextW(box)) + " with " +
-                quotedW(ui::win32::windowTextW(button));
-    step.click = centre(screenRect(button));
-    step.send = [at = *step.click] { clickAt(at, kNone); };
+    const POINT at = centre(screenRect(button));
+    step.click = at;
+    step.send = [at] { clickAt(at, kNone); };
+    if (WindowFromPoint(at) == button) {
+      step.text = "answer the box " + quotedW(ui::win32::windowTextW(box)) + " with " +
+                  quotedW(ui::win32::windowTextW(button));
+      return;
+    }
+    // A box of no owner falls behind a window of the program clicked while it is up: the
+    // player clicks the box where it shows, which brings it to the front (or answers it, on
+    // a button), else where its button lies, on what covers it.
+    const RECT r = screenRect(box);
+    for (int tries = 0; tries < 50; ++tries) {
+      const POINT p{r.left + pick(std::max<LONG>(1, r.right - r.left)), r.top + pick(std::max<LONG>(1, r.bottom - r.top))};
+      HWND under = WindowFromPoint(p);
+      if (GetAncestor(under, GA_ROOT) != box) continue;
+      step.text = "click on the box " + quotedW(ui::win32::windowTextW(box)) + " where it shows" +
+                  (under != box ? " on " + quotedW(ui::win32::windowTextW(under)) : std::string());
+      step.click = p;
+      step.send = [p] { clickAt(p, kNone); };
+      return;
+    }
+    ui::Control* over = controlAt(view_, at);
+    touch(step, over);
+    step.clicked = over;
+    step.text = "click on " + nameOf(over) + " over the button " +
+                quotedW(ui::win32::windowTextW(button)) + " of the box " +
+                quotedW(ui::win32::windowTextW(box)) + " behind it";
   }
 
   void answerMenu(Step& step) {
@@ -807,6 +888,7 @@ class Walk {
       SendMessageW(parts.hwndList, LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&r));
       POINT p = centre(r);
       ClientToScreen(parts.hwndList, &p);
+      step.clicked = &combo;
       step.text = "click on item " + std::to_string(i) + " of the dropped list of " + nameOf(&combo);
       step.click = p;
       step.send = [p] { clickAt(p, kNone); };

@@ -29,6 +29,11 @@ struct Wrapped<R(Args...)> {
       ~Leave() { --depth; }
     } leave{watch.depth_};
     if (hover != Hover::none) watch.hovered(*owner, hover == Hover::enter);
+    watch.handlerBegins();
+    struct Focus {
+      ModelWatch& watch;
+      ~Focus() { watch.handlerEnds(); }
+    } focus{watch};
     return inner(std::forward<Args>(args)...);
   }
 };
@@ -67,15 +72,24 @@ void ModelWatch::start(ui::View& view, WindowReader windows) {
   modalLoop_ = ui::app().modalLoop();
   ui::app().setModalLoop([this](ui::Form& form) {
     const int outside = std::exchange(depth_, 0);
+    // The focus the handlers underneath moved before the loop is theirs; what moves inside
+    // it is the steps'.
+    for (auto& before : focusStack_) noteProgramFocus(before);
     struct Back {
-      int& depth;
+      ModelWatch& watch;
       int outside;
-      ~Back() { depth = outside; }
-    } back{depth_, outside};
+      ~Back() {
+        watch.depth_ = outside;
+        for (auto& before : watch.focusStack_) before = watch.formFocus();
+      }
+    } back{*this, outside};
     modalLoop_(form);
   });
   changes_.clear();
   entered_.clear();
+  beforeHover_.clear();
+  programFocus_.clear();
+  focusStack_.clear();
   focusHolders_.clear();
   focusSeen_ = nullptr;
   focusHolder_ = nullptr;
@@ -89,6 +103,8 @@ void ModelWatch::stop() {
   windows_ = {};
   changes_.clear();
   entered_.clear();
+  beforeHover_.clear();
+  programFocus_.clear();
   focusHolders_.clear();
   focusHolder_ = nullptr;
 }
@@ -124,6 +140,9 @@ void ModelWatch::changed(ui::Component& component, ui::Change what) {
 
 void ModelWatch::destroyed(ui::Component& component) {
   entered_.erase(&component);
+  beforeHover_.erase(&component);
+  for (auto& [form, focused] : programFocus_)
+    if (focused == &component) focused = nullptr;
   std::erase(focusHolders_, &component);
   if (focusHolder_ == &component) focusHolder_ = nullptr, focusSeen_ = nullptr;
   for (ViewChange& c : changes_)
@@ -136,6 +155,42 @@ std::vector<ViewChange> ModelWatch::takeViewChanges() { return std::exchange(cha
 std::vector<const ui::Control*> ModelWatch::takeFocusHolders() {
   focusSeen_ = nullptr;  // the next change notes the holder of the moment again
   return std::exchange(focusHolders_, {});
+}
+
+void ModelWatch::hovered(const ui::Component& sender, bool entered) {
+  entered_[&sender] = entered;
+  if (const auto* control = dynamic_cast<const ui::Control*>(&sender); control && entered)
+    beforeHover_.try_emplace(&sender, control->font());
+}
+
+const ui::Font* ModelWatch::fontBeforeHover(const ui::Control& label) const {
+  auto it = beforeHover_.find(&label);
+  return it == beforeHover_.end() ? nullptr : &it->second;
+}
+
+std::vector<const ui::Control*> ModelWatch::formFocus() const {
+  std::vector<const ui::Control*> focus;
+  for (const ui::Form* form : ui::app().forms()) focus.push_back(form->activeControl());
+  return focus;
+}
+
+// A handler may make forms (they come last): the forms there before are compared.
+void ModelWatch::noteProgramFocus(std::vector<const ui::Control*>& before) {
+  const auto& forms = ui::app().forms();
+  for (std::size_t i = 0; i < forms.size() && i < before.size(); ++i)
+    if (forms[i]->activeControl() != before[i])
+      programFocus_.emplace_back(forms[i], forms[i]->activeControl());
+  before = formFocus();
+}
+
+void ModelWatch::handlerEnds() {
+  if (focusStack_.empty()) return;
+  noteProgramFocus(focusStack_.back());
+  focusStack_.pop_back();
+}
+
+std::vector<std::pair<const ui::Form*, const ui::Control*>> ModelWatch::takeProgramFocus() {
+  return std::exchange(programFocus_, {});
 }
 
 bool ModelWatch::entered(const ui::Control& label) const {

@@ -19,6 +19,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "ui/application.h"
@@ -62,6 +63,12 @@ class ModelWatch : public ui::View {
   std::vector<const ui::Control*> takeFocusHolders();
   // When the model last changed anything the view shows (GetTickCount).
   unsigned long lastChange() const { return lastChange_; }
+  // The moves of a form's focus the program's handlers made since the last call: each form
+  // with the control it focused then (nullptr: none).
+  std::vector<std::pair<const ui::Form*, const ui::Control*>> takeProgramFocus();
+  // The label's font when the pointer first came onto it, before its handler ran; nullptr
+  // while it never came.
+  const ui::Font* fontBeforeHover(const ui::Control& label) const;
   // Whether the label's last hover event was the pointer's coming.
   bool entered(const ui::Control& label) const;
   // Whether the label's last hover event was the pointer's going.
@@ -82,7 +89,13 @@ class ModelWatch : public ui::View {
  private:
   template <class Signature>
   friend struct Wrapped;
-  void hovered(const ui::Component& sender, bool entered) { entered_[&sender] = entered; }
+  void hovered(const ui::Component& sender, bool entered);
+  // Each form's focused control as a handler of the program begins; at its end, and as it
+  // opens a modal loop, the moves it made are noted.
+  std::vector<const ui::Control*> formFocus() const;
+  void handlerBegins() { focusStack_.push_back(formFocus()); }
+  void handlerEnds();
+  void noteProgramFocus(std::vector<const ui::Control*>& before);
   void wrapEvents(ui::Component& component);
   void noteFocus();
 
@@ -96,6 +109,9 @@ class ModelWatch : public ui::View {
   const ui::Control* focusHolder_ = nullptr;
   std::vector<const ui::Control*> focusHolders_;
   std::unordered_map<const ui::Component*, bool> entered_;
+  std::unordered_map<const ui::Component*, ui::Font> beforeHover_;
+  std::vector<std::pair<const ui::Form*, const ui::Control*>> programFocus_;
+  std::vector<std::vector<const ui::Control*>> focusStack_;  // of the handlers running
 };
 
 }  // namespace wintest

@@ -64,6 +64,25 @@ void ScrollBox::setHorzPosition(int position) {
   notify(Change::State);
 }
 
+namespace {
+
+// The position that shows the span [from, from + length) of a view `visible` long, at least
+// moved from `position`; `from` counts from the view's visible start.
+int positionShowing(int position, int from, int length, int visible) {
+  if (from < 0) return position + from;
+  if (from + length > visible) return position + from + std::min(length, visible) - visible;
+  return position;
+}
+
+}  // namespace
+
+void ScrollBox::scrollInView(const Control& control) {
+  int left = 0, top = 0;
+  for (const Control* c = &control; c && c != this; c = c->parent()) left += c->left(), top += c->top();
+  setHorzPosition(positionShowing(horzPos_, left, control.width(), clientWidth()));
+  setVertPosition(positionShowing(vertPos_, top, control.height(), clientHeight()));
+}
+
 PageControl::PageControl(Form& owner, std::string name, Control* parent)
     : Control(owner, std::move(name), parent) {}
 

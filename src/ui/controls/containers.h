@@ -52,6 +52,11 @@ class ScrollBox : public Control {
 
   void userScroll(int position) { if (acceptsInput()) setVertPosition(position); }
 
+  // Scrolls the least that shows `control` (a control somewhere inside the box) whole; one
+  // taller or wider than the box shows its top or left edge. The focus moving into the box
+  // does this, so that the keyboard never works on a control the player cannot see.
+  void scrollInView(const Control& control);
+
  private:
   void scrollChildren(int dx, int dy);
   bool bordered_ = true;

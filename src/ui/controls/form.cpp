@@ -4,6 +4,7 @@
 
 #include "platform/utf8.h"
 #include "ui/application.h"
+#include "ui/controls/containers.h"
 
 namespace ui {
 
@@ -185,6 +186,11 @@ void Form::setActiveControl(Control* control) {
   activeControl_ = control;
   if (previous) previous->doExit();
   if (control) control->doEnter();
+  // Every scroll box around the new focus shows it, the innermost first, as the library's
+  // forms do; not when a handler of the move took the focus elsewhere.
+  if (!control || activeControl_ != control) return;
+  for (Control* c = control->parent(); c; c = c->parent())
+    if (auto* box = dynamic_cast<ScrollBox*>(c)) box->scrollInView(*control);
 }
 
 // --- Window frame ------------------------------------------------------------------------
