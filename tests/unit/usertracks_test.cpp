@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "pair_cell.h"
 #include "sim_fixture.h"
 #include "tools/playlist/usertracks.h"
 #include "ui/codepage.h"
@@ -22,9 +23,12 @@
 
 namespace {
 
+using ::test::PairCell;
+using ::test::pairCellFault;
+using ::test::show;
+using ::test::Tracks;
 using quarnel::decodeUserTracks;
 using quarnel::encodeUserTracks;
-using Tracks = std::vector<std::string>;
 
 std::string le32(std::int32_t v) {
   std::string out;
@@ -436,9 +440,6 @@ class UserTrackPair : public UserTrackFilesOnDisk {
     const auto files = encodeUserTracks(tracks, 1252);
     return {{"sa-ufiles.dat", files.paths}, {"sa-utrax.dat", files.index}};
   }
-  static std::string show(const std::optional<Tracks>& tracks) {
-    return tracks ? std::to_string(tracks->size()) + " tracks" : "nothing";
-  }
 
   // The states a save of B over a whole pair of A leaves when killed before each of its
   // steps, the whole pair of A first; each state once.
@@ -493,20 +494,9 @@ class UserTrackPair : public UserTrackFilesOnDisk {
     const std::optional<Tracks> whileHeld = quarnel::loadUserTracks(kPaths);
     if (holding) sim_->releaseFile(held);
     const std::optional<Tracks> loaded = quarnel::loadUserTracks(kPaths);
-    if (whileHeld && whileHeld != before && whileHeld != kC)
-      faults.push_back(what + "the load with the holder there gives " + show(whileHeld));
-    else if (loaded != before && loaded != kC)
-      faults.push_back(what + "the next load gives " + show(loaded));
-    else if (!killed && loaded != (ok ? kC : before))
-      faults.push_back(what + (ok ? "saved, " : "refused, ") + "the next load gives " +
-                       show(loaded));
-    else if (!killed && !ok && lastError != "Unable to write to " + kPaths &&
-             lastError != "Unable to write to " + kIndex)
-      faults.push_back(what + "refused, told \"" + lastError + "\"");
-    else if (whileHeld && whileHeld != loaded)
-      faults.push_back(what + "the loads with and without the holder differ");
-    else if (snapshot() != pairOf(loaded.value_or(Tracks{})))
-      faults.push_back(what + "after the next load the folder holds more or other files");
+    const PairCell c{what, before, kC, killed, ok, lastError, {kPaths, kIndex}, whileHeld, loaded,
+                     snapshot() == pairOf(loaded.value_or(Tracks{}))};
+    if (const std::optional<std::string> fault = pairCellFault(c)) faults.push_back(*fault);
 
     restore(left);
     if (!saved(kD) || snapshot() != pairOf(kD))

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wstr.h"
+#include "pair_cell.h"
 #include "standin_process.h"
 #include "tools/playlist/usertracks.h"
 #include "ui/convert.h"
@@ -22,7 +23,8 @@
 namespace {
 
 using plat::win32::widen;
-using Tracks = std::vector<std::string>;
+using Tracks = ::test::Tracks;
+using ::test::show;
 using Folder = std::map<std::string, std::string>;
 
 // The platform's files, killed after a number of further calls that change the disk: from
@@ -115,9 +117,6 @@ class WinUserTrackPair : public testing::Test {
     const auto files = quarnel::encodeUserTracks(tracks, plat::system().ansiCodePage());
     return {{"sa-ufiles.dat", files.paths}, {"sa-utrax.dat", files.index}};
   }
-  static std::string show(const std::optional<Tracks>& tracks) {
-    return tracks ? std::to_string(tracks->size()) + " tracks" : "nothing";
-  }
   bool saved(const Tracks& tracks) {
     try {
       return !quarnel::saveUserTracks(paths_, tracks);
@@ -170,20 +169,9 @@ class WinUserTrackPair : public testing::Test {
     holder.reset();
     const Folder left = snapshot();
     const std::optional<Tracks> loaded = quarnel::loadUserTracks(paths_);
-    if (whileHeld && whileHeld != before && whileHeld != kC)
-      faults.push_back(what + "the load with the holder there gives " + show(whileHeld));
-    else if (loaded != before && loaded != kC)
-      faults.push_back(what + "the next load gives " + show(loaded));
-    else if (!killed && loaded != (ok ? kC : before))
-      faults.push_back(what + (ok ? "saved, " : "refused, ") + "the next load gives " +
-                       show(loaded));
-    else if (!killed && !ok && lastError_ != "Unable to write to " + paths_ &&
-             lastError_ != "Unable to write to " + index_)
-      faults.push_back(what + "refused, told \"" + lastError_ + "\"");
-    else if (whileHeld && whileHeld != loaded)
-      faults.push_back(what + "the loads with and without the holder differ");
-    else if (snapshot() != pairOf(loaded.value_or(Tracks{})))
-      faults.push_back(what + "after the next load the folder holds more or other files");
+    const ::test::PairCell c{what, before, kC, killed, ok, lastError_, {paths_, index_},
+                             whileHeld, loaded, snapshot() == pairOf(loaded.value_or(Tracks{}))};
+    if (const std::optional<std::string> fault = ::test::pairCellFault(c)) faults.push_back(*fault);
 
     restore(left);
     if (!saved(kD) || snapshot() != pairOf(kD))
