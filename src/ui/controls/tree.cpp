@@ -157,7 +157,7 @@ TreeNode* Tree::previous(const TreeNode* node) const {
 }
 
 void Tree::setExpanded(TreeNode* node, bool expanded) {
-  if (node->expanded_ != expanded) node->expanded_ = expanded, changed(Change::Items);
+  if (node->expanded_ != expanded) node->expanded_ = expanded, changed(Change::State);
 }
 
 void Tree::setAllExpanded(bool expanded) {
@@ -368,20 +368,22 @@ void Tree::userPicked(const std::function<void()>& select) {
 }
 
 void Tree::userSelect(TreeNode* node, bool extend) {
-  userPicked([&] {
-    if (!(extend && multiSelect)) {
-      for (TreeNode* n = first(); n; n = next(n))
-        if (n != node && n->selected_) setSelected(n, false);
-    } else if (node && levelSelectConstraint) {
-      const std::vector<TreeNode*> selection = selectedNodes();
-      if (!selection.empty() && selection.front()->level() != node->level()) return;
-    }
-    if (node) {
-      setSelected(node, extend && multiSelect ? !node->selected_ : true);
-      setFocusedNode(node);
-      anchor_ = node;
-    }
-  });
+  userPicked([&] { pick(node, extend); });
+}
+
+void Tree::pick(TreeNode* node, bool extend) {
+  if (!(extend && multiSelect)) {
+    for (TreeNode* n = first(); n; n = next(n))
+      if (n != node && n->selected_) setSelected(n, false);
+  } else if (node && levelSelectConstraint) {
+    const std::vector<TreeNode*> selection = selectedNodes();
+    if (!selection.empty() && selection.front()->level() != node->level()) return;
+  }
+  if (node) {
+    setSelected(node, extend && multiSelect ? !node->selected_ : true);
+    setFocusedNode(node);
+    anchor_ = node;
+  }
 }
 
 bool Tree::shown(const TreeNode* node) const {
@@ -392,30 +394,123 @@ bool Tree::shown(const TreeNode* node) const {
 
 void Tree::userSelectRange(TreeNode* node, bool add) {
   if (!node || !multiSelect || !anchor_) return userSelect(node, add);
-  userPicked([&] {
-    // Under the level constraint the range keeps to the anchor's level, and a node of another
-    // level is refused as a Ctrl click on it is.
-    const int level = levelSelectConstraint ? anchor_->level() : -1;
-    if (level >= 0 && node->level() != level) return;
-    bool inside = false;
-    for (TreeNode* n = first(); n; n = next(n)) {
-      const bool end = n == anchor_ || n == node;
-      if (end) inside = !inside;
-      const bool inRange = end || inside;
-      const bool wanted = inRange && (n == node || shown(n)) && (level < 0 || n->level() == level);
-      if (wanted)
-        setSelected(n, true);
-      else if (!add && n->selected_)
-        setSelected(n, false);
-      if (end && anchor_ == node) inside = false;  // a range of one node
-    }
-    setFocusedNode(node);
-  });
+  userPicked([&] { pickRange(node, add); });
+}
+
+void Tree::pickRange(TreeNode* node, bool add) {
+  // Under the level constraint the range keeps to the anchor's level, and a node of another
+  // level is refused as a Ctrl click on it is.
+  const int level = levelSelectConstraint ? anchor_->level() : -1;
+  if (level >= 0 && node->level() != level) return;
+  bool inside = false;
+  for (TreeNode* n = first(); n; n = next(n)) {
+    const bool end = n == anchor_ || n == node;
+    if (end) inside = !inside;
+    const bool inRange = end || inside;
+    const bool wanted = inRange && (n == node || shown(n)) && (level < 0 || n->level() == level);
+    if (wanted)
+      setSelected(n, true);
+    else if (!add && n->selected_)
+      setSelected(n, false);
+    if (end && anchor_ == node) inside = false;  // a range of one node
+  }
+  setFocusedNode(node);
+}
+
+void Tree::userRightClick(TreeNode* node) {
+  (void)node;
+  Control::userRightClick();
+}
+
+void Tree::userSetExpanded(TreeNode* node, bool expanded) {
+  if (!node || !acceptsInput()) return;
+  runGuarded([&] { setExpanded(node, expanded); });
+}
+
+// --- Keys --------------------------------------------------------------------------------------
+
+namespace {
+
+// Virtual keys.
+constexpr int kVkEnd = 0x23, kVkHome = 0x24, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27,
+              kVkDown = 0x28, kVkAdd = 0x6B, kVkSubtract = 0x6D, kVkF2 = 0x71;
+
+}  // namespace
+
+bool Tree::ownKey(int key, ShiftState shift) {
+  constexpr int kOwn[] = {kVkEnd,  kVkHome, kVkLeft,     kVkUp, kVkRight,
+                          kVkDown, kVkAdd,  kVkSubtract, kVkF2};
+  return !(shift & ssAlt) && std::find(std::begin(kOwn), std::end(kOwn), key) != std::end(kOwn);
+}
+
+TreeNode* Tree::nextShown(const TreeNode* node) const {
+  if (node->expanded_ && !node->children_.empty()) return node->children_[0].get();
+  for (const TreeNode* n = node; n && n != &root_; n = n->parent_)
+    if (TreeNode* s = nextSibling(n)) return s;
+  return nullptr;
+}
+
+TreeNode* Tree::previousShown(const TreeNode* node) const {
+  TreeNode* s = previousSibling(node);
+  if (!s) return node->parent_ == &root_ ? nullptr : node->parent_;
+  while (s->expanded_ && !s->children_.empty()) s = s->children_.back().get();
+  return s;
+}
+
+TreeNode* Tree::lastShown() const {
+  if (root_.children_.empty()) return nullptr;
+  TreeNode* n = root_.children_.back().get();
+  while (n->expanded_ && !n->children_.empty()) n = n->children_.back().get();
+  return n;
+}
+
+// As a click on the node moved to: alone, with Shift the run from the anchor (Ctrl+Shift: added
+// to the selection); Ctrl alone moves the focus and leaves the selection.
+void Tree::keyMove(TreeNode* to, ShiftState shift) {
+  if (!to) return;
+  const bool range = (shift & ssShift) && multiSelect, add = (shift & ssCtrl) && multiSelect;
+  if (range && anchor_)
+    pickRange(to, add);
+  else if (range)
+    pick(to, add);
+  else if (add)
+    setFocusedNode(to);
+  else
+    pick(to, false);
 }
 
 void Tree::keyAction(int key, ShiftState shift) {
-  constexpr int kF2 = 0x71;  // the virtual key
-  if (key == kF2 && !(shift & (ssShift | ssCtrl | ssAlt)) && focused_) editNode(focused_);
+  if (!ownKey(key, shift)) return;
+  TreeNode* f = focused_;
+  const bool parent = f && !f->children_.empty();
+  switch (key) {
+    case kVkF2:
+      if (!(shift & (ssShift | ssCtrl)) && f) editNode(f);
+      return;
+    case kVkUp: return keyMove(f ? (previousShown(f) ? previousShown(f) : f) : first(), shift);
+    case kVkDown: return keyMove(f ? (nextShown(f) ? nextShown(f) : f) : first(), shift);
+    case kVkHome: return keyMove(first(), shift);
+    case kVkEnd: return keyMove(lastShown(), shift);
+    case kVkLeft:
+      // An open node closes; else the focus goes up to the parent.
+      if (parent && f->expanded_)
+        setExpanded(f, false);
+      else if (f && f->parent_ != &root_)
+        pick(f->parent_, false);
+      return;
+    case kVkRight:
+      // A closed node opens; an open one passes the focus to its first child.
+      if (parent && !f->expanded_)
+        setExpanded(f, true);
+      else if (parent)
+        pick(f->children_[0].get(), false);
+      return;
+    case kVkAdd:
+    case kVkSubtract:
+      if (parent) setExpanded(f, key == kVkAdd);
+      return;
+    default: return;
+  }
 }
 
 bool Tree::userDragDrop(TreeNode* target, DropMode mode, ShiftState shift) {

@@ -1,7 +1,7 @@
 // A tree of nodes (in place of the tree-view component): nodes with a record of the owner's,
 // one or more columns under an optional header, captions from an event or the node's own
 // text, sorting by a compare event, caption editing, drag and drop of the selected nodes,
-// incremental search and hints.
+// incremental search, hints, and the keys that move the focus and open and close nodes.
 #pragma once
 
 #include <any>
@@ -177,6 +177,7 @@ class Tree : public Control {
   // Brings `node` into view: its parents are expanded.
   void scrollIntoView(TreeNode* node);
   TreeNode* scrolledTo() const { return scrolledTo_; }  // the node last brought into view
+  bool shown(const TreeNode* node) const;               // every parent open
 
   // --- Caption editing ----------------------------------------------------------------------
   bool editable = false;
@@ -212,6 +213,17 @@ class Tree : public Control {
   // node of the last click without Shift) to `node` become the selection (`add`, with Ctrl:
   // join it), `node` the focused one. A single-select tree, or no anchor: a plain click.
   void userSelectRange(TreeNode* node, bool add = false);
+  // Where the next Shift selection starts (nullptr: none; a Shift click is then a plain one).
+  TreeNode* anchorNode() const { return anchor_; }
+  // The user's right click on `node` (nullptr: empty space), then the popup menu.
+  void userRightClick(TreeNode* node);
+  using Control::userRightClick;
+  // The user opens or closes `node` (its button, a double click).
+  void userSetExpanded(TreeNode* node, bool expanded);
+  // The keys the tree acts on itself, whatever OnKeyDown left of them: F2, and the moves of the
+  // focus and the opening and closing of nodes (the arrows, Home, End, and + and - of the
+  // number pad). A window of the tree leaves them to the model.
+  static bool ownKey(int key, ShiftState shift);
   // The user drags the selected nodes and drops them onto `target` at `mode` with the
   // modifier keys `shift`: OnDragOver decides, then OnDragDrop acts. False when refused.
   bool userDragDrop(TreeNode* target, DropMode mode, ShiftState shift = 0);
@@ -226,7 +238,7 @@ class Tree : public Control {
 
  protected:
   bool takesFocus() const override { return true; }
-  void keyAction(int key, ShiftState shift) override;  // F2 edits the focused node's caption
+  void keyAction(int key, ShiftState shift) override;  // the keys of ownKey
 
  private:
   friend class TreeNode;
@@ -236,8 +248,15 @@ class Tree : public Control {
   std::unique_ptr<TreeNode> copyOf(const TreeNode& node);
   std::unique_ptr<TreeNode> detach(TreeNode* node);
   void sortChildren(TreeNode& parent, int column, SortDirection direction, bool deep);
-  bool shown(const TreeNode* node) const;  // every parent open
   void userPicked(const std::function<void()>& select);  // focus, selection, mouse events
+  // What a click does to the selection and the focus (userSelect, userSelectRange), without
+  // the mouse's events; a key's move does the same.
+  void pick(TreeNode* node, bool extend);
+  void pickRange(TreeNode* node, bool add);
+  void keyMove(TreeNode* to, ShiftState shift);  // Up, Down, Home, End
+  TreeNode* nextShown(const TreeNode* node) const;
+  TreeNode* previousShown(const TreeNode* node) const;
+  TreeNode* lastShown() const;
 
   TreeNode root_;
   TreeNode* focused_ = nullptr;

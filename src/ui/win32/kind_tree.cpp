@@ -253,7 +253,8 @@ void dragSelection(Native& n) {
       break;
     if (msg.message == WM_TIMER || msg.message == WM_PAINT) {
       if (hovered && GetTickCount() - hoverSince > kExpandOnHoverMs) {
-        SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(hovered));
+        // The model opens it, and the window shows what the model holds.
+        treeOf(n).userSetExpanded(nodeOf(tree, hovered), true);
         hoverSince = GetTickCount() + 0x7FFFFFFF / 2;  // once
       }
     }
@@ -424,6 +425,24 @@ class TreeKind : public KindView {
     view.updateState(n);
   }
 
+  bool holdsRightPress() const override { return true; }
+
+  // The model selects by the node under the pointer, then opens the popup menu.
+  bool rightClicked(Win32View& view, Native& n, const MSG& msg) const override {
+    if (msg.hwnd != n.hwnd) return false;  // the header
+    TVHITTESTINFO hit{};
+    hit.pt = {static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+    const auto item = reinterpret_cast<HTREEITEM>(
+        SendMessageW(n.hwnd, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    treeOf(n).userRightClick(item && (hit.flags & TVHT_ONITEM) ? nodeOf(n.hwnd, item) : nullptr);
+    if (view.find(n.control)) view.updateState(n);
+    return true;
+  }
+
+  bool ownsKey(const Native&, int key, ShiftState shift) const override {
+    return Tree::ownKey(key, shift);
+  }
+
   // The user's choice of a node, Shift and Ctrl as they were held.
   static void pick(Tree& tree, TreeNode* node, bool range, bool extend) {
     if (range)
@@ -510,8 +529,9 @@ class TreeKind : public KindView {
         auto& change = reinterpret_cast<NMTREEVIEWW&>(header);
         auto* node = reinterpret_cast<TreeNode*>(change.itemNew.lParam);
         ++n.updating;  // the window shows it already
-        tree.setExpanded(node, (change.itemNew.state & TVIS_EXPANDED) != 0);
+        tree.userSetExpanded(node, (change.itemNew.state & TVIS_EXPANDED) != 0);
         --n.updating;
+        view.updateState(n);  // what the model made of it
         return 0;
       }
       case TVN_BEGINLABELEDITW: {
