@@ -225,6 +225,41 @@ TEST_F(TeleporterTest, DeleteForgetsTheSearchPosition) {
   EXPECT_EQ(telData(t->Tree.focusedNode()).Name, "Groveland");
 }
 
+// The popup menu acts on what the right click leaves selected: with A clicked, a right click
+// on B selects B alone, and Delete takes B, Rename edits B; a right click on a node of the
+// selection keeps the selection (Delete takes all of it) and focuses that node (Rename edits
+// it).
+TEST_F(TeleporterTest, ThePopupMenuActsOnWhatTheRightClickLeftSelected) {
+  const struct {
+    const char* what;
+    bool bJoins;  // B Ctrl-clicked into the selection before the right click
+    const char* rightClicked;
+    ui::MenuItem& item;
+    const char* shape;
+    const char* editing;  // nullptr: no caption editor
+  } cases[] = {
+      {"Delete, B outside the selection", false, "B", t->mdelbtn, "A C", nullptr},
+      {"Rename, B outside the selection", false, "B", t->mrenbtn, "A B C", "B"},
+      {"Delete, A inside the selection", true, "A", t->mdelbtn, "C", nullptr},
+      {"Rename, A inside the selection", true, "A", t->mrenbtn, "A B C", "A"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    t->Tree.cancelEdit();
+    t->Tree.clear();
+    pt("A");
+    pt("B");
+    pt("C");
+    t->Tree.userSelect(find("A"));
+    if (c.bJoins) t->Tree.userSelect(find("B"), true);
+    t->Tree.userRightClick(find(c.rightClicked));
+    EXPECT_EQ(t->Tree.focusedNode(), find(c.rightClicked));
+    c.item.userClick();
+    EXPECT_EQ(shape(), c.shape);
+    EXPECT_EQ(t->Tree.editingNode(), c.editing ? find(c.editing) : nullptr);
+  }
+}
+
 TEST_F(TeleporterTest, FindWalksThePointsThatContainTheTextAndWraps) {
   ui::TreeNode* a = cat("Grove");  // a category is never a hit
   pt("Grove Street", a);

@@ -272,7 +272,7 @@ TEST_F(TreeTest, F2EditsTheFocusedNodesCaption) {
 }
 
 // The selection a run of user clicks leaves: "click x" plain, "ctrl x", "shift x",
-// "ctrlshift x"; the tree is "a(b c) d(e) f g" with d closed.
+// "ctrlshift x", "right x" (the right button); the tree is "a(b c) d(e) f g" with d closed.
 TEST_F(TreeTest, ShiftSelectsTheShownRunFromTheAnchor) {
   const struct {
     const char* what;
@@ -296,6 +296,16 @@ TEST_F(TreeTest, ShiftSelectsTheShownRunFromTheAnchor) {
       {"level constraint: the anchor's level only", true, true, {"click a", "shift f"},
        {"a", "d", "f"}, "f"},
       {"level constraint: another level refused", true, true, {"click a", "shift c"}, {"a"}, "a"},
+      {"a right click outside the selection selects alone", true, false,
+       {"click a", "ctrl d", "right f"}, {"f"}, "f"},
+      {"a right click inside the selection keeps it", true, false, {"click a", "ctrl d", "right a"},
+       {"a", "d"}, "a"},
+      {"a right click moves the anchor", true, false, {"click a", "ctrl f", "right a", "shift d"},
+       {"a", "b", "c", "d"}, "d"},
+      {"a right click on empty space changes nothing", true, false, {"click a", "ctrl d", "right -"},
+       {"a", "d"}, "d"},
+      {"level constraint: a right click selects any level alone", true, true,
+       {"click a", "right c"}, {"c"}, "c"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -311,6 +321,8 @@ TEST_F(TreeTest, ShiftSelectsTheShownRunFromTheAnchor) {
       TreeNode* node = find(click.substr(space + 1));
       if (how == "click" || how == "ctrl")
         tree_->userSelect(node, how == "ctrl");
+      else if (how == "right")
+        tree_->userRightClick(node);
       else
         tree_->userSelectRange(node, how == "ctrlshift");
     }
@@ -319,6 +331,19 @@ TEST_F(TreeTest, ShiftSelectsTheShownRunFromTheAnchor) {
     EXPECT_EQ(selected, c.selected);
     EXPECT_EQ(tree_->focusedNode(), find(c.focused));
   }
+}
+
+// The popup menu opens on the selection the right click made: its OnPopup sees it.
+TEST_F(TreeTest, ThePopupMenuOpensOnTheSelectionTheRightClickMade) {
+  build({{"", "a"}, {"", "b"}});
+  tree_->multiSelect = true;
+  PopupMenu& menu = form_->add<PopupMenu>("PopupMenu1");
+  tree_->setPopupMenu(&menu);
+  std::vector<TreeNode*> seen;
+  menu.onPopup = [&](Component&) { seen = tree_->selectedNodes(); };
+  tree_->userSelect(find("a"));
+  tree_->userRightClick(find("b"));
+  EXPECT_EQ(seen, std::vector<TreeNode*>{find("b")});
 }
 
 // The anchor goes with its node: a Shift click after the anchor's deletion is a plain click

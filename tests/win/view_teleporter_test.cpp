@@ -80,6 +80,17 @@ class WinTeleporter : public testing::Test {
     for (WORD vk : held) wintest::keyStroke(vk, false, true);
     pump(150);
   }
+  // The player's right click on a node's caption, then his choice in the popup menu by keys:
+  // the item at `item` (0 the first), or Escape for -1.
+  void rightClick(const ui::TreeNode* node, int item) {
+    pump(GetDoubleClickTime() + 50);
+    wintest::pointerTo(wintest::centreOf(wintest::captionOnScreen(treeWindow(), node)));
+    wintest::mouseButton(MOUSEEVENTF_RIGHTDOWN);
+    wintest::mouseButton(MOUSEEVENTF_RIGHTUP);
+    for (int i = 0; i <= item; ++i) wintest::keyStroke(VK_DOWN);
+    wintest::keyStroke(item < 0 ? VK_ESCAPE : VK_RETURN);
+    pump(150);
+  }
   // A key pressed with the keys `held`.
   void press(WORD vk, std::initializer_list<WORD> held = {}) {
     for (WORD h : held) wintest::keyStroke(h, true, false);
@@ -167,6 +178,40 @@ TEST_F(WinTeleporter, TheTreeDrawsSelectedWhatTheModelSelectsAndDeleteTakesThat)
   ASSERT_TRUE(IsWindowEnabled(hwnd(telfrm->delbtn)));
   click(telfrm->delbtn);
   EXPECT_EQ(names(), std::vector<std::string>{"B"});
+}
+
+// The player clicks A, right-clicks B and chooses from the popup menu: B is drawn selected
+// alone, and Delete takes B (A stays), Rename opens B's caption editor. Escape closes the menu
+// with B selected.
+TEST_F(WinTeleporter, ARightClickSelectsTheNodeThePopupMenuActsOn) {
+  const struct {
+    const char* what;
+    int item;
+    std::vector<std::string> names;
+    bool editor;
+  } cases[] = {
+      {"Delete", 0, {"A", "C"}, false},
+      {"Rename", 1, {"A", "B", "C"}, true},
+      {"Escape", -1, {"A", "B", "C"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    telfrm->Tree.clear();
+    for (const char* name : {"A", "B", "C"}) point(nullptr, name);
+    pump(100);
+    click(named("A"));
+    rightClick(named("B"), c.item);
+    EXPECT_EQ(names(), c.names);
+    EXPECT_EQ(TreeView_GetEditControl(treeWindow()) != nullptr, c.editor);
+    EXPECT_EQ(telfrm->Tree.editingNode(), c.editor ? named("B") : nullptr);
+    if (c.editor) press(VK_ESCAPE);
+    if (named("B")) {
+      EXPECT_EQ(drawnSelected(), std::vector<std::string>{"B"});
+      EXPECT_EQ(telfrm->Tree.focusedNode(), named("B"));
+    }
+    for (const std::string& fault : wintest::selectionFaults(treeWindow(), telfrm->Tree))
+      ADD_FAILURE() << fault;
+  }
 }
 
 // A reopened list brings back which nodes were selected: they are drawn in the selection

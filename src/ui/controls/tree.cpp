@@ -418,7 +418,17 @@ void Tree::pickRange(TreeNode* node, bool add) {
 }
 
 void Tree::userRightClick(TreeNode* node) {
-  (void)node;
+  if (!acceptsInput()) return;
+  if (node) {
+    focusForUser();
+    // The popup menu acts on what shows selected: a node outside the selection becomes it;
+    // one inside keeps it, and takes the focus.
+    runGuarded([&] {
+      if (!node->selected_) return pick(node, false);
+      setFocusedNode(node);
+      anchor_ = node;
+    });
+  }
   Control::userRightClick();
 }
 

@@ -215,7 +215,9 @@ class Tree : public Control {
   void userSelectRange(TreeNode* node, bool add = false);
   // Where the next Shift selection starts (nullptr: none; a Shift click is then a plain one).
   TreeNode* anchorNode() const { return anchor_; }
-  // The user's right click on `node` (nullptr: empty space), then the popup menu.
+  // The user's right click on `node` (nullptr: empty space): a node outside the selection
+  // becomes the focused and only selected one, a selected node keeps the selection and takes
+  // the focus; then the popup menu opens.
   void userRightClick(TreeNode* node);
   using Control::userRightClick;
   // The user opens or closes `node` (its button, a double click).
