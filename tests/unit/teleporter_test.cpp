@@ -260,6 +260,37 @@ TEST_F(TeleporterTest, ThePopupMenuActsOnWhatTheRightClickLeftSelected) {
   }
 }
 
+// Points Delta, Echo, Foxtrot, Golf: Delta clicked, then Golf found by typing "g" into the
+// tree or by the find field; Shift+Up selects from Golf, where the focus went: Foxtrot and
+// Golf.
+TEST_F(TeleporterTest, ShiftSelectsFromTheNodeASearchFound) {
+  constexpr int kUp = 0x26;
+  const struct {
+    const char* what;
+    std::function<void()> search;
+  } cases[] = {
+      {"typed into the tree",
+       [&] {
+         if (char32_t key = t->Tree.userKeyPress(U'g')) t->Tree.userSearchKey(key);
+       }},
+      {"the find field",
+       [&] {
+         t->sred.userSetText("golf");
+         t->sred.userKeyPress(U'\r');
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    t->Tree.clear();
+    for (const char* name : {"Delta", "Echo", "Foxtrot", "Golf"}) pt(name);
+    t->Tree.userSelect(find("Delta"));
+    c.search();
+    ASSERT_EQ(t->Tree.focusedNode(), find("Golf"));
+    t->Tree.userKeyDown(kUp, ui::ssShift);
+    EXPECT_EQ(t->Tree.selectedNodes(), (std::vector<ui::TreeNode*>{find("Foxtrot"), find("Golf")}));
+  }
+}
+
 TEST_F(TeleporterTest, FindWalksThePointsThatContainTheTextAndWraps) {
   ui::TreeNode* a = cat("Grove");  // a category is never a hit
   pt("Grove Street", a);

@@ -3,6 +3,7 @@
 // selection from the anchor, drag and drop, the incremental search and the header click.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -344,6 +345,53 @@ TEST_F(TreeTest, ThePopupMenuOpensOnTheSelectionTheRightClickMade) {
   tree_->userSelect(find("a"));
   tree_->userRightClick(find("b"));
   EXPECT_EQ(seen, std::vector<TreeNode*>{find("b")});
+}
+
+// The anchor follows every move of the focus but a Shift selection's: after b is clicked and
+// the focus moved as each case says, a Shift click on f selects the run from where the focus
+// went (with no anchor, f alone). The tree is "a b c d e f".
+TEST_F(TreeTest, TheAnchorFollowsEveryMoveOfTheFocus) {
+  constexpr int kDown = 0x28;
+  const struct {
+    const char* what;
+    std::function<void()> move;
+    std::vector<std::string> selected;
+  } cases[] = {
+      {"a click", [&] { tree_->userSelect(find("d")); }, {"d", "e", "f"}},
+      {"a Ctrl click", [&] { tree_->userSelect(find("d"), true); }, {"d", "e", "f"}},
+      {"a right click", [&] { tree_->userRightClick(find("d")); }, {"d", "e", "f"}},
+      {"Down", [&] { tree_->userKeyDown(kDown); }, {"c", "d", "e", "f"}},
+      {"Ctrl+Down", [&] { tree_->userKeyDown(kDown, ssCtrl); }, {"c", "d", "e", "f"}},
+      {"the type-ahead", [&] { tree_->userSearchKey('d'); }, {"d", "e", "f"}},
+      {"code", [&] { tree_->setFocusedNode(find("d")); }, {"d", "e", "f"}},
+      {"a Shift click keeps it", [&] { tree_->userSelectRange(find("d")); },
+       {"b", "c", "d", "e", "f"}},
+      {"Shift+Down keeps it", [&] { tree_->userKeyDown(kDown, ssShift); },
+       {"b", "c", "d", "e", "f"}},
+      {"no focus", [&] { tree_->setFocusedNode(nullptr); }, {"f"}},
+      {"the tree cleared",
+       [&] {
+         tree_->clear();
+         build({{"", "a"}, {"", "b"}, {"", "c"}, {"", "d"}, {"", "e"}, {"", "f"}});
+       },
+       {"f"}},
+  };
+  tree_->multiSelect = true;
+  tree_->onIncrementalSearch = [](Tree&, const TreeNode* n, const std::string& text, int& r) {
+    r = n->text.compare(0, text.size(), text);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tree_->clear();
+    build({{"", "a"}, {"", "b"}, {"", "c"}, {"", "d"}, {"", "e"}, {"", "f"}});
+    sim_->advance(tree_->incrementalSearchTimeout);
+    tree_->userSelect(find("b"));
+    c.move();
+    tree_->userSelectRange(find("f"));
+    std::vector<std::string> selected;
+    for (TreeNode* n : tree_->selectedNodes()) selected.push_back(n->text);
+    EXPECT_EQ(selected, c.selected);
+  }
 }
 
 // The anchor goes with its node: a Shift click after the anchor's deletion is a plain click

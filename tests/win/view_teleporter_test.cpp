@@ -214,6 +214,31 @@ TEST_F(WinTeleporter, ARightClickSelectsTheNodeThePopupMenuActsOn) {
   }
 }
 
+// Points Delta, Echo, Foxtrot, Golf. The player clicks Delta and types "g" into the tree:
+// Golf is selected, and Shift+Up selects Foxtrot and Golf. He clicks Delta again and finds
+// "golf" with the find field: a Shift click on Echo selects Echo to Golf. The Shift selection
+// runs from where the search put the focus.
+TEST_F(WinTeleporter, AShiftSelectionRunsFromTheNodeASearchFound) {
+  for (const char* name : {"Delta", "Echo", "Foxtrot", "Golf"}) point(nullptr, name);
+  pump(100);
+  click(named("Delta"));
+  type(L"g");
+  ASSERT_EQ(telfrm->Tree.focusedNode(), named("Golf"));
+  press(VK_UP, {VK_SHIFT});
+  EXPECT_EQ(modelSelected(), (std::vector<std::string>{"Foxtrot", "Golf"}));
+  EXPECT_EQ(drawnSelected(), (std::vector<std::string>{"Foxtrot", "Golf"}));
+
+  click(named("Delta"));
+  fill(telfrm->sred, L"golf");
+  press(VK_RETURN);
+  ASSERT_EQ(telfrm->Tree.focusedNode(), named("Golf"));
+  click(named("Echo"), {VK_SHIFT});
+  EXPECT_EQ(modelSelected(), (std::vector<std::string>{"Echo", "Foxtrot", "Golf"}));
+  EXPECT_EQ(drawnSelected(), (std::vector<std::string>{"Echo", "Foxtrot", "Golf"}));
+  for (const std::string& fault : wintest::selectionFaults(treeWindow(), telfrm->Tree))
+    ADD_FAILURE() << fault;
+}
+
 // A reopened list brings back which nodes were selected: they are drawn in the selection
 // colour although the tree has not the focus, and Delete, after a point added by name, takes
 // those and nothing else.

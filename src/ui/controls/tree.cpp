@@ -166,6 +166,11 @@ void Tree::setAllExpanded(bool expanded) {
 }
 
 void Tree::setFocusedNode(TreeNode* node) {
+  anchor_ = node;
+  moveFocus(node);
+}
+
+void Tree::moveFocus(TreeNode* node) {
   if (node == focused_) return;
   focused_ = node;
   changed(Change::State);
@@ -382,7 +387,6 @@ void Tree::pick(TreeNode* node, bool extend) {
   if (node) {
     setSelected(node, extend && multiSelect ? !node->selected_ : true);
     setFocusedNode(node);
-    anchor_ = node;
   }
 }
 
@@ -414,7 +418,7 @@ void Tree::pickRange(TreeNode* node, bool add) {
       setSelected(n, false);
     if (end && anchor_ == node) inside = false;  // a range of one node
   }
-  setFocusedNode(node);
+  moveFocus(node);
 }
 
 void Tree::userRightClick(TreeNode* node) {
@@ -426,7 +430,6 @@ void Tree::userRightClick(TreeNode* node) {
     runGuarded([&] {
       if (!node->selected_) return pick(node, false);
       setFocusedNode(node);
-      anchor_ = node;
     });
   }
   Control::userRightClick();

@@ -115,7 +115,9 @@ class Tree : public Control {
   void setExpanded(TreeNode* node, bool expanded);
   void setAllExpanded(bool expanded);  // every node that has children
   TreeNode* focusedNode() const { return focused_; }
-  void setFocusedNode(TreeNode* node);              // runs OnFocusChanged when it changes
+  // Runs OnFocusChanged when it changes. The anchor of Shift selections follows the focus
+  // wherever it goes (a click, a key, a search, code), and stays only for a Shift selection.
+  void setFocusedNode(TreeNode* node);
   void setSelected(TreeNode* node, bool selected);  // runs OnChange when it changes
   void clearSelection();
   std::vector<TreeNode*> selectedNodes() const;
@@ -209,11 +211,12 @@ class Tree : public Control {
   // The user clicks `node` (nullptr: empty space): it becomes the focused and only selected
   // node (`extend`: added to the selection).
   void userSelect(TreeNode* node, bool extend = false);
-  // The user's Shift click or Shift arrow onto `node`: the shown nodes from the anchor (the
-  // node of the last click without Shift) to `node` become the selection (`add`, with Ctrl:
-  // join it), `node` the focused one. A single-select tree, or no anchor: a plain click.
+  // The user's Shift click onto `node`: the shown nodes from the anchor (anchorNode) to
+  // `node` become the selection (`add`, with Ctrl: join it), `node` the focused one. A
+  // single-select tree, or no anchor: a plain click.
   void userSelectRange(TreeNode* node, bool add = false);
-  // Where the next Shift selection starts (nullptr: none; a Shift click is then a plain one).
+  // Where the next Shift selection starts: the focused node as it was before the Shift
+  // selections since (nullptr: none; a Shift click is then a plain one).
   TreeNode* anchorNode() const { return anchor_; }
   // The user's right click on `node` (nullptr: empty space): a node outside the selection
   // becomes the focused and only selected one, a selected node keeps the selection and takes
@@ -256,6 +259,7 @@ class Tree : public Control {
   void pick(TreeNode* node, bool extend);
   void pickRange(TreeNode* node, bool add);
   void keyMove(TreeNode* to, ShiftState shift);  // Up, Down, Home, End
+  void moveFocus(TreeNode* node);                 // the anchor stays
   TreeNode* nextShown(const TreeNode* node) const;
   TreeNode* previousShown(const TreeNode* node) const;
   TreeNode* lastShown() const;
