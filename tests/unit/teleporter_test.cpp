@@ -291,6 +291,23 @@ TEST_F(TeleporterTest, ShiftSelectsFromTheNodeASearchFound) {
   }
 }
 
+// The player opens a category, clicks its point Kid, Ctrl-clicks the top-level point Root and
+// closes the category: Kid leaves the selection, and Delete takes Root alone.
+TEST_F(TeleporterTest, DeleteTakesOnlyWhatACollapseLeftSelected) {
+  ui::TreeNode* category = cat("Category");
+  pt("Kid", category);
+  pt("Root");
+  t->UpdateCount();
+  t->Tree.userSetExpanded(category, true);
+  t->Tree.userSelect(find("Kid"));
+  t->Tree.userSelect(find("Root"), true);
+  t->Tree.userSetExpanded(category, false);
+  EXPECT_EQ(t->Tree.selectedNodes(), std::vector<ui::TreeNode*>{find("Root")});
+  t->delbtn.userClick();
+  EXPECT_EQ(shape(), "Category(Kid)");
+  EXPECT_EQ(t->Label6.caption(), "1");
+}
+
 TEST_F(TeleporterTest, FindWalksThePointsThatContainTheTextAndWraps) {
   ui::TreeNode* a = cat("Grove");  // a category is never a hit
   pt("Grove Street", a);

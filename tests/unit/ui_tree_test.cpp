@@ -303,8 +303,8 @@ TEST_F(TreeTest, ShiftSelectsTheShownRunFromTheAnchor) {
        {"a", "d"}, "a"},
       {"a right click moves the anchor", true, false, {"click a", "ctrl f", "right a", "shift d"},
        {"a", "b", "c", "d"}, "d"},
-      {"a right click on empty space changes nothing", true, false, {"click a", "ctrl d", "right -"},
-       {"a", "d"}, "d"},
+      {"a right click on empty space changes nothing", true, false,
+       {"click a", "ctrl d", "right -"}, {"a", "d"}, "d"},
       {"level constraint: a right click selects any level alone", true, true,
        {"click a", "right c"}, {"c"}, "c"},
   };
@@ -391,6 +391,95 @@ TEST_F(TreeTest, TheAnchorFollowsEveryMoveOfTheFocus) {
     std::vector<std::string> selected;
     for (TreeNode* n : tree_->selectedNodes()) selected.push_back(n->text);
     EXPECT_EQ(selected, c.selected);
+  }
+}
+
+// Nothing hidden stays selected, focused or the anchor. Closing a node takes what it hides
+// out of the selection, and a focus or anchor in there moves up to it (the anchor goes with
+// a focus that moves); a move into a closed node does the same; a node focused or selected
+// by code opens its parents. The tree is "a(b c(d)) e" with a and c open.
+TEST_F(TreeTest, NothingHiddenStaysSelectedFocusedOrTheAnchor) {
+  constexpr int kLeft = 0x25;
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> selected;
+    const char* focused;
+    const char* anchor;
+    std::vector<std::string> open;
+  } cases[] = {
+      {"closing a with the focus outside",
+       [&] {
+         tree_->userSelect(find("b"));
+         tree_->userSelect(find("e"), true);
+         tree_->userSetExpanded(find("a"), false);
+       },
+       {"e"}, "e", "e", {"c"}},
+      {"closing a with the focus inside",
+       [&] {
+         tree_->userSelect(find("d"));
+         tree_->userSetExpanded(find("a"), false);
+       },
+       {}, "a", "a", {"c"}},
+      {"closing c, the nearer one",
+       [&] {
+         tree_->userSelect(find("b"));
+         tree_->userSelect(find("d"), true);
+         tree_->userSetExpanded(find("c"), false);
+       },
+       {"b"}, "c", "c", {"a"}},
+      {"closing a with the anchor inside and the focus outside",
+       [&] {
+         tree_->userSelect(find("b"));
+         tree_->userSelectRange(find("e"));
+         tree_->userSetExpanded(find("a"), false);
+       },
+       {"e"}, "e", "a", {"c"}},
+      {"Left on a",
+       [&] {
+         tree_->userSelect(find("a"));
+         tree_->userSelect(find("d"), true);
+         tree_->userRightClick(find("a"));
+         tree_->userKeyDown(kLeft);
+       },
+       {"a"}, "a", "a", {"c"}},
+      {"closing every node",
+       [&] {
+         tree_->userSelect(find("d"));
+         tree_->setAllExpanded(false);
+       },
+       {}, "a", "a", {}},
+      {"a move into a closed node",
+       [&] {
+         tree_->userSetExpanded(find("c"), false);
+         tree_->userSelect(find("e"));
+         tree_->moveTo(find("e"), find("c"), AttachMode::AddChildLast);
+       },
+       {}, "c", "c", {"a"}},
+      {"code focuses and selects inside closed nodes",
+       [&] {
+         tree_->setAllExpanded(false);
+         tree_->setFocusedNode(find("b"));
+         tree_->setSelected(find("d"), true);
+       },
+       {"d"}, "b", "b", {"a", "c"}},
+  };
+  tree_->multiSelect = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tree_->clear();
+    build({{"", "a"}, {"a", "b"}, {"a", "c"}, {"c", "d"}, {"", "e"}});
+    tree_->setExpanded(find("a"), true);
+    tree_->setExpanded(find("c"), true);
+    c.act();
+    std::vector<std::string> selected, open;
+    for (TreeNode* n : tree_->selectedNodes()) selected.push_back(n->text);
+    for (TreeNode* n = tree_->first(); n; n = tree_->next(n))
+      if (n->expanded()) open.push_back(n->text);
+    EXPECT_EQ(selected, c.selected);
+    EXPECT_EQ(tree_->focusedNode(), find(c.focused));
+    EXPECT_EQ(tree_->anchorNode(), find(c.anchor));
+    EXPECT_EQ(open, c.open);
   }
 }
 

@@ -132,6 +132,35 @@ inline RECT captionOnScreen(HWND tree, const ui::TreeNode* node) {
   return r;
 }
 
+// Where the [+] or [-] of `node` shows on the screen ({-1, -1} when it does not).
+inline POINT buttonOnScreen(HWND tree, const ui::TreeNode* node) {
+  RECT r{};
+  HTREEITEM item = itemOf(tree, node);
+  std::memcpy(&r, &item, sizeof item);  // TVM_GETITEMRECT takes the item in the rectangle
+  if (!item || !SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)))
+    return {-1, -1};
+  for (POINT pt{0, (r.top + r.bottom) / 2}; pt.x < r.left; ++pt.x) {
+    TVHITTESTINFO hit{};
+    hit.pt = pt;
+    if (reinterpret_cast<HTREEITEM>(
+            SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit))) != item ||
+        !(hit.flags & TVHT_ONITEMBUTTON))
+      continue;
+    // The middle of the button's run of pixels.
+    POINT end = pt;
+    for (;; ++end.x) {
+      TVHITTESTINFO next{};
+      next.pt = {end.x + 1, end.y};
+      SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&next));
+      if (!(next.flags & TVHT_ONITEMBUTTON) || end.x + 1 >= r.left) break;
+    }
+    POINT middle{(pt.x + end.x) / 2, pt.y};
+    ClientToScreen(tree, &middle);
+    return middle;
+  }
+  return {-1, -1};
+}
+
 // Where the tree window differs from its model: an item marked selected (TVIS_SELECTED) or
 // drawn selected that the model does not select, or the other way round; the focus rectangle
 // on another item than the model's focused node while the window has the focus, or on any

@@ -201,7 +201,8 @@ TEST_F(WinTrainDialog, ARightClickSelectsTheCarUnderThePointer) {
   EXPECT_EQ(dialog.Tree.selectedNodes(), std::vector<ui::TreeNode*>{type->child(1)});
   EXPECT_EQ(dialog.Tree.focusedNode(), type->child(1));
   EXPECT_EQ(dialog.vehCombo.text(), "freiflat");
-  for (const std::string& fault : wintest::selectionFaults(tree, dialog.Tree)) ADD_FAILURE() << fault;
+  for (const std::string& fault : wintest::selectionFaults(tree, dialog.Tree))
+    ADD_FAILURE() << fault;
 }
 
 // The column titles are texts refilled by the switch: the header takes the font variant of

@@ -91,6 +91,15 @@ class WinTeleporter : public testing::Test {
     wintest::keyStroke(item < 0 ? VK_ESCAPE : VK_RETURN);
     pump(150);
   }
+  // The player's click on a node's [+] or [-].
+  void clickButton(const ui::TreeNode* node) {
+    pump(GetDoubleClickTime() + 50);
+    const POINT button = wintest::buttonOnScreen(treeWindow(), node);
+    ASSERT_GE(button.x, 0) << "no button";
+    wintest::pointerTo(button);
+    wintest::leftClick();
+    pump(150);
+  }
   // A key pressed with the keys `held`.
   void press(WORD vk, std::initializer_list<WORD> held = {}) {
     for (WORD h : held) wintest::keyStroke(h, true, false);
@@ -235,6 +244,44 @@ TEST_F(WinTeleporter, AShiftSelectionRunsFromTheNodeASearchFound) {
   click(named("Echo"), {VK_SHIFT});
   EXPECT_EQ(modelSelected(), (std::vector<std::string>{"Echo", "Foxtrot", "Golf"}));
   EXPECT_EQ(drawnSelected(), (std::vector<std::string>{"Echo", "Foxtrot", "Golf"}));
+  for (const std::string& fault : wintest::selectionFaults(treeWindow(), telfrm->Tree))
+    ADD_FAILURE() << fault;
+}
+
+// The player opens a category, clicks its point Kid, Ctrl-clicks the top-level point Root and
+// closes the category by its [-]: only Root is drawn selected, and Delete takes Root alone
+// ("Total points" from 2 to 1). The same with Kid focused: the focus goes to the category.
+TEST_F(WinTeleporter, ClosingACategoryTakesWhatItHidesOutOfTheSelection) {
+  ui::TreeNode* category = quarnel::addTelNode(telfrm->Tree, nullptr, {true, "Category"});
+  point(category, "Kid");
+  point(nullptr, "Root");
+  telfrm->UpdateCount();
+  pump(100);
+  clickButton(category);
+  ASSERT_TRUE(category->expanded());
+  click(named("Kid"));
+  click(named("Root"), {VK_CONTROL});
+  clickButton(category);
+  EXPECT_FALSE(category->expanded());
+  EXPECT_FALSE(TreeView_GetItemState(treeWindow(), itemOf(category), TVIS_EXPANDED) &
+               TVIS_EXPANDED);
+  EXPECT_EQ(modelSelected(), std::vector<std::string>{"Root"});
+  EXPECT_EQ(drawnSelected(), std::vector<std::string>{"Root"});
+  for (const std::string& fault : wintest::selectionFaults(treeWindow(), telfrm->Tree))
+    ADD_FAILURE() << fault;
+  click(telfrm->delbtn);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Category", "Kid"}));
+  EXPECT_EQ(telfrm->Label6.caption(), "1");
+
+  clickButton(category);
+  click(named("Kid"));
+  press(VK_LEFT);  // to the category
+  press(VK_DOWN);  // back to Kid
+  ASSERT_EQ(telfrm->Tree.focusedNode(), named("Kid"));
+  clickButton(category);
+  EXPECT_EQ(telfrm->Tree.focusedNode(), category);
+  EXPECT_EQ(modelSelected(), std::vector<std::string>{});
+  EXPECT_EQ(TreeView_GetSelection(treeWindow()), itemOf(category));
   for (const std::string& fault : wintest::selectionFaults(treeWindow(), telfrm->Tree))
     ADD_FAILURE() << fault;
 }

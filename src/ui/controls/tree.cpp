@@ -90,6 +90,7 @@ bool Tree::move(TreeNode* node, TreeNode* newParent, int index) {
   owned->parent_ = target;
   target->children_.insert(target->children_.begin() + index, std::move(owned));
   changed(Change::Items);
+  if (!shown(node)) leaveHidden(node, true);  // into a closed category
   return true;
 }
 
@@ -157,7 +158,29 @@ TreeNode* Tree::previous(const TreeNode* node) const {
 }
 
 void Tree::setExpanded(TreeNode* node, bool expanded) {
-  if (node->expanded_ != expanded) node->expanded_ = expanded, changed(Change::State);
+  if (node->expanded_ == expanded) return;
+  node->expanded_ = expanded;
+  changed(Change::State);
+  if (!expanded) leaveHidden(node, false);
+}
+
+void Tree::showParents(TreeNode* node) {
+  for (TreeNode* p = node->parent_; p && p != &root_; p = p->parent_) setExpanded(p, true);
+}
+
+// As Windows trees keep them: what a change hid leaves the selection, and the focus and the
+// anchor on it go up to the nearest node that still shows, so that nothing acts on a node the
+// player cannot see.
+void Tree::leaveHidden(TreeNode* top, bool withTop) {
+  TreeNode* up = withTop ? top->parent_ : top;
+  while (up != &root_ && !shown(up)) up = up->parent_;
+  if (up == &root_) return;  // the top level always shows
+  TreeNode* n = withTop ? top : top->children_.empty() ? nullptr : top->children_[0].get();
+  for (; n && n->isInside(top); n = next(n))
+    if (n->selected_) setSelected(n, false);
+  auto hidden = [&](const TreeNode* m) { return m && m->isInside(top) && (withTop || m != top); };
+  if (hidden(anchor_)) anchor_ = up;
+  if (hidden(focused_)) setFocusedNode(up);
 }
 
 void Tree::setAllExpanded(bool expanded) {
@@ -171,6 +194,7 @@ void Tree::setFocusedNode(TreeNode* node) {
 }
 
 void Tree::moveFocus(TreeNode* node) {
+  if (node) showParents(node);  // the focus is where it shows
   if (node == focused_) return;
   focused_ = node;
   changed(Change::State);
@@ -179,6 +203,7 @@ void Tree::moveFocus(TreeNode* node) {
 
 void Tree::setSelected(TreeNode* node, bool selected) {
   if (node->selected_ == selected) return;
+  if (selected) showParents(node);  // a node is selected where it shows
   node->selected_ = selected;
   changed(Change::State);
   if (onNodeChange) onNodeChange(*this, node);
@@ -224,9 +249,11 @@ void Tree::place(std::unique_ptr<TreeNode> node, TreeNode* target, AttachMode mo
     at = target->children_.size();
   }
   node->parent_ = parent;
+  TreeNode* placed = node.get();
   parent->children_.insert(parent->children_.begin() + static_cast<std::ptrdiff_t>(at),
                            std::move(node));
   changed(Change::Items);
+  if (!shown(placed)) leaveHidden(placed, true);  // into a closed category
 }
 
 TreeNode* Tree::copyTo(const TreeNode& node, TreeNode* target, AttachMode mode) {
@@ -316,7 +343,7 @@ int Tree::imageIndex(const TreeNode* node) const {
 }
 
 void Tree::scrollIntoView(TreeNode* node) {
-  for (TreeNode* p = node->parent_; p && p != &root_; p = p->parent_) setExpanded(p, true);
+  showParents(node);
   scrolledTo_ = node;
   changed(Change::State);
 }

@@ -112,6 +112,9 @@ class Tree : public Control {
   TreeNode* nextSibling(const TreeNode* node) const;
   TreeNode* previousSibling(const TreeNode* node) const;
 
+  // Closing a node takes the nodes it hides out of the selection; a focus or anchor among
+  // them moves to the node (nodes moved into a closed one likewise). A node focused or
+  // selected, by the user or by code, opens its parents: nothing hidden is ever either.
   void setExpanded(TreeNode* node, bool expanded);
   void setAllExpanded(bool expanded);  // every node that has children
   TreeNode* focusedNode() const { return focused_; }
@@ -260,6 +263,8 @@ class Tree : public Control {
   void pickRange(TreeNode* node, bool add);
   void keyMove(TreeNode* to, ShiftState shift);  // Up, Down, Home, End
   void moveFocus(TreeNode* node);                 // the anchor stays
+  void showParents(TreeNode* node);
+  void leaveHidden(TreeNode* top, bool withTop);  // `top`'s subtree went out of view
   TreeNode* nextShown(const TreeNode* node) const;
   TreeNode* previousShown(const TreeNode* node) const;
   TreeNode* lastShown() const;
