@@ -190,4 +190,29 @@ inline std::vector<std::string> selectionFaults(HWND tree, const ui::Tree& model
   return faults;
 }
 
+// Where the tree window differs from its model in anything the player sees: the selection
+// (selectionFaults), an item open or closed where its node is not, or the window's caret on
+// another item than the model's focused node.
+inline std::vector<std::string> windowFaults(HWND tree, const ui::Tree& model) {
+  std::vector<std::string> faults = selectionFaults(tree, model);
+  for (HTREEITEM item : treeItems(tree)) {
+    TVITEMW tv{};
+    tv.mask = TVIF_PARAM | TVIF_STATE | TVIF_CHILDREN;
+    tv.stateMask = TVIS_EXPANDED;
+    tv.hItem = item;
+    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
+    const auto* node = reinterpret_cast<const ui::TreeNode*>(tv.lParam);
+    if (!node || node->childCount() == 0) continue;
+    const bool open = (tv.state & TVIS_EXPANDED) != 0;
+    if (open != node->expanded())
+      faults.push_back(model.nodeText(node) + (node->expanded()
+                                                   ? ": open in the model, not in the window"
+                                                   : ": closed in the model, not in the window"));
+  }
+  const HTREEITEM caret = TreeView_GetSelection(tree);
+  if (caret != (model.focusedNode() ? itemOf(tree, model.focusedNode()) : nullptr))
+    faults.push_back("the window's caret is not on the focused node");
+  return faults;
+}
+
 }  // namespace wintest

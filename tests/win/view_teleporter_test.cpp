@@ -286,6 +286,61 @@ TEST_F(WinTeleporter, ClosingACategoryTakesWhatItHidesOutOfTheSelection) {
     ADD_FAILURE() << fault;
 }
 
+// On an empty list the player adds a category and a point into it, both without a name
+// (Enter keeps "New Category" and "New Point"). He clicks the category and presses Left: it
+// closes, in the window as in the model, and stays closed through Down, Up and a repaint; F2
+// then edits the category. After Find Point "Zulu" inside another category, one click on its
+// [-] closes it for good.
+TEST_F(WinTeleporter, ACategoryThePlayerClosedStaysClosed) {
+  fill(telfrm->nameed, L"");
+  fill(telfrm->xed, L"1");
+  fill(telfrm->yed, L"2");
+  fill(telfrm->zed, L"3");
+  click(telfrm->addcatbtn);
+  press(VK_RETURN);
+  click(telfrm->addbtn);
+  press(VK_RETURN);
+  ui::TreeNode* category = named("New Category");
+  ASSERT_NE(category, nullptr);
+  ASSERT_EQ(names(), (std::vector<std::string>{"New Category", "New Point"}));
+  ASSERT_TRUE(category->expanded());
+  auto faults = [&] {
+    for (const std::string& fault : wintest::windowFaults(treeWindow(), telfrm->Tree))
+      ADD_FAILURE() << fault;
+  };
+  click(category);
+  press(VK_LEFT);
+  EXPECT_FALSE(category->expanded());
+  faults();
+  for (WORD key : {VK_DOWN, VK_UP}) {
+    press(key);
+    EXPECT_EQ(telfrm->Tree.focusedNode(), category);
+    EXPECT_EQ(modelSelected(), std::vector<std::string>{"New Category"});
+    faults();
+  }
+  RedrawWindow(treeWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  pump(100);
+  EXPECT_FALSE(category->expanded());
+  faults();
+  press(VK_F2);
+  EXPECT_EQ(telfrm->Tree.editingNode(), category);
+  press(VK_ESCAPE);
+
+  ui::TreeNode* other = quarnel::addTelNode(telfrm->Tree, nullptr, {true, "Other"});
+  point(other, "Zulu");
+  pump(100);
+  fill(telfrm->sred, L"Zulu");
+  press(VK_RETURN);
+  ASSERT_EQ(telfrm->Tree.focusedNode(), named("Zulu"));
+  ASSERT_TRUE(other->expanded());
+  clickButton(other);
+  EXPECT_FALSE(other->expanded());
+  faults();
+  click(category);
+  EXPECT_FALSE(other->expanded());
+  faults();
+}
+
 // A reopened list brings back which nodes were selected: they are drawn in the selection
 // colour although the tree has not the focus, and Delete, after a point added by name, takes
 // those and nothing else.

@@ -98,7 +98,7 @@ void Tree::forget(TreeNode* node) {
   if (focused_ && focused_->isInside(node)) focused_ = nullptr;
   if (anchor_ && anchor_->isInside(node)) anchor_ = nullptr;
   if (editing_ && editing_->isInside(node)) editing_ = nullptr;
-  if (scrolledTo_ && scrolledTo_->isInside(node)) scrolledTo_ = nullptr;
+  if (scrollTarget_ && scrollTarget_->isInside(node)) scrollTarget_ = nullptr;
 }
 
 void Tree::remove(TreeNode* node) {
@@ -108,7 +108,7 @@ void Tree::remove(TreeNode* node) {
 }
 
 void Tree::clear() {
-  focused_ = anchor_ = editing_ = scrolledTo_ = nullptr;
+  focused_ = anchor_ = editing_ = scrollTarget_ = nullptr;
   root_.children_.clear();
   changed(Change::Items);
 }
@@ -344,7 +344,7 @@ int Tree::imageIndex(const TreeNode* node) const {
 
 void Tree::scrollIntoView(TreeNode* node) {
   showParents(node);
-  scrolledTo_ = node;
+  scrollTarget_ = node;
   changed(Change::State);
 }
 

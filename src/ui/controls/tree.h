@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/controls/control.h"
@@ -179,9 +180,11 @@ class Tree : public Control {
   std::string nodeText(const TreeNode* node, int column = 0) const;
   std::string nodeHint(const TreeNode* node) const;  // empty: no hint
   int imageIndex(const TreeNode* node) const;        // -1: no image
-  // Brings `node` into view: its parents are expanded.
+  // Brings `node` into view: its parents are expanded, and the window scrolls to it once.
   void scrollIntoView(TreeNode* node);
-  TreeNode* scrolledTo() const { return scrolledTo_; }  // the node last brought into view
+  // The node to scroll to since the last call, then none: a view shows it once and forgets
+  // it, so that a later repaint leaves alone what the player opened or closed since.
+  TreeNode* takeScrollTarget() { return std::exchange(scrollTarget_, nullptr); }
   bool shown(const TreeNode* node) const;               // every parent open
 
   // --- Caption editing ----------------------------------------------------------------------
@@ -273,7 +276,7 @@ class Tree : public Control {
   TreeNode* focused_ = nullptr;
   TreeNode* anchor_ = nullptr;  // where a Shift selection starts
   TreeNode* editing_ = nullptr;
-  TreeNode* scrolledTo_ = nullptr;
+  TreeNode* scrollTarget_ = nullptr;
   int updating_ = 0;
   unsigned pending_ = 0;  // Change bits noted inside the update bracket
   std::vector<TreeColumn> columns_;

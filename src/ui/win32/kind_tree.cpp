@@ -365,8 +365,10 @@ class TreeKind : public KindView {
         SendMessageW(n.hwnd, TVM_EXPAND, node->expanded() ? TVE_EXPAND : TVE_COLLAPSE,
                      reinterpret_cast<LPARAM>(item));
     }
-    if (HTREEITEM shown = itemOf(w, tree.scrolledTo()))
-      SendMessageW(n.hwnd, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(shown));
+    // Once, and only where it shows: the window would open its parents without a word.
+    if (TreeNode* target = tree.takeScrollTarget(); target && tree.shown(target))
+      if (HTREEITEM shown = itemOf(w, target))
+        SendMessageW(n.hwnd, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(shown));
     --n.updating;
     const bool editorOpen = SendMessageW(n.hwnd, TVM_GETEDITCONTROL, 0, 0) != 0;
     if (w.notifying == 0) {
