@@ -22,7 +22,7 @@ using plat::win32::widen;
 namespace {
 
 constexpr int kHeaderHeight = 20;
-constexpr UINT_PTR kRebuildTimer = 0x7E3, kRefontTimer = 0x7E4;
+constexpr UINT_PTR kRebuildTimer = 0x7E3, kRefontTimer = 0x7E4, kStateTimer = 0x7E5;
 constexpr DWORD kExpandOnHoverMs = 700;
 
 // What the view keeps per tree window besides its record.
@@ -270,6 +270,7 @@ void dragSelection(Native& n) {
 
 void CALLBACK rebuildLater(HWND hwnd, UINT, UINT_PTR id, DWORD);
 void CALLBACK refontLater(HWND hwnd, UINT, UINT_PTR id, DWORD);
+void CALLBACK stateLater(HWND hwnd, UINT, UINT_PTR id, DWORD);
 
 class TreeKind : public KindView {
  public:
@@ -521,7 +522,12 @@ class TreeKind : public KindView {
       }
       case TVN_SELCHANGEDW: {
         auto& change = reinterpret_cast<NMTREEVIEWW&>(header);
-        if (change.action == TVC_UNKNOWN) return 0;
+        if (change.action == TVC_UNKNOWN) {
+          // The window moved its caret by itself (given the focus without one, it takes its
+          // first item): the model's goes back once the window is done.
+          SetTimer(n.hwnd, kStateTimer, 0, stateLater);
+          return 0;
+        }
         pick(tree, reinterpret_cast<TreeNode*>(change.itemNew.lParam), GetKeyState(VK_SHIFT) < 0,
              GetKeyState(VK_CONTROL) < 0);
         view.updateState(n);  // a refused choice (a node of another level) goes back
@@ -572,6 +578,12 @@ void CALLBACK rebuildLater(HWND hwnd, UINT, UINT_PTR id, DWORD) {
   auto it = treeWindows().find(hwnd);
   if (it == treeWindows().end() || !it->second.rebuildDue) return;
   theTree.rebuildNow(*it->second.view, *it->second.native);
+}
+
+void CALLBACK stateLater(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+  KillTimer(hwnd, id);
+  auto it = treeWindows().find(hwnd);
+  if (it != treeWindows().end()) it->second.view->updateState(*it->second.native);
 }
 
 void CALLBACK refontLater(HWND hwnd, UINT, UINT_PTR id, DWORD) {
