@@ -523,12 +523,15 @@ void Tree::keyAction(int key, ShiftState shift) {
   if (!ownKey(key, shift)) return;
   TreeNode* f = focused_;
   const bool parent = f && !f->children_.empty();
+  // Without a focus Up and Down go to the first node; at an end they stay on the focused one.
+  TreeNode* up = f ? previousShown(f) : first();
+  TreeNode* down = f ? nextShown(f) : first();
   switch (key) {
     case kVkF2:
       if (!(shift & (ssShift | ssCtrl)) && f) editNode(f);
       return;
-    case kVkUp: return keyMove(f ? (previousShown(f) ? previousShown(f) : f) : first(), shift);
-    case kVkDown: return keyMove(f ? (nextShown(f) ? nextShown(f) : f) : first(), shift);
+    case kVkUp: return keyMove(up ? up : f, shift);
+    case kVkDown: return keyMove(down ? down : f, shift);
     case kVkHome: return keyMove(first(), shift);
     case kVkEnd: return keyMove(lastShown(), shift);
     case kVkLeft:
