@@ -175,7 +175,7 @@ TEST_F(WinTeleporter, ClosingACategoryTakesWhatItHidesOutOfTheSelection) {
 // (Enter keeps "New Category" and "New Point"). He clicks the category and presses Left: it
 // closes, in the window as in the model, and stays closed through Down, Up and a repaint; F2
 // then edits the category. After Find Point "Zulu" inside another category, one click on its
-// [-] closes it for good.
+// [-] closes it for good, and a Save and an Open keep both closed.
 TEST_F(WinTeleporter, ACategoryThePlayerClosedStaysClosed) {
   fill(telfrm->nameed, L"");
   fill(telfrm->xed, L"1");
@@ -223,6 +223,17 @@ TEST_F(WinTeleporter, ACategoryThePlayerClosedStaysClosed) {
   faults();
   click(category);
   EXPECT_FALSE(other->expanded());
+  faults();
+
+  // Saved and opened again, both are closed in the model and in the window.
+  const std::string path = plat::win32::narrow(wintest::scratchFolder() + L"closed.gtf2");
+  quarnel::saveTreeFile(telfrm->Tree, path);
+  telfrm->LoadFile(path);
+  pump(100);
+  for (const char* name : {"New Category", "Other"}) {
+    ASSERT_NE(named(name), nullptr) << name;
+    EXPECT_FALSE(named(name)->expanded()) << name;
+  }
   faults();
 }
 
