@@ -225,6 +225,89 @@ TEST_F(TeleporterTest, DeleteForgetsTheSearchPosition) {
   EXPECT_EQ(telData(t->Tree.focusedNode()).Name, "Groveland");
 }
 
+// The popup menu acts on what the right click leaves selected: with A clicked, a right click
+// on B selects B alone, and Delete takes B, Rename edits B; a right click on a node of the
+// selection keeps the selection (Delete takes all of it) and focuses that node (Rename edits
+// it).
+TEST_F(TeleporterTest, ThePopupMenuActsOnWhatTheRightClickLeftSelected) {
+  const struct {
+    const char* what;
+    bool bJoins;  // B Ctrl-clicked into the selection before the right click
+    const char* rightClicked;
+    ui::MenuItem& item;
+    const char* shape;
+    const char* editing;  // nullptr: no caption editor
+  } cases[] = {
+      {"Delete, B outside the selection", false, "B", t->mdelbtn, "A C", nullptr},
+      {"Rename, B outside the selection", false, "B", t->mrenbtn, "A B C", "B"},
+      {"Delete, A inside the selection", true, "A", t->mdelbtn, "C", nullptr},
+      {"Rename, A inside the selection", true, "A", t->mrenbtn, "A B C", "A"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    t->Tree.cancelEdit();
+    t->Tree.clear();
+    pt("A");
+    pt("B");
+    pt("C");
+    t->Tree.userSelect(find("A"));
+    if (c.bJoins) t->Tree.userSelect(find("B"), true);
+    t->Tree.userRightClick(find(c.rightClicked));
+    EXPECT_EQ(t->Tree.focusedNode(), find(c.rightClicked));
+    c.item.userClick();
+    EXPECT_EQ(shape(), c.shape);
+    EXPECT_EQ(t->Tree.editingNode(), c.editing ? find(c.editing) : nullptr);
+  }
+}
+
+// Points Delta, Echo, Foxtrot, Golf: Delta clicked, then Golf found by typing "g" into the
+// tree or by the find field; Shift+Up selects from Golf, where the focus went: Foxtrot and
+// Golf.
+TEST_F(TeleporterTest, ShiftSelectsFromTheNodeASearchFound) {
+  constexpr int kUp = 0x26;
+  const struct {
+    const char* what;
+    std::function<void()> search;
+  } cases[] = {
+      {"typed into the tree",
+       [&] {
+         if (char32_t key = t->Tree.userKeyPress(U'g')) t->Tree.userSearchKey(key);
+       }},
+      {"the find field",
+       [&] {
+         t->sred.userSetText("golf");
+         t->sred.userKeyPress(U'\r');
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    t->Tree.clear();
+    for (const char* name : {"Delta", "Echo", "Foxtrot", "Golf"}) pt(name);
+    t->Tree.userSelect(find("Delta"));
+    c.search();
+    ASSERT_EQ(t->Tree.focusedNode(), find("Golf"));
+    t->Tree.userKeyDown(kUp, ui::ssShift);
+    EXPECT_EQ(t->Tree.selectedNodes(), (std::vector<ui::TreeNode*>{find("Foxtrot"), find("Golf")}));
+  }
+}
+
+// The player opens a category, clicks its point Kid, Ctrl-clicks the top-level point Root and
+// closes the category: Kid leaves the selection, and Delete takes Root alone.
+TEST_F(TeleporterTest, DeleteTakesOnlyWhatACollapseLeftSelected) {
+  ui::TreeNode* category = cat("Category");
+  pt("Kid", category);
+  pt("Root");
+  t->UpdateCount();
+  t->Tree.userSetExpanded(category, true);
+  t->Tree.userSelect(find("Kid"));
+  t->Tree.userSelect(find("Root"), true);
+  t->Tree.userSetExpanded(category, false);
+  EXPECT_EQ(t->Tree.selectedNodes(), std::vector<ui::TreeNode*>{find("Root")});
+  t->delbtn.userClick();
+  EXPECT_EQ(shape(), "Category(Kid)");
+  EXPECT_EQ(t->Label6.caption(), "1");
+}
+
 TEST_F(TeleporterTest, FindWalksThePointsThatContainTheTextAndWraps) {
   ui::TreeNode* a = cat("Grove");  // a category is never a hit
   pt("Grove Street", a);

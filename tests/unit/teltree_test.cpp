@@ -116,6 +116,30 @@ TEST_F(TelTreeTest, AListFileLoadsIntoATreeAndWritesBackTheSame) {
   EXPECT_EQ(writeTreeFile(treeItems(*tree_)), bytes);
 }
 
+// A file's selected nodes are selected again where they show: one inside a closed category is
+// not (a Delete would take what nobody sees), one inside an open category and a top-level one
+// are.
+TEST_F(TelTreeTest, AListFileSelectsOnlyTheNodesThatShow) {
+  std::vector<TelItem> roots(3);
+  roots[0].data = TTelNodeData{true, "Closed"};
+  roots[0].children.resize(1);
+  roots[0].children[0].data = TTelNodeData{false, "Hidden"};
+  roots[0].children[0].selected = true;
+  roots[1].data = TTelNodeData{true, "Open"};
+  roots[1].expanded = true;
+  roots[1].children.resize(1);
+  roots[1].children[0].data = TTelNodeData{false, "Inside"};
+  roots[1].children[0].selected = true;
+  roots[2].data = TTelNodeData{false, "Top"};
+  roots[2].selected = true;
+  loadTreeBytes(*tree_, writeTreeFile(roots));
+  std::vector<std::string> selected;
+  for (ui::TreeNode* n : tree_->selectedNodes()) selected.push_back(tree_->nodeText(n));
+  EXPECT_EQ(selected, (std::vector<std::string>{"Inside", "Top"}));
+  EXPECT_FALSE(tree_->roots()[0]->expanded());
+  EXPECT_TRUE(tree_->roots()[1]->expanded());
+}
+
 TEST_F(TelTreeTest, AFailedLoadRaisesTheMessageAndLeavesTheTreeAsItWas) {
   pt("Kept", cat("Before"));
   std::string two = writeTreeFile({TelItem{{false, "First"}}, TelItem{{false, "Second"}}});

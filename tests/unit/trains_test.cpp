@@ -171,6 +171,33 @@ TEST_F(TrainDialog, AnExtendedSelectionKeepsToTheLevelOfItsFirstNode) {
   EXPECT_EQ(model(2, 1), 569);
 }
 
+// A model picked reaches only what shows selected. Two cars selected in an open type, then
+// the type closed: the cars leave the selection and the focus goes to the type, so "streak"
+// changes no car. A type selected, then a right click on a car of another type: the car alone
+// is selected (the level of the selection does not hold it back), and "tram" is its model.
+TEST_F(TrainDialog, AModelPickedReachesOnlyWhatShowsSelected) {
+  recreate("");
+  tree().userSetExpanded(type(0), true);
+  tree().userSelect(car(0, 1));
+  tree().userSelect(car(0, 2), true);
+  tree().userSetExpanded(type(0), false);
+  EXPECT_EQ(tree().selectedCount(), 0);
+  EXPECT_EQ(tree().focusedNode(), type(0));
+  pick("streak");
+  EXPECT_EQ(model(0, 1), 569);
+  EXPECT_EQ(model(0, 2), 569);
+
+  tree().userSelect(type(3));
+  tree().userSetExpanded(type(5), true);
+  tree().userRightClick(car(5, 1));
+  EXPECT_EQ(tree().selectedNodes(), std::vector<ui::TreeNode*>{car(5, 1)});
+  EXPECT_EQ(tree().focusedNode(), car(5, 1));
+  pick("tram");
+  EXPECT_EQ(model(5, 1), 449);
+  EXPECT_EQ(model(3, 0), 537);
+  EXPECT_EQ(model(3, 1), 569);
+}
+
 TEST_F(TrainDialog, UnknownNameWarnsAndChangesNothingAndNoFocusDoesNothing) {
   recreate("");
   tree().userSelect(car(0, 0));

@@ -3,6 +3,7 @@
 // selection from the anchor, drag and drop, the incremental search and the header click.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -272,7 +273,7 @@ TEST_F(TreeTest, F2EditsTheFocusedNodesCaption) {
 }
 
 // The selection a run of user clicks leaves: "click x" plain, "ctrl x", "shift x",
-// "ctrlshift x"; the tree is "a(b c) d(e) f g" with d closed.
+// "ctrlshift x", "right x" (the right button); the tree is "a(b c) d(e) f g" with d closed.
 TEST_F(TreeTest, ShiftSelectsTheShownRunFromTheAnchor) {
   const struct {
     const char* what;
@@ -296,6 +297,16 @@ TEST_F(TreeTest, ShiftSelectsTheShownRunFromTheAnchor) {
       {"level constraint: the anchor's level only", true, true, {"click a", "shift f"},
        {"a", "d", "f"}, "f"},
       {"level constraint: another level refused", true, true, {"click a", "shift c"}, {"a"}, "a"},
+      {"a right click outside the selection selects alone", true, false,
+       {"click a", "ctrl d", "right f"}, {"f"}, "f"},
+      {"a right click inside the selection keeps it", true, false, {"click a", "ctrl d", "right a"},
+       {"a", "d"}, "a"},
+      {"a right click moves the anchor", true, false, {"click a", "ctrl f", "right a", "shift d"},
+       {"a", "b", "c", "d"}, "d"},
+      {"a right click on empty space changes nothing", true, false,
+       {"click a", "ctrl d", "right -"}, {"a", "d"}, "d"},
+      {"level constraint: a right click selects any level alone", true, true,
+       {"click a", "right c"}, {"c"}, "c"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -311,6 +322,8 @@ TEST_F(TreeTest, ShiftSelectsTheShownRunFromTheAnchor) {
       TreeNode* node = find(click.substr(space + 1));
       if (how == "click" || how == "ctrl")
         tree_->userSelect(node, how == "ctrl");
+      else if (how == "right")
+        tree_->userRightClick(node);
       else
         tree_->userSelectRange(node, how == "ctrlshift");
     }
@@ -318,6 +331,155 @@ TEST_F(TreeTest, ShiftSelectsTheShownRunFromTheAnchor) {
     for (TreeNode* n : tree_->selectedNodes()) selected.push_back(n->text);
     EXPECT_EQ(selected, c.selected);
     EXPECT_EQ(tree_->focusedNode(), find(c.focused));
+  }
+}
+
+// The popup menu opens on the selection the right click made: its OnPopup sees it.
+TEST_F(TreeTest, ThePopupMenuOpensOnTheSelectionTheRightClickMade) {
+  build({{"", "a"}, {"", "b"}});
+  tree_->multiSelect = true;
+  PopupMenu& menu = form_->add<PopupMenu>("PopupMenu1");
+  tree_->setPopupMenu(&menu);
+  std::vector<TreeNode*> seen;
+  menu.onPopup = [&](Component&) { seen = tree_->selectedNodes(); };
+  tree_->userSelect(find("a"));
+  tree_->userRightClick(find("b"));
+  EXPECT_EQ(seen, std::vector<TreeNode*>{find("b")});
+}
+
+// The anchor follows every move of the focus but a Shift selection's: after b is clicked and
+// the focus moved as each case says, a Shift click on f selects the run from where the focus
+// went (with no anchor, f alone). The tree is "a b c d e f".
+TEST_F(TreeTest, TheAnchorFollowsEveryMoveOfTheFocus) {
+  constexpr int kDown = 0x28;
+  const struct {
+    const char* what;
+    std::function<void()> move;
+    std::vector<std::string> selected;
+  } cases[] = {
+      {"a click", [&] { tree_->userSelect(find("d")); }, {"d", "e", "f"}},
+      {"a Ctrl click", [&] { tree_->userSelect(find("d"), true); }, {"d", "e", "f"}},
+      {"a right click", [&] { tree_->userRightClick(find("d")); }, {"d", "e", "f"}},
+      {"Down", [&] { tree_->userKeyDown(kDown); }, {"c", "d", "e", "f"}},
+      {"Ctrl+Down", [&] { tree_->userKeyDown(kDown, ssCtrl); }, {"c", "d", "e", "f"}},
+      {"the type-ahead", [&] { tree_->userSearchKey('d'); }, {"d", "e", "f"}},
+      {"code", [&] { tree_->setFocusedNode(find("d")); }, {"d", "e", "f"}},
+      {"a Shift click keeps it", [&] { tree_->userSelectRange(find("d")); },
+       {"b", "c", "d", "e", "f"}},
+      {"Shift+Down keeps it", [&] { tree_->userKeyDown(kDown, ssShift); },
+       {"b", "c", "d", "e", "f"}},
+      {"no focus", [&] { tree_->setFocusedNode(nullptr); }, {"f"}},
+      {"the tree cleared",
+       [&] {
+         tree_->clear();
+         build({{"", "a"}, {"", "b"}, {"", "c"}, {"", "d"}, {"", "e"}, {"", "f"}});
+       },
+       {"f"}},
+  };
+  tree_->multiSelect = true;
+  tree_->onIncrementalSearch = [](Tree&, const TreeNode* n, const std::string& text, int& r) {
+    r = n->text.compare(0, text.size(), text);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tree_->clear();
+    build({{"", "a"}, {"", "b"}, {"", "c"}, {"", "d"}, {"", "e"}, {"", "f"}});
+    sim_->advance(tree_->incrementalSearchTimeout);
+    tree_->userSelect(find("b"));
+    c.move();
+    tree_->userSelectRange(find("f"));
+    std::vector<std::string> selected;
+    for (TreeNode* n : tree_->selectedNodes()) selected.push_back(n->text);
+    EXPECT_EQ(selected, c.selected);
+  }
+}
+
+// Nothing hidden stays selected, focused or the anchor. Closing a node takes what it hides
+// out of the selection, and a focus or anchor in there moves up to it (the anchor goes with
+// a focus that moves); a move into a closed node does the same; a node focused or selected
+// by code opens its parents. The tree is "a(b c(d)) e" with a and c open.
+TEST_F(TreeTest, NothingHiddenStaysSelectedFocusedOrTheAnchor) {
+  constexpr int kLeft = 0x25;
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> selected;
+    const char* focused;
+    const char* anchor;
+    std::vector<std::string> open;
+  } cases[] = {
+      {"closing a with the focus outside",
+       [&] {
+         tree_->userSelect(find("b"));
+         tree_->userSelect(find("e"), true);
+         tree_->userSetExpanded(find("a"), false);
+       },
+       {"e"}, "e", "e", {"c"}},
+      {"closing a with the focus inside",
+       [&] {
+         tree_->userSelect(find("d"));
+         tree_->userSetExpanded(find("a"), false);
+       },
+       {}, "a", "a", {"c"}},
+      {"closing c, the nearer one",
+       [&] {
+         tree_->userSelect(find("b"));
+         tree_->userSelect(find("d"), true);
+         tree_->userSetExpanded(find("c"), false);
+       },
+       {"b"}, "c", "c", {"a"}},
+      {"closing a with the anchor inside and the focus outside",
+       [&] {
+         tree_->userSelect(find("b"));
+         tree_->userSelectRange(find("e"));
+         tree_->userSetExpanded(find("a"), false);
+       },
+       {"e"}, "e", "a", {"c"}},
+      {"Left on a",
+       [&] {
+         tree_->userSelect(find("a"));
+         tree_->userSelect(find("d"), true);
+         tree_->userRightClick(find("a"));
+         tree_->userKeyDown(kLeft);
+       },
+       {"a"}, "a", "a", {"c"}},
+      {"closing every node",
+       [&] {
+         tree_->userSelect(find("d"));
+         tree_->setAllExpanded(false);
+       },
+       {}, "a", "a", {}},
+      {"a move into a closed node",
+       [&] {
+         tree_->userSetExpanded(find("c"), false);
+         tree_->userSelect(find("e"));
+         tree_->moveTo(find("e"), find("c"), AttachMode::AddChildLast);
+       },
+       {}, "c", "c", {"a"}},
+      {"code focuses and selects inside closed nodes",
+       [&] {
+         tree_->setAllExpanded(false);
+         tree_->setFocusedNode(find("b"));
+         tree_->setSelected(find("d"), true);
+       },
+       {"d"}, "b", "b", {"a", "c"}},
+  };
+  tree_->multiSelect = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tree_->clear();
+    build({{"", "a"}, {"a", "b"}, {"a", "c"}, {"c", "d"}, {"", "e"}});
+    tree_->setExpanded(find("a"), true);
+    tree_->setExpanded(find("c"), true);
+    c.act();
+    std::vector<std::string> selected, open;
+    for (TreeNode* n : tree_->selectedNodes()) selected.push_back(n->text);
+    for (TreeNode* n = tree_->first(); n; n = tree_->next(n))
+      if (n->expanded()) open.push_back(n->text);
+    EXPECT_EQ(selected, c.selected);
+    EXPECT_EQ(tree_->focusedNode(), find(c.focused));
+    EXPECT_EQ(tree_->anchorNode(), find(c.anchor));
+    EXPECT_EQ(open, c.open);
   }
 }
 

@@ -132,6 +132,35 @@ inline RECT captionOnScreen(HWND tree, const ui::TreeNode* node) {
   return r;
 }
 
+// Where the [+] or [-] of `node` shows on the screen ({-1, -1} when it does not).
+inline POINT buttonOnScreen(HWND tree, const ui::TreeNode* node) {
+  RECT r{};
+  HTREEITEM item = itemOf(tree, node);
+  std::memcpy(&r, &item, sizeof item);  // TVM_GETITEMRECT takes the item in the rectangle
+  if (!item || !SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)))
+    return {-1, -1};
+  for (POINT pt{0, (r.top + r.bottom) / 2}; pt.x < r.left; ++pt.x) {
+    TVHITTESTINFO hit{};
+    hit.pt = pt;
+    if (reinterpret_cast<HTREEITEM>(
+            SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit))) != item ||
+        !(hit.flags & TVHT_ONITEMBUTTON))
+      continue;
+    // The middle of the button's run of pixels.
+    POINT end = pt;
+    for (;; ++end.x) {
+      TVHITTESTINFO next{};
+      next.pt = {end.x + 1, end.y};
+      SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&next));
+      if (!(next.flags & TVHT_ONITEMBUTTON) || end.x + 1 >= r.left) break;
+    }
+    POINT middle{(pt.x + end.x) / 2, pt.y};
+    ClientToScreen(tree, &middle);
+    return middle;
+  }
+  return {-1, -1};
+}
+
 // Where the tree window differs from its model: an item marked selected (TVIS_SELECTED) or
 // drawn selected that the model does not select, or the other way round; the focus rectangle
 // on another item than the model's focused node while the window has the focus, or on any
@@ -158,6 +187,31 @@ inline std::vector<std::string> selectionFaults(HWND tree, const ui::Tree& model
       faults.push_back(name + (focused && node == model.focusedNode() ? ": no focus rectangle"
                                                                        : ": a focus rectangle"));
   }
+  return faults;
+}
+
+// Where the tree window differs from its model in anything the player sees: the selection
+// (selectionFaults), an item open or closed where its node is not, or the window's caret on
+// another item than the model's focused node.
+inline std::vector<std::string> windowFaults(HWND tree, const ui::Tree& model) {
+  std::vector<std::string> faults = selectionFaults(tree, model);
+  for (HTREEITEM item : treeItems(tree)) {
+    TVITEMW tv{};
+    tv.mask = TVIF_PARAM | TVIF_STATE | TVIF_CHILDREN;
+    tv.stateMask = TVIS_EXPANDED;
+    tv.hItem = item;
+    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
+    const auto* node = reinterpret_cast<const ui::TreeNode*>(tv.lParam);
+    if (!node || node->childCount() == 0) continue;
+    const bool open = (tv.state & TVIS_EXPANDED) != 0;
+    if (open != node->expanded())
+      faults.push_back(model.nodeText(node) + (node->expanded()
+                                                   ? ": open in the model, not in the window"
+                                                   : ": closed in the model, not in the window"));
+  }
+  const HTREEITEM caret = TreeView_GetSelection(tree);
+  if (caret != (model.focusedNode() ? itemOf(tree, model.focusedNode()) : nullptr))
+    faults.push_back("the window's caret is not on the focused node");
   return faults;
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "drawn_tree.h"
 #include "info/info.h"
@@ -179,6 +180,29 @@ TEST_F(WinTrainDialog, AModelTypedInCapitalsKeepsThemAndTakesTheModel) {
   EXPECT_EQ(dialog.vehCombo.text(), "TRAM");
   EXPECT_EQ(quarnel::trainNodeText(*car, 1), "TRAM");
   EXPECT_EQ(std::as_const(*car).as<quarnel::TTrainData>()->model, 449);
+}
+
+// A right click selects the car under the pointer alone and focuses it, as a click does: the
+// Model box shows its model, and the tree draws it alone selected.
+TEST_F(WinTrainDialog, ARightClickSelectsTheCarUnderThePointer) {
+  quarnel::Ttrainfrm& dialog = *quarnel::trainfrm;
+  ui::TreeNode* type = dialog.Tree.roots()[0].get();
+  dialog.Tree.setExpanded(type, true);
+  pump(100);
+  const HWND tree = hwnd(dialog.Tree);
+  wintest::pointerTo(wintest::centreOf(wintest::captionOnScreen(tree, type->child(0))));
+  wintest::leftClick();
+  pump(GetDoubleClickTime() + 150);
+  ASSERT_EQ(dialog.Tree.focusedNode(), type->child(0));
+  wintest::pointerTo(wintest::centreOf(wintest::captionOnScreen(tree, type->child(1))));
+  wintest::mouseButton(MOUSEEVENTF_RIGHTDOWN);
+  wintest::mouseButton(MOUSEEVENTF_RIGHTUP);
+  pump(150);
+  EXPECT_EQ(dialog.Tree.selectedNodes(), std::vector<ui::TreeNode*>{type->child(1)});
+  EXPECT_EQ(dialog.Tree.focusedNode(), type->child(1));
+  EXPECT_EQ(dialog.vehCombo.text(), "freiflat");
+  for (const std::string& fault : wintest::selectionFaults(tree, dialog.Tree))
+    ADD_FAILURE() << fault;
 }
 
 // The column titles are texts refilled by the switch: the header takes the font variant of

@@ -28,6 +28,7 @@
 #include "platform/win32/wstr.h"
 #include "player_input.h"
 #include "standin_process.h"
+#include "teleporter_window.h"
 #include "tools/teleporter/telfile.h"
 #include "tools/teleporter/teltree.h"
 #include "ui/win32/view.h"
@@ -37,103 +38,7 @@ namespace {
 
 using quarnel::telfrm;
 
-class WinTeleporter : public testing::Test {
- protected:
-  void SetUp() override {
-    quarnel::resetAllUnits();
-    quarnel::settingsFile = plat::win32::narrow(wintest::scratchFolder() + L"tele_test.ini");
-    gui_ = std::make_unique<ui::win32::Win32Ui>(GetModuleHandleW(nullptr));
-    wintest::createPanelForms();
-    telfrm->show();
-    pump(50);
-  }
-  void TearDown() override {
-    wintest::destroyPanelForms();
-    gui_.reset();
-    quarnel::resetAllUnits();
-  }
-  void pump(DWORD ms = 0) {
-    DWORD start = GetTickCount();
-    do {
-      gui_->processPending();
-      if (ms) Sleep(5);
-    } while (GetTickCount() - start < ms);
-  }
-  HWND treeWindow() { return gui_->view().windowOf(telfrm->Tree); }
-  HWND hwnd(const ui::Control& c) { return gui_->view().windowOf(c); }
-
-  // The player's click on a control's window, in its middle.
-  void click(const ui::Control& c) {
-    RECT r{};
-    GetWindowRect(hwnd(c), &r);
-    wintest::pointerTo(wintest::centreOf(r));
-    wintest::leftClick();
-    pump(150);
-  }
-  // The player's click on a node's caption, with the keys `held` (Shift, Ctrl) held; far
-  // enough from the last one not to make a double click.
-  void click(const ui::TreeNode* node, std::initializer_list<WORD> held = {}) {
-    pump(GetDoubleClickTime() + 50);
-    wintest::pointerTo(wintest::centreOf(wintest::captionOnScreen(treeWindow(), node)));
-    for (WORD vk : held) wintest::keyStroke(vk, true, false);
-    wintest::leftClick();
-    for (WORD vk : held) wintest::keyStroke(vk, false, true);
-    pump(150);
-  }
-  // A key pressed with the keys `held`.
-  void press(WORD vk, std::initializer_list<WORD> held = {}) {
-    for (WORD h : held) wintest::keyStroke(h, true, false);
-    wintest::keyStroke(vk);
-    for (WORD h : held) wintest::keyStroke(h, false, true);
-    pump(150);
-  }
-  std::vector<std::string> modelSelected() {
-    std::vector<std::string> all;
-    for (ui::TreeNode* n : telfrm->Tree.selectedNodes()) all.push_back(telfrm->Tree.nodeText(n));
-    return all;
-  }
-  // The player types into the focused window; `vk` ends it (0: nothing).
-  void type(const wchar_t* text, WORD vk = 0) {
-    wintest::typeText(text);
-    if (vk) wintest::keyStroke(vk);
-    pump(150);
-  }
-  // A field cleared and typed anew.
-  void fill(const ui::Edit& field, const wchar_t* text) {
-    click(field);
-    wintest::keyStroke(VK_END);
-    for (std::size_t i = field.text().size(); i > 0; --i) wintest::keyStroke(VK_BACK);
-    type(text);
-  }
-  HTREEITEM itemOf(const ui::TreeNode* node) { return wintest::itemOf(treeWindow(), node); }
-  ui::TreeNode* named(const std::string& name) {
-    for (ui::TreeNode* n = telfrm->Tree.first(); n; n = telfrm->Tree.next(n))
-      if (telfrm->Tree.nodeText(n) == name) return n;
-    return nullptr;
-  }
-  std::vector<std::string> names() {
-    std::vector<std::string> all;
-    for (ui::TreeNode* n = telfrm->Tree.first(); n; n = telfrm->Tree.next(n))
-      all.push_back(telfrm->Tree.nodeText(n));
-    return all;
-  }
-  std::vector<std::string> drawnSelected() {
-    std::vector<std::string> all;
-    const wintest::DrawnTree drawn(treeWindow());
-    for (ui::TreeNode* n = telfrm->Tree.first(); n; n = telfrm->Tree.next(n))
-      if (drawn.drawnSelected(itemOf(n))) all.push_back(telfrm->Tree.nodeText(n));
-    return all;
-  }
-  ui::TreeNode* point(ui::TreeNode* parent, const char* name) {
-    quarnel::TTelNodeData d{false, name};
-    d.X = 1;
-    d.Y = 2;
-    d.Z = 3;
-    return quarnel::addTelNode(telfrm->Tree, parent, d);
-  }
-
-  std::unique_ptr<ui::win32::Win32Ui> gui_;
-};
+class WinTeleporter : public wintest::TeleporterWindowTest {};
 
 // What the player saw: he clicks point A, clears the name and adds a point to the root, which
 // opens the caption editor; he names it Zeta. A alone is selected, Zeta has the focus: the
@@ -167,6 +72,169 @@ TEST_F(WinTeleporter, TheTreeDrawsSelectedWhatTheModelSelectsAndDeleteTakesThat)
   ASSERT_TRUE(IsWindowEnabled(hwnd(telfrm->delbtn)));
   click(telfrm->delbtn);
   EXPECT_EQ(names(), std::vector<std::string>{"B"});
+}
+
+// The player clicks A, right-clicks B and chooses from the popup menu: B is drawn selected
+// alone, and Delete takes B (A stays), Rename opens B's caption editor. Escape closes the menu
+// with B selected.
+TEST_F(WinTeleporter, ARightClickSelectsTheNodeThePopupMenuActsOn) {
+  const struct {
+    const char* what;
+    int item;
+    std::vector<std::string> names;
+    bool editor;
+  } cases[] = {
+      {"Delete", 0, {"A", "C"}, false},
+      {"Rename", 1, {"A", "B", "C"}, true},
+      {"Escape", -1, {"A", "B", "C"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    telfrm->Tree.clear();
+    for (const char* name : {"A", "B", "C"}) point(nullptr, name);
+    pump(100);
+    click(named("A"));
+    rightClick(named("B"), c.item);
+    EXPECT_EQ(names(), c.names);
+    EXPECT_EQ(TreeView_GetEditControl(treeWindow()) != nullptr, c.editor);
+    EXPECT_EQ(telfrm->Tree.editingNode(), c.editor ? named("B") : nullptr);
+    if (c.editor) press(VK_ESCAPE);
+    if (named("B")) {
+      EXPECT_EQ(drawnSelected(), std::vector<std::string>{"B"});
+      EXPECT_EQ(telfrm->Tree.focusedNode(), named("B"));
+    }
+    for (const std::string& fault : wintest::selectionFaults(treeWindow(), telfrm->Tree))
+      ADD_FAILURE() << fault;
+  }
+}
+
+// Points Delta, Echo, Foxtrot, Golf. The player clicks Delta and types "g" into the tree:
+// Golf is selected, and Shift+Up selects Foxtrot and Golf. He clicks Delta again and finds
+// "golf" with the find field: a Shift click on Echo selects Echo to Golf. The Shift selection
+// runs from where the search put the focus.
+TEST_F(WinTeleporter, AShiftSelectionRunsFromTheNodeASearchFound) {
+  for (const char* name : {"Delta", "Echo", "Foxtrot", "Golf"}) point(nullptr, name);
+  pump(100);
+  click(named("Delta"));
+  type(L"g");
+  ASSERT_EQ(telfrm->Tree.focusedNode(), named("Golf"));
+  press(VK_UP, {VK_SHIFT});
+  EXPECT_EQ(modelSelected(), (std::vector<std::string>{"Foxtrot", "Golf"}));
+  EXPECT_EQ(drawnSelected(), (std::vector<std::string>{"Foxtrot", "Golf"}));
+
+  click(named("Delta"));
+  fill(telfrm->sred, L"golf");
+  press(VK_RETURN);
+  ASSERT_EQ(telfrm->Tree.focusedNode(), named("Golf"));
+  click(named("Echo"), {VK_SHIFT});
+  EXPECT_EQ(modelSelected(), (std::vector<std::string>{"Echo", "Foxtrot", "Golf"}));
+  EXPECT_EQ(drawnSelected(), (std::vector<std::string>{"Echo", "Foxtrot", "Golf"}));
+  for (const std::string& fault : wintest::selectionFaults(treeWindow(), telfrm->Tree))
+    ADD_FAILURE() << fault;
+}
+
+// The player opens a category, clicks its point Kid, Ctrl-clicks the top-level point Root and
+// closes the category by its [-]: only Root is drawn selected, and Delete takes Root alone
+// ("Total points" from 2 to 1). The same with Kid focused: the focus goes to the category.
+TEST_F(WinTeleporter, ClosingACategoryTakesWhatItHidesOutOfTheSelection) {
+  ui::TreeNode* category = quarnel::addTelNode(telfrm->Tree, nullptr, {true, "Category"});
+  point(category, "Kid");
+  point(nullptr, "Root");
+  telfrm->UpdateCount();
+  pump(100);
+  clickButton(category);
+  ASSERT_TRUE(category->expanded());
+  click(named("Kid"));
+  click(named("Root"), {VK_CONTROL});
+  clickButton(category);
+  EXPECT_FALSE(category->expanded());
+  EXPECT_FALSE(TreeView_GetItemState(treeWindow(), itemOf(category), TVIS_EXPANDED) &
+               TVIS_EXPANDED);
+  EXPECT_EQ(modelSelected(), std::vector<std::string>{"Root"});
+  EXPECT_EQ(drawnSelected(), std::vector<std::string>{"Root"});
+  for (const std::string& fault : wintest::selectionFaults(treeWindow(), telfrm->Tree))
+    ADD_FAILURE() << fault;
+  click(telfrm->delbtn);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Category", "Kid"}));
+  EXPECT_EQ(telfrm->Label6.caption(), "1");
+
+  clickButton(category);
+  click(named("Kid"));
+  press(VK_LEFT);  // to the category
+  press(VK_DOWN);  // back to Kid
+  ASSERT_EQ(telfrm->Tree.focusedNode(), named("Kid"));
+  clickButton(category);
+  EXPECT_EQ(telfrm->Tree.focusedNode(), category);
+  EXPECT_EQ(modelSelected(), std::vector<std::string>{});
+  EXPECT_EQ(TreeView_GetSelection(treeWindow()), itemOf(category));
+  for (const std::string& fault : wintest::selectionFaults(treeWindow(), telfrm->Tree))
+    ADD_FAILURE() << fault;
+}
+
+// On an empty list the player adds a category and a point into it, both without a name
+// (Enter keeps "New Category" and "New Point"). He clicks the category and presses Left: it
+// closes, in the window as in the model, and stays closed through Down, Up and a repaint; F2
+// then edits the category. After Find Point "Zulu" inside another category, one click on its
+// [-] closes it for good, and a Save and an Open keep both closed.
+TEST_F(WinTeleporter, ACategoryThePlayerClosedStaysClosed) {
+  fill(telfrm->nameed, L"");
+  fill(telfrm->xed, L"1");
+  fill(telfrm->yed, L"2");
+  fill(telfrm->zed, L"3");
+  click(telfrm->addcatbtn);
+  press(VK_RETURN);
+  click(telfrm->addbtn);
+  press(VK_RETURN);
+  ui::TreeNode* category = named("New Category");
+  ASSERT_NE(category, nullptr);
+  ASSERT_EQ(names(), (std::vector<std::string>{"New Category", "New Point"}));
+  ASSERT_TRUE(category->expanded());
+  auto faults = [&] {
+    for (const std::string& fault : wintest::windowFaults(treeWindow(), telfrm->Tree))
+      ADD_FAILURE() << fault;
+  };
+  click(category);
+  press(VK_LEFT);
+  EXPECT_FALSE(category->expanded());
+  faults();
+  for (WORD key : {VK_DOWN, VK_UP}) {
+    press(key);
+    EXPECT_EQ(telfrm->Tree.focusedNode(), category);
+    EXPECT_EQ(modelSelected(), std::vector<std::string>{"New Category"});
+    faults();
+  }
+  RedrawWindow(treeWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  pump(100);
+  EXPECT_FALSE(category->expanded());
+  faults();
+  press(VK_F2);
+  EXPECT_EQ(telfrm->Tree.editingNode(), category);
+  press(VK_ESCAPE);
+
+  ui::TreeNode* other = quarnel::addTelNode(telfrm->Tree, nullptr, {true, "Other"});
+  point(other, "Zulu");
+  pump(100);
+  fill(telfrm->sred, L"Zulu");
+  press(VK_RETURN);
+  ASSERT_EQ(telfrm->Tree.focusedNode(), named("Zulu"));
+  ASSERT_TRUE(other->expanded());
+  clickButton(other);
+  EXPECT_FALSE(other->expanded());
+  faults();
+  click(category);
+  EXPECT_FALSE(other->expanded());
+  faults();
+
+  // Saved and opened again, both are closed in the model and in the window.
+  const std::string path = plat::win32::narrow(wintest::scratchFolder() + L"closed.gtf2");
+  quarnel::saveTreeFile(telfrm->Tree, path);
+  telfrm->LoadFile(path);
+  pump(100);
+  for (const char* name : {"New Category", "Other"}) {
+    ASSERT_NE(named(name), nullptr) << name;
+    EXPECT_FALSE(named(name)->expanded()) << name;
+  }
+  faults();
 }
 
 // A reopened list brings back which nodes were selected: they are drawn in the selection

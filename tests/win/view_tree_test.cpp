@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_tree.h"
 #include "platform/win32/wstr.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -169,6 +170,17 @@ TEST_F(WinTree, TypedLettersRunTheModelsSearch) {
   EXPECT_EQ(tree().focusedNode()->text, "Los Santos");
   EXPECT_TRUE(cities_->expanded());
   EXPECT_EQ(TreeView_GetSelection(window()), item("Los Santos"));
+}
+
+// Given the keyboard focus while no node is focused, the window keeps no caret of its own
+// choosing: no node shows focused or selected, as the model holds.
+TEST_F(WinTree, TheFocusWithoutAFocusedNodeBringsNoCaret) {
+  ASSERT_EQ(tree().focusedNode(), nullptr);
+  SetFocus(window());
+  pump(50);
+  EXPECT_EQ(tree().focusedNode(), nullptr);
+  EXPECT_EQ(TreeView_GetSelection(window()), nullptr);
+  for (const std::string& fault : wintest::windowFaults(window(), tree())) ADD_FAILURE() << fault;
 }
 
 TEST_F(WinTree, TheUsersExpandReachesTheModel) {

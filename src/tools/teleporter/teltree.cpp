@@ -81,9 +81,11 @@ std::vector<TelItem> treeItems(const ui::Tree& tree) {
 void addItems(ui::Tree& tree, ui::TreeNode* parent, const std::vector<TelItem>& items) {
   for (const TelItem& item : items) {
     ui::TreeNode* node = addTelNode(tree, parent, item.data);
-    addItems(tree, node, item.children);
     if (item.expanded) tree.setExpanded(node, true);
-    if (item.selected) tree.setSelected(node, true);
+    addItems(tree, node, item.children);
+    // Inside a closed category a file's selection stays out: nobody would see what a Delete
+    // then took.
+    if (item.selected && tree.shown(node)) tree.setSelected(node, true);
   }
 }
 

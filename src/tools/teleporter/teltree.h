@@ -32,7 +32,8 @@ int categoryCount(const ui::Tree& tree);  // categories at every level
 // The names from the top-level ancestor down to `category`, each followed by "\".
 std::string categoryPath(const ui::TreeNode* category);
 
-// The tree as the list file keeps it, and a read list into a tree (after its nodes).
+// The tree as the list file keeps it, and a read list into a tree (after its nodes; a node
+// inside a closed category is not selected).
 std::vector<TelItem> treeItems(const ui::Tree& tree);
 void addItems(ui::Tree& tree, ui::TreeNode* parent, const std::vector<TelItem>& items);
 

@@ -90,6 +90,7 @@ bool Tree::move(TreeNode* node, TreeNode* newParent, int index) {
   owned->parent_ = target;
   target->children_.insert(target->children_.begin() + index, std::move(owned));
   changed(Change::Items);
+  if (!shown(node)) leaveHidden(node, true);  // into a closed category
   return true;
 }
 
@@ -97,7 +98,7 @@ void Tree::forget(TreeNode* node) {
   if (focused_ && focused_->isInside(node)) focused_ = nullptr;
   if (anchor_ && anchor_->isInside(node)) anchor_ = nullptr;
   if (editing_ && editing_->isInside(node)) editing_ = nullptr;
-  if (scrolledTo_ && scrolledTo_->isInside(node)) scrolledTo_ = nullptr;
+  if (scrollTarget_ && scrollTarget_->isInside(node)) scrollTarget_ = nullptr;
 }
 
 void Tree::remove(TreeNode* node) {
@@ -107,7 +108,7 @@ void Tree::remove(TreeNode* node) {
 }
 
 void Tree::clear() {
-  focused_ = anchor_ = editing_ = scrolledTo_ = nullptr;
+  focused_ = anchor_ = editing_ = scrollTarget_ = nullptr;
   root_.children_.clear();
   changed(Change::Items);
 }
@@ -157,7 +158,29 @@ TreeNode* Tree::previous(const TreeNode* node) const {
 }
 
 void Tree::setExpanded(TreeNode* node, bool expanded) {
-  if (node->expanded_ != expanded) node->expanded_ = expanded, changed(Change::Items);
+  if (node->expanded_ == expanded) return;
+  node->expanded_ = expanded;
+  changed(Change::State);
+  if (!expanded) leaveHidden(node, false);
+}
+
+void Tree::showParents(TreeNode* node) {
+  for (TreeNode* p = node->parent_; p && p != &root_; p = p->parent_) setExpanded(p, true);
+}
+
+// As Windows trees keep them: what a change hid leaves the selection, and the focus and the
+// anchor on it go up to the nearest node that still shows, so that nothing acts on a node the
+// player cannot see.
+void Tree::leaveHidden(TreeNode* top, bool withTop) {
+  TreeNode* up = withTop ? top->parent_ : top;
+  while (up != &root_ && !shown(up)) up = up->parent_;
+  if (up == &root_) return;  // the top level always shows
+  TreeNode* n = withTop ? top : top->children_.empty() ? nullptr : top->children_[0].get();
+  for (; n && n->isInside(top); n = next(n))
+    if (n->selected_) setSelected(n, false);
+  auto hidden = [&](const TreeNode* m) { return m && m->isInside(top) && (withTop || m != top); };
+  if (hidden(anchor_)) anchor_ = up;
+  if (hidden(focused_)) setFocusedNode(up);
 }
 
 void Tree::setAllExpanded(bool expanded) {
@@ -166,6 +189,12 @@ void Tree::setAllExpanded(bool expanded) {
 }
 
 void Tree::setFocusedNode(TreeNode* node) {
+  anchor_ = node;
+  moveFocus(node);
+}
+
+void Tree::moveFocus(TreeNode* node) {
+  if (node) showParents(node);  // the focus is where it shows
   if (node == focused_) return;
   focused_ = node;
   changed(Change::State);
@@ -174,6 +203,7 @@ void Tree::setFocusedNode(TreeNode* node) {
 
 void Tree::setSelected(TreeNode* node, bool selected) {
   if (node->selected_ == selected) return;
+  if (selected) showParents(node);  // a node is selected where it shows
   node->selected_ = selected;
   changed(Change::State);
   if (onNodeChange) onNodeChange(*this, node);
@@ -219,9 +249,11 @@ void Tree::place(std::unique_ptr<TreeNode> node, TreeNode* target, AttachMode mo
     at = target->children_.size();
   }
   node->parent_ = parent;
+  TreeNode* placed = node.get();
   parent->children_.insert(parent->children_.begin() + static_cast<std::ptrdiff_t>(at),
                            std::move(node));
   changed(Change::Items);
+  if (!shown(placed)) leaveHidden(placed, true);  // into a closed category
 }
 
 TreeNode* Tree::copyTo(const TreeNode& node, TreeNode* target, AttachMode mode) {
@@ -311,8 +343,8 @@ int Tree::imageIndex(const TreeNode* node) const {
 }
 
 void Tree::scrollIntoView(TreeNode* node) {
-  for (TreeNode* p = node->parent_; p && p != &root_; p = p->parent_) setExpanded(p, true);
-  scrolledTo_ = node;
+  showParents(node);
+  scrollTarget_ = node;
   changed(Change::State);
 }
 
@@ -368,20 +400,21 @@ void Tree::userPicked(const std::function<void()>& select) {
 }
 
 void Tree::userSelect(TreeNode* node, bool extend) {
-  userPicked([&] {
-    if (!(extend && multiSelect)) {
-      for (TreeNode* n = first(); n; n = next(n))
-        if (n != node && n->selected_) setSelected(n, false);
-    } else if (node && levelSelectConstraint) {
-      const std::vector<TreeNode*> selection = selectedNodes();
-      if (!selection.empty() && selection.front()->level() != node->level()) return;
-    }
-    if (node) {
-      setSelected(node, extend && multiSelect ? !node->selected_ : true);
-      setFocusedNode(node);
-      anchor_ = node;
-    }
-  });
+  userPicked([&] { pick(node, extend); });
+}
+
+void Tree::pick(TreeNode* node, bool extend) {
+  if (!(extend && multiSelect)) {
+    for (TreeNode* n = first(); n; n = next(n))
+      if (n != node && n->selected_) setSelected(n, false);
+  } else if (node && levelSelectConstraint) {
+    const std::vector<TreeNode*> selection = selectedNodes();
+    if (!selection.empty() && selection.front()->level() != node->level()) return;
+  }
+  if (node) {
+    setSelected(node, extend && multiSelect ? !node->selected_ : true);
+    setFocusedNode(node);
+  }
 }
 
 bool Tree::shown(const TreeNode* node) const {
@@ -392,30 +425,135 @@ bool Tree::shown(const TreeNode* node) const {
 
 void Tree::userSelectRange(TreeNode* node, bool add) {
   if (!node || !multiSelect || !anchor_) return userSelect(node, add);
-  userPicked([&] {
-    // Under the level constraint the range keeps to the anchor's level, and a node of another
-    // level is refused as a Ctrl click on it is.
-    const int level = levelSelectConstraint ? anchor_->level() : -1;
-    if (level >= 0 && node->level() != level) return;
-    bool inside = false;
-    for (TreeNode* n = first(); n; n = next(n)) {
-      const bool end = n == anchor_ || n == node;
-      if (end) inside = !inside;
-      const bool inRange = end || inside;
-      const bool wanted = inRange && (n == node || shown(n)) && (level < 0 || n->level() == level);
-      if (wanted)
-        setSelected(n, true);
-      else if (!add && n->selected_)
-        setSelected(n, false);
-      if (end && anchor_ == node) inside = false;  // a range of one node
-    }
-    setFocusedNode(node);
-  });
+  userPicked([&] { pickRange(node, add); });
+}
+
+void Tree::pickRange(TreeNode* node, bool add) {
+  // Under the level constraint the range keeps to the anchor's level, and a node of another
+  // level is refused as a Ctrl click on it is.
+  const int level = levelSelectConstraint ? anchor_->level() : -1;
+  if (level >= 0 && node->level() != level) return;
+  bool inside = false;
+  for (TreeNode* n = first(); n; n = next(n)) {
+    const bool end = n == anchor_ || n == node;
+    if (end) inside = !inside;
+    const bool inRange = end || inside;
+    const bool wanted = inRange && (n == node || shown(n)) && (level < 0 || n->level() == level);
+    if (wanted)
+      setSelected(n, true);
+    else if (!add && n->selected_)
+      setSelected(n, false);
+    if (end && anchor_ == node) inside = false;  // a range of one node
+  }
+  moveFocus(node);
+}
+
+void Tree::userRightClick(TreeNode* node) {
+  if (!acceptsInput()) return;
+  if (node) {
+    focusForUser();
+    // The popup menu acts on what shows selected: a node outside the selection becomes it;
+    // one inside keeps it, and takes the focus.
+    runGuarded([&] {
+      if (!node->selected_) return pick(node, false);
+      setFocusedNode(node);
+    });
+  }
+  Control::userRightClick();
+}
+
+void Tree::userSetExpanded(TreeNode* node, bool expanded) {
+  if (!node || !acceptsInput()) return;
+  runGuarded([&] { setExpanded(node, expanded); });
+}
+
+// --- Keys --------------------------------------------------------------------------------------
+
+namespace {
+
+// Virtual keys.
+constexpr int kVkEnd = 0x23, kVkHome = 0x24, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27,
+              kVkDown = 0x28, kVkAdd = 0x6B, kVkSubtract = 0x6D, kVkF2 = 0x71;
+
+}  // namespace
+
+bool Tree::ownKey(int key, ShiftState shift) {
+  constexpr int kOwn[] = {kVkEnd,  kVkHome, kVkLeft,     kVkUp, kVkRight,
+                          kVkDown, kVkAdd,  kVkSubtract, kVkF2};
+  return !(shift & ssAlt) && std::find(std::begin(kOwn), std::end(kOwn), key) != std::end(kOwn);
+}
+
+TreeNode* Tree::nextShown(const TreeNode* node) const {
+  if (node->expanded_ && !node->children_.empty()) return node->children_[0].get();
+  for (const TreeNode* n = node; n && n != &root_; n = n->parent_)
+    if (TreeNode* s = nextSibling(n)) return s;
+  return nullptr;
+}
+
+TreeNode* Tree::previousShown(const TreeNode* node) const {
+  TreeNode* s = previousSibling(node);
+  if (!s) return node->parent_ == &root_ ? nullptr : node->parent_;
+  while (s->expanded_ && !s->children_.empty()) s = s->children_.back().get();
+  return s;
+}
+
+TreeNode* Tree::lastShown() const {
+  if (root_.children_.empty()) return nullptr;
+  TreeNode* n = root_.children_.back().get();
+  while (n->expanded_ && !n->children_.empty()) n = n->children_.back().get();
+  return n;
+}
+
+// As a click on the node moved to: alone, with Shift the run from the anchor (Ctrl+Shift: added
+// to the selection); Ctrl alone moves the focus and leaves the selection.
+void Tree::keyMove(TreeNode* to, ShiftState shift) {
+  if (!to) return;
+  const bool range = (shift & ssShift) && multiSelect, add = (shift & ssCtrl) && multiSelect;
+  if (range && anchor_)
+    pickRange(to, add);
+  else if (range)
+    pick(to, add);
+  else if (add)
+    setFocusedNode(to);
+  else
+    pick(to, false);
 }
 
 void Tree::keyAction(int key, ShiftState shift) {
-  constexpr int kF2 = 0x71;  // the virtual key
-  if (key == kF2 && !(shift & (ssShift | ssCtrl | ssAlt)) && focused_) editNode(focused_);
+  if (!ownKey(key, shift)) return;
+  TreeNode* f = focused_;
+  const bool parent = f && !f->children_.empty();
+  // Without a focus Up and Down go to the first node; at an end they stay on the focused one.
+  TreeNode* up = f ? previousShown(f) : first();
+  TreeNode* down = f ? nextShown(f) : first();
+  switch (key) {
+    case kVkF2:
+      if (!(shift & (ssShift | ssCtrl)) && f) editNode(f);
+      return;
+    case kVkUp: return keyMove(up ? up : f, shift);
+    case kVkDown: return keyMove(down ? down : f, shift);
+    case kVkHome: return keyMove(first(), shift);
+    case kVkEnd: return keyMove(lastShown(), shift);
+    case kVkLeft:
+      // An open node closes; else the focus goes up to the parent.
+      if (parent && f->expanded_)
+        setExpanded(f, false);
+      else if (f && f->parent_ != &root_)
+        pick(f->parent_, false);
+      return;
+    case kVkRight:
+      // A closed node opens; an open one passes the focus to its first child.
+      if (parent && !f->expanded_)
+        setExpanded(f, true);
+      else if (parent)
+        pick(f->children_[0].get(), false);
+      return;
+    case kVkAdd:
+    case kVkSubtract:
+      if (parent) setExpanded(f, key == kVkAdd);
+      return;
+    default: return;
+  }
 }
 
 bool Tree::userDragDrop(TreeNode* target, DropMode mode, ShiftState shift) {

@@ -1,7 +1,7 @@
 // A tree of nodes (in place of the tree-view component): nodes with a record of the owner's,
 // one or more columns under an optional header, captions from an event or the node's own
 // text, sorting by a compare event, caption editing, drag and drop of the selected nodes,
-// incremental search and hints.
+// incremental search, hints, and the keys that move the focus and open and close nodes.
 #pragma once
 
 #include <any>
@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/controls/control.h"
@@ -112,10 +113,15 @@ class Tree : public Control {
   TreeNode* nextSibling(const TreeNode* node) const;
   TreeNode* previousSibling(const TreeNode* node) const;
 
+  // Closing a node takes the nodes it hides out of the selection; a focus or anchor among
+  // them moves to the node (nodes moved into a closed one likewise). A node focused or
+  // selected, by the user or by code, opens its parents: nothing hidden is ever either.
   void setExpanded(TreeNode* node, bool expanded);
   void setAllExpanded(bool expanded);  // every node that has children
   TreeNode* focusedNode() const { return focused_; }
-  void setFocusedNode(TreeNode* node);              // runs OnFocusChanged when it changes
+  // Runs OnFocusChanged when it changes. The anchor of Shift selections follows the focus
+  // wherever it goes (a click, a key, a search, code), and stays only for a Shift selection.
+  void setFocusedNode(TreeNode* node);
   void setSelected(TreeNode* node, bool selected);  // runs OnChange when it changes
   void clearSelection();
   std::vector<TreeNode*> selectedNodes() const;
@@ -174,9 +180,12 @@ class Tree : public Control {
   std::string nodeText(const TreeNode* node, int column = 0) const;
   std::string nodeHint(const TreeNode* node) const;  // empty: no hint
   int imageIndex(const TreeNode* node) const;        // -1: no image
-  // Brings `node` into view: its parents are expanded.
+  // Brings `node` into view: its parents are expanded, and the window scrolls to it once.
   void scrollIntoView(TreeNode* node);
-  TreeNode* scrolledTo() const { return scrolledTo_; }  // the node last brought into view
+  // The node to scroll to since the last call, then none: a view shows it once and forgets
+  // it, so that a later repaint leaves alone what the player opened or closed since.
+  TreeNode* takeScrollTarget() { return std::exchange(scrollTarget_, nullptr); }
+  bool shown(const TreeNode* node) const;               // every parent open
 
   // --- Caption editing ----------------------------------------------------------------------
   bool editable = false;
@@ -208,10 +217,24 @@ class Tree : public Control {
   // The user clicks `node` (nullptr: empty space): it becomes the focused and only selected
   // node (`extend`: added to the selection).
   void userSelect(TreeNode* node, bool extend = false);
-  // The user's Shift click or Shift arrow onto `node`: the shown nodes from the anchor (the
-  // node of the last click without Shift) to `node` become the selection (`add`, with Ctrl:
-  // join it), `node` the focused one. A single-select tree, or no anchor: a plain click.
+  // The user's Shift click onto `node`: the shown nodes from the anchor (anchorNode) to
+  // `node` become the selection (`add`, with Ctrl: join it), `node` the focused one. A
+  // single-select tree, or no anchor: a plain click.
   void userSelectRange(TreeNode* node, bool add = false);
+  // Where the next Shift selection starts: the focused node as it was before the Shift
+  // selections since (nullptr: none; a Shift click is then a plain one).
+  TreeNode* anchorNode() const { return anchor_; }
+  // The user's right click on `node` (nullptr: empty space): a node outside the selection
+  // becomes the focused and only selected one, a selected node keeps the selection and takes
+  // the focus; then the popup menu opens.
+  void userRightClick(TreeNode* node);
+  using Control::userRightClick;
+  // The user opens or closes `node` (its button, a double click).
+  void userSetExpanded(TreeNode* node, bool expanded);
+  // The keys the tree acts on itself, whatever OnKeyDown left of them: F2, and the moves of the
+  // focus and the opening and closing of nodes (the arrows, Home, End, and + and - of the
+  // number pad). A window of the tree leaves them to the model.
+  static bool ownKey(int key, ShiftState shift);
   // The user drags the selected nodes and drops them onto `target` at `mode` with the
   // modifier keys `shift`: OnDragOver decides, then OnDragDrop acts. False when refused.
   bool userDragDrop(TreeNode* target, DropMode mode, ShiftState shift = 0);
@@ -226,7 +249,7 @@ class Tree : public Control {
 
  protected:
   bool takesFocus() const override { return true; }
-  void keyAction(int key, ShiftState shift) override;  // F2 edits the focused node's caption
+  void keyAction(int key, ShiftState shift) override;  // the keys of ownKey
 
  private:
   friend class TreeNode;
@@ -236,14 +259,24 @@ class Tree : public Control {
   std::unique_ptr<TreeNode> copyOf(const TreeNode& node);
   std::unique_ptr<TreeNode> detach(TreeNode* node);
   void sortChildren(TreeNode& parent, int column, SortDirection direction, bool deep);
-  bool shown(const TreeNode* node) const;  // every parent open
   void userPicked(const std::function<void()>& select);  // focus, selection, mouse events
+  // What a click does to the selection and the focus (userSelect, userSelectRange), without
+  // the mouse's events; a key's move does the same.
+  void pick(TreeNode* node, bool extend);
+  void pickRange(TreeNode* node, bool add);
+  void keyMove(TreeNode* to, ShiftState shift);  // Up, Down, Home, End
+  void moveFocus(TreeNode* node);                 // the anchor stays
+  void showParents(TreeNode* node);
+  void leaveHidden(TreeNode* top, bool withTop);  // `top`'s subtree went out of view
+  TreeNode* nextShown(const TreeNode* node) const;
+  TreeNode* previousShown(const TreeNode* node) const;
+  TreeNode* lastShown() const;
 
   TreeNode root_;
   TreeNode* focused_ = nullptr;
   TreeNode* anchor_ = nullptr;  // where a Shift selection starts
   TreeNode* editing_ = nullptr;
-  TreeNode* scrolledTo_ = nullptr;
+  TreeNode* scrollTarget_ = nullptr;
   int updating_ = 0;
   unsigned pending_ = 0;  // Change bits noted inside the update bracket
   std::vector<TreeColumn> columns_;

@@ -154,10 +154,10 @@ bool Win32View::mouse(MSG& msg, Native& n) {
       return true;
     case WM_RBUTTONDOWN:
       hideHint();
-      return drawn || hasPopup(target);
+      return drawn || hasPopup(target) || kindView(n.kind).holdsRightPress();
     case WM_RBUTTONUP:
-      if (drawn || hasPopup(target)) {
-        rightClick(*target);
+      if (drawn || hasPopup(target) || kindView(n.kind).holdsRightPress()) {
+        rightClick(n, *target, msg);
         return true;
       }
       target->userRightClick();
@@ -194,9 +194,10 @@ void Win32View::doubleClick(Control& c) {
 }
 
 // A popup menu the user opens comes up where the mouse is.
-void Win32View::rightClick(Control& c) {
+void Win32View::rightClick(Native& n, Control& target, const MSG& msg) {
   popupAtCursor_ = true;
-  c.userRightClick();
+  if (&target != n.control || !kindView(n.kind).rightClicked(*this, n, msg))
+    target.userRightClick();
   popupAtCursor_ = false;
 }
 
@@ -300,6 +301,7 @@ bool Win32View::keys(MSG& msg, Native& n) {
     case WM_SYSKEYDOWN: {
       hideHint();
       target.userKeyDown(key, shift);
+      if (kindView(n.kind).ownsKey(n, key, shift)) return true;
       Form& form = target.form();
       if (key == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
         HWND top = windowOf(form);

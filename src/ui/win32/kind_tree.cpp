@@ -22,7 +22,7 @@ using plat::win32::widen;
 namespace {
 
 constexpr int kHeaderHeight = 20;
-constexpr UINT_PTR kRebuildTimer = 0x7E3, kRefontTimer = 0x7E4;
+constexpr UINT_PTR kRebuildTimer = 0x7E3, kRefontTimer = 0x7E4, kStateTimer = 0x7E5;
 constexpr DWORD kExpandOnHoverMs = 700;
 
 // What the view keeps per tree window besides its record.
@@ -253,7 +253,8 @@ void dragSelection(Native& n) {
       break;
     if (msg.message == WM_TIMER || msg.message == WM_PAINT) {
       if (hovered && GetTickCount() - hoverSince > kExpandOnHoverMs) {
-        SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(hovered));
+        // The model opens it, and the window shows what the model holds.
+        treeOf(n).userSetExpanded(nodeOf(tree, hovered), true);
         hoverSince = GetTickCount() + 0x7FFFFFFF / 2;  // once
       }
     }
@@ -269,6 +270,7 @@ void dragSelection(Native& n) {
 
 void CALLBACK rebuildLater(HWND hwnd, UINT, UINT_PTR id, DWORD);
 void CALLBACK refontLater(HWND hwnd, UINT, UINT_PTR id, DWORD);
+void CALLBACK stateLater(HWND hwnd, UINT, UINT_PTR id, DWORD);
 
 class TreeKind : public KindView {
  public:
@@ -364,8 +366,10 @@ class TreeKind : public KindView {
         SendMessageW(n.hwnd, TVM_EXPAND, node->expanded() ? TVE_EXPAND : TVE_COLLAPSE,
                      reinterpret_cast<LPARAM>(item));
     }
-    if (HTREEITEM shown = itemOf(w, tree.scrolledTo()))
-      SendMessageW(n.hwnd, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(shown));
+    // Once, and only where it shows: the window would open its parents without a word.
+    if (TreeNode* target = tree.takeScrollTarget(); target && tree.shown(target))
+      if (HTREEITEM shown = itemOf(w, target))
+        SendMessageW(n.hwnd, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(shown));
     --n.updating;
     const bool editorOpen = SendMessageW(n.hwnd, TVM_GETEDITCONTROL, 0, 0) != 0;
     if (w.notifying == 0) {
@@ -422,6 +426,24 @@ class TreeKind : public KindView {
     if (!node || (node->selected() && !extend && !range)) return;
     pick(treeOf(n), node, range, extend);
     view.updateState(n);
+  }
+
+  bool holdsRightPress() const override { return true; }
+
+  // The model selects by the node under the pointer, then opens the popup menu.
+  bool rightClicked(Win32View& view, Native& n, const MSG& msg) const override {
+    if (msg.hwnd != n.hwnd) return false;  // the header
+    TVHITTESTINFO hit{};
+    hit.pt = {static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+    const auto item = reinterpret_cast<HTREEITEM>(
+        SendMessageW(n.hwnd, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    treeOf(n).userRightClick(item && (hit.flags & TVHT_ONITEM) ? nodeOf(n.hwnd, item) : nullptr);
+    if (view.find(n.control)) view.updateState(n);
+    return true;
+  }
+
+  bool ownsKey(const Native&, int key, ShiftState shift) const override {
+    return Tree::ownKey(key, shift);
   }
 
   // The user's choice of a node, Shift and Ctrl as they were held.
@@ -500,7 +522,12 @@ class TreeKind : public KindView {
       }
       case TVN_SELCHANGEDW: {
         auto& change = reinterpret_cast<NMTREEVIEWW&>(header);
-        if (change.action == TVC_UNKNOWN) return 0;
+        if (change.action == TVC_UNKNOWN) {
+          // The window moved its caret by itself (given the focus without one, it takes its
+          // first item): the model's goes back once the window is done.
+          SetTimer(n.hwnd, kStateTimer, 0, stateLater);
+          return 0;
+        }
         pick(tree, reinterpret_cast<TreeNode*>(change.itemNew.lParam), GetKeyState(VK_SHIFT) < 0,
              GetKeyState(VK_CONTROL) < 0);
         view.updateState(n);  // a refused choice (a node of another level) goes back
@@ -510,8 +537,9 @@ class TreeKind : public KindView {
         auto& change = reinterpret_cast<NMTREEVIEWW&>(header);
         auto* node = reinterpret_cast<TreeNode*>(change.itemNew.lParam);
         ++n.updating;  // the window shows it already
-        tree.setExpanded(node, (change.itemNew.state & TVIS_EXPANDED) != 0);
+        tree.userSetExpanded(node, (change.itemNew.state & TVIS_EXPANDED) != 0);
         --n.updating;
+        view.updateState(n);  // what the model made of it
         return 0;
       }
       case TVN_BEGINLABELEDITW: {
@@ -550,6 +578,12 @@ void CALLBACK rebuildLater(HWND hwnd, UINT, UINT_PTR id, DWORD) {
   auto it = treeWindows().find(hwnd);
   if (it == treeWindows().end() || !it->second.rebuildDue) return;
   theTree.rebuildNow(*it->second.view, *it->second.native);
+}
+
+void CALLBACK stateLater(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+  KillTimer(hwnd, id);
+  auto it = treeWindows().find(hwnd);
+  if (it != treeWindows().end()) it->second.view->updateState(*it->second.native);
 }
 
 void CALLBACK refontLater(HWND hwnd, UINT, UINT_PTR id, DWORD) {

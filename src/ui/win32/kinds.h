@@ -63,6 +63,14 @@ class KindView {
   virtual bool reportsClicks() const { return false; }
   // The left button went down on the control's window, before the window takes the press.
   virtual void pressed(Win32View&, Native&, const MSG&) const {}
+  // The right button is the model's alone: the view keeps its press from the window (a tree's
+  // would follow the pointer until the release and report nothing the model hears).
+  virtual bool holdsRightPress() const { return false; }
+  // The right button went up on the control's window: the kind passes the click to the model
+  // itself (a tree: on the node under the pointer) and returns true; false: a plain one.
+  virtual bool rightClicked(Win32View&, Native&, const MSG&) const { return false; }
+  // A key the model acts on itself (after OnKeyDown): the window does not see it.
+  virtual bool ownsKey(const Native&, int /*key*/, ShiftState) const { return false; }
   // The keys and clicks of `inner`, a window inside the control's own, are that window's
   // alone: the model hears nothing of them (a tree's caption editor takes the name typed into
   // it, and Enter and Escape end it).

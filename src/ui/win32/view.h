@@ -220,7 +220,7 @@ class Win32View : public View {
   bool keys(MSG& msg, Native& n);
   bool wheel(MSG& msg);
   void clickGraphic(Control& control);
-  void rightClick(Control& control);
+  void rightClick(Native& n, Control& target, const MSG& msg);
   void showHint();
   void hideHint();
   void scrolled(Native& n, int bar, WORD code);
