@@ -204,6 +204,17 @@ class FileSaves : public DispatcherTest {
     if (w.shows && running_) out.after = w.shows(*this);
     return out;
   }
+  // What a save that may not have landed must leave: the old files or the new ones, and
+  // where the new ones are not there, the player told once and the window as it was.
+  void expectOldOrNew(const Writer& w, const Bytes& old, const Bytes& fresh, const Outcome& outcome) {
+    if (w.start) w.start();
+    const Bytes found = bytesOf(w);
+    EXPECT_TRUE(found == old || found == fresh);
+    if (found != fresh) {
+      EXPECT_EQ(outcome.told, 1);
+      EXPECT_EQ(outcome.after, outcome.before);
+    }
+  }
   // The player's action that saves, once the window shows what it shows before it.
   void act(const std::function<void()>& action) {
     if (saving_ && saving_->shows) shown_ = saving_->shows(*this);
@@ -389,15 +400,9 @@ TEST_F(FileSaves, AFullDiskAtEverySizeLeavesTheOldFilesOrTheNew) {
       const Outcome outcome = saveOver(w);
       sim_->setDiskFree(std::nullopt);
       ++cells;
-      if (w.start) w.start();
-      const Bytes found = bytesOf(w);
-      EXPECT_TRUE(found == old || found == fresh);
-      if (found != fresh) {
-        EXPECT_EQ(outcome.told, 1);
-        EXPECT_EQ(outcome.after, outcome.before);
-      }
+      expectOldOrNew(w, old, fresh, outcome);
       if (blocks * kBlock >= size) {
-        EXPECT_EQ(found, fresh);
+        EXPECT_EQ(bytesOf(w), fresh);
       }
     }
   }
@@ -437,13 +442,7 @@ TEST_F(FileSaves, EveryRefusalKeepsTheOldFilesAndIsToldOnce) {
         const Outcome outcome = saveOver(w);
         r.release(*this, path(file));
         ++cells;
-        if (w.start) w.start();
-        const Bytes found = bytesOf(w);
-        EXPECT_TRUE(found == old || found == fresh);
-        if (found != fresh) {
-          EXPECT_EQ(outcome.told, 1);
-          EXPECT_EQ(outcome.after, outcome.before);
-        }
+        expectOldOrNew(w, old, fresh, outcome);
       }
       // A folder where the file should be: nothing of it can be written.
       SCOPED_TRACE(std::string(w.what) + ", a folder in the place of " + file);
