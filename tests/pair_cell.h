@@ -12,6 +12,13 @@ namespace test {
 
 using Tracks = std::vector<std::string>;
 
+// The lists the tables save, of different lengths, so that no file of one fits a file of
+// another: A the whole pair at the start, B an earlier save's, C the cell's, D the next save's.
+inline const Tracks kPairA = {"C:\\a.mp3"};
+inline const Tracks kPairB = {"C:\\Music\\b1.mp3", "C:\\Music\\b2.ogg"};
+inline const Tracks kPairC = {"D:\\c1.wav", "D:\\Songs\\c2.mp3", "D:\\Songs\\Old\\c3.wma"};
+inline const Tracks kPairD = {"E:\\d1.mp3", "E:\\d2.mp3", "E:\\d3.mp3", "E:\\Last\\d4.ogg"};
+
 inline std::string show(const std::optional<Tracks>& tracks) {
   return tracks ? std::to_string(tracks->size()) + " tracks" : "nothing";
 }

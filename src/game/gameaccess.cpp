@@ -156,7 +156,6 @@ bool GameMemory::codeWritable(const CodeSite& site, std::size_t size) const {
 }
 
 bool GameMemory::writeCode(const CodeSite& site, std::span<const std::uint8_t> bytes) const {
-  if (!actionGoesOn()) return false;
   return noted(codeWritable(site, bytes.size()) &&
                put(site.at, bytes.data(), bytes.size(), site.protect));
 }

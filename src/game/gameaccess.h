@@ -282,7 +282,6 @@ inline bool holds(const GameMemory& game, Addr address, std::span<const std::uin
 // `found` begins with `side` (an empty side begins nothing).
 bool beginsWith(std::span<const std::uint8_t> found, std::span<const std::uint8_t> side);
 
-
 // An open game process handle, closed on every path.
 class GameHandle : public GameMemory {
  public:

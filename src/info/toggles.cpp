@@ -323,7 +323,8 @@ bool landJetPack(const GameMemory& game, bool mouseOptionsBack) {
   std::uint8_t flags3 = 0;
   if (ped && game.readInto(ped + entity::physicalFlags3, flags3)) {
     put(game.write(ped + entity::moveSpeedZ, 0.0f));
-    put(game.write(ped + entity::physicalFlags3, static_cast<std::uint8_t>(flags3 & kClearFlyBits)));
+    put(game.write(ped + entity::physicalFlags3,
+                   static_cast<std::uint8_t>(flags3 & kClearFlyBits)));
   }
   if (mouseOptionsBack) {
     for (auto [saved, option] : {std::pair{&mouseSteerSaved, fixed::steerWithMouseAddr},
@@ -386,7 +387,9 @@ void jetPackOn(ToggleCall& call) {
   call.put(towed + entity::attachOffset, Vec3{0.0f, -std::sqrt(dx * dx + dy * dy), dz});
 }
 
-void jetPackOff(ToggleCall& call) { call.note(landJetPack(call.game, call.panel.stmouseCheck->checked())); }
+void jetPackOff(ToggleCall& call) {
+  call.note(landJetPack(call.game, call.panel.stmouseCheck->checked()));
+}
 
 bool inRcPlane(ToggleCall& call) {
   const Addr vehicle = call.get<Addr>(gameAddrs.playerVehAddr);

@@ -244,10 +244,12 @@ void perform(const StateStep& step, const StateRow& row, ToggleCall& call) {
                  [&](const WriteTested& w) { putValue(row.test.value, call, w.written); },
                  // The other bits as the game holds them: none written when unread.
                  [&](const SetBits& w) {
-                   if (const auto v = readValue(w.value, call.game)) putValue(w.value, call, *v | w.bits);
+                   if (const auto v = readValue(w.value, call.game))
+                     putValue(w.value, call, *v | w.bits);
                  },
                  [&](const ClearBits& w) {
-                   if (const auto v = readValue(w.value, call.game)) putValue(w.value, call, *v & ~w.bits);
+                   if (const auto v = readValue(w.value, call.game))
+                     putValue(w.value, call, *v & ~w.bits);
                  },
                  [&](const WriteSpin& w) {
                    if (const std::optional<std::int32_t> value = call.ownSpin())

@@ -90,8 +90,6 @@ Timer* VirtualClock::nextDue(std::uint64_t until) const {
   return best;
 }
 
-// Handlers may sleep (time passes, nothing fires meanwhile), switch timers, or run a nested
-// advance (a modal loop); the search starts afresh after every tick.
 void VirtualClock::runPosted() {
   // A posted call may post again: that one runs in the same pass, after those before it.
   while (!posted_.empty()) {
@@ -100,6 +98,8 @@ void VirtualClock::runPosted() {
   }
 }
 
+// Handlers may sleep (time passes, nothing fires meanwhile), switch timers, or run a nested
+// advance (a modal loop); the search starts afresh after every tick.
 void VirtualClock::advance(std::uint64_t ms) {
   const std::uint64_t target = now() + ms;
   runPosted();

@@ -308,7 +308,7 @@ void garageFile(sim::SimPlatform& sim, const std::string& text) {
   const std::string path = plat::files().programDirectory() + "cars.ggf";
   check(sim.writeFile(path, text));
   std::array<bool, kGarageCount> written{};
-  const Garages loaded = dropInto(sim, path, written);
+  dropInto(sim, path, written);
 
   // Save writes what the game holds; that file loaded into an empty game gives the same
   // garages, so saving them once more writes the same file: every field of every place of
@@ -321,9 +321,7 @@ void garageFile(sim::SimPlatform& sim, const std::string& text) {
   const std::optional<std::string> first = plat::files().readFile(saved);
   check(first.has_value());
   std::array<bool, kGarageCount> writtenAgain{};
-  const Garages again = dropInto(sim, saved, writtenAgain);
-  (void)loaded;
-  (void)again;
+  dropInto(sim, saved, writtenAgain);
   for (bool w : writtenAgain) check(w);
   const std::string savedAgain = plat::files().programDirectory() + "again.ggf";
   garfrm->refbtn.userClick();

@@ -83,9 +83,11 @@ class MemoryPlatform : public plat::Files, public plat::System {
   bool captureScreen(plat::Image&) override { return false; }
   void terminateApplication() override {}
 
-  // The one instance, installed as the platform's files and system at its first use.
-  static MemoryPlatform& installed() {
-    static MemoryPlatform memory;
+  // The one instance of `P` (this class, or a target's own made from it), installed as the
+  // platform's files and system at its first use.
+  template <class P = MemoryPlatform>
+  static P& installed() {
+    static P memory;
     static const bool done = [] {
       plat::Platform p;
       p.files = &memory;

@@ -82,19 +82,6 @@ class FaultyDisk : public fuzz::MemoryPlatform {
     return true;
   }
 
-  static FaultyDisk& installed() {
-    static FaultyDisk disk;
-    static const bool done = [] {
-      plat::Platform p;
-      p.files = &disk;
-      p.system = &disk;
-      plat::install(p);
-      return true;
-    }();
-    (void)done;
-    return disk;
-  }
-
  private:
   bool allowed() {
     const int call = calls++;
@@ -180,7 +167,7 @@ std::string piece(std::string_view& rest, const std::uint8_t* lengths) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  FaultyDisk& disk = FaultyDisk::installed();
+  FaultyDisk& disk = fuzz::MemoryPlatform::installed<FaultyDisk>();
   constexpr std::size_t kHeader = 7 + 6 * 2;
   if (size < kHeader) return 0;
   disk.codePage = fuzz::kCodePages[data[0] % std::size(fuzz::kCodePages)];

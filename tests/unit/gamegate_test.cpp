@@ -120,6 +120,9 @@ std::vector<Rule> rules() {
     };
   };
   const auto code = [](const GameMemory& g) { return g.writeCode(infRunSite(), kThreeNops); };
+  const auto operand = [](const GameMemory& g) {
+    return g.writeOperand(gameAddrs.recruitAddrA[1], std::uint8_t{22});
+  };
   const auto read = [](const GameMemory& g) {
     std::uint32_t money = 0xABCD;
     return g.readInto(gameAddrs.at(fixed::moneyAddr), money) || money != 0xABCD;
@@ -151,9 +154,7 @@ std::vector<Rule> rules() {
        false},
       {"an operand outside the game's code", Game::chosen, {},
        [](const GameMemory& g) { return g.writeOperand(kData, std::uint32_t{7}); }, false},
-      {"an operand in the game's code", Game::chosen, {},
-       [](const GameMemory& g) { return g.writeOperand(gameAddrs.recruitAddrA[1], std::uint8_t{22}); },
-       true},
+      {"an operand in the game's code", Game::chosen, {}, operand, true},
       {"a read of the game's data", Game::chosen, {}, read, true},
   };
   const std::pair<const char*, Game> refused[] = {{"the other version", Game::other},
@@ -163,7 +164,7 @@ std::vector<Rule> rules() {
       {"a field", field(kData)},
       {"a block", block(0)},
       {"code", code},
-      {"an operand", [](const GameMemory& g) { return g.writeOperand(gameAddrs.recruitAddrA[1], std::uint8_t{22}); }},
+      {"an operand", operand},
       {"a read", read}};
   for (const auto& [gameName, game] : refused)
     for (const auto& [writerName, writer] : writers)

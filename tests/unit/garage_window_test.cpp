@@ -626,8 +626,8 @@ TEST_F(GarageTest, AFailedReadLeavesTheControlsAndSaysSo) {
 TEST_F(GarageTest, AFailedWriteIsToldNotShownAsDone) {
   struct FailingWrites : test::PlatformDecorator {
     using PlatformDecorator::PlatformDecorator;
-    bool writeMemory(plat::MemoryWriteKey, plat::ProcessHandle, plat::GameAddr, const void*, std::size_t,
-                     std::size_t*) override {
+    bool writeMemory(plat::MemoryWriteKey, plat::ProcessHandle, plat::GameAddr, const void*,
+                     std::size_t, std::size_t*) override {
       return false;
     }
   } failing(*sim_);

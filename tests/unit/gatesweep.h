@@ -30,6 +30,7 @@
 #include "game/gameblocks.h"
 #include "game/gamepatch.h"
 #include "info/toggles.h"
+#include "main/texts.h"
 #include "platform/sim/gameimage.h"
 #include "platform_decorator.h"
 
@@ -82,8 +83,8 @@ class GateWatch : public PlatformDecorator {
   // Every write seen so far, "write 00857454 4" or "write-failed ...", for a failure's message.
   const std::vector<std::string>& writes() const { return writes_; }
 
-  bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a, const void* d, std::size_t s,
-                   std::size_t* t) override {
+  bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a,
+                   const void* d, std::size_t s, std::size_t* t) override {
     std::vector<std::uint8_t> before(s);
     std::size_t read = 0;
     const bool readable = sim_.readMemory(h, a, before.data(), s, &read);
@@ -160,5 +161,19 @@ class GateWatch : public PlatformDecorator {
   // The actions open at a failed write (nullptr: none), since startAction.
   std::set<const GameAction*> failedIn_;
 };
+
+// In the lines the program logged: the gate's notices the player was shown (the other version,
+// or neither), and the keystrokes and key messages that went to the game.
+inline int toldIn(const std::vector<std::string>& lines) {
+  return static_cast<int>(std::ranges::count_if(lines, [](const std::string& line) {
+    return line.find(wrongVersionMsg) != std::string::npos ||
+           line.find(unknownGameMsg) != std::string::npos;
+  }));
+}
+inline int keystrokesIn(const std::vector<std::string>& lines) {
+  return static_cast<int>(std::ranges::count_if(lines, [](const std::string& line) {
+    return line.starts_with("keystroke") || line.starts_with("msg WM_");
+  }));
+}
 
 }  // namespace quarnel::test

@@ -172,17 +172,6 @@ class GateSweep : public WorldRowsTest, public ::testing::WithParamInterface<std
   bool ownPrograms_ = false;
 };
 
-int toldIn(const std::vector<std::string>& lines) {
-  return static_cast<int>(std::ranges::count_if(lines, [](const std::string& line) {
-    return line.find(wrongVersionMsg) != std::string::npos;
-  }));
-}
-int keystrokesIn(const std::vector<std::string>& lines) {
-  return static_cast<int>(std::ranges::count_if(lines, [](const std::string& line) {
-    return line.starts_with("keystroke") || line.starts_with("msg WM_");
-  }));
-}
-
 // A toggle row that shows its off text for every result but on says nothing of success.
 bool claimsNothing(std::uint16_t slot, const std::string& message) {
   const ToggleRowMessages* row = toggleRowOfSlot(slot);

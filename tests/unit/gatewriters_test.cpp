@@ -95,19 +95,6 @@ class GateTest : public WorldRowsTest {
     sim_->releaseMutexes();
     ASSERT_TRUE(ProgramStart());
   }
-
-  // The player told of the game gate's notices since the last look.
-  static int toldIn(const Log& lines) {
-    return static_cast<int>(std::ranges::count_if(lines, [](const std::string& line) {
-      return line.find(wrongVersionMsg) != std::string::npos ||
-             line.find(unknownGameMsg) != std::string::npos;
-    }));
-  }
-  static int keystrokesIn(const Log& lines) {
-    return static_cast<int>(std::ranges::count_if(lines, [](const std::string& line) {
-      return line.starts_with("keystroke") || line.starts_with("msg WM_");
-    }));
-  }
 };
 
 class GateWriters : public GateTest, public ::testing::WithParamInterface<Writer> {
@@ -185,14 +172,17 @@ class GateWriters : public GateTest, public ::testing::WithParamInterface<Writer
     wait(120);
   }
 
-  // Every flag the continuous effects and the overlays act on.
-  static void everyEffectOn() {
-    const auto on = [](std::string_view, auto& member) {
-      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, bool>) member = true;
+  // Every flag the continuous effects and the overlays act on, set to `value`.
+  static void setEveryEffectFlag(bool value) {
+    const auto set = [value](std::string_view, auto& member) {
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, bool>) member = value;
     };
-    panelValuesUnit.forEachVar(on);
-    trainerFlagsUnit.forEachVar(on);
-    effectsUnit.forEachVar(on);
+    panelValuesUnit.forEachVar(set);
+    trainerFlagsUnit.forEachVar(set);
+    effectsUnit.forEachVar(set);
+  }
+  static void everyEffectOn() {
+    setEveryEffectFlag(true);
     lastCar = healthCar = kCar;
     lastCarSig = healthCarSig = plat::kSeedVehicleMatrix;
     frozenEnt = kCar;
@@ -201,12 +191,7 @@ class GateWriters : public GateTest, public ::testing::WithParamInterface<Writer
 
   // The effects and the overlays back off, and their kept handles closed, before the game goes.
   void stopEverything() {
-    const auto off = [](std::string_view, auto& member) {
-      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, bool>) member = false;
-    };
-    panelValuesUnit.forEachVar(off);
-    trainerFlagsUnit.forEachVar(off);
-    effectsUnit.forEachVar(off);
+    setEveryEffectFlag(false);
     speedoProc.close();
     coordsProc.close();
     mainfrm->Timer5.setEnabled(false);

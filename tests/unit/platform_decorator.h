@@ -37,12 +37,12 @@ class PlatformDecorator : public plat::Desktop, public plat::Input {
                   std::size_t* t) override {
     return sim_.readMemory(h, a, b, s, t);
   }
-  bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a, const void* d, std::size_t s,
-                   std::size_t* t) override {
+  bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a,
+                   const void* d, std::size_t s, std::size_t* t) override {
     return sim_.writeMemory(k, h, a, d, s, t);
   }
-  bool protectMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a, std::size_t s, std::uint32_t p,
-                     std::uint32_t* o) override {
+  bool protectMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a,
+                     std::size_t s, std::uint32_t p, std::uint32_t* o) override {
     return sim_.protectMemory(k, h, a, s, p, o);
   }
   bool terminateProcess(plat::ProcessHandle h, std::uint32_t c) override {
@@ -101,8 +101,8 @@ class CallCounter : public PlatformDecorator {
     ++calls.other;
     return PlatformDecorator::readMemory(h, a, b, s, t);
   }
-  bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a, const void* d, std::size_t s,
-                   std::size_t* t) override {
+  bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a,
+                   const void* d, std::size_t s, std::size_t* t) override {
     ++calls.other;
     return PlatformDecorator::writeMemory(k, h, a, d, s, t);
   }
@@ -148,8 +148,8 @@ class WritesFailIn : public PlatformDecorator {
  public:
   WritesFailIn(sim::SimPlatform& sim, plat::GameAddr from, plat::GameAddr to)
       : PlatformDecorator(sim), from_(from), to_(to) {}
-  bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a, const void* d, std::size_t s,
-                   std::size_t* t) override {
+  bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a,
+                   const void* d, std::size_t s, std::size_t* t) override {
     if (a < to_ && from_ < a + s) return false;
     return PlatformDecorator::writeMemory(k, h, a, d, s, t);
   }

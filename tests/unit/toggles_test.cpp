@@ -837,8 +837,8 @@ class FaultyGame : public sim::SimPlatform {
     if (unreadable.has(address)) return false;
     return SimPlatform::readMemory(process, address, buffer, size, transferred);
   }
-  bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle process, plat::GameAddr address, const void* data,
-                   std::size_t size, std::size_t* transferred) override {
+  bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle process, plat::GameAddr address,
+                   const void* data, std::size_t size, std::size_t* transferred) override {
     if (unwritable.has(address)) return false;
     return SimPlatform::writeMemory(k, process, address, data, size, transferred);
   }
@@ -985,8 +985,8 @@ class GoneAfterAWrite : public sim::SimPlatform {
  public:
   using SimPlatform::SimPlatform;
   bool armed = false;
-  bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle process, plat::GameAddr address, const void* data,
-                   std::size_t size, std::size_t* transferred) override {
+  bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle process, plat::GameAddr address,
+                   const void* data, std::size_t size, std::size_t* transferred) override {
     const bool written = SimPlatform::writeMemory(k, process, address, data, size, transferred);
     if (armed && written) {
       armed = false;

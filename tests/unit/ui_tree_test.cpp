@@ -43,6 +43,12 @@ class TreeTest : public UiTest {
       if (n->text == text) return n;
     return nullptr;
   }
+  // The selected nodes' captions, in display order.
+  std::vector<std::string> selectedTexts() const {
+    std::vector<std::string> out;
+    for (TreeNode* n : tree_->selectedNodes()) out.push_back(n->text);
+    return out;
+  }
   // Builds "a(b c(d)) e" style trees.
   void build(const std::vector<std::pair<std::string, std::string>>& parentChild) {
     for (auto& [parent, child] : parentChild)
@@ -327,9 +333,7 @@ TEST_F(TreeTest, ShiftSelectsTheShownRunFromTheAnchor) {
       else
         tree_->userSelectRange(node, how == "ctrlshift");
     }
-    std::vector<std::string> selected;
-    for (TreeNode* n : tree_->selectedNodes()) selected.push_back(n->text);
-    EXPECT_EQ(selected, c.selected);
+    EXPECT_EQ(selectedTexts(), c.selected);
     EXPECT_EQ(tree_->focusedNode(), find(c.focused));
   }
 }
@@ -388,9 +392,7 @@ TEST_F(TreeTest, TheAnchorFollowsEveryMoveOfTheFocus) {
     tree_->userSelect(find("b"));
     c.move();
     tree_->userSelectRange(find("f"));
-    std::vector<std::string> selected;
-    for (TreeNode* n : tree_->selectedNodes()) selected.push_back(n->text);
-    EXPECT_EQ(selected, c.selected);
+    EXPECT_EQ(selectedTexts(), c.selected);
   }
 }
 
@@ -472,11 +474,10 @@ TEST_F(TreeTest, NothingHiddenStaysSelectedFocusedOrTheAnchor) {
     tree_->setExpanded(find("a"), true);
     tree_->setExpanded(find("c"), true);
     c.act();
-    std::vector<std::string> selected, open;
-    for (TreeNode* n : tree_->selectedNodes()) selected.push_back(n->text);
+    std::vector<std::string> open;
     for (TreeNode* n = tree_->first(); n; n = tree_->next(n))
       if (n->expanded()) open.push_back(n->text);
-    EXPECT_EQ(selected, c.selected);
+    EXPECT_EQ(selectedTexts(), c.selected);
     EXPECT_EQ(tree_->focusedNode(), find(c.focused));
     EXPECT_EQ(tree_->anchorNode(), find(c.anchor));
     EXPECT_EQ(open, c.open);
@@ -491,9 +492,7 @@ TEST_F(TreeTest, TheAnchorGoesWithItsNode) {
   tree_->userSelect(find("b"));
   tree_->deleteSelected();
   tree_->userSelectRange(find("c"));
-  std::vector<std::string> selected;
-  for (TreeNode* n : tree_->selectedNodes()) selected.push_back(n->text);
-  EXPECT_EQ(selected, std::vector<std::string>{"c"});
+  EXPECT_EQ(selectedTexts(), std::vector<std::string>{"c"});
 }
 
 TEST_F(TreeTest, ADropHappensOnlyWhenDragOverAcceptsIt) {

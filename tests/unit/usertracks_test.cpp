@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pair_cell.h"
@@ -120,12 +121,18 @@ const struct {
     {"C:\\Music\\\\", "C:\\Music\\"},
 };
 
-TEST(UserTracks, ABackslashTheWriterDidNotAddStays) {
+// The table's names, and each as it reads back.
+std::pair<Tracks, Tracks> backslashNames() {
   Tracks names, readBack;
   for (const auto& c : kBackslashNames) {
     names.push_back(c.name);
     readBack.push_back(c.readBack ? c.readBack : c.name);
   }
+  return {names, readBack};
+}
+
+TEST(UserTracks, ABackslashTheWriterDidNotAddStays) {
+  const auto [names, readBack] = backslashNames();
   const auto files = encodeUserTracks(names, 1252);
   EXPECT_EQ(decodeUserTracks(files.paths, files.index, 1252), readBack);
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -404,11 +411,7 @@ TEST_F(UserTrackFilesOnDisk, TextInTheUsersCodePage) {
 
 // Saved and opened again, every name of the table comes back as the reader gives it.
 TEST_F(UserTrackFilesOnDisk, ABackslashTheWriterDidNotAddSurvivesSaveAndOpen) {
-  Tracks names, readBack;
-  for (const auto& c : kBackslashNames) {
-    names.push_back(c.name);
-    readBack.push_back(c.readBack ? c.readBack : c.name);
-  }
+  const auto [names, readBack] = backslashNames();
   ASSERT_TRUE(saved(names));
   EXPECT_EQ(quarnel::loadUserTracks(kPaths), readBack);
 }
@@ -510,11 +513,10 @@ class UserTrackPair : public UserTrackFilesOnDisk {
            (faults.size() > 1 ? "\nthe last: " + faults.back() : "");
   }
 
-  // Four lists of different lengths, so that no file of one fits a file of another.
-  const Tracks kA = {"C:\\a.mp3"};
-  const Tracks kB = {"C:\\Music\\b1.mp3", "C:\\Music\\b2.ogg"};
-  const Tracks kC = {"D:\\c1.wav", "D:\\Songs\\c2.mp3", "D:\\Songs\\Old\\c3.wma"};
-  const Tracks kD = {"E:\\d1.mp3", "E:\\d2.mp3", "E:\\d3.mp3", "E:\\Last\\d4.ogg"};
+  const Tracks& kA = ::test::kPairA;
+  const Tracks& kB = ::test::kPairB;
+  const Tracks& kC = ::test::kPairC;
+  const Tracks& kD = ::test::kPairD;
 };
 
 // A save of the pair killed before each of its steps, over a whole pair or one an earlier

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "pump.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/win32/view.h"
@@ -32,13 +33,7 @@ class ShownFormTest : public Base {
   }
   virtual void prepare() {}
   // Handles what waits in the queue; for `ms` milliseconds at least.
-  void pump(DWORD ms = 0) {
-    const DWORD start = GetTickCount();
-    do {
-      gui_->processPending();
-      if (ms) Sleep(5);
-    } while (GetTickCount() - start < ms);
-  }
+  void pump(DWORD ms = 0) { pumpWindows(*gui_, ms); }
   HWND hwnd(const ui::Control& c) { return gui_->view().windowOf(c); }
 
   std::unique_ptr<ui::win32::Win32Ui> gui_;

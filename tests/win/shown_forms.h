@@ -16,6 +16,7 @@
 #include "main/units.h"
 #include "panel_forms.h"
 #include "platform/win32/wstr.h"
+#include "pump.h"
 #include "standin_process.h"
 #include "ui/application.h"
 #include "ui/win32/view.h"
@@ -40,13 +41,7 @@ class ShownFormsTest : public testing::Test {
     gui_.reset();
     quarnel::resetAllUnits();
   }
-  void pump(DWORD ms) {
-    const DWORD start = GetTickCount();
-    do {
-      gui_->processPending();
-      Sleep(5);
-    } while (GetTickCount() - start < ms);
-  }
+  void pump(DWORD ms) { pumpWindows(*gui_, ms); }
   // Long enough to be photographed when asked for.
   void showForAWhile() {
     if (const char* ms = std::getenv("QUARNEL_SHOW_MS")) pump(static_cast<DWORD>(std::atoi(ms)));

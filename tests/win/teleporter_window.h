@@ -21,6 +21,7 @@
 #include "panel_forms.h"
 #include "platform/win32/wstr.h"
 #include "player_input.h"
+#include "pump.h"
 #include "standin_process.h"
 #include "tools/teleporter/teleporter.h"
 #include "tools/teleporter/teltree.h"
@@ -46,13 +47,7 @@ class TeleporterWindowTest : public testing::Test {
     gui_.reset();
     quarnel::resetAllUnits();
   }
-  void pump(DWORD ms = 0) {
-    DWORD start = GetTickCount();
-    do {
-      gui_->processPending();
-      if (ms) Sleep(5);
-    } while (GetTickCount() - start < ms);
-  }
+  void pump(DWORD ms = 0) { wintest::pumpWindows(*gui_, ms); }
   HWND treeWindow() { return gui_->view().windowOf(telfrm->Tree); }
   HWND hwnd(const ui::Control& c) { return gui_->view().windowOf(c); }
 

@@ -182,10 +182,10 @@ class WinUserTrackPair : public testing::Test {
   const std::string folder_ = plat::win32::narrow(wintest::scratchFolder()) + "pair";
   const std::string paths_ = folder_ + "\\sa-ufiles.dat";
   const std::string index_ = quarnel::trackIndexFile(paths_);
-  const Tracks kA = {"C:\\a.mp3"};
-  const Tracks kB = {"C:\\Music\\b1.mp3", "C:\\Music\\b2.ogg"};
-  const Tracks kC = {"D:\\c1.wav", "D:\\Songs\\c2.mp3", "D:\\Songs\\Old\\c3.wma"};
-  const Tracks kD = {"E:\\d1.mp3", "E:\\d2.mp3", "E:\\d3.mp3", "E:\\Last\\d4.ogg"};
+  const Tracks& kA = ::test::kPairA;
+  const Tracks& kB = ::test::kPairB;
+  const Tracks& kC = ::test::kPairC;
+  const Tracks& kD = ::test::kPairD;
 
  private:
   plat::Platform real_;

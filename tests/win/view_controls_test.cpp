@@ -20,6 +20,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32/wstr.h"
+#include "pump.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/timer.h"
@@ -126,13 +127,7 @@ class WinView : public testing::Test {
     plat::install(windows_);
   }
 
-  void pump(DWORD ms = 0) {
-    DWORD start = GetTickCount();
-    do {
-      gui_->processPending();
-      if (ms) Sleep(5);
-    } while (GetTickCount() - start < ms);
-  }
+  void pump(DWORD ms = 0) { wintest::pumpWindows(*gui_, ms); }
   HWND hwnd(const ui::Control& c) { return gui_->view().windowOf(c); }
   std::string text(HWND h) {
     wchar_t buffer[256] = {};

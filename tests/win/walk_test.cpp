@@ -47,6 +47,7 @@
 #include "info/info.h"
 #include "main/main.h"
 #include "platform/win32/wstr.h"
+#include "pump.h"
 #include "standin_process.h"
 #include "ui/application.h"
 #include "ui/win32/kinds.h"
@@ -216,13 +217,7 @@ class Walk {
     }
   }
 
-  void pump(DWORD ms) {
-    const DWORD start = GetTickCount();
-    do {
-      program_.gui().processPending();
-      Sleep(5);
-    } while (GetTickCount() - start < ms);
-  }
+  void pump(DWORD ms) { wintest::pumpWindows(program_.gui(), ms); }
 
   static bool queueBusy() {
     return HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT)) != 0;

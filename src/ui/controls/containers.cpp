@@ -78,7 +78,8 @@ int positionShowing(int position, int from, int length, int visible) {
 
 void ScrollBox::scrollInView(const Control& control) {
   int left = 0, top = 0;
-  for (const Control* c = &control; c && c != this; c = c->parent()) left += c->left(), top += c->top();
+  for (const Control* c = &control; c && c != this; c = c->parent())
+    left += c->left(), top += c->top();
   setHorzPosition(positionShowing(horzPos_, left, control.width(), clientWidth()));
   setVertPosition(positionShowing(vertPos_, top, control.height(), clientHeight()));
 }
