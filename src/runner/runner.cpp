@@ -374,7 +374,7 @@ std::span<const Runner::Command> Runner::commands() {
       {"process", "process NAME", &Runner::cmdProcess},
       {"dir", "dir PATH", &Runner::cmdDir},
       {"readonly", "readonly PATH", &Runner::cmdReadonly},
-      {"lock", "lock PATH [shared]", &Runner::cmdLock},
+      {"lock", "lock PATH [shared|delete]", &Runner::cmdLock},
       {"unlock", "unlock PATH", &Runner::cmdUnlock},
       {"disk-full", "disk-full [BYTES]", &Runner::cmdDiskFull},
       {"fail-input", "fail-input", &Runner::cmdFailInput},
@@ -588,12 +588,20 @@ std::string Runner::hostPathOf(const Line& line, std::size_t index) {
 
 void Runner::cmdLock(const Line& line) {
   needWords(line, 2);
-  const bool shared = line.words.size() > 2 && line.words[2].text == "shared";
-  if (line.words.size() > 2 && !shared) badUsage(line);
+  sim::SimFiles::Share share = sim::SimFiles::Share::none;
+  if (line.words.size() > 2) {
+    const std::string& how = line.words[2].text;
+    if (how == "shared")
+      share = sim::SimFiles::Share::readWrite;
+    else if (how == "delete")
+      share = sim::SimFiles::Share::readDelete;
+    else
+      badUsage(line);
+  }
   std::error_code ec;
   if (!fs::is_regular_file(hostPathOf(line, 1), ec))
     fail(line.number, "no such file " + line.words[1].text);
-  sim_.holdFile(line.words[1].text, shared);
+  sim_.holdFile(line.words[1].text, share);
 }
 
 void Runner::cmdGame(const Line& line) {

@@ -50,8 +50,32 @@ std::optional<std::string> SimDialogs::pathAnswer(plat::MsgResult defaultResult,
   return a.path;
 }
 
+std::vector<std::string> SimDialogs::existingFiles(plat::MsgResult defaultResult, bool several) {
+  const Answer a = nextAnswer(defaultResult);
+  std::vector<std::string> files;
+  if (!a.path || a.result == plat::MsgResult::Cancel || a.result == plat::MsgResult::No) {
+    events_.emit("open-dialog -> cancel");
+    return files;
+  }
+  for (std::size_t from = 0;;) {
+    const std::size_t bar = several ? a.path->find('|', from) : std::string::npos;
+    files.push_back(a.path->substr(from, bar - from));
+    if (bar == std::string::npos) break;
+    from = bar + 1;
+  }
+  for (const std::string& file : files)
+    if (fileExists_ && !fileExists_(file)) {
+      events_.emit("open-dialog -> cancel (no such file: " + quoted(file) + ")");
+      return {};
+    }
+  events_.emit("open-dialog -> " + *a.path);
+  return files;
+}
+
 std::optional<std::string> SimDialogs::openFileDialog(const std::string&, const std::string&) {
-  return pathAnswer(plat::MsgResult::Cancel, "open-dialog");
+  std::vector<std::string> chosen = existingFiles(plat::MsgResult::Cancel, false);
+  if (chosen.empty()) return std::nullopt;
+  return chosen.front();
 }
 
 std::optional<std::string> SimDialogs::saveFileDialog(const std::string&, const std::string&,
@@ -60,16 +84,7 @@ std::optional<std::string> SimDialogs::saveFileDialog(const std::string&, const 
 }
 
 std::vector<std::string> SimDialogs::openFilesDialog(const std::string&, const std::string&) {
-  std::optional<std::string> chosen = pathAnswer(plat::MsgResult::Cancel, "open-dialog");
-  std::vector<std::string> files;
-  if (!chosen) return files;
-  for (std::size_t from = 0;;) {
-    const std::size_t bar = chosen->find('|', from);
-    files.push_back(chosen->substr(from, bar - from));
-    if (bar == std::string::npos) break;
-    from = bar + 1;
-  }
-  return files;
+  return existingFiles(plat::MsgResult::Cancel, true);
 }
 
 std::optional<std::string> SimDialogs::browseFolder(const std::string&, const std::string&) {

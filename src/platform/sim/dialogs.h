@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@ namespace sim {
 
 class SimDialogs : public plat::Dialogs {
  public:
-  explicit SimDialogs(EventLog& events) : events_(events) {}
+  // `fileExists` tells the open dialogs which files there are: like Windows' own, they take
+  // only existing files.
+  SimDialogs(EventLog& events, std::function<bool(const std::string&)> fileExists)
+      : events_(events), fileExists_(std::move(fileExists)) {}
 
   struct Answer {
     plat::MsgResult result = plat::MsgResult::Ok;
@@ -48,8 +52,12 @@ class SimDialogs : public plat::Dialogs {
  private:
   Answer nextAnswer(plat::MsgResult defaultResult);
   std::optional<std::string> pathAnswer(plat::MsgResult defaultResult, const char* kind);
+  // The chosen files of an open dialog, each of which must exist: an answer naming one that
+  // does not leaves the dialog open, and the player cancels it.
+  std::vector<std::string> existingFiles(plat::MsgResult defaultResult, bool several);
 
   EventLog& events_;
+  std::function<bool(const std::string&)> fileExists_;
   std::deque<Answer> answers_;
 };
 

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -228,11 +229,26 @@ void SimFiles::setReadOnly(const std::string& path, bool readOnly) {
     readOnly_.erase(key);
 }
 
-void SimFiles::holdFile(const std::string& path, bool shared) {
-  held_[keyOf(path)] = shared;
+void SimFiles::holdFile(const std::string& path, Share share) { held_[keyOf(path)] = share; }
+
+void SimFiles::releaseFile(const std::string& path) {
+  const std::string key = keyOf(path);
+  held_.erase(key);
+  if (!deleted_.erase(key)) return;
+  const std::uint64_t size = sizeAt(key);
+  std::error_code ec;
+  if (fs::remove(key, ec) && diskFree_) *diskFree_ += size;
 }
 
-void SimFiles::releaseFile(const std::string& path) { held_.erase(keyOf(path)); }
+
+void SimFiles::releaseAllFiles() {
+  held_.clear();
+  for (const std::string& key : std::exchange(deleted_, {})) {
+    const std::uint64_t size = sizeAt(key);
+    std::error_code ec;
+    if (fs::remove(key, ec) && diskFree_) *diskFree_ += size;
+  }
+}
 
 bool SimFiles::isHeld(const std::string& path) const { return held_.count(keyOf(path)) != 0; }
 
@@ -261,7 +277,17 @@ void SimFiles::stampWrite(const std::string& host) {
 SimFiles::Holder SimFiles::holderOf(const std::string& host) const {
   auto it = held_.find(hostKey(host));
   if (it == held_.end()) return Holder::None;
-  return it->second ? Holder::Sharing : Holder::Exclusive;
+  switch (it->second) {
+    case Share::none: return Holder::Exclusive;
+    case Share::readWrite: return Holder::Sharing;
+    case Share::readDelete: return Holder::SharingDelete;
+  }
+  return Holder::Exclusive;
+}
+
+// A file deleted while its holder shares deletion keeps its name, and nothing opens it.
+bool SimFiles::deletePending(const std::string& host) const {
+  return deleted_.count(hostKey(host)) != 0;
 }
 
 bool SimFiles::fileExists(const std::string& path) {
@@ -287,10 +313,16 @@ bool SimFiles::createDirectory(const std::string& path) {
 
 bool SimFiles::deleteFile(const std::string& path) {
   auto host = realHostPath(path);
-  // DeleteFile takes no folder, and none that another program has open.
-  if (!host || entryAt(*host) != Entry::File || hostReadOnly(*host) ||
-      holderOf(*host) != Holder::None)
+  // DeleteFile takes no folder, and none that another program has open without sharing its
+  // deletion; one that does keeps the file and its name until it lets go.
+  if (!host || entryAt(*host) != Entry::File || hostReadOnly(*host) || deletePending(*host))
     return false;
+  if (const Holder holder = holderOf(*host); holder != Holder::None) {
+    if (holder != Holder::SharingDelete || !step()) return false;
+    deleted_.insert(hostKey(*host));
+    events_.emit("file-delete " + relativeName(*host));
+    return true;
+  }
   const std::uint64_t size = sizeAt(*host);
   std::error_code ec;
   if (!step() || !fs::remove(*host, ec)) return false;
@@ -306,10 +338,14 @@ bool SimFiles::moveFile(const std::string& from, const std::string& to) {
   // A rename changes both folders; another program's open denies it, as a read-only target
   // denies the replacement.
   const Entry existing = entryAt(*target);
+  const Holder sourceHolder = holderOf(*source);
   if (existing == Entry::Other || hostReadOnly(parentOf(*source)) ||
-      hostReadOnly(parentOf(*target)) || holderOf(*source) != Holder::None)
+      hostReadOnly(parentOf(*target)) || deletePending(*source) ||
+      (sourceHolder != Holder::None && sourceHolder != Holder::SharingDelete))
     return false;
-  if (existing == Entry::File && (hostReadOnly(*target) || holderOf(*target) != Holder::None))
+  // An open file is never replaced, whatever it shares.
+  if (existing == Entry::File && (hostReadOnly(*target) || holderOf(*target) != Holder::None ||
+                                  deletePending(*target)))
     return false;
   const std::uint64_t replaced = existing == Entry::File ? sizeAt(*target) : 0;
   std::error_code ec;
@@ -317,8 +353,13 @@ bool SimFiles::moveFile(const std::string& from, const std::string& to) {
   fs::rename(*source, *target, ec);
   if (ec) return false;
   if (diskFree_) *diskFree_ += replaced;
-  // The attribute goes with the file.
+  // The attribute goes with the file, and so does an open that shares its renaming.
   if (readOnly_.erase(hostKey(*source))) readOnly_.insert(hostKey(*target));
+  if (const auto held = held_.find(hostKey(*source)); held != held_.end()) {
+    const Share share = held->second;
+    held_.erase(held);
+    held_[hostKey(*target)] = share;
+  }
   events_.emit("file-move " + relativeName(*source) + " " + relativeName(*target));
   return true;
 }
@@ -368,7 +409,8 @@ std::optional<std::string> SimFiles::readHostFile(const std::string& path, bool 
   auto host = realHostPath(path);
   if (!host || entryAt(*host) != Entry::File) return std::nullopt;
   Holder holder = holderOf(*host);
-  if (holder == Holder::Exclusive || (exclusive && holder != Holder::None)) return std::nullopt;
+  if (holder == Holder::Exclusive || (exclusive && holder != Holder::None) || deletePending(*host))
+    return std::nullopt;
   std::ifstream in(*host, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream s;
@@ -494,13 +536,13 @@ bool SimFiles::writeFile(const std::string& path, std::string_view data) {
   if (!found) return false;
   const std::string host = *found;
   const Entry entry = entryAt(host);
-  if (entry == Entry::Other || hostReadOnly(host)) return false;
+  if (entry == Entry::Other || hostReadOnly(host) || deletePending(host)) return false;
   // Where the replacement is refused, the file is written where it stands: shared with a
   // holder that lets others write; a missing one is made there (its temporary name may be
   // the one refused, as a name past the folder's length limit is), in a folder that takes a
   // new file.
   const auto inPlace = [&]() -> bool {
-    if (holderOf(host) == Holder::Exclusive ||
+    if ((holderOf(host) != Holder::None && holderOf(host) != Holder::Sharing) ||
         (entry != Entry::File && hostReadOnly(parentOf(host))) ||
         !writeHostInPlace(host, data, true))
       return false;
@@ -548,7 +590,7 @@ bool SimFiles::overwriteFile(const std::string& path, std::string_view data) {
   const Entry entry = entryAt(host);
   const bool exists = entry == Entry::File;
   if (entry == Entry::Other || hostReadOnly(host) || (!exists && hostReadOnly(parentOf(host))) ||
-      holderOf(host) != Holder::None)
+      holderOf(host) != Holder::None || deletePending(host))
     return false;
   const std::uint64_t oldSize = exists ? sizeAt(host) : 0;
   // What lies beyond the new data is kept.

@@ -26,11 +26,24 @@ class SimFiles : public plat::Files {
 
   // --- Scenario controls ---------------------------------------------------------------
   void setReadOnly(const std::string& path, bool readOnly);
-  // Another program holds the file open. `shared`: it lets others read and write the file
-  // meanwhile, so only an open without sharing fails; otherwise nothing else opens it. Either
-  // way the file can be neither deleted nor replaced until it is released.
-  void holdFile(const std::string& path, bool shared);
+  // How another program's open of a file shares it with others.
+  enum class Share {
+    none,       // nothing else opens the file
+    readWrite,  // others may read and write it; only an open without sharing fails
+    // others may read it, rename it and delete it: a delete succeeds, but the name stays
+    // (nothing opens it any more) until the holder lets go; a rename takes the open along
+    readDelete,
+  };
+  // Another program holds the file open. Held in any way, it cannot be replaced, and but for
+  // `readDelete` neither deleted nor renamed, until it is released.
+  void holdFile(const std::string& path, Share share);
+  void holdFile(const std::string& path, bool shared) {
+    holdFile(path, shared ? Share::readWrite : Share::none);
+  }
+  // The holder lets go; a file deleted meanwhile goes with its name now.
   void releaseFile(const std::string& path);
+  // Every holder lets go, wherever a rename took its file.
+  void releaseAllFiles();
   bool isHeld(const std::string& path) const;
   // Sets a file's last-write time (another program's touch); false for no file.
   bool setFileTime(const std::string& path, const plat::LocalTime& time);
@@ -88,8 +101,9 @@ class SimFiles : public plat::Files {
   std::string relativeName(const std::string& hostPath) const;
   std::string keyOf(const std::string& path) const;
   bool hostReadOnly(const std::string& host) const;
-  enum class Holder { None, Sharing, Exclusive };  // another program's open of a file
+  enum class Holder { None, Sharing, Exclusive, SharingDelete };  // another program's open
   Holder holderOf(const std::string& host) const;
+  bool deletePending(const std::string& host) const;
   std::optional<std::string> readHostFile(const std::string& path, bool exclusive);
   void stampWrite(const std::string& host);
   bool step();  // false, and the step not taken, once the program was killed
@@ -101,7 +115,8 @@ class SimFiles : public plat::Files {
   std::string programDir_;
   std::function<plat::LocalTime()> now_;
   std::set<std::string> readOnly_;
-  std::map<std::string, bool> held_;  // host key -> the holder shares reading and writing
+  std::map<std::string, Share> held_;  // host key -> how its holder shares it
+  std::set<std::string> deleted_;      // held files deleted, their names kept till released
   std::optional<std::uint64_t> diskFree_;
   std::optional<int> stepsLeft_;
   bool killed_ = false;

@@ -8,7 +8,10 @@ SimPlatform::SimPlatform(std::string programDir)
       SimInput(static_cast<EventLog&>(*this)),
       SimFiles(static_cast<EventLog&>(*this), std::move(programDir),
                [this] { return localTime(); }),
-      SimDialogs(static_cast<EventLog&>(*this)),
+      SimDialogs(static_cast<EventLog&>(*this),
+                 [this](const std::string& path) {
+                   return static_cast<plat::Files&>(*this).fileExists(path);
+                 }),
       SimSystem(static_cast<EventLog&>(*this)) {}
 
 plat::Platform SimPlatform::platform() {
