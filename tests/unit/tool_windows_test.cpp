@@ -503,7 +503,8 @@ TEST_F(PlaylistWindowTest, AFailedLoadOrSaveKeepsTheWindowAndTheFiles) {
   auto cannotOpen = [](const std::string& file) { return "Cannot open file \"" + file + "\""; };
   auto unableToWrite = [](const std::string& file) { return "Unable to write to " + file + "."; };
   const Case cases[] = {
-      {"open: no path file", Fault::pathsMissing, true, cannotOpen(otherPaths)},
+      // The Open dialog takes only a file that is there: nothing opens, nothing to tell.
+      {"open: no path file", Fault::pathsMissing, true, ""},
       {"open: another program holds the path file", Fault::pathsHeld, true, cannotOpen(otherPaths)},
       {"open: no index beside it", Fault::indexMissing, true, cannotOpen(otherIndex)},
       {"open: another program holds the index", Fault::indexHeld, true, cannotOpen(otherIndex)},
@@ -542,7 +543,8 @@ TEST_F(PlaylistWindowTest, AFailedLoadOrSaveKeepsTheWindowAndTheFiles) {
     } else {
       playfrm->get<ui::SpeedButton>("savebtn").userClick();
     }
-    EXPECT_EQ(boxes(), (Lines{"msgbox \"Quarnel\" " + sim::quoted(c.box) + " -> ok"}));
+    EXPECT_EQ(boxes(),
+              c.box.empty() ? Lines{} : Lines{"msgbox \"Quarnel\" " + sim::quoted(c.box) + " -> ok"});
     sim_->releaseFile(heldPaths);
     sim_->releaseFile(heldIndex);
     sim_->setReadOnly(paths, false);

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "files_decorator.h"
 #include "pair_cell.h"
 #include "sim_fixture.h"
 #include "tools/playlist/usertracks.h"
@@ -138,6 +139,27 @@ TEST(UserTracks, ABackslashTheWriterDidNotAddStays) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     const auto one = encodeUserTracks({names[i]}, 1252);
     EXPECT_EQ(decodeUserTracks(one.paths, one.index, 1252), Tracks{readBack[i]}) << names[i];
+  }
+}
+
+// From below: an 8-bit file another tool wrote holds each name as it is, its backslashes not
+// doubled. A lone last backslash stays; only a last run of exactly two loses one.
+TEST(UserTracks, ANameAnotherToolWroteKeepsItsLoneBackslash) {
+  const struct {
+    std::string written, read;
+  } cases[] = {
+      {"C:\\Music\\a.mp3", "C:\\Music\\a.mp3"},
+      {"C:\\a.mp3", "C:\\a.mp3"},
+      {"\\a.mp3", "\\a.mp3"},
+      {"a.mp3", "a.mp3"},
+      {"C:\\Music\\\\a.mp3", "C:\\Music\\a.mp3"},
+      {"C:\\Music\\\\\\a.mp3", "C:\\Music\\\\\\a.mp3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    const auto length = static_cast<std::int32_t>(c.written.size());
+    EXPECT_EQ(decodeUserTracks(c.written + "x.ogg", record(0, length, 4) + record(length, 5, 1), 1252),
+              (Tracks{c.read, "x.ogg"}));
   }
 }
 
@@ -586,51 +608,184 @@ TEST_F(UserTrackPair, ASaveDoesNotStartOverAPairItCannotSettle) {
   EXPECT_EQ(report(faults), "");
 }
 
-// The marker alone decides: beside the old files set aside and the new ones written, a whole
-// marker naming the path file completes the new pair; one cut short, empty, or naming no file
-// of the folder puts the old pair back. One naming another path file of the folder (which
-// shares the index) completes that one's pair.
-TEST_F(UserTrackPair, TheMarkerDecidesWhichPairIsWhole) {
-  const auto a = encodeUserTracks(kA, 1252), c = encodeUserTracks(kC, 1252);
-  const Folder halfDone = {{"sa-ufiles.dat.old~", a.paths},  {"sa-utrax.dat.old~", a.index},
-                           {"sa-ufiles.dat.new~", c.paths},  {"sa-utrax.dat.new~", c.index}};
+// A marker as a save writes it: the path file's name, then the length and the FNV-1a
+// checksum (64 bits, in hexadecimal) of the new path file and of the new index, a line each.
+std::string markerFor(const std::string& name, const std::string& paths, const std::string& index) {
+  const auto line = [](const std::string& bytes) {
+    std::uint64_t sum = 0xCBF29CE484222325ull;
+    for (unsigned char b : bytes) sum = (sum ^ b) * 0x100000001B3ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(sum));
+    return std::to_string(bytes.size()) + " " + hex + "\n";
+  };
+  return name + "\n" + line(paths) + line(index);
+}
+
+// Beside the old pair under its names and the new files written, only a whole marker of this
+// path file that gives both new files commits them; anything else (cut short, an earlier
+// build's, another save's files, a name that leads out of the folder) leaves the old pair.
+TEST_F(UserTrackPair, OnlyAMarkerOfTheseFilesCommitsThem) {
+  const auto a = encodeUserTracks(kA, 1252), c = encodeUserTracks(kC, 1252),
+             d = encodeUserTracks(kD, 1252);
+  const std::string whole = markerFor("sa-ufiles.dat", c.paths, c.index);
+  Folder halfDone = pairOf(kA);
+  halfDone["sa-ufiles.dat.new~"] = c.paths;
+  halfDone["sa-utrax.dat.new~"] = c.index;
   const struct {
     std::optional<std::string> marker;
     const Tracks& loaded;
   } cases[] = {
       {std::nullopt, kA},
-      {"sa-ufiles.dat\n", kC},
-      {"sa-ufiles.dat", kA},
-      {"sa-ufi", kA},
+      {whole, kC},
+      {markerFor("SA-UFILES.DAT", c.paths, c.index), kC},  // names differ in case only
+      {whole.substr(0, whole.size() - 1), kA},
+      {whole.substr(0, whole.size() / 2), kA},
+      {whole + whole, kA},
       {"", kA},
       {"\n", kA},
-      {"sa-ufiles.dat\nsa-ufiles.dat\n", kA},
-      {"..\\sa-ufiles.dat\n", kA},
-      {"C:sa-ufiles.dat\n", kA},
-      {std::string("sa-ufiles.dat\0\n", 15), kA},
+      {"sa-ufiles.dat\n", kA},  // the build before's, with nothing set aside
+      {markerFor("sa-ufiles.dat", d.paths, d.index), kA},
+      {markerFor("sa-ufiles.dat", c.paths, d.index), kA},
+      {markerFor("sa-ufiles.dat", c.paths + "x", c.index), kA},
+      {markerFor("other.dat", c.paths, c.index), kA},
+      {markerFor("..\\sa-ufiles.dat", c.paths, c.index), kA},
+      {markerFor("../sa-ufiles.dat", c.paths, c.index), kA},
+      {markerFor("C:sa-ufiles.dat", c.paths, c.index), kA},
+      {markerFor(std::string("sa-ufiles.dat\0", 14), c.paths, c.index), kA},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.marker ? testing::PrintToString(*c.marker) : "no marker");
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.marker ? testing::PrintToString(*k.marker) : "no marker");
     Folder state = halfDone;
-    if (c.marker) state["sa-utrax.dat.commit~"] = *c.marker;
+    if (k.marker) state["sa-utrax.dat.commit~"] = *k.marker;
     restore(state);
-    EXPECT_EQ(quarnel::loadUserTracks(kPaths), c.loaded);
-    EXPECT_EQ(snapshot(), pairOf(c.loaded));
+    EXPECT_EQ(quarnel::loadUserTracks(kPaths), k.loaded);
+    EXPECT_EQ(snapshot(), pairOf(k.loaded));
   }
+  // Killed after one new file took its name: the marker carries the other one through.
+  restore({{"sa-ufiles.dat", c.paths},
+           {"sa-utrax.dat", a.index},
+           {"sa-utrax.dat.new~", c.index},
+           {"sa-utrax.dat.commit~", whole}});
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), kC);
+  EXPECT_EQ(snapshot(), pairOf(kC));
+}
 
-  // Another path file's pair committed: its own save completed, its index with it.
-  const auto d = encodeUserTracks(kD, 1252);
-  restore({{"sa-ufiles.dat", a.paths},
-           {"other.dat.old~", c.paths},
-           {"sa-utrax.dat.old~", a.index},
-           {"other.dat.new~", d.paths},
-           {"sa-utrax.dat.new~", d.index},
-           {"sa-utrax.dat.commit~", "other.dat\n"}});
-  EXPECT_EQ(quarnel::settleUserTracks(kPaths), std::nullopt);
+// A marker naming a file outside its folder moves and deletes nothing there, whatever lies
+// there for it to find.
+TEST_F(UserTrackPair, AMarkerNamesAFileOfItsOwnFolderOnly) {
+  const auto c = encodeUserTracks(kC, 1252);
+  const std::filesystem::path up = folder().parent_path();
+  const Folder outside = {{"notes.txt", "the player's notes"},
+                          {"notes.txt.new~", c.paths},
+                          {"notes.txt.old~", "older notes"}};
+  for (const std::string& name :
+       {std::string("../notes.txt"), std::string("..\\notes.txt"), std::string("/notes.txt"),
+        std::string("C:\\notes.txt"), std::string("C:notes.txt"), std::string(".."),
+        std::string(5000, 'n')}) {
+    SCOPED_TRACE(name.substr(0, 40));
+    for (const auto& [file, bytes] : outside) std::ofstream(up / file, std::ios::binary) << bytes;
+    Folder state = pairOf(kA);
+    state["sa-utrax.dat.new~"] = c.index;
+    state["sa-utrax.dat.commit~"] = markerFor(name, c.paths, c.index);
+    restore(state);
+    EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
+    EXPECT_EQ(snapshot(), pairOf(kA));
+    for (const auto& [file, bytes] : outside) {
+      std::ifstream in(up / file, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << file;
+    }
+  }
+}
+
+// Another path file of the folder shares the index and so the marker. Its committed change
+// is its own business: this pair's files stay as they are, this pair loads as its names hold
+// it, a save of it is refused while the change stands, and the other path file's Open
+// carries the change through. A stale marker of it (its files are not there) commits
+// nothing; held by a program that shares its deletion, it keeps a save from committing,
+// and the save says so and leaves the old pair.
+TEST_F(UserTrackPair, AnotherPathFilesMarkerIsItsOwnBusiness) {
+  const auto a = encodeUserTracks(kA, 1252), b = encodeUserTracks(kB, 1252),
+             d = encodeUserTracks(kD, 1252);
+  const std::string other = "C:\\User Files\\other.dat";
+  Folder pending = pairOf(kA);
+  pending["other.dat"] = b.paths;
+  pending["other.dat.new~"] = d.paths;
+  pending["sa-utrax.dat.new~"] = d.index;
+  pending["sa-utrax.dat.commit~"] = markerFor("other.dat", d.paths, d.index);
+  restore(pending);
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
+  EXPECT_EQ(snapshot(), pending);
+  EXPECT_FALSE(saved(kC));
+  EXPECT_EQ(lastError, "Unable to write to " + kIndex);
+  EXPECT_EQ(snapshot(), pending);
+  EXPECT_EQ(quarnel::loadUserTracks(other), kD);
   EXPECT_EQ(snapshot(), (Folder{{"sa-ufiles.dat", a.paths},
                                 {"other.dat", d.paths},
                                 {"sa-utrax.dat", d.index}}));
-  EXPECT_EQ(quarnel::loadUserTracks("C:\\User Files\\other.dat"), kD);
+
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "the stale marker held, sharing its deletion" : "the stale marker");
+    Folder stale = pairOf(kA);
+    stale["other.dat"] = b.paths;
+    stale["sa-utrax.dat.commit~"] = "other.dat\n";
+    restore(stale);
+    if (held) sim_->holdFile(kIndex + ".commit~", sim::SimFiles::Share::readDelete);
+    lastError.clear();
+    EXPECT_EQ(saved(kC), !held);
+    if (held) {
+      EXPECT_EQ(lastError, "Unable to write to " + kIndex);
+      EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
+      sim_->releaseFile(kIndex + ".commit~");
+    }
+    Folder after = pairOf(held ? kA : kC);
+    after["other.dat"] = b.paths;
+    EXPECT_EQ(snapshot(), after);
+    EXPECT_EQ(quarnel::loadUserTracks(kPaths), held ? kA : kC);
+  }
+}
+
+// A save says it saved only when its new pair stands under both names: a marker that does
+// not read back as written, or a new file that cannot take its name after the commit, is
+// told, and the list stays unsaved. A commit that stands is carried through at the next
+// load once the name is free.
+TEST_F(UserTrackPair, ASaveThatDidNotCommitOrCompleteIsNotDone) {
+  struct Refusing : test::FilesDecorator {
+    using FilesDecorator::FilesDecorator;
+    std::string refusedMove, unreadable;
+    bool moveFile(const std::string& from, const std::string& to) override {
+      return to != refusedMove && FilesDecorator::moveFile(from, to);
+    }
+    std::optional<std::string> readFile(const std::string& path) override {
+      if (path == unreadable) return std::nullopt;
+      return FilesDecorator::readFile(path);
+    }
+  };
+  const struct {
+    const char* what;
+    std::string refusedMove, unreadable;
+    const Tracks& thenLoaded;
+  } cases[] = {
+      {"the marker does not read back", "", kIndex + ".commit~", kA},
+      {"the path file does not take its name", kPaths, "", kC},
+      {"the index does not take its name", kIndex, "", kC},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    restore(pairOf(kA));
+    Refusing refusing(*plat::current().files);
+    refusing.refusedMove = c.refusedMove;
+    refusing.unreadable = c.unreadable;
+    const plat::Platform real = plat::current();
+    plat::Platform p = real;
+    p.files = &refusing;
+    plat::install(p);
+    lastError.clear();
+    EXPECT_FALSE(saved(kC));
+    plat::install(real);
+    EXPECT_EQ(lastError, "Unable to write to " + (c.refusedMove.empty() ? kIndex : c.refusedMove));
+    EXPECT_EQ(quarnel::loadUserTracks(kPaths), c.thenLoaded);
+    EXPECT_EQ(snapshot(), pairOf(c.thenLoaded));
+  }
 }
 
 // Beside a whole pair, whatever a save of this or an earlier build left (the platform's cut
@@ -646,22 +801,6 @@ TEST_F(UserTrackPair, LeftoversBesideAWholePairGo) {
   restore(state);
   EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
   EXPECT_EQ(snapshot(), pairOf(kA));
-}
-
-// A committed pair whose old index is held while the index has no new file to take its
-// name: the old index does not go, so the marker stays, and once it is let go the pair is
-// completed without it; it never comes back beside the new path file.
-TEST_F(UserTrackPair, AnOldFileThatDoesNotGoBesideAMissingNameKeepsTheMarker) {
-  const auto a = encodeUserTracks(kA, 1252), c = encodeUserTracks(kC, 1252);
-  restore({{"sa-ufiles.dat", c.paths},
-           {"sa-utrax.dat.old~", a.index},
-           {"sa-utrax.dat.commit~", "sa-ufiles.dat\n"}});
-  sim_->holdFile(kIndex + ".old~", false);
-  EXPECT_EQ(quarnel::settleUserTracks(kPaths), kIndex);
-  EXPECT_TRUE(plat::files().fileExists(kIndex + ".commit~"));
-  sim_->releaseFile(kIndex + ".old~");
-  EXPECT_EQ(quarnel::settleUserTracks(kPaths), std::nullopt);
-  EXPECT_EQ(snapshot(), (Folder{{"sa-ufiles.dat", c.paths}}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wstr.h"
+#include "files_decorator.h"
 #include "pair_cell.h"
 #include "standin_process.h"
 #include "tools/playlist/usertracks.h"
@@ -29,48 +30,33 @@ using Folder = std::map<std::string, std::string>;
 
 // The platform's files, killed after a number of further calls that change the disk: from
 // then on each such call does nothing and fails, as the calls of a killed program never come.
-class KilledFiles : public plat::Files {
+class KilledFiles : public ::test::FilesDecorator {
  public:
-  explicit KilledFiles(plat::Files& real) : real_(real) {}
+  using FilesDecorator::FilesDecorator;
   void killAfter(std::optional<int> steps) {
     stepsLeft_ = steps;
     killed_ = false;
   }
   bool killed() const { return killed_; }
 
-  bool fileExists(const std::string& p) override { return real_.fileExists(p); }
-  bool directoryExists(const std::string& p) override { return real_.directoryExists(p); }
-  bool createDirectory(const std::string& p) override { return step() && real_.createDirectory(p); }
-  bool deleteFile(const std::string& p) override { return step() && real_.deleteFile(p); }
-  std::optional<std::uint64_t> fileSize(const std::string& p) override { return real_.fileSize(p); }
-  std::optional<std::string> readFile(const std::string& p) override { return real_.readFile(p); }
-  std::optional<std::string> readFileExclusive(const std::string& p) override {
-    return real_.readFileExclusive(p);
+  bool createDirectory(const std::string& p) override {
+    return step() && FilesDecorator::createDirectory(p);
   }
+  bool deleteFile(const std::string& p) override { return step() && FilesDecorator::deleteFile(p); }
   bool writeFile(const std::string& p, std::string_view d) override {
-    return step() && real_.writeFile(p, d);
+    return step() && FilesDecorator::writeFile(p, d);
   }
   bool overwriteFile(const std::string& p, std::string_view d) override {
-    return step() && real_.overwriteFile(p, d);
+    return step() && FilesDecorator::overwriteFile(p, d);
   }
-  bool isReadOnly(const std::string& p) override { return real_.isReadOnly(p); }
   bool setNormalAttributes(const std::string& p) override {
-    return step() && real_.setNormalAttributes(p);
+    return step() && FilesDecorator::setNormalAttributes(p);
   }
   bool moveFile(const std::string& f, const std::string& t) override {
-    return step() && real_.moveFile(f, t);
+    return step() && FilesDecorator::moveFile(f, t);
   }
-  std::optional<std::vector<plat::FolderEntry>> listFolder(const std::string& p) override {
-    return real_.listFolder(p);
-  }
-  std::string currentDirectory() override { return real_.currentDirectory(); }
-  std::string programDirectory() override { return real_.programDirectory(); }
-  std::string programPath() override { return real_.programPath(); }
   bool copyFile(const std::string& f, const std::string& t, bool e) override {
-    return step() && real_.copyFile(f, t, e);
-  }
-  std::vector<std::string> listFiles(const std::string& d, const std::string& m) override {
-    return real_.listFiles(d, m);
+    return step() && FilesDecorator::copyFile(f, t, e);
   }
 
  private:
@@ -83,7 +69,6 @@ class KilledFiles : public plat::Files {
     --*stepsLeft_;
     return true;
   }
-  plat::Files& real_;
   std::optional<int> stepsLeft_;
   bool killed_ = false;
 };
@@ -186,17 +171,17 @@ class WinUserTrackPair : public testing::Test {
   const Tracks& kB = ::test::kPairB;
   const Tracks& kC = ::test::kPairC;
   const Tracks& kD = ::test::kPairD;
+  std::string lastError_;
 
  private:
   plat::Platform real_;
   KilledFiles killable_{*plat::current().files};
-  std::string lastError_;
 };
 
-// The worst cells of the simulated disk's table on the real platform: either file held with
-// each of the eight share modes (or neither) while a save runs over a whole pair, killed
-// between each two of its calls or not at all, and over each state an earlier killed save
-// left, not killed.
+// The worst cells of the simulated disk's table on the real platform: each file of the folder
+// (the pair's, the marker, every leftover) held with each of the eight share modes (or none)
+// while a save runs over a whole pair, killed between each two of its calls or not at all,
+// and over each state an earlier killed save left, not killed.
 TEST_F(WinUserTrackPair, AHeldFileOrAKillLeavesTheOldPairOrTheNew) {
   const std::vector<Folder> earlier = earlierStates();
   ASSERT_GT(earlier.size(), 2u);
@@ -204,13 +189,16 @@ TEST_F(WinUserTrackPair, AHeldFileOrAKillLeavesTheOldPairOrTheNew) {
     std::string what, file;
     std::optional<DWORD> share;
   };
-  std::vector<Holder> holders = {{"no holder", "", std::nullopt}};
-  for (const auto& [name, file] : {std::pair{"the path file", paths_}, {"the index", index_}})
-    for (DWORD share = 0; share <= (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE); ++share)
-      holders.push_back({std::string(name) + " held, share mode " + std::to_string(share), file, share});
   int cells = 0;
   std::vector<std::string> faults;
   for (std::size_t e = 0; e < earlier.size(); ++e) {
+    // Each file of the state held (the pair's, the marker and every leftover), in each of the
+    // eight share modes.
+    std::vector<Holder> holders = {{"no holder", "", std::nullopt}};
+    for (const auto& [name, bytes] : earlier[e])
+      for (DWORD share = 0; share <= (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE); ++share)
+        holders.push_back({name + " held, share mode " + std::to_string(share),
+                           folder_ + "\\" + name, share});
     restore(earlier[e]);
     const std::optional<Tracks> before = quarnel::loadUserTracks(paths_);
     if (!(before == kA || before == kB) || snapshot() != pairOf(before.value_or(Tracks{}))) {
@@ -229,6 +217,42 @@ TEST_F(WinUserTrackPair, AHeldFileOrAKillLeavesTheOldPairOrTheNew) {
   }
   std::printf("pair table under Wine: %d cells over %zu earlier states\n", cells, earlier.size());
   EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// Another program holds a stale marker of another path file of the folder for reading and
+// shares its deletion, as a scanner does: the delete of it seems to succeed, but its name
+// stays, so no marker of this save can be written. The save says so and the old pair stays
+// whole; the other path file is never touched. Let go, the next save goes through.
+TEST_F(WinUserTrackPair, AHeldStaleMarkerOfAnotherPathFileKeepsTheOldPairAndIsTold) {
+  restore({});
+  ASSERT_TRUE(saved(kA));
+  const std::string other = folder_ + "\\other.dat", marker = index_ + ".commit~";
+  real().writeFile(other, "other's own bytes");
+  real().writeFile(marker, "other.dat\n");
+  Folder before = snapshot();
+  for (const DWORD share : {DWORD{FILE_SHARE_READ | FILE_SHARE_DELETE},
+                            DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE}}) {
+    SCOPED_TRACE("share mode " + std::to_string(share));
+    restore(before);
+    plat::win32::KernelHandle holder(CreateFileW(widen(marker).c_str(), GENERIC_READ, share,
+                                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                                 nullptr));
+    ASSERT_TRUE(holder);
+    EXPECT_FALSE(saved(kC));
+    EXPECT_EQ(lastError_, "Unable to write to " + index_);
+    holder.reset();
+    Folder left = snapshot();
+    left.erase("sa-utrax.dat.commit~");  // gone with its holder once deleted
+    Folder expected = pairOf(kA);
+    expected["other.dat"] = "other's own bytes";
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(quarnel::loadUserTracks(paths_), kA);
+  }
+  restore(before);
+  ASSERT_TRUE(saved(kC));
+  Folder expected = pairOf(kC);
+  expected["other.dat"] = "other's own bytes";
+  EXPECT_EQ(snapshot(), expected);
 }
 
 }  // namespace

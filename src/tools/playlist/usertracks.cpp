@@ -1,6 +1,8 @@
 #include "tools/playlist/usertracks.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -131,18 +133,24 @@ std::optional<std::vector<std::string>> decodeUserTracks(std::string_view paths,
 
 namespace {
 
-// The pair is saved as one change whose state the folder always tells. The new files are
-// written whole beside their names (".new~"), the old ones step aside (".old~"), and only
-// then the marker beside the index (".commit~": the path file's name and a line end) commits
-// the new pair; the new files take their names, the old ones go, and the marker goes last.
-// Whatever stops a save on the way (a kill, a file another program holds), the next save or
-// load finishes from what lies there: with a whole marker it completes the new pair, without
-// one it puts the old files back and drops the new ones. Every step may be taken again.
+// The pair is saved as one change, and its two names always hold a whole file each. The new
+// files are written whole beside their names (".new~"); the marker beside the index
+// (".commit~") then commits them: it names the path file and the length and checksum of
+// both new files, so it commits no file but those its own save wrote, and the save counts
+// it only once it reads back as written. Then each new file takes its name in one step,
+// replacing the old one, and the marker goes last. Whoever opens the pair next (the
+// program's start for the game's own folder, an Open, a Save) settles what a stopped save
+// left: a marker whose files are there carries them through, anything else beside the pair
+// goes. Every step may be taken again.
 constexpr std::string_view kNewSuffix = ".new~";
-constexpr std::string_view kOldSuffix = ".old~";
 constexpr std::string_view kCommitSuffix = ".commit~";
+// An earlier build set the old files aside under this name before its commit.
+constexpr std::string_view kOldSuffix = ".old~";
 // What the platform's own write leaves of a file when it is cut short.
 constexpr std::string_view kTempSuffix = ".tmp~";
+// A marker is a few short lines; anything longer is none of ours.
+constexpr std::size_t kMaxMarkerBytes = 1024;
+constexpr std::size_t kMaxFileNameChars = 255;
 
 struct PairFile {
   std::string name, fresh, old;
@@ -167,92 +175,214 @@ Pair pairOf(const std::string& pathFile) {
   return {pairFile(pathFile), pairFile(index), index + std::string(kCommitSuffix)};
 }
 
-std::string markerText(const std::string& pathFile) {
-  return pathFile.substr(fileFolder(pathFile).size()) + "\n";
+std::string nameInFolder(const std::string& pathFile) {
+  return pathFile.substr(fileFolder(pathFile).size());
+}
+
+// What a marker commits: a file of the length and checksum it gives.
+struct Committed {
+  std::uint64_t size = 0, sum = 0;
+  bool matches(std::string_view bytes) const;
+};
+
+std::uint64_t checksum(std::string_view bytes) {  // FNV-1a, 64 bits
+  std::uint64_t sum = 0xCBF29CE484222325ull;
+  for (unsigned char b : bytes) sum = (sum ^ b) * 0x100000001B3ull;
+  return sum;
+}
+
+bool Committed::matches(std::string_view bytes) const {
+  return bytes.size() == size && checksum(bytes) == sum;
 }
 
 struct Commit {
-  enum State { none, committed, unreadable } state = none;
-  std::string pathFile;  // whose new pair it commits
+  std::string pathName;  // the path file, a file of the marker's own folder
+  Committed paths, index;
 };
 
-Commit readCommit(plat::Files& files, const std::string& pathFile, const Pair& pair) {
-  if (!files.fileExists(pair.marker)) return {};
-  const std::optional<std::string> text = files.readFile(pair.marker);
-  if (!text) return {Commit::unreadable};
-  // A marker cut short before its line end, or none of ours, commits nothing.
-  const std::size_t end = text->find('\n');
-  if (end == 0 || end == std::string::npos || end + 1 != text->size() ||
-      text->find_first_of(std::string_view("\\:\0", 3)) != std::string::npos)
-    return {};
-  return {Commit::committed, fileFolder(pathFile) + text->substr(0, end)};
+std::string committedLine(std::string_view bytes) {
+  char sum[17];
+  std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(checksum(bytes)));
+  return std::to_string(bytes.size()) + " " + sum + "\n";
 }
 
-void deleteIfThere(plat::Files& files, const std::string& name) {
-  if (files.fileExists(name)) files.deleteFile(name);
+std::string markerText(const std::string& pathFile, const UserTrackFiles& data) {
+  return nameInFolder(pathFile) + "\n" + committedLine(data.paths) + committedLine(data.index);
 }
 
-bool gone(plat::Files& files, const std::string& name) {
-  return !files.fileExists(name) || files.deleteFile(name);
+// A name the marker may give: one file of its own folder, nothing that leads elsewhere.
+bool fileOfTheFolder(std::string_view name) {
+  if (name.empty() || name == "." || name == ".." || name.back() == '.' || name.back() == ' ' ||
+      ui::codePointCount(name) > kMaxFileNameChars)
+    return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 ||
+           std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
+  });
 }
 
-// The committed pair completed: each new file takes its name (free since its old file
-// stepped aside), then the old files go, and the marker last. An old file that does not go
-// beside its completed file (a holder that shares deletion keeps its name till it lets go)
-// is dropped the next time; one without a file of its name would be put back once the
-// marker is gone, so it keeps the marker. The file that stopped it, if any.
-std::optional<std::string> completeNew(plat::Files& files, const Pair& pair) {
-  for (const PairFile* f : {&pair.paths, &pair.index})
-    if (files.fileExists(f->fresh) && !files.moveFile(f->fresh, f->name)) return f->name;
-  for (const PairFile* f : {&pair.paths, &pair.index})
-    if (!gone(files, f->old) && !files.fileExists(f->name)) return f->name;
-  if (!gone(files, pair.marker)) return pair.index.name;
-  return std::nullopt;
+std::optional<Committed> committedOf(std::string_view line) {
+  const std::size_t blank = line.find(' ');
+  if (blank == std::string_view::npos || line.size() - blank - 1 != 16) return std::nullopt;
+  Committed c;
+  const std::string_view size = line.substr(0, blank), sum = line.substr(blank + 1);
+  if (size.empty() || size.size() > 12 ||
+      std::from_chars(size.data(), size.data() + size.size(), c.size).ptr != size.data() + size.size())
+    return std::nullopt;
+  if (std::from_chars(sum.data(), sum.data() + sum.size(), c.sum, 16).ptr != sum.data() + sum.size())
+    return std::nullopt;
+  return c;
 }
 
-// The old pair put back: a marker that commits nothing goes first, each old file takes its
-// name again where that is free (beside a file of its name it is a completed pair's and
-// goes), and the new files go. The file that stopped it, if any.
-std::optional<std::string> restoreOld(plat::Files& files, const Pair& pair) {
-  if (!gone(files, pair.marker)) return pair.index.name;
-  for (const PairFile* f : {&pair.paths, &pair.index}) {
-    if (!files.fileExists(f->old)) continue;
-    if (files.fileExists(f->name))
-      files.deleteFile(f->old);
-    else if (!files.moveFile(f->old, f->name))
-      return f->name;
+// The marker's commit; nothing for a marker cut short, of an earlier build or none of ours.
+std::optional<Commit> commitOf(std::string_view text) {
+  if (text.size() > kMaxMarkerBytes) return std::nullopt;
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
   }
-  // Without a marker they are nobody's pair: one that does not go is written over.
-  for (const PairFile* f : {&pair.paths, &pair.index}) deleteIfThere(files, f->fresh);
+  if (lines.size() != 3 || !fileOfTheFolder(lines[0])) return std::nullopt;
+  const std::optional<Committed> paths = committedOf(lines[1]), index = committedOf(lines[2]);
+  if (!paths || !index) return std::nullopt;
+  return Commit{std::string(lines[0]), *paths, *index};
+}
+
+// Where one file of a committed pair stands.
+enum class Step {
+  done,     // its name holds the committed file
+  pending,  // its new file is the committed one, yet to take the name
+  unknown,  // a file that would tell cannot be read now (another program holds it)
+  foreign,  // neither is the committed file: the marker is not of these files
+};
+
+Step stepOf(plat::Files& files, const PairFile& f, const Committed& committed) {
+  const std::optional<std::string> name = files.readFile(f.name);
+  if (name && committed.matches(*name)) return Step::done;
+  const std::optional<std::string> fresh = files.readFile(f.fresh);
+  if (fresh && committed.matches(*fresh)) return Step::pending;
+  if ((!fresh && files.fileExists(f.fresh)) || (!name && files.fileExists(f.name)))
+    return Step::unknown;
+  return Step::foreign;
+}
+
+// A delete that leaves the name behind (a holder that shares deletion keeps it until it lets
+// go) is not done.
+bool gone(plat::Files& files, const std::string& name) {
+  if (files.fileExists(name)) files.deleteFile(name);
+  return !files.fileExists(name);
+}
+
+// Nothing but the player's own pair may be open while a file takes its name: an open file is
+// never replaced, and a new file another program holds may be other than the one committed.
+bool free(plat::Files& files, const std::string& name) {
+  return !files.isReadOnly(name) && !files.directoryExists(name) &&
+         (!files.fileExists(name) || files.readFileExclusive(name));
+}
+
+// The committed pair carried through: both names are checked first, so that neither takes
+// its new file while the other could not. The file that stopped it, if any.
+std::optional<std::string> complete(plat::Files& files, const Pair& pair, const Step (&steps)[2]) {
+  const PairFile* const both[] = {&pair.paths, &pair.index};
+  for (int i = 0; i < 2; ++i)
+    if (steps[i] == Step::pending && (!free(files, both[i]->name) || !free(files, both[i]->fresh)))
+      return both[i]->name;
+  for (int i = 0; i < 2; ++i)
+    if (steps[i] == Step::pending && !files.moveFile(both[i]->fresh, both[i]->name))
+      return both[i]->name;
   return std::nullopt;
 }
 
 struct Settled {
-  bool committed = false;            // the marker committed a new pair, now in place
-  std::optional<std::string> stuck;  // the file that kept the pair from being settled
+  enum State {
+    settled,  // the names hold a whole pair and nothing of a change stands beside it
+    whole,    // they do, but what stands beside it (held) keeps a save from starting
+    stuck,    // this path file's committed pair could not be carried through, or not be told
+  } state = settled;
+  bool committed = false;  // a marker of this path file committed the pair the names hold
+  std::string file;        // the file that kept it from being settled
 };
+
+// An earlier build's pair: its old files set aside go back to names left empty, and where its
+// marker names this path file, its new files take them first.
+std::optional<std::string> settleEarlierBuild(plat::Files& files, const Pair& pair,
+                                              bool committed) {
+  const PairFile* const both[] = {&pair.paths, &pair.index};
+  const auto empty = [&](const PairFile* f) { return !files.fileExists(f->name); };
+  if (committed) {
+    for (const PairFile* f : both)
+      if (empty(f) && files.fileExists(f->fresh) && !free(files, f->fresh)) return f->name;
+    for (const PairFile* f : both)
+      if (empty(f) && files.fileExists(f->fresh) && !files.moveFile(f->fresh, f->name))
+        return f->name;
+  }
+  for (const PairFile* f : both)
+    if (empty(f) && files.fileExists(f->old) && !files.moveFile(f->old, f->name)) return f->name;
+  return std::nullopt;
+}
 
 Settled settle(plat::Files& files, const std::string& pathFile) {
   const Pair pair = pairOf(pathFile);
-  const Commit commit = readCommit(files, pathFile, pair);
   Settled out;
-  if (commit.state == Commit::unreadable) {
-    out.stuck = pair.index.name;
+  const auto leave = [&](Settled::State state, const std::string& file) {
+    out.state = state;
+    out.file = file;
     return out;
+  };
+  bool earlierBuildCommit = false;
+  if (files.fileExists(pair.marker)) {
+    const std::optional<std::string> text = files.readFile(pair.marker);
+    // A marker that cannot be read may commit new files; without any, none is pending, and
+    // the names hold a whole pair whatever it says.
+    if (!text) {
+      const bool fresh = files.fileExists(pair.paths.fresh) || files.fileExists(pair.index.fresh);
+      return leave(fresh ? Settled::stuck : Settled::whole, pair.index.name);
+    }
+    if (const std::optional<Commit> commit = commitOf(*text)) {
+      const bool ours = ui::equalsNoCase(commit->pathName, nameInFolder(pathFile));
+      const Pair committed = ours ? pair : pairOf(fileFolder(pathFile) + commit->pathName);
+      const Step steps[] = {stepOf(files, committed.paths, commit->paths),
+                            stepOf(files, committed.index, commit->index)};
+      const bool foreign = steps[0] == Step::foreign || steps[1] == Step::foreign;
+      const bool unknown = steps[0] == Step::unknown || steps[1] == Step::unknown;
+      // Another path file's change is its own business: its pair is settled when it is
+      // opened, and no file of it moves for this one's sake.
+      if (!foreign && !ours) return leave(Settled::whole, pair.index.name);
+      if (!foreign && unknown) return leave(Settled::stuck, pair.index.name);
+      if (!foreign) {
+        if (const std::optional<std::string> stopped = complete(files, pair, steps))
+          return leave(Settled::stuck, *stopped);
+        out.committed = true;
+      }
+    } else {
+      earlierBuildCommit = *text == nameInFolder(pathFile) + "\n";
+    }
+    if (!out.committed) {
+      if (const std::optional<std::string> stopped =
+              settleEarlierBuild(files, pair, earlierBuildCommit))
+        return leave(Settled::stuck, *stopped);
+    }
+    // Whatever the marker said is done now, or it said nothing.
+    if (!gone(files, pair.marker)) return leave(Settled::whole, pair.index.name);
+  } else if (const std::optional<std::string> stopped = settleEarlierBuild(files, pair, false)) {
+    return leave(Settled::stuck, *stopped);
   }
-  if (commit.state == Commit::committed) {
-    out.committed = true;
-    out.stuck = completeNew(files, pairOf(commit.pathFile));
-    if (out.stuck) return out;
-  }
-  // What this path file's own save left uncommitted is undone, also after the marker
-  // completed another path file's pair.
-  out.stuck = restoreOld(files, pair);
-  if (out.stuck) return out;
-  for (const std::string& name : {pair.paths.name, pair.paths.fresh, pair.index.name,
-                                  pair.index.fresh, pair.marker})
-    deleteIfThere(files, name + std::string(kTempSuffix));
+  // What stands beside the pair now is nobody's: new files uncommitted, old ones an earlier
+  // build set aside, writes cut short.
+  for (const PairFile* f : {&pair.paths, &pair.index})
+    for (const std::string* left : {&f->fresh, &f->old})
+      if (!gone(files, *left)) return leave(Settled::whole, f->name);
+  for (const std::string& name :
+       {pair.paths.name, pair.paths.fresh, pair.index.name, pair.index.fresh, pair.marker})
+    gone(files, name + std::string(kTempSuffix));
   return out;
+}
+
+// The new files of a save that did not commit go again.
+void dropNew(plat::Files& files, const Pair& pair) {
+  for (const PairFile* f : {&pair.paths, &pair.index}) gone(files, f->fresh);
 }
 
 [[noreturn]] void unableToWrite(const std::string& file) {
@@ -262,7 +392,9 @@ Settled settle(plat::Files& files, const std::string& pathFile) {
 }  // namespace
 
 std::optional<std::string> settleUserTracks(const std::string& pathFile) {
-  return settle(plat::files(), pathFile).stuck;
+  const Settled settled = settle(plat::files(), pathFile);
+  if (settled.state == Settled::settled) return std::nullopt;
+  return settled.file;
 }
 
 std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
@@ -271,29 +403,31 @@ std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
   const UserTrackFiles data = encodeUserTracks(tracks, plat::system().ansiCodePage());
   if (data.unheld) return data.unheld;
   // The save never starts over a pair an earlier one left unsettled.
-  if (const std::optional<std::string> stuck = settle(files, pathFile).stuck) unableToWrite(*stuck);
+  if (const Settled before = settle(files, pathFile); before.state != Settled::settled)
+    unableToWrite(before.file);
   const Pair pair = pairOf(pathFile);
   const PairFile* const both[] = {&pair.paths, &pair.index};
-  // A new file of an earlier save that did not go (another program holds it) would keep the
-  // new pair from its names after the commit.
+  const std::string* const contents[] = {&data.paths, &data.index};
   for (const PairFile* f : both)
-    if (files.isReadOnly(f->name) || files.directoryExists(f->name) || files.fileExists(f->fresh))
-      unableToWrite(f->name);
-  // Till the marker is written the old pair stands, and a failure puts it back.
+    if (files.isReadOnly(f->name) || files.directoryExists(f->name)) unableToWrite(f->name);
+  // Till the marker is written the old pair stands under its names.
   const auto giveUp = [&](const std::string& failed) {
-    settle(files, pathFile);
+    dropNew(files, pair);
     unableToWrite(failed);
   };
-  if (!files.writeFile(pair.paths.fresh, data.paths)) giveUp(pair.paths.name);
-  if (!files.writeFile(pair.index.fresh, data.index)) giveUp(pair.index.name);
-  // A file another program holds does not step aside: the save stops before its commit,
-  // after which nothing but a kill keeps a new file from its free name.
-  for (const PairFile* f : both)
-    if (files.fileExists(f->name) && !files.moveFile(f->name, f->old)) giveUp(f->name);
-  files.writeFile(pair.marker, markerText(pathFile));
-  // Whatever the write said, the marker on the disk decides.
+  for (int i = 0; i < 2; ++i)
+    if (!files.writeFile(both[i]->fresh, *contents[i])) giveUp(both[i]->name);
+  // Each new file as written, and neither name open in another program, which would keep it
+  // from being replaced once the pair is committed.
+  for (int i = 0; i < 2; ++i)
+    if (files.readFileExclusive(both[i]->fresh) != *contents[i] || !free(files, both[i]->name))
+      giveUp(both[i]->name);
+  // Whatever the write said, only the marker read back as written commits the pair.
+  const std::string marker = markerText(pathFile, data);
+  files.writeFile(pair.marker, marker);
+  if (files.readFile(pair.marker) != marker) giveUp(pair.index.name);
   const Settled done = settle(files, pathFile);
-  if (done.stuck) unableToWrite(*done.stuck);
+  if (done.state == Settled::stuck) unableToWrite(done.file);
   if (!done.committed) unableToWrite(pair.paths.name);
   return std::nullopt;
 }
@@ -304,7 +438,9 @@ std::optional<std::vector<std::string>> loadUserTracks(const std::string& pathFi
     if (failedFile) *failedFile = file;
     return std::nullopt;
   };
-  if (const std::optional<std::string> stuck = settleUserTracks(pathFile)) return failed(*stuck);
+  // A pair whose names are whole loads, whatever another program keeps beside it.
+  if (const Settled settled = settle(plat::files(), pathFile); settled.state == Settled::stuck)
+    return failed(settled.file);
   const std::string indexFile = trackIndexFile(pathFile);
   if (!plat::files().fileExists(indexFile)) return failed(indexFile);
   const std::optional<std::string> index = plat::files().readFileExclusive(indexFile);
