@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "info/settings.h"
+
 namespace quarnel {
 
 ShotsUnit shotsUnit;
@@ -32,6 +34,16 @@ std::string shotStamp(const plat::LocalTime& t) {
 
 std::string screenshotName(const std::string& stamp, bool jpeg) {
   return "Screenshot " + stamp + (jpeg ? ".jpg" : ".bmp");
+}
+
+void dropCutWrites(const std::string& dir, const char* mask) {
+  if (dir.empty()) return;
+  for (const std::string& name : plat::files().listFiles(dir, mask)) plat::files().deleteFile(dir + name);
+}
+
+void dropCutWritesAtStart() {
+  dropCutWrites(saveDir, kCutShotMask);
+  dropCutWrites(copyToDir, kCutCopyMask);
 }
 
 std::string replayCopyName(int n) { return "replay" + std::to_string(n) + ".rep"; }

@@ -52,6 +52,15 @@ inline constexpr const char* kReplayMask = "*.rep";
 // FormatDateTime("dd.mm.yyyy h:nn:ss") with the user's time separator for the colons.
 std::string replayTimeText(const plat::LocalTime& t, char timeSeparator);
 
+// What a screenshot or a replay copy cut short (the program killed while writing it) left
+// under its temporary name in `dir` (with its trailing backslash): every shot and copy has a
+// name of its own, so nothing else would ever take it away. The rows drop them before they
+// write into the folder, and the program's start drops those of both folders.
+inline constexpr const char* kCutShotMask = "Screenshot *.tmp~";
+inline constexpr const char* kCutCopyMask = "replay*.rep.tmp~";
+void dropCutWrites(const std::string& dir, const char* mask);
+void dropCutWritesAtStart();
+
 // The user's order of texts, ignoring case: <0, 0 or >0.
 using TextOrder = std::function<int(const std::string&, const std::string&)>;
 

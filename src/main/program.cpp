@@ -1,5 +1,6 @@
 #include "main/program.h"
 
+#include "dispatcher/shotfiles.h"
 #include "info/definebtn.h"
 #include "info/info.h"
 #include "info/settings.h"
@@ -64,6 +65,7 @@ bool ProgramStart(bool showMain) {
   app.createForm(playfrm);
   app.createForm(wpfrm);
   app.createForm(trainfrm);
+  dropCutWritesAtStart();
   return true;
 }
 

@@ -86,6 +86,36 @@ TEST_F(ShotRowsTest, F11SavesAJpegOfTheWholeScreenUnderTheTime) {
   EXPECT_EQ(namesIn("C:\\Shots"), (std::vector<std::string>{"Screenshot 5.3.2026 7-04-09-37.jpg"}));
 }
 
+// A shot or a copy killed while it is written leaves its temporary file; the next shot or
+// copy into that folder takes it away, and nothing else of the folder.
+TEST_F(ShotRowsTest, WhatAKilledShotOrCopyLeftGoesWithTheNextOne) {
+  put(kGameReplay, "game replay");
+  put("C:\\Shots\\notes.tmp~", "the player's own");
+  put("C:\\Replays\\notes.rep.tmp~", "the player's own");
+  shotFormat = 1;
+  shotQuality = 90;
+  for (const auto& [slot, dir] : {std::pair{kScreenshotSlot, "C:\\Shots"},
+                                  std::pair{kReplaySlot, "C:\\Replays"}}) {
+    SCOPED_TRACE(dir);
+    const std::vector<std::string> before = namesIn(dir);
+    sim_->killAfter(1);  // the temporary file made, nothing more
+    try {
+      pressSlot(slot);
+    } catch (const ui::LibraryError&) {
+    }
+    sim_->killAfter(std::nullopt);
+    std::vector<std::string> left = namesIn(dir);
+    ASSERT_EQ(left.size(), before.size() + 1);
+    now_.second += 1;
+    log();
+    pressSlot(slot);
+    left = namesIn(dir);
+    EXPECT_EQ(left.size(), before.size() + 1) << testing::PrintToString(left);
+    for (const std::string& name : left)
+      EXPECT_TRUE(name.starts_with("notes") || !name.ends_with(".tmp~")) << name;
+  }
+}
+
 TEST_F(ShotRowsTest, JpegQualityIsHeldToOneToHundred) {
   shotFormat = 1;
   const std::pair<int, int> cases[] = {{300, 1}, {0, 255}, {50, 16}};  // luminance DC step

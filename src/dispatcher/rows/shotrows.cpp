@@ -62,6 +62,7 @@ void takeScreenshot(RowCall& call) {
     file = shotFile(shotBitmap);
     name = saveDir + screenshotName(stamp, shotFormat == kShotJpeg);
   }
+  dropCutWrites(saveDir, kCutShotMask);
   if (!plat::files().writeFile(name, file))
     throw ui::LibraryError("Cannot create file \"" + name + "\"");
   plat::system().sleep(kShotPause);
@@ -76,6 +77,7 @@ void copyReplay(RowCall& call) {
   if (!folderReady(call, copyToDir)) return;
   const std::string source = gameReplayPath();
   if (source.empty() || !plat::files().fileExists(source)) return show(call, "Replay not Exists!");
+  dropCutWrites(copyToDir, kCutCopyMask);
   replayNo = 1;
   while (plat::files().fileExists(copyToDir + replayCopyName(replayNo))) ++replayNo;
   const bool copied = plat::files().copyFile(source, copyToDir + replayCopyName(replayNo), true);
