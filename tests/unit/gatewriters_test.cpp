@@ -2,12 +2,18 @@
 // and off again; every button, box, list and key of the cheat panel's value edits, weapon sets
 // and HUD, each followed by the timers it may have set going (the continuous effects, the
 // overlays); the clock held by its Set with "Freeze" ticked; the effects' timers with every flag
-// of theirs on; and the program's end (the exit-time restoration) with the next start (the
-// recruit weapons put back into a running game). In both versions, over a sound game, a game
-// of the other version than the chosen one and the player's ped ending in unmapped memory
-// part-way. Every write the game sees keeps the gate's rules; a game of the other version gets
-// no write and no keystroke at all, and its player is told exactly once wherever the writer
-// would have given a sound game something.
+// of theirs on; the program's end (the exit-time restoration) with the next start (the recruit
+// weapons put back into a running game); and every action of the tool windows that reads or
+// writes the game (the garage editor's window, Refresh, Apply, Save, Load, a dropped file and
+// its quick-slot hotkey; the teleporter's Apply and Current; the statistics' window, a typed
+// value and a chosen rank; a train car chosen in the trains dialog with its Enter, then "Apply
+// Trains Settings" pressed; the playlist's track file opened from the game's own folder, which
+// reads the game's media scan), each the player's way: the window opened from the main window,
+// values typed key by key, files chosen in the dialogs, hotkeys held. In both versions, over a
+// sound game, a game of the other version than the chosen one and the player's ped ending in
+// unmapped memory part-way. Every write the game sees keeps the gate's rules; a game of the
+// other version gets no write and no keystroke at all, and its player is told exactly once
+// wherever the writer would have given a sound game something (a tool window's read included).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,8 +26,14 @@
 #include "info/panelvalues.h"
 #include "info/toggles.h"
 #include "info/trainerflags.h"
+#include "main/keycodes.h"
 #include "main/program.h"
 #include "main/texts.h"
+#include "tools/garageed/garageed.h"
+#include "tools/playlist/playlist.h"
+#include "tools/statsunit/statsunit.h"
+#include "tools/teleporter/teleporter.h"
+#include "tools/trains/trains.h"
 #include "worldrows_fixture.h"
 
 namespace quarnel::test {
@@ -36,12 +48,53 @@ struct Game {
 // Where the cut player is placed: its byte `playerCutAt` is the first of a page nobody mapped.
 constexpr Addr kCutArea = 0x30000000;
 
-enum class Kind : std::uint8_t { toggle, event, clockFreeze, effects, endAndStart };
+enum class Kind : std::uint8_t { toggle, event, clockFreeze, effects, endAndStart, tool };
+
+// The tool windows' actions that reach the game.
+enum class Tool : std::uint8_t {
+  garageShown,        // the garage editor opened: it reads the garage chosen
+  garageRefresh,      // another garage chosen, Refresh
+  garageApply,        // a car typed into the first place, Apply
+  garageSave,         // Save: every garage read, into a file
+  garageLoad,         // Load: a garage file's garages written
+  garageDrop,         // the same file dropped onto the window
+  garageDelivery,     // quick slot 1 delivered by its hotkey beside a garage
+  teleporterApply,    // a point typed into the fields, Apply
+  teleporterCurrent,  // Current: the player's place read into the fields
+  statsShown,         // the statistics come back to: every value of the category read
+  statsValue,         // a value typed, OK
+  statsRank,          // a pilot rank chosen, OK
+  trains,             // a car chosen in the trains dialog, then "Apply Trains Settings"
+  playlistOpen,       // the game's track file opened: the game's media scan read
+};
+struct ToolAction {
+  Tool tool;
+  const char* name;
+  bool writes;  // a sound game gets a write from it (the others only read it)
+};
+constexpr ToolAction kToolActions[] = {
+    {Tool::garageShown, "garageShown", false},
+    {Tool::garageRefresh, "garageRefresh", false},
+    {Tool::garageApply, "garageApply", true},
+    {Tool::garageSave, "garageSave", false},
+    {Tool::garageLoad, "garageLoad", true},
+    {Tool::garageDrop, "garageDrop", true},
+    {Tool::garageDelivery, "garageDelivery", true},
+    {Tool::teleporterApply, "teleporterApply", true},
+    {Tool::teleporterCurrent, "teleporterCurrent", false},
+    {Tool::statsShown, "statsShown", false},
+    {Tool::statsValue, "statsValue", true},
+    {Tool::statsRank, "statsRank", true},
+    {Tool::trains, "trains", true},
+    {Tool::playlistOpen, "playlistOpen", false},
+};
+
 struct Writer {
   Kind kind;
-  int tag = 0;                          // a toggle's tag
-  std::string_view control;             // an event's component
+  int tag = 0;                         // a toggle's tag
+  std::string_view control;            // an event's component
   ui::Event event = ui::Event::click;  // and its kind
+  const ToolAction* tool = nullptr;    // a tool window's action
 };
 
 std::vector<Writer> everyWriter() {
@@ -64,6 +117,7 @@ std::vector<Writer> everyWriter() {
   all.push_back({Kind::clockFreeze});
   all.push_back({Kind::effects});
   all.push_back({Kind::endAndStart});
+  for (const ToolAction& t : kToolActions) all.push_back({Kind::tool, 0, {}, {}, &t});
   return all;
 }
 
@@ -81,6 +135,7 @@ std::string nameOf(const Writer& w) {
     case Kind::clockFreeze: return "clockFreeze";
     case Kind::effects: return "effects";
     case Kind::endAndStart: return "endAndStart";
+    case Kind::tool: return w.tool->name;
   }
   return "";
 }
@@ -102,6 +157,7 @@ class GateWriters : public GateTest, public ::testing::WithParamInterface<Writer
   struct Run {
     std::vector<std::string> faults, writes;
     int told = 0, keystrokes = 0;
+    bool opened = false;  // the game's process was opened
   };
 
   Run run(const Game& g) {
@@ -117,7 +173,8 @@ class GateWriters : public GateTest, public ::testing::WithParamInterface<Writer
     act(GetParam());
     wait(1);  // a notice shows once the action has ended
     const Log lines = log();
-    Run r{watch.faults(), watch.writes(), toldIn(lines), keystrokesIn(lines)};
+    Run r{watch.faults(), watch.writes(), toldIn(lines), keystrokesIn(lines),
+          std::ranges::any_of(lines, [](const std::string& l) { return l.starts_with("open "); })};
     stopEverything();
     sim_->stopGame();
     return r;
@@ -149,7 +206,129 @@ class GateWriters : public GateTest, public ::testing::WithParamInterface<Writer
       case Kind::endAndStart:
         restartProgram();
         break;
+      case Kind::tool:
+        useTool(w.tool->tool);
+        break;
     }
+  }
+
+  // The garage file the garage editor loads: two garages of the seventeen.
+  static std::string garageFile() {
+    const std::string path = plat::files().programDirectory() + "two.ggf";
+    plat::files().writeFile(path,
+                            "[Garage2_Place1]\r\nCar1=infernus\r\n[Garage2_Place2]\r\n"
+                            "Car2=elegy\r\n[Garage5_Place1]\r\nCar1=bf-400\r\nBodyColor=3\r\n");
+    return path;
+  }
+  // The game's own track files, in its user folder.
+  static std::string trackFile() {
+    const std::string dir = Tplayfrm::GetMyDocDir();
+    MyCreateDir(dir);
+    plat::files().writeFile(dir + "sa-ufiles.dat", "C:\\a.mp3");
+    plat::files().writeFile(dir + "sa-utrax.dat", std::string("\0\0\0\0\x09\0\0\0\x04\0\0\0", 12));
+    return dir + "sa-ufiles.dat";
+  }
+  // A field emptied and typed again key by key.
+  static void retype(ui::Edit& edit, std::string_view text) {
+    edit.userSetText("");
+    edit.userType(text);
+  }
+
+  // The tool window opened from the main window, the action done as the player does it, and
+  // the window hidden again, so that the next run opens it afresh.
+  void useTool(Tool tool) {
+    switch (tool) {
+      case Tool::garageShown:
+        mainfrm->garlbl.userClick();
+        break;
+      case Tool::garageRefresh:
+        mainfrm->garlbl.userClick();
+        garfrm->garageButton(3).userClick();
+        garfrm->refbtn.userClick();
+        break;
+      case Tool::garageApply:
+        mainfrm->garlbl.userClick();
+        garfrm->car(0).name->userSetText("infernus");
+        garfrm->applybtn.userClick();
+        break;
+      case Tool::garageSave:
+        mainfrm->garlbl.userClick();
+        sim_->queueAnswer({plat::MsgResult::Ok, plat::files().programDirectory() + "all.ggf"});
+        garfrm->savebtn.userClick();
+        break;
+      case Tool::garageLoad:
+        mainfrm->garlbl.userClick();
+        sim_->queueAnswer({plat::MsgResult::Ok, garageFile()});
+        garfrm->loadbtn.userClick();
+        break;
+      case Tool::garageDrop:
+        mainfrm->garlbl.userClick();
+        garfrm->userDropFiles({garageFile()});
+        break;
+      case Tool::garageDelivery:
+        mainfrm->garlbl.userClick();
+        garfrm->car(0).name->userSetText("infernus");
+        garfrm->N1.userClick();  // into quick slot 1, bound to LSHIFT + K
+        garfrm->lCheck1.userSetChecked(true);
+        // The player at Doherty's garage (a cut player's copy keeps the same matrix).
+        poke(plat::kSeedPedMatrix + matrix::posX.offset, -2026.0f);
+        poke(plat::kSeedPedMatrix + matrix::posY.offset, 125.0f);
+        hold({dik::LShift, dik::K}, 45);
+        garfrm->lCheck1.userSetChecked(false);
+        break;
+      case Tool::teleporterApply:
+        mainfrm->tellbl.userClick();
+        retype(telfrm->xed, "2500");
+        retype(telfrm->yed, "-1690.5");
+        retype(telfrm->zed, "14");
+        retype(telfrm->anged, "90");
+        retype(telfrm->intSpin, "0");
+        telfrm->applybtn.userClick();
+        break;
+      case Tool::teleporterCurrent:
+        mainfrm->tellbl.userClick();
+        telfrm->curbtn.userClick();
+        break;
+      case Tool::statsShown:
+        mainfrm->statslbl.userClick();
+        statsfrm->userActivate(ui::kWaActive);
+        break;
+      case Tool::statsValue:
+        mainfrm->statslbl.userClick();
+        statsfrm->statsCombo.userSelect(0);
+        statsfrm->List.userSelect(3);  // "Lung capacity"
+        retype(statsfrm->valueed, "55");
+        statsfrm->okbtn.userClick();
+        break;
+      case Tool::statsRank:
+        mainfrm->statslbl.userClick();
+        statsfrm->statsCombo.userSelect(0);
+        statsfrm->List.userSelect(11);  // the pilot's rank
+        statsfrm->valueCombo.userSelect(1);
+        statsfrm->okbtn.userClick();
+        break;
+      case Tool::trains: {
+        // The second car of the first train becomes an Infernus, typed and taken by Enter.
+        ui::Tree& tree = trainfrm->Tree;
+        steps = {[&] { tree.userSelect(tree.roots().front()->child(1)); },
+                 [&] { trainfrm->vehCombo.userSetText("infernus"); },
+                 [&] { trainfrm->vehCombo.userKeyDown(13); },
+                 [&] { trainfrm->cancelbtn.userClick(); }};
+        mainfrm->infolbl.userClick();
+        dynamic_cast<ui::Control&>(*infofrm->findComponent("SpeedButton58")).userClick();
+        bind(351, makeHotkey(dik::F9, dik::F9));  // "Apply Trains Settings"
+        hold({dik::F9}, 15);
+        break;
+      }
+      case Tool::playlistOpen:
+        mainfrm->playlbl.userClick();
+        sim_->queueAnswer({plat::MsgResult::Ok, trackFile()});
+        dynamic_cast<ui::Control&>(*playfrm->findComponent("openbtn")).userClick();
+        break;
+    }
+    for (ui::Form* form : {static_cast<ui::Form*>(garfrm), static_cast<ui::Form*>(telfrm),
+                           static_cast<ui::Form*>(statsfrm), static_cast<ui::Form*>(playfrm)})
+      form->hide();
   }
 
   void fire(const Writer& w) {
@@ -217,12 +396,21 @@ TEST_P(GateWriters, EveryWriteKeepsTheGateAndAnotherVersionGetsNothingAndIsToldO
     const Run sound = run({"sound", chosenV101, chosenV101});
     EXPECT_EQ(sound.faults, std::vector<std::string>{}) << "sound";
     EXPECT_EQ(sound.told, 0) << "sound";
+    // A tool window's action does its work in a sound game: it reads it, and a writer writes.
+    const ToolAction* tool = GetParam().tool;
+    if (tool) {
+      EXPECT_TRUE(sound.opened) << "sound: the game was not opened";
+      if (tool->writes) {
+        EXPECT_NE(sound.writes, std::vector<std::string>{}) << "sound";
+      }
+    }
 
     const Run other = run({"the other version", chosenV101, !chosenV101});
     EXPECT_EQ(other.faults, std::vector<std::string>{}) << "the other version";
     EXPECT_EQ(other.writes, std::vector<std::string>{}) << "the other version";
     EXPECT_EQ(other.keystrokes, 0) << "the other version";
-    const bool soundGotSomething = !sound.writes.empty() || sound.keystrokes > 0;
+    const bool soundGotSomething =
+        !sound.writes.empty() || sound.keystrokes > 0 || (tool && sound.opened);
     // At the end the main window is gone: nothing is told then, and the next start tells.
     if (soundGotSomething && GetParam().kind != Kind::endAndStart)
       EXPECT_EQ(other.told, 1) << "the other version";

@@ -690,6 +690,25 @@ TEST_F(Toggles, JetPackInACarFliesTheCarAndTheCarItTows) {
   EXPECT_EQ(on.back(), W(kCar + 0x40, bytesOf(0x10u)));
 }
 
+// In SA-MP mode the switch-off lets the car it flew down and leaves the car it tows to the
+// game: whatever the towed car is attached to stays as the game has it.
+TEST_F(Toggles, JetPackOffInSampWritesNothingToTheTowedCar) {
+  start(false, false, true);
+  infofrm->stmouseCheck->setChecked(false);
+  const Addr towed = 0x01382000;
+  pokeValue<std::uint8_t>(kPed + 0x530, 50);
+  pokeValue<Addr>(kPed + 0x58C, kCar);
+  pokeValue<Addr>(0xBA18FC, kCar);
+  pokeValue<Addr>(kCar + 0x4C8, towed);
+  pokeValue<Addr>(towed + 0xFC, kCar);  // the game's own hitch
+  pokeValue<std::uint32_t>(kCar + 0x40, 0x01);
+  switched(1059, trOn);
+  pokeValue<std::uint8_t>(kPed + 0x42, 0x07);
+  EXPECT_EQ(switched(1059, trOff), (Log{B(0x85745E, 0), F(kPed + 0x4C, 0.0f), B(kPed + 0x42, 0x04),
+                                        W(kCar + 0x40, bytesOf(0x01u))}));
+  EXPECT_EQ(peekValue<Addr>(towed + 0xFC), kCar);
+}
+
 // --- Blocks of their own ---------------------------------------------------------------------
 
 // The routines and factors that once lay inside the cave have bytes of their own: each goes on
