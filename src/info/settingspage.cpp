@@ -295,6 +295,10 @@ void Timer1Timer(Tinfofrm& panel, ui::Component&) {
     return;
   }
   if (panel.width() > kClosedWidth) panel.setWidth(panel.width() - kStep);
+  // A control of the page that holds the focus goes out of sight: the focus goes to the list,
+  // as at the panel's showing, and the keys with it.
+  if (const ui::Control* focused = panel.activeControl(); focused && !focused->inSight())
+    panel.ScrollBox1->setFocus();
   if (panel.width() <= kClosedWidth) {
     panel.Timer1->setEnabled(false);
     panel.Label200->setCaption(byLanguage("Настройки >>>", "Settings >>>", settingsOpenText));

@@ -14,6 +14,7 @@
 
 #include "info/cheatrows.h"
 #include "info/hotkeys.h"
+#include "info/panelparts.h"
 #include "game/gameaddrs.h"
 #include "main/keynames.h"
 #include "ui/measure.h"
@@ -200,32 +201,67 @@ TEST_F(InfoTest, ArrowKeysScrollTheFocusedListAndGoNoFurther) {
   EXPECT_TRUE(spin.focused());
 }
 
-// Tab and Shift+Tab hand the focus from row to row (the window system moves it, the view tells
-// the model): every control of the list that takes the focus, reached from the top of the
-// list and from its end, shows whole afterwards, and the list moved only when it did not show
-// before, just so far that its edge meets the list's.
-TEST_F(InfoTest, EveryControlOfTheListShowsOnceItTakesTheFocus) {
+// Tab and Shift+Tab go round the panel, from the first row's enabling box until the focus is
+// back on it. Every stop is a control the player sees: one of the list shows whole in the
+// list afterwards (the list moved only when it did not show before, just so far that its edge
+// meets the list's), any other lies whole inside the window's client area. Every enabling and
+// option box of the list is a stop; the settings page's controls are stops while the page is
+// open, and none while it is folded away (the window at its normal width).
+TEST_F(InfoTest, TabGoesRoundThePanelThroughWhatThePlayerSees) {
+  const std::set<std::string> pageStops{
+      "formatbox", "quality",      "dired",        "copytoed",     "metBtn1",     "metBtn2",
+      "SleepEd1",  "SleepEd2",     "gtadired",     "gtfdired",     "verCombo",    "runsampCheck",
+      "msgCheck",  "runhideCheck", "autorunCheck", "staytopCheck", "langBox"};
+  std::set<std::string> page;
+  for (const ui::ControlDesc& d : settingsPageControls()) page.insert(std::string(d.name));
   form->show();
-  const int end = list->vertRange() - list->clientHeight();
-  std::set<const ui::Control*> reached;
-  for (ui::Control* c : list->children()) {
-    for (int from : {0, end}) {
-      list->setFocus();
-      list->setVertPosition(from);
-      const int above = -c->top(), below = c->top() + c->height() - list->clientHeight();
-      c->userFocus();
-      if (!c->focused()) break;  // takes no focus: a label, a header
-      SCOPED_TRACE(c->name() + " from " + std::to_string(from));
-      reached.insert(c);
-      EXPECT_GE(c->top(), 0);
-      EXPECT_LE(c->top() + c->height(), list->clientHeight());
-      const int moved = list->vertPosition() - from;
-      EXPECT_EQ(moved, above > 0 ? -above : below > 0 ? below : 0);
+  ui::CheckBox& first = *form->row(1).enableBox;
+  for (const int width : {470, 680}) {
+    for (const bool back : {false, true}) {
+      SCOPED_TRACE(std::to_string(width) + (back ? " Shift+Tab" : " Tab"));
+      form->setWidth(width);
+      list->setVertPosition(0);
+      first.userFocus();
+      ASSERT_TRUE(first.focused());
+      std::set<std::string> reached;
+      for (int step = 0; step < 2000; ++step) {
+        const int from = list->vertPosition();
+        form->userTab(back);
+        ui::Control* c = form->activeControl();
+        ASSERT_NE(c, nullptr);
+        if (c == &first) break;
+        SCOPED_TRACE(c->name());
+        reached.insert(c->name());
+        if (c->parent() == list) {
+          EXPECT_GE(c->top(), 0);
+          EXPECT_LE(c->top() + c->height(), list->clientHeight());
+          const int place = c->top() + list->vertPosition();
+          const int least = place < from ? place
+                            : place + c->height() > from + list->clientHeight()
+                                ? place + c->height() - list->clientHeight()
+                                : from;
+          EXPECT_EQ(list->vertPosition(), least);
+          c = list;
+        }
+        int left = 0, top = 0;
+        for (const ui::Control* p = c; p != form; p = p->parent())
+          left += p->left(), top += p->top();
+        EXPECT_GE(left, 0);
+        EXPECT_GE(top, 0);
+        EXPECT_LE(left + c->width(), form->clientWidth());
+        EXPECT_LE(top + c->height(), form->clientHeight());
+      }
+      ASSERT_TRUE(first.focused()) << "the focus never came back";
+      std::vector<ui::CheckBox*> boxes = enablingBoxes(), options = optionBoxes();
+      boxes.insert(boxes.end(), options.begin(), options.end());
+      for (const ui::CheckBox* b : boxes)
+        EXPECT_TRUE(b == &first || reached.count(b->name())) << b->name() << " took no focus";
+      std::set<std::string> ofPage;
+      for (const std::string& name : reached)
+        if (page.count(name)) ofPage.insert(name);
+      EXPECT_EQ(ofPage, width == 680 ? pageStops : std::set<std::string>{});
     }
   }
-  std::vector<ui::CheckBox*> boxes = enablingBoxes(), options = optionBoxes();
-  boxes.insert(boxes.end(), options.begin(), options.end());
-  for (const ui::CheckBox* b : boxes) EXPECT_TRUE(reached.count(b)) << b->name() << " took no focus";
 }
 
 TEST_F(InfoTest, RowsOfTheFirstVersionAreDisabledUnder101AndKeepTheirState) {

@@ -213,6 +213,22 @@ TEST_F(SettingsPageTest, TheWindowWidensAndNarrowsThreePixelsEveryTenMillisecond
   EXPECT_EQ(infofrm->width(), 602);
 }
 
+// A field of the page holds the focus while the page folds away: it keeps it while some of it
+// shows, and the list takes it once the field is out of sight.
+TEST_F(SettingsPageTest, TheFocusLeavesAFieldOfThePageThatFoldsAway) {
+  infofrm->Label200->userClick();
+  tick(70);
+  auto& field = infofrm->get<ui::Edit>("dired");
+  field.userFocus();
+  ASSERT_TRUE(field.focused());
+  infofrm->Label200->userClick();
+  tick(60);  // 500 wide: its left end shows
+  EXPECT_TRUE(field.focused());
+  tick(10);
+  EXPECT_EQ(infofrm->width(), 470);
+  EXPECT_TRUE(infofrm->ScrollBox1->focused());
+}
+
 // The five link labels: blue under the mouse; once it has left, each looks as it did before
 // the pointer first came, however often it comes and goes.
 TEST_F(SettingsPageTest, LinkLabelsLightUnderTheMouseAndLookAsBeforeOnceItLeaves) {

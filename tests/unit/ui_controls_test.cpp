@@ -430,6 +430,89 @@ TEST_F(ControlsTest, DisabledControlTakesNoUserAction) {
   EXPECT_EQ(events, 1);
 }
 
+// --- Tab ---------------------------------------------------------------------------------
+
+// Tab goes round the controls the player can see: some part of them inside their parent, and
+// that inside the form's client area (200 x 100 here, then 400 wide); what a scroll box holds
+// counts where the box shows, as the box brings its focus into view; a page control's sheet
+// only while it is the active one. Hidden and disabled controls and those that take no
+// focus are no stops.
+TEST_F(ControlsTest, TabStopsAtWhatThePlayerCanSeeAndGoesRound) {
+  Form form("testfrm");
+  form.setBorderStyle(BorderStyle::None);
+  form.setBounds(0, 0, 200, 100);
+  auto place = [](Control& c, int left, int top, int width, int height) -> Control& {
+    c.setBounds(left, top, width, height);
+    return c;
+  };
+  place(form.add<Edit>("inside"), 10, 10, 50, 20);
+  place(form.add<Label>("label"), 70, 10, 50, 20);
+  place(form.add<Edit>("partly"), 190, 10, 50, 20);
+  place(form.add<Edit>("right"), 200, 10, 50, 20);   // right of the client area
+  place(form.add<Button>("below"), 10, 100, 50, 20);  // below it
+  place(form.add<Edit>("left"), -50, 10, 50, 20);     // left of it
+  auto& panel = place(form.add<Panel>("panel"), 150, 40, 100, 30);
+  place(form.add<CheckBox>("inPanel", &panel), 10, 5, 30, 20);
+  place(form.add<CheckBox>("cutByForm", &panel), 60, 5, 30, 20);   // inside the panel only
+  place(form.add<CheckBox>("cutByPanel", &panel), 100, 5, 30, 20); // beyond the panel
+  auto& away = place(form.add<GroupBox>("away"), 210, 0, 100, 100);
+  place(form.add<Edit>("inAway", &away), 5, 5, 50, 20);
+  auto& list = place(form.add<ScrollBox>("list"), 10, 40, 100, 50);
+  static_cast<ScrollBox&>(list).setVertRange(500);
+  place(form.add<Edit>("listTop", &list), 0, 0, 50, 20);
+  place(form.add<Edit>("listDeep", &list), 0, 400, 50, 20);  // scrolled into view by the focus
+  auto& farList = place(form.add<ScrollBox>("farList"), 250, 40, 100, 50);
+  place(form.add<Edit>("inFarList", &farList), 0, 0, 50, 20);
+  auto& pages = static_cast<PageControl&>(place(form.add<PageControl>("pages"), 120, 70, 60, 30));
+  auto& sheet1 = form.add<TabSheet>("sheet1", pages);
+  auto& sheet2 = form.add<TabSheet>("sheet2", pages);
+  place(form.add<Edit>("onSheet1", &sheet1), 2, 2, 40, 20);
+  place(form.add<Edit>("onSheet2", &sheet2), 2, 2, 40, 20);
+  place(form.add<Edit>("hidden"), 10, 70, 20, 20).setVisible(false);
+  place(form.add<Edit>("disabled"), 40, 70, 20, 20).setEnabled(false);
+  form.show();
+
+  auto stops = [&] {
+    std::vector<std::string> names;
+    for (const Control* c : form.tabStops()) names.push_back(c->name());
+    return names;
+  };
+  // Round the form by Tab (Shift+Tab) from the first stop until the focus is back on it.
+  auto round = [&](bool back) {
+    std::vector<std::string> names;
+    form.setActiveControl(nullptr);
+    form.userTab(back);
+    const Control* first = form.activeControl();
+    if (!first) return names;
+    do {
+      names.push_back(form.activeControl()->name());
+      form.userTab(back);
+    } while (form.activeControl() != first && names.size() < 100);
+    return names;
+  };
+  const std::vector<std::string> narrow{"inside",   "partly",  "inPanel", "listTop",
+                                        "listDeep", "pages",   "onSheet1"};
+  EXPECT_EQ(stops(), narrow);
+  EXPECT_EQ(round(false), narrow);
+  EXPECT_EQ(round(true), std::vector<std::string>(narrow.rbegin(), narrow.rend()));
+  // Tab brings the one deep in the scroll box into view.
+  form.setActiveControl(form.find<Control>("listTop"));
+  form.userTab();
+  EXPECT_EQ(form.activeControl()->name(), "listDeep");
+  EXPECT_EQ(static_cast<ScrollBox&>(list).vertPosition(), 420 - 46);
+
+  // Wider: what lay beyond the right edge shows; the other sheet once it is the active one.
+  form.setBounds(0, 0, 400, 100);
+  pages.setActivePage(&sheet2);
+  EXPECT_EQ(stops(), (std::vector<std::string>{"inside", "partly", "right", "inPanel", "cutByForm",
+                                               "inAway", "listTop", "listDeep", "inFarList",
+                                               "pages", "onSheet2"}));
+  farList.setVisible(false);
+  away.setEnabled(false);
+  EXPECT_EQ(stops(), (std::vector<std::string>{"inside", "partly", "right", "inPanel", "cutByForm",
+                                               "listTop", "listDeep", "pages", "onSheet2"}));
+}
+
 TEST_F(ControlsTest, ControlsOfAHiddenFormCanBeClicked) {
   Form form("testfrm");
   auto& label = form.add<Label>("infolbl");

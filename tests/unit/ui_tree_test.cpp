@@ -351,6 +351,24 @@ TEST_F(TreeTest, ThePopupMenuOpensOnTheSelectionTheRightClickMade) {
   EXPECT_EQ(seen, std::vector<TreeNode*>{find("b")});
 }
 
+// A right click on a node takes the keyboard focus from the field that had it to the tree, on
+// a node outside the selection as on one inside it, so that the keys after the popup menu go
+// to the tree.
+TEST_F(TreeTest, ARightClickOnANodeMovesTheKeyboardFocusToTheTree) {
+  build({{"", "a"}, {"", "b"}});
+  tree_->multiSelect = true;
+  Edit& field = form_->add<Edit>("nameed");
+  for (const char* node : {"a", "b"}) {
+    SCOPED_TRACE(node);
+    tree_->userSelect(find("a"));
+    field.userFocus();
+    ASSERT_TRUE(field.focused());
+    tree_->userRightClick(find(node));
+    EXPECT_TRUE(tree_->focused());
+    EXPECT_EQ(tree_->focusedNode(), find(node));
+  }
+}
+
 // The anchor follows every move of the focus but a Shift selection's: after b is clicked and
 // the focus moved as each case says, a Shift click on f selects the run from where the focus
 // went (with no anchor, f alone). The tree is "a b c d e f".

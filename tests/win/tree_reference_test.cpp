@@ -175,7 +175,8 @@ TEST_P(WinTreeReference, EveryStepLeavesTheTreeAsTheReference) {
   fill(telfrm->yed, L"2");
   fill(telfrm->zed, L"3");
   std::vector<std::string> done;
-  for (int step = 1, tries = 0; step <= kSteps && tries < 10 * kSteps; ++tries) {
+  int step = 1;
+  for (int tries = 0; step <= kSteps && tries < 10 * kSteps; ++tries) {
     const reftree::Op op = ops.next(ref);
     const std::string what = reftree::describe(op, ref);
     if (!perform(op)) continue;
@@ -192,6 +193,9 @@ TEST_P(WinTreeReference, EveryStepLeavesTheTreeAsTheReference) {
     }
     ++step;
   }
+  // A run that could do few of its steps as picked tested little.
+  EXPECT_GT(step, kSteps) << "seed " << GetParam() << ": " << step - 1 << " of " << kSteps
+                          << " steps done in " << 10 * kSteps << " tries";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WinTreeReference, testing::Values(1u, 2u, 3u));

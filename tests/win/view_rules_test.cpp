@@ -21,12 +21,15 @@
 #include <algorithm>
 #include <cwctype>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "all_forms.h"
 #include "drawn_tree.h"
+#include "info/info.h"
+#include "info/panelparts.h"
 #include "main/win32/panelhook.h"
 #include "player_input.h"
 #include "platform/platform.h"
@@ -436,20 +439,25 @@ TEST_F(WinRules, AClickOnTheListsEmptySpotTakesTheKeysAndTheWheelFromTheSpinEdit
 
 // --- The keyboard in the panel's list --------------------------------------------------------
 
-// The player clicks the first row's enabling box and goes down the list by Tab, well past the
-// rows it first showed, then back up by Shift+Tab past its top, then ticks the focused box by
-// Space. After every key the focused window shows whole inside the list on the screen, the
-// list's scroll bar and canvas stand where its model scrolled, and the list moved only when
-// the focus went out of view, just so far that the control's edge meets the list's. Space
-// ticks (or unticks) the box the player sees focused.
+// The player clicks the first row's enabling box and goes round the panel by Tab until the
+// focus is back on that box, then round by Shift+Tab the same way, then ticks the focused box
+// by Space. After every key the focused window is one the player sees: a control of the list
+// shows whole inside the list on the screen, the list's scroll bar and canvas stand where its
+// model scrolled, and the list moved only when the focus went out of view, just so far that
+// the control's edge meets the list's; any other lies whole inside the window's client area
+// on the screen (none of the settings page while it is folded away). With the page open, a
+// round by Tab goes through its controls too. Space ticks (or unticks) the box the player
+// sees focused.
 TEST_F(WinRules, TabBringsTheFocusedControlOfThePanelsListIntoView) {
   gui_->setMessageHook(quarnel::panelMessageHook);
-  auto& list = *quarnel::infofrm->ScrollBox1;
-  showAlone(*quarnel::infofrm);
+  auto& panel = *quarnel::infofrm;
+  auto& list = *panel.ScrollBox1;
+  showAlone(panel);
   list.setVertPosition(0);
   ui::win32::Native* box = view().find(&list);
   ASSERT_TRUE(box && box->hwnd && box->client);
-  // The rows' windows come while the program idles; Tab goes only where a window is.
+  HWND window = view().windowOf(panel);
+  // The rows' windows come while the program idles.
   ASSERT_TRUE(pumpUntil(
       [&] {
         for (ui::Control* c : list.children())
@@ -457,31 +465,58 @@ TEST_F(WinRules, TabBringsTheFocusedControlOfThePanelsListIntoView) {
         return true;
       },
       10000));
-  ui::CheckBox& first = *quarnel::infofrm->row(1).enableBox;
+  ui::CheckBox& first = *panel.row(1).enableBox;
   click(first);
   ASSERT_TRUE(first.focused());
+  std::set<std::string> page;
+  for (const ui::ControlDesc& d : quarnel::settingsPageControls()) page.insert(std::string(d.name));
 
-  // The list's client area on the screen, and the child of the list that holds the focus.
-  RECT shown{};
+  // The list's and the window's client areas on the screen.
+  RECT shown{}, client{};
   GetClientRect(box->hwnd, &shown);
   MapWindowPoints(box->hwnd, nullptr, reinterpret_cast<POINT*>(&shown), 2);
-  auto focusedChild = [&]() -> ui::Control* {
-    for (HWND h = GetFocus(); h; h = GetParent(h))
-      for (ui::Control* c : list.children())
-        if (ui::win32::Native* n = view().find(c); n && n->hwnd == h) return c;
+  auto clientOnScreen = [&] {
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  };
+  clientOnScreen();
+  // The control of the panel whose window holds the focus.
+  auto focusedControl = [&]() -> ui::Control* {
+    for (HWND h = GetFocus(); h && h != window; h = GetParent(h))
+      for (ui::Component* comp : panel.components())
+        if (auto* c = dynamic_cast<ui::Control*>(comp))
+          if (ui::win32::Native* n = view().find(c); n && n->hwnd == h) return c;
     return nullptr;
   };
+  auto inside = [](RECT r, const RECT& area) {
+    RECT both{};
+    return IntersectRect(&both, &r, &area) && EqualRect(&both, &r);
+  };
   int movedDown = 0, movedUp = 0;
+  std::set<std::string> reached;
   auto press = [&](bool back) {
     const int from = list.vertPosition();
     if (back) wintest::keyStroke(VK_SHIFT, true, false);
     wintest::keyStroke(VK_TAB);
     if (back) wintest::keyStroke(VK_SHIFT, false, true);
     pump(40);
-    ui::Control* c = focusedChild();
-    ASSERT_NE(c, nullptr) << "the focus left the list";
+    ui::Control* c = focusedControl();
+    ASSERT_NE(c, nullptr) << "the focus left the panel";
     SCOPED_TRACE(c->name());
     EXPECT_TRUE(c->focused());
+    reached.insert(c->name());
+    HWND h = view().windowOf(*c);
+    EXPECT_TRUE(IsWindowVisible(h));
+    RECT r{};
+    GetWindowRect(h, &r);
+    if (c->parent() != &list) {
+      if (ui::ComboBox* combo = dynamic_cast<ui::ComboBox*>(c)) r.bottom = r.top + combo->height();
+      EXPECT_TRUE(inside(r, client)) << "at " << r.left << "," << r.top << " to " << r.right << ","
+                                     << r.bottom << "; the window's client area " << client.left
+                                     << "," << client.top << " to " << client.right << ","
+                                     << client.bottom;
+      return;
+    }
     // Where it lies in the list's range, and the least move that shows it from `from`.
     const int place = c->top() + list.vertPosition(), height = c->height();
     const int least = place < from ? place
@@ -497,25 +532,42 @@ TEST_F(WinRules, TabBringsTheFocusedControlOfThePanelsListIntoView) {
     GetWindowRect(box->client, &canvas);
     EXPECT_EQ(shown.top - canvas.top, list.vertPosition());
     // On the screen: its window (a combo box's without the room of its list) inside the list.
-    RECT r{};
-    GetWindowRect(view().windowOf(*c), &r);
     r.bottom = std::min<LONG>(r.bottom, r.top + height);
-    RECT both{};
-    EXPECT_TRUE(IsWindowVisible(view().windowOf(*c)));
-    EXPECT_TRUE(IntersectRect(&both, &r, &shown) && EqualRect(&both, &r))
-        << "at " << r.left << "," << r.top << " to " << r.right << "," << r.bottom << "; the list "
-        << shown.left << "," << shown.top << " to " << shown.right << "," << shown.bottom;
+    EXPECT_TRUE(inside(r, shown)) << "at " << r.left << "," << r.top << " to " << r.right << ","
+                                  << r.bottom << "; the list " << shown.left << "," << shown.top
+                                  << " to " << shown.right << "," << shown.bottom;
   };
-  for (int i = 0; i < 80 && !HasFatalFailure(); ++i) press(false);
+  // Round the panel from the first row's box until the focus is back on it.
+  auto round = [&](bool back) {
+    reached.clear();
+    for (int i = 0; i < 2000 && !HasFatalFailure(); ++i) {
+      press(back);
+      if (first.focused()) return;
+    }
+    ADD_FAILURE() << "the focus never came back to the first row's box";
+  };
+  auto ofPage = [&] {
+    std::set<std::string> out;
+    for (const std::string& name : reached)
+      if (page.count(name)) out.insert(name);
+    return out;
+  };
+  round(false);
   EXPECT_GT(movedDown, 10);
-  for (int i = 0; i < 50 && !HasFatalFailure(); ++i) press(true);
+  EXPECT_EQ(ofPage(), std::set<std::string>{});
+  for (const ui::Control* c : list.children()) {
+    const bool box = dynamic_cast<const ui::CheckBox*>(c) && c->enabled();
+    EXPECT_TRUE(!box || reached.count(c->name()) || c == &first) << c->name() << " took no focus";
+  }
+  round(true);
   EXPECT_GT(movedUp, 5);
+  EXPECT_EQ(ofPage(), std::set<std::string>{});
 
   // Space on the next check box the focus comes to.
   ui::CheckBox* ticked = nullptr;
   for (int i = 0; i < 10 && !ticked && !HasFatalFailure(); ++i) {
     press(false);
-    ticked = dynamic_cast<ui::CheckBox*>(focusedChild());
+    ticked = dynamic_cast<ui::CheckBox*>(focusedControl());
   }
   ASSERT_NE(ticked, nullptr);
   const bool was = ticked->checked();
@@ -523,9 +575,22 @@ TEST_F(WinRules, TabBringsTheFocusedControlOfThePanelsListIntoView) {
   pump(60);
   EXPECT_NE(ticked->checked(), was);
   EXPECT_EQ(SendMessageW(view().windowOf(*ticked), BM_GETCHECK, 0, 0) == BST_CHECKED, !was);
-  RECT r{}, both{};
+  RECT r{};
   GetWindowRect(view().windowOf(*ticked), &r);
-  EXPECT_TRUE(IntersectRect(&both, &r, &shown) && EqualRect(&both, &r));
+  EXPECT_TRUE(inside(r, shown));
+
+  // The page open: its controls take the focus in the round.
+  panel.setWidth(680);
+  pump(100);
+  clientOnScreen();
+  first.userFocus();
+  pump(40);
+  round(false);
+  const std::set<std::string> pageStops{
+      "formatbox", "quality",      "dired",        "copytoed",     "metBtn1",     "metBtn2",
+      "SleepEd1",  "SleepEd2",     "gtadired",     "gtfdired",     "verCombo",    "runsampCheck",
+      "msgCheck",  "runhideCheck", "autorunCheck", "staytopCheck", "langBox"};
+  EXPECT_EQ(ofPage(), pageStops);
 }
 
 // --- Hover labels -----------------------------------------------------------------------------

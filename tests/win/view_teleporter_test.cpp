@@ -108,6 +108,25 @@ TEST_F(WinTeleporter, ARightClickSelectsTheNodeThePopupMenuActsOn) {
   }
 }
 
+// The player types into the name field, then right-clicks a node (one outside the selection,
+// one inside it) and closes the popup menu by Escape: the keyboard focus is in the tree's
+// window and the model's, and the next key goes to the tree.
+TEST_F(WinTeleporter, ARightClickOnANodeMovesTheKeyboardFocusToTheTree) {
+  for (const char* name : {"A", "B", "C"}) point(nullptr, name);
+  pump(100);
+  for (const char* node : {"B", "A"}) {
+    SCOPED_TRACE(node);
+    click(named("A"));
+    click(telfrm->nameed);
+    ASSERT_EQ(GetFocus(), hwnd(telfrm->nameed));
+    rightClick(named(node), -1);
+    EXPECT_EQ(GetFocus(), treeWindow());
+    EXPECT_TRUE(telfrm->Tree.focused());
+    press(VK_DOWN);
+    EXPECT_EQ(telfrm->Tree.focusedNode(), named(node == std::string("A") ? "B" : "C"));
+  }
+}
+
 // Points Delta, Echo, Foxtrot, Golf. The player clicks Delta and types "g" into the tree:
 // Golf is selected, and Shift+Up selects Foxtrot and Golf. He clicks Delta again and finds
 // "golf" with the find field: a Shift click on Echo selects Echo to Golf. The Shift selection

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/application.h"
+#include "ui/controls/containers.h"
 
 namespace ui {
 
@@ -116,6 +117,34 @@ void Control::setVisible(bool visible) {
 bool Control::showing() const {
   for (const Control* c = this; c; c = c->parent_)
     if (!c->visible_) return false;
+  return true;
+}
+
+bool Control::inSight() const {
+  if (!showing()) return false;
+  // The part of the control that shows, in its parent's client coordinates, cut by each
+  // parent in turn.
+  Rect seen{left_, top_, left_ + width_, top_ + height_};
+  for (const Control* c = this; c->parent_; c = c->parent_) {
+    const Control& parent = *c->parent_;
+    const auto* sheet = dynamic_cast<const TabSheet*>(&parent);
+    if (sheet && sheet->pageControl().activePage() != sheet) return false;
+    if (const auto* box = dynamic_cast<const ScrollBox*>(&parent)) {
+      seen = {0, 0, box->clientWidth(), box->clientHeight()};
+    } else {
+      const auto* form = dynamic_cast<const Form*>(&parent);
+      const Control& area = sheet ? sheet->pageControl() : parent;
+      const int width = form ? form->clientWidth() : area.width_;
+      const int height = form ? form->clientHeight() : area.height_;
+      seen = {std::max(seen.left, 0), std::max(seen.top, 0), std::min(seen.right, width),
+              std::min(seen.bottom, height)};
+    }
+    if (seen.width() <= 0 || seen.height() <= 0) return false;
+    if (parent.parent_ && !sheet) {
+      seen.left += parent.left_, seen.right += parent.left_;
+      seen.top += parent.top_, seen.bottom += parent.top_;
+    }
+  }
   return true;
 }
 

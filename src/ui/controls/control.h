@@ -157,6 +157,11 @@ class Control : public Component {
   bool visible() const { return visible_; }
   virtual void setVisible(bool visible);
   bool showing() const;  // visible and every parent visible
+  // Where the player can see it: it shows, and some of it lies inside its parent's client
+  // area, and that inside its parent's, up to the form's client area. A scroll box brings
+  // what takes the focus inside it into view, so all it holds counts as seen where the box
+  // is; a sheet of a page control is seen while it is the active page.
+  bool inSight() const;
 
   const std::string& hint() const { return hint_; }
   void setHint(std::string hint);
@@ -220,7 +225,7 @@ class Control : public Component {
   // What the control itself does with a key its OnKeyDown handlers left (the library's own
   // key handling, a tree's F2).
   virtual void keyAction(int /*key*/, ShiftState /*shift*/) {}
-  // Takes the focus when clicked (windowed controls with a tab stop).
+  // Takes the focus when clicked or tabbed to (windowed controls).
   virtual bool takesFocus() const { return false; }
   // Button-like controls turn a double click into a second click.
   virtual bool dblClickIsSecondClick() const { return false; }

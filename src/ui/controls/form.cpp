@@ -193,6 +193,45 @@ void Form::setActiveControl(Control* control) {
     if (auto* box = dynamic_cast<ScrollBox*>(c)) box->scrollInView(*control);
 }
 
+namespace {
+
+// The controls under `parent` depth first, each before its children.
+void inTabOrder(const Control& parent, std::vector<Control*>& out) {
+  for (Control* child : parent.children()) {
+    out.push_back(child);
+    inTabOrder(*child, out);
+  }
+}
+
+}  // namespace
+
+std::vector<Control*> Form::tabStops() const {
+  std::vector<Control*> all;
+  inTabOrder(*this, all);
+  std::erase_if(all, [](const Control* c) {
+    return !c->takesFocus() || !c->acceptsInput() || !c->inSight();
+  });
+  return all;
+}
+
+void Form::userTab(bool back) {
+  if (!app().takesUserInput(*this)) return;
+  std::vector<Control*> order;
+  inTabOrder(*this, order);
+  if (back) std::reverse(order.begin(), order.end());
+  const std::vector<Control*> stops = tabStops();
+  // The stops after the focused control, then round from the first (all of them, from the
+  // first, when no control of the form has the focus).
+  const auto from = std::find(order.begin(), order.end(), activeControl_);
+  std::rotate(order.begin(), from == order.end() ? from : from + 1, order.end());
+  for (Control* c : order) {
+    if (c == activeControl_) return;
+    if (std::find(stops.begin(), stops.end(), c) == stops.end()) continue;
+    runGuarded([&] { setActiveControl(c); });
+    return;
+  }
+}
+
 // --- Window frame ------------------------------------------------------------------------
 
 void Form::setStayOnTop(bool s) {

@@ -103,6 +103,14 @@ class Form : public Control {
   std::uint64_t handle();
 
   Control* activeControl() const { return activeControl_; }
+  // The controls Tab stops at, in its order: through the form depth first, each parent
+  // before its children, the children in their tab order; a stop takes the focus, takes
+  // input and lies where the player can see it (inSight): a control out of sight takes no
+  // focus from the keyboard.
+  std::vector<Control*> tabStops() const;
+  // Tab (Shift+Tab with `back`): the focus goes to the stop after (before) the focused
+  // control in that order, from the last round to the first; nothing when there is none.
+  void userTab(bool back = false);
   // Moves the focus inside the form: the previous control's exit runs (OnExit; a spin edit
   // applies its range), then the new control's OnEnter.
   void setActiveControl(Control* control);

@@ -82,18 +82,6 @@ std::unique_ptr<TreeNode> Tree::detach(TreeNode* node) {
   return owned;
 }
 
-bool Tree::move(TreeNode* node, TreeNode* newParent, int index) {
-  TreeNode* target = newParent ? newParent : &root_;
-  if (target->isInside(node)) return false;
-  std::unique_ptr<TreeNode> owned = detach(node);
-  index = std::clamp(index, 0, target->childCount());
-  owned->parent_ = target;
-  target->children_.insert(target->children_.begin() + index, std::move(owned));
-  changed(Change::Items);
-  if (!shown(node)) leaveHidden(node, true);  // into a closed category
-  return true;
-}
-
 void Tree::forget(TreeNode* node) {
   if (focused_ && focused_->isInside(node)) focused_ = nullptr;
   if (anchor_ && anchor_->isInside(node)) anchor_ = nullptr;

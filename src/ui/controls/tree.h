@@ -98,9 +98,6 @@ class Tree : public Control {
   // Adds a node as the last child of `parent` (nullptr: a root node).
   TreeNode* add(TreeNode* parent, std::string text, std::any data = {});
   TreeNode* insert(TreeNode* parent, int index, std::string text, std::any data = {});
-  // Moves `node` with its subtree to position `index` among the children of `newParent`.
-  // Into its own subtree: refused (false).
-  bool move(TreeNode* node, TreeNode* newParent, int index);
   void remove(TreeNode* node);
   void clear();
   int totalCount() const;

@@ -303,9 +303,19 @@ bool Win32View::keys(MSG& msg, Native& n) {
       target.userKeyDown(key, shift);
       if (kindView(n.kind).ownsKey(n, key, shift)) return true;
       Form& form = target.form();
+      // Tab goes where the model's tab order goes; a window that wants the key itself (a
+      // memo) keeps it. A field the key comes to shows its whole text selected, as the
+      // window system's dialogs select it.
       if (key == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
-        HWND top = windowOf(form);
-        return top && IsDialogMessageW(top, &msg);
+        const LRESULT wants =
+            SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+        if (wants & (DLGC_WANTTAB | DLGC_WANTMESSAGE)) return false;
+        form.userTab((shift & ssShift) != 0);
+        syncFocus(false);
+        HWND focus = GetFocus();
+        if (focus && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+          SendMessageW(focus, EM_SETSEL, 0, -1);
+        return true;
       }
       if ((key == VK_RETURN || key == VK_ESCAPE) && !(shift & (ssCtrl | ssAlt))) {
         if (n.kind == Kind::Memo && key == VK_RETURN) return false;
