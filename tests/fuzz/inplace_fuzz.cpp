@@ -5,8 +5,9 @@
 // an overwrite of the file's start that keeps what lies beyond), whether the file exists
 // (bit 1) and whether the program is killed (bit 2) after as many steps that change the disk
 // as bits 3-5 say (0 to 7: every step of the write); the next two bytes the room left on the
-// disk in bytes (little-endian; 0xFFFF: no limit); the next two the old file's length, taken
-// from the rest of the input, and what follows it is the new data. Then:
+// disk in bytes (little-endian; 0xFFFF: no limit); the next two the old file's length
+// (little-endian, modulo one more than the rest of the input holds), taken from the rest of
+// the input, and what follows it is the new data. Then:
 // - nothing crashes, and the sanitizers see nothing;
 // - a write that went through left exactly the new data (an overwrite: followed by the old
 //   bytes beyond it), and one that failed left the old file whole at its old length, or no
@@ -81,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<int> kill =
       (data[0] & 4) ? std::optional<int>((data[0] >> 3) & 7) : std::nullopt;
   const unsigned room = data[1] | (data[2] << 8);
-  const std::size_t oldLength = data[3] | (data[4] << 8);
   const std::string rest(reinterpret_cast<const char*>(data) + 5, size - 5);
-  const std::string old = exists ? rest.substr(0, std::min(oldLength, rest.size())) : "";
+  const std::size_t oldLength = (data[3] | (data[4] << 8)) % (rest.size() + 1);
+  const std::string old = exists ? rest.substr(0, oldLength) : "";
   const std::string fresh = exists ? rest.substr(old.size()) : rest;
 
   const std::string name = "C:\\Quarnel\\file.bin";
