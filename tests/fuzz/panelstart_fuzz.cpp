@@ -5,15 +5,16 @@
 // the player), so that the start's writes into the game are reached; the second byte chooses
 // the game (fuzz::gameOf: 1.0, 1.01 or the multiplayer mod); the rest is the file. The
 // panel's creation handler reads the file into the controls and the program's variables (the
-// file may set the trainer to another version than the game's) and writes into the game; its
-// destruction handler writes the file back. Then:
+// trainer's version too, keys "1.01 Version" and "SA-MP": it may be another than the game's)
+// and writes into the game; its destruction handler writes the file back. Then:
 // - nothing crashes, and the sanitizers see nothing;
 // - every spin edit, list, track bar and scroll box of the panel holds a value its range
 //   takes, and every Single of the table is finite;
 // - the start writes into the game only the recruit weapons, the kill mode, the peds' fight
 //   and the freeze switch: each recruit weapon is the one its list shows (by the list's
-//   mapping of items to weapon ids), written only while its cheat is on; the kill mode and
-//   the peds' fight are the ones their boxes show, the freeze switch goes off;
+//   mapping of items to weapon ids), written exactly while its cheat is on and its list shows
+//   one, in a game of the version the trainer is set to; the kill mode and the peds' fight
+//   are the ones their boxes show, the freeze switch goes off;
 // - the file written back, read by a second start, gives the same value for every key of the
 //   table, the same window place and the same custom colours.
 // Built and run by scripts/fuzz.
@@ -157,6 +158,20 @@ void checkStartWrites(const std::vector<Write>& writes) {
   }
 }
 
+// Each recruit weapon goes in, at both its places, exactly while its cheat is on and its list
+// shows a weapon, into a game of the version the trainer is set to (the file may set another,
+// and then nothing goes in).
+void checkRecruitsWritten(const std::vector<Write>& writes, fuzz::Game game, std::uint8_t choice) {
+  const bool sameVersion = gameAddrs.gameVersion == (game == fuzz::Game::v101);
+  for (std::size_t k = 0; k < std::size(kRecruitSlots); ++k) {
+    const bool on = ((choice >> (3 + k)) & 1) != 0;
+    const bool meant =
+        sameVersion && on && recruitWeapon(infofrm->row(kRecruitSlots[k]).combo().itemIndex());
+    for (const Addr at : {gameAddrs.recruitAddrA[k + 1], gameAddrs.recruitAddrB[k + 1]})
+      check(std::ranges::any_of(writes, [&](const Write& w) { return w.at == at; }) == meant);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -182,6 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::forgetEvents(sim);
   infofrm->doCreate();
   checkStartWrites(writesOf(sim.log));
+  checkRecruitsWritten(writesOf(sim.log), game, data[0]);
   const Panel read = panelOf();
   checkRanges(read);
 
