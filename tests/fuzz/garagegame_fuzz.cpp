@@ -1,8 +1,9 @@
 // libFuzzer target: a garage file's fields and a quick-slot file's records through the garage
-// editor's controls into the running game (1.0), in the running program. An input whose first
-// byte is even is "Quarnel_Garage.gar": the window reads it at its creation, both quick-slot
-// hotkeys deliver its cars into the garage the player stands in (the first byte's other bits
-// choose which), and each slot, loaded into its car's controls, is saved back. An odd one is a
+// editor's controls into the running game, in the running program. The first input byte's
+// bits 6-7 choose the game (fuzz::gameOf: 1.0, 1.01 or the multiplayer mod). An input whose
+// first byte is even is "Quarnel_Garage.gar": the window reads it at its creation, both
+// quick-slot hotkeys deliver its cars into the garage the player stands in (bits 1-5 choose
+// which), and each slot, loaded into its car's controls, is saved back. An odd one is a
 // garage file (".ggf", INI text), dropped on the window: every garage it holds goes into the
 // game through the car controls (MakeCarRec), and Save writes the game's garages. (The byte
 // chooses the user's locale as well, as for every input over the running program.) Then:
@@ -450,10 +451,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  sim::SimPlatform& sim = fuzz::startInput(data[0]);
+  sim::SimPlatform& sim = fuzz::startInput(data[0], fuzz::gameOf(data[0] >> 6));
   freshEditor();
   const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-  if ((data[0] & 1) == 0) quickSlots(sim, rest, 1 + (data[0] >> 1) % kGarageCount);
+  if ((data[0] & 1) == 0) quickSlots(sim, rest, 1 + ((data[0] >> 1) & 31) % kGarageCount);
   else garageFile(sim, rest);
   fuzz::forgetEvents(sim);
   return 0;

@@ -3,11 +3,12 @@
 // its first byte chooses the user's decimal separator (bit 0), whether the player drives the
 // seeded car (bit 1), the kind of file (bit 2: a teleporter list ".gtf2", else a point INI
 // ".gtf") and how many times "Next Point" is pressed (bits 3-7); the second byte how many
-// points the file holds (1 to 8); then 20 bytes a point: X, Y, Z and the angle as Singles and
-// the interior (missing bytes are 0, a Single that is no number is 0). The target writes the
-// file from those values (the point INI as text, the list through the teleporter's writer),
-// presses "Next File", "Next Point" that many times and "Move on the Chosen Coordinates".
-// Then:
+// points the file holds (bits 0-2: 1 to 8) and the game (bits 3-7, fuzz::gameOf: 1.0, 1.01 or
+// the multiplayer mod; 1.0 when the input has no second byte); then 20 bytes a point: X, Y,
+// Z and the angle as Singles and the interior (missing bytes are 0, a Single that is no
+// number is 0). The target writes the file from those values (the point INI as text, the
+// list through the teleporter's writer), presses "Next File", "Next Point" that many times
+// and "Move on the Chosen Coordinates". Then:
 // - nothing crashes, and the sanitizers see nothing;
 // - the player (or his car) stands at the chosen point of the input, a little higher (the lift
 //   every teleport gives), in its interior, exactly when the point is a place (no coordinate
@@ -48,7 +49,7 @@ using fuzz::standOf;
 float finiteOr0(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 std::vector<Point> pointsOf(const std::uint8_t* data, std::size_t size) {
-  const std::size_t count = 1 + (size > 1 ? data[1] % 8 : 0);
+  const std::size_t count = 1 + (size > 1 ? data[1] & 7 : 0);
   std::vector<Point> points(count);
   const std::size_t from = 2;
   for (std::size_t i = 0; i < count; ++i) {
@@ -108,7 +109,8 @@ std::string listFile(const std::vector<Point>& points) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  sim::SimPlatform& sim = fuzz::startInput(static_cast<std::uint8_t>(data[0] & 1));
+  sim::SimPlatform& sim = fuzz::startInput(static_cast<std::uint8_t>(data[0] & 1),
+                                           fuzz::gameOf(size > 1 ? data[1] >> 3 : 0));
   static const bool enabled = [] {
     infofrm->SelectAllChecks();
     infofrm->ncCheck->setChecked(false);

@@ -1,7 +1,8 @@
 // libFuzzer target: the HUD layout reader over any "Quarnel_HUD.ini". The first input byte
-// chooses the user's decimal separator and the section loaded ("1" to "3"), the rest is the
-// file. The running game's HUD starts as the game has it (no element moved, its own colours)
-// and the section is loaded into it; then:
+// chooses the user's decimal separator (bit 0), the section loaded (bits 1-2: "1" to "3") and
+// the game (bits 3-7, fuzz::gameOf: 1.0, 1.01 or the multiplayer mod), the rest is the file.
+// The running game's HUD starts as the game has it (no element moved, its own colours) and
+// the section is loaded into it; then:
 // - nothing crashes, and the sanitizers see nothing;
 // - exactly the elements whose first position key the section holds are moved, each to the
 //   place the file's own text says, taken apart here by an INI reading of the target's own
@@ -158,16 +159,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  sim::SimPlatform& sim = fuzz::runningProgram();
-  GameHandle game = openGame();
-  static const GameBytes own(game);
   if (size == 0) return 0;
+  sim::SimPlatform& sim = fuzz::runningProgram();
+  const fuzz::Game chosen = fuzz::gameOf(data[0] >> 3);
+  fuzz::runGame(sim, chosen);
+  GameHandle game = openGame();
+  // The game's own bytes, taken from the first game of each kind, which is fresh.
+  static std::optional<GameBytes> owns[3];
+  std::optional<GameBytes>& own = owns[static_cast<std::size_t>(chosen)];
+  if (!own) own.emplace(game);
   sim.setDecimalSeparator((data[0] & 1) ? ',' : '.');
-  const std::uint8_t slot = static_cast<std::uint8_t>(1 + (data[0] >> 1) % 3);
+  const std::uint8_t slot = static_cast<std::uint8_t>(1 + ((data[0] >> 1) & 3) % 3);
   const std::string section = std::to_string(slot);
   check(sim.writeFile(hudFileName(), std::string(reinterpret_cast<const char*>(data) + 1, size - 1)));
 
-  own.restore(*sim.game()->memory);
+  own->restore(*sim.game()->memory);
   const Hud gameOwn = hudOf(game);
   SaveLoadHud(*mainfrm, /*load=*/true, slot);
   const Hud loaded = hudOf(game);
@@ -198,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // section twice, a header with text behind it) is the reader's business, checked above.
   check(sim.writeFile(hudFileName(), ""));
   SaveLoadHud(*mainfrm, /*load=*/false, kSavedSlot);
-  own.restore(*sim.game()->memory);
+  own->restore(*sim.game()->memory);
   SaveLoadHud(*mainfrm, /*load=*/true, kSavedSlot);
   check(hudOf(game) == loaded);
   fuzz::forgetEvents(sim);

@@ -2,14 +2,20 @@
 // simulated platform's files on a disk that runs out of room at a chosen byte. The input's
 // first byte chooses the way in (bit 0: a save whose replacement is refused because another
 // program holds the file while sharing it, which writes the file in place and cuts it; else
-// an overwrite of the file's start that keeps what lies beyond) and whether the file exists
-// (bit 1); the next two bytes the room left on the disk in bytes (little-endian; 0xFFFF: no
-// limit); the next two the old file's length, taken from the rest of the input, and what
-// follows it is the new data. Then:
+// an overwrite of the file's start that keeps what lies beyond), whether the file exists
+// (bit 1) and whether the program is killed (bit 2) after as many steps that change the disk
+// as bits 3-5 say (0 to 7: every step of the write); the next two bytes the room left on the
+// disk in bytes (little-endian; 0xFFFF: no limit); the next two the old file's length
+// (little-endian, modulo one more than the rest of the input holds), taken from the rest of
+// the input, and what follows it is the new data. Then:
 // - nothing crashes, and the sanitizers see nothing;
 // - a write that went through left exactly the new data (an overwrite: followed by the old
 //   bytes beyond it), and one that failed left the old file whole at its old length, or no
 //   file where there was none;
+// - a write that the kill cut short never says it went through, and leaves the old content
+//   whole (perhaps followed by what landed of the growth) or the new one whole (perhaps
+//   followed by the old bytes beyond it, the cut not yet made); an existing file is never
+//   gone;
 // - the room the disk reports afterwards is what it had less what the file grew by.
 // Built and run by scripts/fuzz.
 #include <unistd.h>
@@ -51,6 +57,15 @@ sim::SimPlatform& platform() {
   return *sim;
 }
 
+// The file `found` holds `whole` from its start, and past it only bytes of `other` at their
+// own places: a write cut short between `whole` and `other`.
+bool wholeThenOther(const std::string& found, const std::string& whole, const std::string& other) {
+  if (found.size() < whole.size() || found.compare(0, whole.size(), whole) != 0) return false;
+  const std::size_t past = found.size() - whole.size();
+  return past == 0 || (other.size() >= found.size() &&
+                       found.compare(whole.size(), past, other, whole.size(), past) == 0);
+}
+
 std::optional<std::string> hostBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -64,10 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   sim::SimPlatform& sim = platform();
   const bool heldSave = data[0] & 1;
   const bool exists = (data[0] & 2) != 0;
+  const std::optional<int> kill =
+      (data[0] & 4) ? std::optional<int>((data[0] >> 3) & 7) : std::nullopt;
   const unsigned room = data[1] | (data[2] << 8);
-  const std::size_t oldLength = data[3] | (data[4] << 8);
   const std::string rest(reinterpret_cast<const char*>(data) + 5, size - 5);
-  const std::string old = exists ? rest.substr(0, std::min(oldLength, rest.size())) : "";
+  const std::size_t oldLength = (data[3] | (data[4] << 8)) % (rest.size() + 1);
+  const std::string old = exists ? rest.substr(0, oldLength) : "";
   const std::string fresh = exists ? rest.substr(old.size()) : rest;
 
   const std::string name = "C:\\Quarnel\\file.bin";
@@ -79,28 +96,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (heldSave && exists) sim.holdFile(name, true);
   sim.setDiskFree(room == 0xFFFF ? std::nullopt : std::optional<std::uint64_t>(room));
 
+  sim.killAfter(kill);
   const bool wrote = heldSave ? sim.writeFile(name, fresh) : sim.overwriteFile(name, fresh);
+  const bool killed = sim.killed();
+  sim.killAfter(std::nullopt);
   const std::optional<std::uint64_t> roomAfter = sim.diskFree();
   sim.setDiskFree(std::nullopt);
   sim.releaseFile(name);
 
   const std::optional<std::string> found = hostBytes(host);
-  if (wrote) {
+  if (killed) {
+    check(!wrote);
+    check(found || !exists);
+    if (found) check(wholeThenOther(*found, old, fresh) || wholeThenOther(*found, fresh, old));
+  } else if (wrote) {
     std::string expected = fresh;
     if (!heldSave && old.size() > fresh.size()) expected += old.substr(fresh.size());
     check(found == expected);
-    if (room != 0xFFFF) {
-      const std::uint64_t grown = expected.size() > old.size() ? expected.size() - old.size() : 0;
-      const std::uint64_t shrunk = old.size() > expected.size() ? old.size() - expected.size() : 0;
-      check(roomAfter && *roomAfter == room - grown + shrunk);
-    }
   } else {
     check(exists ? found == old : !found);
-    if (room != 0xFFFF) check(roomAfter && *roomAfter == room);
+  }
+  // The disk's room goes with the file's length: what it grew by taken, what it shrank by
+  // given back.
+  if (room != 0xFFFF) {
+    const std::size_t length = found ? found->size() : 0;
+    check(roomAfter && *roomAfter + length == room + old.size());
   }
   // The disk only ever refuses for want of room here: with room for the whole new file,
-  // the write goes through.
-  if (room == 0xFFFF || room >= fresh.size()) check(wrote);
+  // the write goes through unless the program is killed.
+  if (!killed && (room == 0xFFFF || room >= fresh.size())) check(wrote);
   sim.log.clear();
   return 0;
 }

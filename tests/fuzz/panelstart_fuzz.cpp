@@ -1,18 +1,20 @@
 // libFuzzer target: the cheat panel's start over any "Quarnel_Settings.ini", in the running
-// program with the game (1.0) running. The first input byte chooses the user's decimal
-// separator (bit 0) and code page (bits 1-2, fuzz::kCodePages), and what runs in the game
-// (bits 3-5: the three recruit cheats; bit 6: the kill switch with the code cave; bit 7: the
-// peds attacking the player), so that the start's writes into the game are reached; the rest
-// is the file. The panel's creation handler reads the file into the controls and the
-// program's variables and writes into the game; its destruction handler writes the file back.
-// Then:
+// program with the game running. The first input byte chooses the user's decimal separator
+// (bit 0) and code page (bits 1-2, fuzz::kCodePages), and what runs in the game (bits 3-5: the
+// three recruit cheats; bit 6: the kill switch with the code cave; bit 7: the peds attacking
+// the player), so that the start's writes into the game are reached; the second byte chooses
+// the game (fuzz::gameOf: 1.0, 1.01 or the multiplayer mod); the rest is the file. The
+// panel's creation handler reads the file into the controls and the program's variables (the
+// trainer's version too, keys "1.01 Version" and "SA-MP": it may be another than the game's)
+// and writes into the game; its destruction handler writes the file back. Then:
 // - nothing crashes, and the sanitizers see nothing;
 // - every spin edit, list, track bar and scroll box of the panel holds a value its range
 //   takes, and every Single of the table is finite;
 // - the start writes into the game only the recruit weapons, the kill mode, the peds' fight
 //   and the freeze switch: each recruit weapon is the one its list shows (by the list's
-//   mapping of items to weapon ids), written only while its cheat is on; the kill mode and
-//   the peds' fight are the ones their boxes show, the freeze switch goes off;
+//   mapping of items to weapon ids), written exactly while its cheat is on and its list shows
+//   one, in a game of the version the trainer is set to; the kill mode and the peds' fight
+//   are the ones their boxes show, the freeze switch goes off;
 // - the file written back, read by a second start, gives the same value for every key of the
 //   table, the same window place and the same custom colours.
 // Built and run by scripts/fuzz.
@@ -86,9 +88,10 @@ void checkRanges(const Panel& p) {
     if (const float* f = std::get_if<float>(&v)) check(std::isfinite(*f));
 }
 
-// The game's state that decides the start's writes, from the first input byte.
-void setGame(sim::SimPlatform& sim, std::uint8_t choice) {
-  const GameAddrs a = addrsForVersion(false);
+// The state of the running game `game` that decides the start's writes, from the first input
+// byte. (The file may set the trainer to another version: then the gate lets nothing in.)
+void setGame(sim::SimPlatform& sim, fuzz::Game game, std::uint8_t choice) {
+  const GameAddrs a = addrsForVersion(game == fuzz::Game::v101);
   auto& memory = *sim.game()->memory;
   for (std::size_t k = 0; k < std::size(fixed::recruitCheats); ++k) {
     const std::uint8_t on = (choice >> (3 + k)) & 1;
@@ -155,6 +158,20 @@ void checkStartWrites(const std::vector<Write>& writes) {
   }
 }
 
+// Each recruit weapon goes in, at both its places, exactly while its cheat is on and its list
+// shows a weapon, into a game of the version the trainer is set to (the file may set another,
+// and then nothing goes in).
+void checkRecruitsWritten(const std::vector<Write>& writes, fuzz::Game game, std::uint8_t choice) {
+  const bool sameVersion = gameAddrs.gameVersion == (game == fuzz::Game::v101);
+  for (std::size_t k = 0; k < std::size(kRecruitSlots); ++k) {
+    const bool on = ((choice >> (3 + k)) & 1) != 0;
+    const bool meant =
+        sameVersion && on && recruitWeapon(infofrm->row(kRecruitSlots[k]).combo().itemIndex());
+    for (const Addr at : {gameAddrs.recruitAddrA[k + 1], gameAddrs.recruitAddrB[k + 1]})
+      check(std::ranges::any_of(writes, [&](const Write& w) { return w.at == at; }) == meant);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -167,11 +184,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  sim::SimPlatform& sim = fuzz::startInput(data[0]);
-  setGame(sim, data[0]);
+  if (size < 2) return 0;
+  const fuzz::Game game = fuzz::gameOf(data[1]);
+  sim::SimPlatform& sim = fuzz::startInput(data[0], game);
+  setGame(sim, game, data[0]);
   check(sim.writeFile(settingsFile,
-                      std::string(reinterpret_cast<const char*>(data) + 1, size - 1)));
+                      std::string(reinterpret_cast<const char*>(data) + 2, size - 2)));
 
   // The custom colours of the colour dialog as the program starts with them: the start
   // appends the file's.
@@ -179,6 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::forgetEvents(sim);
   infofrm->doCreate();
   checkStartWrites(writesOf(sim.log));
+  checkRecruitsWritten(writesOf(sim.log), game, data[0]);
   const Panel read = panelOf();
   checkRanges(read);
 

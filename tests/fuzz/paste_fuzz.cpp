@@ -1,7 +1,8 @@
 // libFuzzer target: the teleporter's Paste over any clipboard text, in the running program
-// with the game (1.0) running. The first input byte chooses the user's decimal separator
-// (bit 0), code page (bits 1-2) and whether the player drives the car (bit 3); the rest is the
-// clipboard's text (as the system hands it over: up to a zero, well-formed).
+// with the game running. The first input byte chooses the user's decimal separator (bit 0),
+// code page (bits 1-2), whether the player drives the car (bit 3) and the game (bits 4-7,
+// fuzz::gameOf: 1.0, 1.01 or the multiplayer mod); the rest is the clipboard's text (as the
+// system hands it over: up to a zero, well-formed).
 // Pasted into the point fields, the fields are applied to the game (the teleport), added to the
 // list as a point and the list saved; then copied and pasted again. Then:
 // - nothing crashes, and the sanitizers see nothing;
@@ -184,7 +185,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  sim::SimPlatform& sim = fuzz::startInput(data[0]);
+  sim::SimPlatform& sim = fuzz::startInput(data[0], fuzz::gameOf(data[0] >> 4));
   fuzz::placePlayer(sim, (data[0] & 8) != 0);
   Ttelfrm& tel = *telfrm;
   teleporterUnit.reset();

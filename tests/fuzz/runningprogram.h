@@ -8,6 +8,9 @@
 //   quarnel::SaveLoadHud(*quarnel::mainfrm, true, 1);
 //   fuzz::pressRow(sim, 377);   // "Load Offsets", through the dispatcher
 //   fuzz::forgetEvents(sim);
+//
+// An input chooses the game it runs against (fuzz::runGame): a 1.0 game, a 1.01 game or the
+// multiplayer mod on 1.0, each with the trainer set to it as the player sets it.
 #pragma once
 
 #include <unistd.h>
@@ -79,11 +82,34 @@ inline void emptyFolder() {
     std::filesystem::remove_all(entry.path(), ec);
 }
 
-// The start of a (non-empty) input: the program running, its folder emptied of what the last
-// input left, and the user's locale that the input's first byte `choice` chooses: the decimal
-// separator (bit 0), the code page (bits 1-2, kCodePages).
-inline sim::SimPlatform& startInput(std::uint8_t choice) {
+// The games an input chooses among: a 1.0 game, a 1.01 game, and the multiplayer mod (which
+// runs on 1.0).
+enum class Game : std::uint8_t { v10, v101, samp };
+
+// The game that `bits` choose (any number: taken modulo the three).
+inline Game gameOf(unsigned bits) { return static_cast<Game>(bits % 3); }
+
+// The game `game` running, with the trainer set to its version as the player sets it (the
+// main window's version menu; a settings file read by the last input may have set another).
+// A game of another kind than the one running is stopped and one of this kind started, its
+// memory as the game starts; one of the same kind goes on. True when it was started anew.
+inline bool runGame(sim::SimPlatform& sim, Game game) {
+  static Game running = Game::v10;  // what runningProgram starts
+  const bool fresh = game != running || !sim.game();
+  if (fresh) sim.startGame(game == Game::v101, game == Game::samp);
+  running = game;
+  quarnel::Tmainfrm& main = *quarnel::mainfrm;
+  (game == Game::v10 ? main.N101 : game == Game::v101 ? main.N1011 : main.N102).userClick();
+  quarnel::findGameWindow(quarnel::ByTitle::No);  // the window a target's openGame() opens
+  return fresh;
+}
+
+// The start of a (non-empty) input: the program running against the game `game`, its folder
+// emptied of what the last input left, and the user's locale that the input's first byte
+// `choice` chooses: the decimal separator (bit 0), the code page (bits 1-2, kCodePages).
+inline sim::SimPlatform& startInput(std::uint8_t choice, Game game) {
   sim::SimPlatform& sim = runningProgram();
+  runGame(sim, game);
   emptyFolder();
   sim.setDecimalSeparator((choice & 1) ? ',' : '.');
   sim.setAnsiCodePage(kCodePages[((choice >> 1) & 3) % std::size(kCodePages)]);

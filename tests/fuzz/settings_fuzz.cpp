@@ -14,8 +14,10 @@
 //   "C:\Games ", is written back as C:\Games and reads "C:\Games" after): every key the file
 //   holds and a few that it lacks, which the write adds;
 // - the keys of other owners in "Main" read the same after the write as before.
-// Its dictionary holds the sections and every key name as a line start ("Money Freeze="), so
-// that the run reaches real files rather than noise. Built and run by scripts/fuzz.
+// Its dictionary holds the sections, both quotes and every key name as a line start ("Money
+// Freeze="), so that the run reaches real files rather than noise; its seeds hold single and
+// mismatched quotes, and Singles at the ends of their range and near halfway between two.
+// Built and run by scripts/fuzz.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -73,7 +75,7 @@ bool quoted(const std::string& s) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::vector<std::string> entries{"[Main]", "[Info]", "[CustomColors]", "\r\n", "=", "\"",
-                                   "True", "False", "-", ",", "."};
+                                   "'", "True", "False", "-", ",", "."};
   for (const quarnel::SettingKey& key : quarnel::mainKeys()) entries.push_back(key.name + "=");
   for (const char* other : {"Left=", "Top=", "RunHide=", "Jet Pack Speed=", "ThrowPower=",
                             "C215=", "Width=", "5=", "6="})

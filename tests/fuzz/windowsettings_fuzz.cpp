@@ -1,8 +1,9 @@
 // libFuzzer target: the settings keys that the main window, the teleporter, the garage editor,
 // the statistics editor, the playlist and the trains dialog read at their creation, and the
 // attach offsets, over any "Quarnel_Settings.ini", in the running program. The first input
-// byte chooses the user's decimal separator (bit 0), the code page (bits 1-2, fuzz::kCodePages)
-// and whether the attach loads the saved offsets (bit 3); the rest is the file. Each window's
+// byte chooses the user's decimal separator (bit 0), the code page (bits 1-2, fuzz::kCodePages),
+// whether the attach loads the saved offsets (bit 3) and the game (bits 4-7, fuzz::gameOf:
+// 1.0, 1.01 or the multiplayer mod); the rest is the file. Each window's
 // creation handler reads the file, the player (on foot) attaches to a car through the rows
 // "Attach/Unattach", "Load Offsets" and "Save Offsets", the trains go into the game through
 // "Apply Trains Settings", and the windows' destruction handlers write the file back. Then:
@@ -278,7 +279,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  sim::SimPlatform& sim = fuzz::startInput(data[0]);
+  sim::SimPlatform& sim = fuzz::startInput(data[0], fuzz::gameOf(data[0] >> 4));
   const bool loadOnAttach = (data[0] & 8) != 0;
   const std::string file(reinterpret_cast<const char*>(data) + 1, size - 1);
   check(sim.writeFile(settingsFile, file));
