@@ -174,6 +174,11 @@ bool beginsWith(std::span<const std::uint8_t> found, std::span<const std::uint8_
 
 bool GameMemory::runsChosenVersion() const { return chosen(runningGame(handle_, id_)); }
 
+bool GameMemory::refused() const {
+  const RunningGame game = runningGame(handle_, id_);
+  return game != RunningGame::unreadable && !chosen(game);
+}
+
 GameAction::GameAction() : outer_(currentAction), failed_(outer_ && !outer_->allWent()) {
   currentAction = this;
 }

@@ -112,6 +112,11 @@ class GameMemory {
   // of the action open now failed. For what reaches the game other than through its memory
   // (a cheat code typed into its window); a refusal is noted and told as any other.
   bool admits() const { return actionGoesOn() && admitted(); }
+  // The gate refuses the game behind the handle: it runs the version not chosen, or none the
+  // trainer knows, and its player hears of it through the notice. A window whose read or write
+  // this refused tells nothing of its own (not a read that failed, not a game gone away): the
+  // notice is the answer. False for a game that could not be opened or read. Tells nobody.
+  bool refused() const;
 
   // Fails, leaving the buffer as it was, in a game the gate admits nothing into.
   bool readBytes(Addr address, void* buffer, std::size_t size) const;

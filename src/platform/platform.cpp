@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <utility>
+
 namespace plat {
 
 namespace {
@@ -9,6 +11,19 @@ Platform installed;
 Platform& current() { return installed; }
 
 void install(const Platform& platform) { installed = platform; }
+
+namespace {
+int openBoxes = 0;
+std::function<void()> boxLoop;
+}  // namespace
+
+OpenBox::OpenBox() { ++openBoxes; }
+OpenBox::~OpenBox() { --openBoxes; }
+int OpenBox::count() { return openBoxes; }
+void OpenBox::setLoop(std::function<void()> loop) { boxLoop = std::move(loop); }
+void OpenBox::runLoop() {
+  if (boxLoop) boxLoop();
+}
 
 std::optional<std::string> System::clipboardText() { return std::nullopt; }
 

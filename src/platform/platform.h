@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -194,6 +195,26 @@ class Files {
 enum class MsgIcon { None, Error, Warning, Question, Information };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgResult { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+// A box of the program's own (a message box, a common dialog) while it is open. Each runs a
+// modal loop of its own, in which the window system dispatches what was posted to the
+// program's windows; a platform's Dialogs opens each of its boxes inside one, so that the
+// program can tell a box is open (the posted calls wait for it, ui/timer.h).
+class OpenBox {
+ public:
+  OpenBox();
+  ~OpenBox();
+  OpenBox(const OpenBox&) = delete;
+  OpenBox& operator=(const OpenBox&) = delete;
+
+  // The boxes open now.
+  static int count();
+  // What a box's own loop does for the program while the box is open: the simulated boxes
+  // run it once (the Windows boxes dispatch the posted messages themselves). Set by the host
+  // of the posted calls; none by default.
+  static void setLoop(std::function<void()> loop);
+  static void runLoop();
+};
 
 class Dialogs {
  public:

@@ -348,6 +348,7 @@ void Runner::endProgramIfTerminated() {
   if (!running_ || !ui::app().terminated()) return;
   quarnel::ProgramEnd();
   ui::app().reset();
+  clock_.dropPosted();  // its posted messages went with its queue
   quarnel::resetAllUnits();
   sim_.programEnded();
   running_ = false;

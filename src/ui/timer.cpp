@@ -3,6 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/platform.h"
+#include "ui/application.h"
+
 namespace ui {
 
 namespace {
@@ -15,6 +18,11 @@ std::vector<Timer*> liveTimers;  // creation order
 
 void setTimerHost(TimerHost* newHost) {
   host = newHost;
+  if (host) {
+    plat::OpenBox::setLoop([newHost] { newHost->dispatchPosted(); });
+  } else {
+    plat::OpenBox::setLoop(nullptr);
+  }
   if (host)
     for (Timer* t : liveTimers) host->restart(*t);
 }
@@ -24,6 +32,8 @@ TimerHost* timerHost() { return host; }
 void post(std::function<void()> call) {
   if (host) host->post(std::move(call));
 }
+
+bool boxOpen() { return plat::OpenBox::count() > 0 || app().modalForm() != nullptr; }
 
 Timer::Timer(Form& owner, std::string name)
     : Component(&owner, std::move(name)), serial_(nextSerial++) {
@@ -91,10 +101,12 @@ Timer* VirtualClock::nextDue(std::uint64_t until) const {
 }
 
 void VirtualClock::runPosted() {
-  // A posted call may post again: that one runs in the same pass, after those before it.
-  while (!posted_.empty()) {
-    const std::vector<std::function<void()>> calls = std::exchange(posted_, {});
-    for (const auto& call : calls) call();
+  // A posted call may post again: that one runs in the same pass, after those before it. One
+  // that opens a box holds back those after it until the box has closed.
+  while (!posted_.empty() && !boxOpen()) {
+    const std::function<void()> call = std::move(posted_.front());
+    posted_.pop_front();
+    call();
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,8 +24,17 @@ class TimerHost {
   virtual void remove(Timer& timer) = 0;  // the timer is being destroyed
   // Runs `call` once the event in progress has ended, as a message posted to the program's own
   // queue: the Win32 host at the next message it takes, the virtual clock when it next runs.
+  // A call that comes due while a box of the program is open (boxOpen) waits until the last
+  // one has closed and the event that opened it has ended.
   virtual void post(std::function<void()> call) = 0;
+  // What a box's own modal loop does with the posted calls (plat::OpenBox::runLoop): the
+  // virtual clock lets them come due there; a Windows box dispatches the messages itself.
+  virtual void dispatchPosted() {}
 };
+
+// Whether a box of the program is open now: a message box or a common dialog
+// (plat::OpenBox), or a form shown modal. Posted calls wait while one is.
+bool boxOpen();
 
 // The host that timers report to (nullptr: none; timers then never fire). Installing a host
 // starts the countdown of every existing timer.
@@ -80,8 +90,12 @@ class VirtualClock : public TimerHost {
 
   void restart(Timer& timer) override;
   void remove(Timer& timer) override;
-  // Run at the start of the next advance() and after every timer it fires.
+  // Run at the start of the next advance() and after every timer it fires, in the order
+  // posted, each once no box is open.
   void post(std::function<void()> call) override { posted_.push_back(std::move(call)); }
+  void dispatchPosted() override { runPosted(); }
+  // The program that posted them has ended: its calls go with it.
+  void dropPosted() { posted_.clear(); }
 
  private:
   Timer* nextDue(std::uint64_t until) const;
@@ -91,7 +105,7 @@ class VirtualClock : public TimerHost {
   std::function<std::uint64_t()> now_;
   std::function<void(std::uint64_t)> moveBy_;
   std::map<Timer*, std::uint64_t> due_;
-  std::vector<std::function<void()>> posted_;
+  std::deque<std::function<void()>> posted_;
 };
 
 }  // namespace ui

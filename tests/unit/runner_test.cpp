@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/gameaddrs.h"
+#include "main/units.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
 #include "runner/cli.h"
@@ -142,6 +143,26 @@ TEST_F(RunnerTest, EveryStartWithinARunIsAFreshProgram) {
   EXPECT_NE(files.at("Quarnel_Settings.ini").find("[CustomColors]"), std::string::npos);
   EXPECT_EQ(filesIn(once), files);
   EXPECT_EQ(onceOut.str(), apartOut.str());
+}
+
+// What a program posted ends with it: the first program's notice of a game of the other
+// version, never shown, is not the second program's, which a sound game of its chosen
+// version meets. The same first program left running does show it.
+TEST_F(RunnerTest, AStoppedProgramTakesWhatItPostedWithIt) {
+  const std::string notice = "is not the version chosen in the trainer";
+  const auto run = [this](const std::string& scenario) {
+    fs::remove_all(box_);
+    fs::create_directories(box_);
+    quarnel::resetAllUnits();  // each run a process of its own
+    std::ostringstream out;
+    runner::Runner r(box_.string(), out);
+    r.run(runner::parseScenario(scenario));
+    return out.str();
+  };
+  const std::string first = "game start 1.01\nstart\n";
+  EXPECT_NE(run(first + "wait 50\n").find(notice), std::string::npos);
+  EXPECT_EQ(run(first + "stop\ngame stop\ngame start 1.0\nstart\nwait 50\n").find(notice),
+            std::string::npos);
 }
 
 TEST_F(RunnerTest, OutOfRangeLinesEndWithAnErrorAtTheirLine) {

@@ -285,6 +285,59 @@ TEST_F(WinView, APostedCallRunsOnceAfterTheHandlerThatPostedIt) {
   EXPECT_EQ(order, (std::vector<std::string>{"handler", "handler ends", "posted"}));
 }
 
+// The player of a box the window system shows: closes it once it has been up a while.
+ui::Form* modalBox = nullptr;
+void CALLBACK closeTheBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (modalBox) {
+    if (!modalBox->visible()) return;
+    modalBox->setModalResult(ui::mrOk);
+  } else if (HWND box = FindWindowW(L"#32770", L"Box")) {
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  } else {
+    return;
+  }
+  KillTimer(nullptr, timer);
+}
+
+// A posted call that comes due while a box of the program is open (a message box of the
+// window system's, whose own loop dispatches the posted message; a form shown modal in the
+// program's loop) waits until the box has closed and the handler that opened it has ended.
+TEST_F(WinView, APostedCallWaitsForTheBoxOpenWhenItCameDue) {
+  plat::install(windows_);  // the window system's own boxes
+  class Modal : public ui::Form {
+   public:
+    Modal() : ui::Form("modalfrm") { setBounds(60, 60, 200, 120); }
+  };
+  Modal* modal = nullptr;
+  ui::app().createForm(modal);
+  auto& timer = form_->add<ui::Timer>("opener");
+  timer.setEnabled(false);
+  timer.setInterval(20);
+  for (const bool messageBox : {true, false}) {
+    SCOPED_TRACE(messageBox ? "a message box" : "a form shown modal");
+    modalBox = messageBox ? nullptr : modal;
+    std::vector<std::string> order;
+    timer.onTimer = [&](ui::Component&) {
+      timer.setEnabled(false);
+      ui::post([&] { order.push_back("posted"); });
+      order.push_back("box opens");
+      if (messageBox) {
+        plat::dialogs().messageBox(form_->handle(), "Box", "Box", plat::MsgIcon::Information,
+                                   plat::MsgButtons::Ok);
+      } else {
+        modal->showModal();
+      }
+      order.push_back("box closed");
+    };
+    const UINT_PTR player = SetTimer(nullptr, 0, 300, closeTheBox);
+    timer.setEnabled(true);
+    pump(1500);
+    KillTimer(nullptr, player);
+    EXPECT_EQ(order, (std::vector<std::string>{"box opens", "box closed", "posted"}));
+  }
+  modalBox = nullptr;
+}
+
 // A pacer that is enabled again, or given the interval it has, keeps its countdown: the
 // Windows timer is not set anew (SetTimer again would start the count from there).
 TEST_F(WinView, SameEnabledOrIntervalKeepsTheCountdownOfAWindowsTimer) {

@@ -4,6 +4,17 @@
 
 namespace sim {
 
+namespace {
+
+// A box open until the scope ends: its own modal loop runs once, as the window system's loop
+// dispatches the messages posted to the program's windows while the box waits for its answer.
+struct ShownBox {
+  ShownBox() { plat::OpenBox::runLoop(); }
+  plat::OpenBox open;
+};
+
+}  // namespace
+
 // --- Dialogs ----------------------------------------------------------------------------------
 
 SimDialogs::Answer SimDialogs::nextAnswer(plat::MsgResult defaultResult) {
@@ -26,6 +37,7 @@ static const char* answerName(plat::MsgResult r) {
 plat::MsgResult SimDialogs::messageBox(plat::WindowId owner, const std::string& text,
                                        const std::string& caption, plat::MsgIcon,
                                        plat::MsgButtons buttons) {
+  const ShownBox box;
   boxOwners.push_back(owner);
   bool yesNo = buttons == plat::MsgButtons::YesNo || buttons == plat::MsgButtons::YesNoCancel;
   plat::MsgResult result = nextAnswer(yesNo ? plat::MsgResult::Yes : plat::MsgResult::Ok).result;
@@ -42,6 +54,7 @@ plat::MsgResult SimDialogs::messageBox(plat::WindowId owner, const std::string& 
 
 // A file or folder dialog: the queued path, unless the answer cancels it.
 std::optional<std::string> SimDialogs::pathAnswer(plat::MsgResult defaultResult, const char* kind) {
+  const ShownBox box;
   const Answer a = nextAnswer(defaultResult);
   bool chosen = a.path && a.result != plat::MsgResult::Cancel && a.result != plat::MsgResult::No;
   std::string shown = chosen ? *a.path : std::string("cancel");
@@ -93,6 +106,7 @@ std::optional<std::string> SimDialogs::browseFolder(const std::string&, const st
 
 std::optional<std::uint32_t> SimDialogs::chooseColor(plat::WindowId, std::uint32_t initial,
                                                      std::array<std::uint32_t, 16>&) {
+  const ShownBox box;
   const Answer a = nextAnswer(plat::MsgResult::Cancel);
   const std::string shown = "color-dialog " + hex8(initial) + " -> ";
   if (a.result != plat::MsgResult::Ok) {

@@ -1,4 +1,6 @@
-// Simulated message boxes and common dialogs, answered by the scenario in order.
+// Simulated message boxes and common dialogs, answered by the scenario in order. While one is
+// open its own loop runs what the program posted (plat::OpenBox), as a Windows box's loop
+// dispatches the posted messages.
 #pragma once
 
 #include <array>

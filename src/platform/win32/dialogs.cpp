@@ -110,6 +110,7 @@ OPENFILENAMEW dialogOf(std::wstring& file, const std::wstring& filters, const st
 
 std::optional<std::string> fileDialog(bool save, const std::string& filter,
                                       const std::string& initialDir, const std::string& defaultExt) {
+  const OpenBox open;
   std::wstring file(32768, L'\0');
   const std::wstring filters = filter.empty() ? std::wstring() : dialogFilter(filter);
   const std::wstring dir = widen(initialDir);
@@ -132,6 +133,7 @@ int CALLBACK preselectFolder(HWND dialog, UINT message, LPARAM, LPARAM initialDi
 
 MsgResult Win32Dialogs::messageBox(WindowId owner, const std::string& text,
                                    const std::string& caption, MsgIcon icon, MsgButtons buttons) {
+  const OpenBox open;
   int id = MessageBoxW(toHwnd(owner), widen(text).c_str(), widen(caption).c_str(),
                        iconFlags(icon) | buttonFlags(buttons));
   return resultOf(id, buttons);
@@ -159,6 +161,7 @@ std::vector<std::string> Win32Dialogs::openFilesDialog(const std::string& filter
   const std::wstring dir = widen(initialDir);
   OPENFILENAMEW ofn = dialogOf(file, filters, dir);
   ofn.Flags |= OFN_ALLOWMULTISELECT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+  const OpenBox open;
   if (!openFileName(ofn)) return {};
   std::vector<std::wstring> parts;
   for (const wchar_t* p = file.c_str(); *p; p += wcslen(p) + 1) parts.emplace_back(p);
@@ -187,6 +190,7 @@ std::optional<std::string> Win32Dialogs::browseFolder(const std::string& title,
   info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
   info.lpfn = preselectFolder;
   info.lParam = start.empty() ? 0 : reinterpret_cast<LPARAM>(start.c_str());
+  const OpenBox open;
   LPITEMIDLIST chosen = SHBrowseForFolderW(&info);
   if (!chosen) return std::nullopt;
   std::wstring path(MAX_PATH, L'\0');
@@ -208,6 +212,7 @@ std::optional<std::uint32_t> Win32Dialogs::chooseColor(WindowId owner, std::uint
   cc.rgbResult = initial & 0xFFFFFF;
   cc.lpCustColors = colors;
   cc.Flags = CC_RGBINIT;
+  const OpenBox open;
   if (!chooseColorOf(cc)) return std::nullopt;
   for (std::size_t i = 0; i < custom.size(); ++i) custom[i] = colors[i];
   return static_cast<std::uint32_t>(cc.rgbResult);

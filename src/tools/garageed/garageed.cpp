@@ -324,6 +324,14 @@ bool readSlot(const GameMemory& game, std::uint32_t oneZeroAddress, TStoredCar& 
 
 bool gameRunning() { return findGameWindow(ByTitle::Yes) != 0; }
 
+// A batch of garages stopped: the game gone away is told, a game the gate refuses has its
+// notice.
+void tellBatchFailed(ui::Form& window) {
+  if (findAndOpenGame(ByTitle::No).refused()) return;
+  plat::dialogs().messageBox(window.handle(), gameClosedMsg, errorCaption, plat::MsgIcon::Warning,
+                             plat::MsgButtons::Ok);
+}
+
 // Any id of the model's kit but the hydraulics in any upgrade word.
 bool carriesKit(const TStoredCar& rec, const BodyKit& kit) {
   for (std::size_t i = 0; i < kUpgradeWords; ++i)
@@ -561,8 +569,10 @@ bool Tgarfrm::WriteGarage(int garage) {
   GameHandle game = openGame();
   bool written = writeSlot(game, firstAt, first);
   written = writeSlot(game, slotAddr, carRec) && written;
+  // A game the gate refused has its notice.
+  const bool told = !written && !game.refused();
   game.close();
-  if (!written)
+  if (told)
     plat::dialogs().messageBox(handle(), garageWriteFailedMsg, errorCaption,
                                plat::MsgIcon::Warning, plat::MsgButtons::Ok);
   return written;
@@ -574,13 +584,14 @@ bool Tgarfrm::ReadGarage(int garage, bool quiet) {
   const plat::GameAddr second = garageSlotAddress(garage, 1);
   if (!first) return false;
   TStoredCar car1 = readRec, car2 = readRec;
-  bool read;
+  bool read, refused;
   {
     GameHandle game = openGame();
     read = readSlot(game, first, car1) && readSlot(game, second, car2);
+    refused = !read && game.refused();  // the gate's notice tells it
   }
   if (!read) {
-    if (!quiet)
+    if (!quiet && !refused)
       plat::dialogs().messageBox(handle(), garageReadFailedMsg, errorCaption,
                                  plat::MsgIcon::Warning, plat::MsgButtons::Ok);
     return false;
@@ -708,8 +719,7 @@ void Tgarfrm::savebtnClick(ui::Component&) {
         writePlace(ini, g, place, places[static_cast<std::size_t>(g - 1)][place - 1]);
     ini.updateFile();  // a refused write reports itself
   } else {
-    plat::dialogs().messageBox(handle(), gameClosedMsg, errorCaption, plat::MsgIcon::Warning,
-                               plat::MsgButtons::Ok);
+    tellBatchFailed(*this);
   }
 }
 
@@ -748,9 +758,7 @@ void Tgarfrm::LoadGarageFile(const std::string& fileName) {
     UpdateCarControls();
     applyGarage();
   }
-  if (batchFailed_)
-    plat::dialogs().messageBox(handle(), gameClosedMsg, errorCaption, plat::MsgIcon::Warning,
-                               plat::MsgButtons::Ok);
+  if (batchFailed_) tellBatchFailed(*this);
 }
 
 void Tgarfrm::WMDropFiles(const std::string& fileName) { LoadGarageFile(fileName); }

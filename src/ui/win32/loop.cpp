@@ -15,6 +15,7 @@ namespace {
 
 Win32Ui::MessageHook messageHook;
 WPARAM quitCode = 0;
+Win32TimerHost* loopTimers = nullptr;  // the timers of the Win32Ui whose loops run
 
 // Everything a message sets off runs guarded: the window procedures guard themselves, the
 // hook and the view's own routing of input are guarded here.
@@ -32,6 +33,7 @@ void handle(Win32View& view, MSG& msg) {
 
 // Takes and handles one message; false on WM_QUIT.
 bool pumpOne(Win32View& view) {
+  if (loopTimers) loopTimers->releaseHeld();
   MSG msg;
   BOOL got = GetMessageW(&msg, nullptr, 0, 0);
   if (got == 0 || got == -1) {
@@ -50,6 +52,7 @@ Win32Ui::Win32Ui(HINSTANCE instance)
   setCurrentView(view_.get());
   app().setView(view_.get());
   setTimerHost(timers_.get());
+  loopTimers = timers_.get();
   // While a form is modal the other forms take no input; the loop ends with its result.
   app().setModalLoop([this](Form& form) {
     std::vector<HWND> disabled;
@@ -71,6 +74,7 @@ Win32Ui::Win32Ui(HINSTANCE instance)
 }
 
 Win32Ui::~Win32Ui() {
+  if (loopTimers == timers_.get()) loopTimers = nullptr;
   app().setModalLoop({});
   if (timerHost() == timers_.get()) setTimerHost(nullptr);
   if (app().view() == view_.get()) app().setView(nullptr);
@@ -98,6 +102,7 @@ void Win32Ui::messageLoop() {
 }
 
 void Win32Ui::processPending() {
+  timers_->releaseHeld();
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
@@ -187,6 +192,11 @@ void Win32TimerHost::post(std::function<void()> call) {
   PostMessageW(wnd_, kPostedCall, 0, 0);
 }
 
+void Win32TimerHost::releaseHeld() {
+  if (!held_ || boxOpen()) return;
+  for (; held_ > 0; --held_) PostMessageW(wnd_, kPostedCall, 0, 0);
+}
+
 LRESULT CALLBACK Win32TimerHost::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg != WM_TIMER && msg != kPostedCall) return DefWindowProcW(hwnd, msg, wp, lp);
   return guardedProc(hwnd, msg, [&]() -> LRESULT {
@@ -195,6 +205,11 @@ LRESULT CALLBACK Win32TimerHost::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     if (msg == WM_TIMER) {
       host->tick(wp);
     } else if (!host->posted_.empty()) {
+      // A box's own loop dispatches the message too: the call waits until the box has closed.
+      if (boxOpen()) {
+        ++host->held_;
+        return 0;
+      }
       const std::function<void()> call = std::move(host->posted_.front());
       host->posted_.pop_front();
       call();

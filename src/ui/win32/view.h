@@ -314,6 +314,10 @@ class Win32TimerHost : public TimerHost {
   void restart(Timer& timer) override;
   void remove(Timer& timer) override;
   void post(std::function<void()> call) override;
+  // Posts again, once no box is open, the messages of the calls that came due while one was:
+  // the loops call it before they take the next message, so that such a call runs after the
+  // event that opened the box.
+  void releaseHeld();
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -335,7 +339,8 @@ class Win32TimerHost : public TimerHost {
   HWND wnd_ = nullptr;
   std::map<unsigned, Shared> byInterval_;
   std::unordered_map<Timer*, Running> running_;
-  std::deque<std::function<void()>> posted_;  // one message each in the queue
+  std::deque<std::function<void()>> posted_;  // one message each in the queue, or held
+  int held_ = 0;  // messages taken while a box was open, their calls left waiting
   UINT_PTR nextId_ = 1;
   std::uint64_t nextOrder_ = 0;
 };
