@@ -64,6 +64,7 @@ std::optional<std::string> SimDialogs::pathAnswer(plat::MsgResult defaultResult,
 }
 
 std::vector<std::string> SimDialogs::existingFiles(plat::MsgResult defaultResult, bool several) {
+  const ShownBox box;
   const Answer a = nextAnswer(defaultResult);
   std::vector<std::string> files;
   if (!a.path || a.result == plat::MsgResult::Cancel || a.result == plat::MsgResult::No) {
