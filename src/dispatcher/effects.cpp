@@ -257,8 +257,8 @@ void carColoursHeld(const Tick& t) {
   const Addr car = t.vehicle();
   if (!car) return;
   // What the panel shows is what the vehicle keeps: a box without a colour keeps none.
-  if (carColor1 < kCarColorCount) t.game.write(car + vehicle::color1, carColor1);
-  if (carColor2 < kCarColorCount) t.game.write(car + vehicle::color2, carColor2);
+  if (const auto body = carColor1.chosen()) t.game.write(car + vehicle::color1, *body);
+  if (const auto stripe = carColor2.chosen()) t.game.write(car + vehicle::color2, *stripe);
 }
 
 void derailHeld(const Tick& t) {

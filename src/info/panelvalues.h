@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "game/unitstate.h"
+#include "resources/carcolors.h"
 
 namespace quarnel {
 
@@ -43,9 +44,6 @@ WeaponSetModels weaponSetModels(const WeaponSetItems& items);
 std::optional<std::uint8_t> recruitWeaponType(int index);
 
 // Unit-level state of the panel's values.
-// A vehicle colour no box has chosen: none of the game's 0..126, so the effects keep none.
-inline constexpr std::uint8_t kNoCarColor = 255;
-
 #define QUARNEL_PANEL_VALUES_STATE(X)                                                        \
   /* the weapon sets: items and their models, always ItemToModel of the items */             \
   X(hidden, WeaponSetItems, wpItems1, kDefaultWeaponSets[0])                                 \
@@ -60,9 +58,9 @@ inline constexpr std::uint8_t kNoCarColor = 255;
   X(var, float, maxHealthValue, 0.0f) /* maximal health, mhSpin x 10 */                      \
   X(var, bool, maxHealthFreeze, false)                                                       \
   X(var, float, runSpeed, 0.0f) /* run speed while the fast run is on (runspSpin) */         \
-  /* Body and stripe colour of colorCombo1/2; kNoCarColor until a box has a selection. */     \
-  X(var, std::uint8_t, carColor1, kNoCarColor)                                               \
-  X(var, std::uint8_t, carColor2, kNoCarColor)                                               \
+  /* Body and stripe colour as colorCombo1/2 show them; none until a box has a selection. */ \
+  X(var, CarColour, carColor1)                                                               \
+  X(var, CarColour, carColor2)                                                               \
   X(var, bool, autoCarColors, false) /* the two colours kept on the current vehicle */       \
   X(var, std::uint8_t, clockDay, 0)  /* 1 = Sunday .. 7 = Saturday */                        \
   X(var, std::uint8_t, clockHour, 0)                                                         \

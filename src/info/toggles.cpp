@@ -122,6 +122,7 @@ TToggleResult switchToggle(const FlagRow& row, ToggleCall& call) {
   // One read decides both the state and the byte written; a byte that cannot be read is off.
   std::uint8_t byte = 0;
   const bool nowOn = !(call.game.readInto(flag, byte) && byte == row.onValue);
+  if (nowOn && row.valueChosen && !row.valueChosen(call)) return trNoValue;
   if (nowOn) call.run(row.beforeOn);
   call.put<std::uint8_t>(flag, byte == 0 ? 1 : 0);
   return call.result(nowOn, [&] { return readsOn(row, call.game); });
@@ -132,7 +133,7 @@ TToggleResult switchToggle(const PatchRow& row, ToggleCall& call) {
   if (nowOn && row.needsMission && !OnMission(call.game)) return trCannotApply;
   if (nowOn && row.needs && !row.needs(call)) return trCannotApply;
   const std::optional<std::uint16_t> value = row.value ? row.value(call) : std::nullopt;
-  if (nowOn && row.value && !value) return trCannotApply;
+  if (nowOn && row.value && !value) return trNoValue;
   std::vector<const Patch*> sites;
   for (const Patch& site : row.sites) sites.push_back(&site);
   if (!sitesAreOurs(sites, call.game)) return trCannotApply;
@@ -190,7 +191,7 @@ std::vector<const Patch*> sitesOf(const HookRow& row) {
 
 TToggleResult switchToggle(const HookRow& row, ToggleCall& call) {
   const bool nowOn = !readsOn(row, call.game);
-  if (nowOn && !valuesPresent(row.on, call)) return trCannotApply;
+  if (nowOn && !valuesPresent(row.on, call)) return trNoValue;
   if (!sitesAreOurs(sitesOf(row), call.game)) return trCannotApply;
   for (const HookStep& step : nowOn ? row.on : row.off) perform(step, call, nowOn);
   return call.result(nowOn, [&] { return readsOn(row, call.game); });

@@ -38,13 +38,16 @@ using TToggleResult = ui::TColor;
 inline constexpr TToggleResult trOn = ui::clRed;          // now on
 inline constexpr TToggleResult trOff = ui::clWindowText;  // now off, or no game window
 inline constexpr TToggleResult trCannotApply = 1234;      // nothing changed: cannot apply now
+// Nothing changed: the switch-on needs a value the panel does not hold (a spin edit whose text
+// is no number, a box without a selection). The player is told nothing: nothing was done.
+inline constexpr TToggleResult trNoValue = 4321;
 inline constexpr TToggleResult trLastCarOff = 8888;       // switched on the last touched car
 inline constexpr TToggleResult trLastCarOn = 9999;
 
 // The colour a clicked description label takes for a result: the result's own, but the
 // window text for a status, which is no colour (99 among them, though no switch returns it).
 constexpr ui::TColor labelColourOf(TToggleResult result) {
-  constexpr TToggleResult kStatuses[] = {99, trCannotApply, trLastCarOff, trLastCarOn};
+  constexpr TToggleResult kStatuses[] = {99, trCannotApply, trNoValue, trLastCarOff, trLastCarOn};
   for (TToggleResult status : kStatuses)
     if (result == status) return ui::clWindowText;
   return result;
@@ -137,7 +140,7 @@ class ToggleCall {
 
 using ToggleStep = void (*)(ToggleCall& call);
 // Values a switch-on writes; nothing when the panel holds none (a spin whose text is no
-// number): the switch then writes nothing at all and returns trCannotApply.
+// number): the switch then writes nothing at all and returns trNoValue.
 using SingleValue = std::optional<float> (*)(const ToggleCall& call);
 using WordValue = std::optional<std::uint16_t> (*)(const ToggleCall& call);
 using Condition = bool (*)(ToggleCall& call);
@@ -195,6 +198,7 @@ struct FlagRow {
   VersionedAddr flag;
   std::uint8_t onValue = 1;       // what the byte holds while the cheat is on
   ToggleStep beforeOn = nullptr;  // a switch-on step of the row's own
+  Condition valueChosen = nullptr;  // switching on only with the panel's value, else trNoValue
 };
 
 // Byte patches of the game's code. A site whose two sides are both fixed bytes is a code
@@ -310,6 +314,7 @@ struct StateRow {
   ValueTest test;
   std::span<const StateStep> on, off;
   bool* trainerFlag = nullptr;  // a flag of the effect timers that follows the state
+  Condition valueChosen = nullptr;  // switching on only with the panel's value, else trNoValue
 };
 
 // A flag of the trainer itself, which the effect timers apply to the game over time. It still
@@ -398,6 +403,7 @@ std::optional<float> footCameraDist(const ToggleCall& call);
 // A lifetime in ms of the row's spin edit.
 std::optional<std::uint16_t> ownSpinWord(const ToggleCall& call);
 void recruitBeforeOn(ToggleCall& call);  // 1041..1043 on: the other rows off, the weapon
+bool recruitWeaponChosen(ToggleCall& call);  // 1041..1043 on: the row's box shows a weapon
 // The jet pack's end, for its toggle's switch-off and the program's end (the cave's fly switch
 // apart): the player, or the vehicle he flies, falls again as the game moves him, a towed
 // vehicle lets go, and with `mouseOptionsBack` the game's mouse options the jet pack switched

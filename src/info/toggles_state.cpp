@@ -85,7 +85,6 @@ namespace {
 
 constexpr int kRecruitTags[] = {1041, 1042, 1043};
 constexpr int kTrafficTags[] = {1015, 1016};
-constexpr int kCarColorLast = 126;
 
 const FlagRow& flagRowOf(int tag) { return *std::get<const FlagRow*>(findToggle(tag)); }
 
@@ -101,13 +100,19 @@ void recruitBeforeOn(ToggleCall& call) {
     call.put<std::uint8_t>(gameAddrs.at(flagRowOf(other).flag), 0);
   }
   const std::size_t n = static_cast<std::size_t>(call.tag - kRecruitTags[0] + 1);
-  // A box without a weapon chosen gives weapon 0.
-  const std::uint8_t weapon =
-      recruitWeaponType(lineOfTag(call, call.tag).combo().itemIndex()).value_or(0);
-  call.putOperand<std::uint8_t>(gameAddrs.recruitAddrA[n], weapon);
-  call.putOperand<std::uint8_t>(gameAddrs.recruitAddrB[n], weapon);
+  // The switch went on only with a weapon chosen (recruitWeaponChosen).
+  if (const std::optional<std::uint8_t> weapon =
+          recruitWeaponType(lineOfTag(call, call.tag).combo().itemIndex())) {
+    call.putOperand<std::uint8_t>(gameAddrs.recruitAddrA[n], *weapon);
+    call.putOperand<std::uint8_t>(gameAddrs.recruitAddrB[n], *weapon);
+  }
   for (int other : kRecruitTags)
     if (other != call.tag) paintOff(call, other);
+}
+
+// A box without a weapon has none to recruit with: the switch-on changes nothing.
+bool recruitWeaponChosen(ToggleCall& call) {
+  return recruitWeaponType(lineOfTag(call, call.tag).combo().itemIndex()).has_value();
 }
 
 }  // namespace togglesteps
@@ -115,13 +120,17 @@ void recruitBeforeOn(ToggleCall& call) {
 namespace {
 
 // 1015, 1016: the colour of the row's box into the four operand bytes of the game's code that
-// hold the row's colour.
-// A box without a colour chosen gives colour 0: the game knows no colour beyond 126.
+// hold the row's colour. The switch goes on only with a colour chosen (trafficColourChosen).
+CarColour trafficColour(const ToggleCall& call) {
+  return CarColour::ofItem(lineOfTag(call, call.tag).combo().itemIndex());
+}
+bool trafficColourChosen(ToggleCall& call) { return trafficColour(call).chosen().has_value(); }
 template <const std::array<VersionedAddr, 4>& places>
 void trafficColorsOn(ToggleCall& call) {
-  const int index = lineOfTag(call, call.tag).combo().itemIndex();
-  const auto color = static_cast<std::uint8_t>(index >= 0 && index <= kCarColorLast ? index : 0);
-  for (const VersionedAddr& place : places) call.putOperand<std::uint8_t>(gameAddrs.at(place), color);
+  const std::optional<std::uint8_t> colour = trafficColour(call).chosen();
+  if (!colour) return;
+  for (const VersionedAddr& place : places)
+    call.putOperand<std::uint8_t>(gameAddrs.at(place), *colour);
 }
 // The label of the row this one excludes.
 template <int otherTag>
@@ -221,8 +230,8 @@ constexpr StateStep kGluedOff[] = {ClearBits{kGluedToBike, kGluedBit}};
 
 const StateRow kStateRows[] = {
     {1006, onAt(kNeverWanted), kNeverWantedOn, kNeverWantedOff},
-    {1015, onAt(kTraffic1), kTraffic1On, kTraffic1Off},
-    {1016, onAt(kTraffic2), kTraffic2On, kTraffic2Off},
+    {1015, onAt(kTraffic1), kTraffic1On, kTraffic1Off, nullptr, trafficColourChosen},
+    {1016, onAt(kTraffic2), kTraffic2On, kTraffic2Off, nullptr, trafficColourChosen},
     {1035, onAt(kPedsAttackYou), kAttackYouOn, kAttackYouOff},
     {1063, onUnless(kSteerWithMouse), kWriteOne, kWriteZero},
     {1064, onUnless(kFlyWithMouse), kWriteOne, kWriteZero},
@@ -278,7 +287,8 @@ TToggleResult switchToggle(const StateRow& row, ToggleCall& call) {
   const bool nowOn = !readsOn(row, call.game);
   const auto writesSpin = [](const StateStep& s) { return std::holds_alternative<WriteSpin>(s); };
   if (std::ranges::any_of(nowOn ? row.on : row.off, writesSpin) && !call.ownSpin())
-    return trCannotApply;
+    return trNoValue;
+  if (nowOn && row.valueChosen && !row.valueChosen(call)) return trNoValue;
   for (const StateStep& step : nowOn ? row.on : row.off) perform(step, row, call);
   const TToggleResult result = call.result(nowOn, [&] { return readsOn(row, call.game); });
   if (row.trainerFlag && result != trCannotApply) *row.trainerFlag = result == trOn;
@@ -329,7 +339,7 @@ void coordinatesOff(ToggleCall& call) {
 
 const TrainerRow kTrainerRows[] = {
     {.tag = 1075, .flag = &trainerFlagsUnit.fastRunOn, .applies = hasRunSpeed,
-     .beforeOn = takeRunSpeed},
+     .refused = trNoValue, .beforeOn = takeRunSpeed},
     {.tag = 1078, .flag = &trainerFlagsUnit.speedoOn, .beforeOn = speedometerOn,
      .afterOff = speedometerOff},
     // The mission signal needs a mission; the dispatcher words 8888 as "Not in Mission!".

@@ -38,9 +38,11 @@ constexpr FlagRow kFlagRows[] = {
     {1032, fixed::pedsAttackEachOtherAddr},  // Peds Attack Each Other
     {1033, fixed::everyoneArmedCheat},       // Everyone is armed
     {1039, fixed::riotCheat},                // Riot Mode
-    {1041, fixed::recruitCheats[0], 1, s::recruitBeforeOn},  // Recruit Anyone with (three rows):
-    {1042, fixed::recruitCheats[1], 1, s::recruitBeforeOn},  // switched on, each switches the
-    {1043, fixed::recruitCheats[2], 1, s::recruitBeforeOn},  // others off and sets its weapon
+    // Recruit Anyone with (three rows): switched on, each switches the others off and sets its
+    // weapon; only with a weapon chosen in its box.
+    {1041, fixed::recruitCheats[0], 1, s::recruitBeforeOn, s::recruitWeaponChosen},
+    {1042, fixed::recruitCheats[1], 1, s::recruitBeforeOn, s::recruitWeaponChosen},
+    {1043, fixed::recruitCheats[2], 1, s::recruitBeforeOn, s::recruitWeaponChosen},
     {1049, fixed::fasterClockCheat},         // Faster Clock
     {1050, fixed::swimmingCarsCheat},        // Swimming Cars
     {1051, o::hotCoffee.at, 0},              // Hot Coffee: on while its byte is 0

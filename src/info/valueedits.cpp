@@ -29,10 +29,10 @@
 
 namespace quarnel {
 
+// What the boxes show: a box without a selection holds no colour.
 void takeVehicleColours(const Tinfofrm& panel) {
-  const int body = panel.colorCombo1->itemIndex(), stripe = panel.colorCombo2->itemIndex();
-  if (body >= 0) carColor1 = static_cast<std::uint8_t>(body);
-  if (stripe >= 0) carColor2 = static_cast<std::uint8_t>(stripe);
+  carColor1 = CarColour::ofItem(panel.colorCombo1->itemIndex());
+  carColor2 = CarColour::ofItem(panel.colorCombo2->itemIndex());
   autoCarColors = panel.autocolorsCheck->checked();
 }
 
@@ -258,12 +258,14 @@ void withgunCheckClick(Tinfofrm& panel, ui::Component&) {
   game.write(gameAddrs.at(fixed::pedsAttackEachOtherAddr), static_cast<std::uint8_t>(withWeapon));
 }
 
-// The two progress addresses of girlfriend `item` (0..5); any other item leaves them.
-void setGirlAddrs(int item) {
-  if (item < 0 || item > 5) return;
+// The two progress addresses of girlfriend `item` (0..5); any other item (a list without a
+// selection) leaves them and is false.
+bool setGirlAddrs(int item) {
+  if (item < 0 || item > 5) return false;
   const auto step = static_cast<std::uint32_t>(4 * item);
   girlAddr = gameAddrs.at(fixed::girlProgressAddr + step);
   girlAddr2 = gameAddrs.at(fixed::girlProgressAddr2 + step);
+  return true;
 }
 
 void girlComboSelect(Tinfofrm& panel, ui::Component&) {
@@ -275,13 +277,14 @@ void girlComboSelect(Tinfofrm& panel, ui::Component&) {
   panel.girlspin->setValue(girlValue);
 }
 
+// A list without a girl has no progress to set: nothing is written.
 void SpeedButton8Click(Tinfofrm& panel, ui::Component&) {
   const std::optional<int> typed = panel.girlspin->valueInRange();
   if (!typed) return;
   const auto progress = static_cast<std::uint8_t>(std::clamp(*typed, 0, 100));
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
-  setGirlAddrs(panel.girlCombo->itemIndex());
+  if (!setGirlAddrs(panel.girlCombo->itemIndex())) return;
   game.write(girlAddr, progress);
   game.write(girlAddr2, progress);
 }

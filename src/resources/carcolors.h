@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace quarnel {
 
@@ -13,5 +14,35 @@ inline constexpr int kCarColorCount = 127;
 
 // Colour id i as a TColor value (0x00BBGGRR: red in the low byte).
 extern const std::array<std::uint32_t, kCarColorCount> CarColors;
+
+// A vehicle colour as a colour box shows it: one of the game's ids 0..126, or none (the box
+// shows no selection: an index outside its list). None has no byte: a writer gets the id only
+// from chosen() and decides there what none does; a CarColour itself converts to no number,
+// and its copy is its own, so that it is no trivially copyable value the game gate would write
+// as bytes (write, writeOperand and writeBlock take only those).
+//
+//   if (const auto id = carColor1.chosen()) game.write(car + vehicle::color1, *id);
+class CarColour {
+ public:
+  constexpr CarColour() = default;  // none
+  constexpr CarColour(const CarColour& other) : id_(other.id_) {}
+  constexpr CarColour& operator=(const CarColour& other) {
+    id_ = other.id_;
+    return *this;
+  }
+  // The colour of a box's item index: none for an index outside the game's colours.
+  static constexpr CarColour ofItem(int index) {
+    CarColour c;
+    if (index >= 0 && index < kCarColorCount) c.id_ = static_cast<std::uint8_t>(index);
+    return c;
+  }
+  constexpr std::optional<std::uint8_t> chosen() const { return id_; }
+  // The box's item index that shows it: -1 for none.
+  constexpr int item() const { return id_ ? int{*id_} : -1; }
+  constexpr bool operator==(const CarColour&) const = default;
+
+ private:
+  std::optional<std::uint8_t> id_;
+};
 
 }  // namespace quarnel

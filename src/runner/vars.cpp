@@ -125,6 +125,17 @@ Var varOf(GameHandle& v) {
           }};
 }
 
+// A vehicle colour prints as its id, or "none"; it takes an id 0..126 or "none".
+Var varOf(CarColour& v) {
+  return {[&v] { return v.chosen() ? std::to_string(v.item()) : std::string("none"); },
+          [&v](const Word& w, int line) {
+            v = w.text == "none" && !w.quoted
+                    ? CarColour{}
+                    : CarColour::ofItem(static_cast<int>(
+                          numberIn(w, 0, kCarColorCount - 1, "vehicle colour", line)));
+          }};
+}
+
 template <class T>
   requires std::is_integral_v<T>
 Var varOf(T& v) {

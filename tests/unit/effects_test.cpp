@@ -105,7 +105,7 @@ TEST_F(Effects, HeldValuesAreWrittenEveryTickInFront) {
   clockFreeze = true;
   clockDay = 3, clockHour = 21, clockMinute = 7;
   autoCarColors = true;
-  carColor1 = 3, carColor2 = 126;
+  carColor1 = CarColour::ofItem(3), carColor2 = CarColour::ofItem(126);
   derailFreeze = true;
   derailSpeed = 2.5f;
   ignoreMeOn = true;
@@ -152,9 +152,9 @@ TEST_F(Effects, AFrozenClockWithoutADayWritesNoDay) {
 TEST_F(Effects, OnlyTheColoursTheBoxesShowAreKept) {
   seatPlayer();
   autoCarColors = true;
-  carColor1 = kNoCarColor, carColor2 = 0;
+  carColor1 = CarColour{}, carColor2 = CarColour::ofItem(0);
   EXPECT_EQ(writes(), Log{W(kSeedVehicle + 0x435, std::uint8_t{0})});
-  carColor1 = 0, carColor2 = kNoCarColor;
+  carColor1 = CarColour::ofItem(0), carColor2 = CarColour{};
   EXPECT_EQ(writes(), Log{W(kSeedVehicle + 0x434, std::uint8_t{0})});
 }
 

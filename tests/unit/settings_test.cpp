@@ -14,7 +14,10 @@
 #include "info/settingkeys.h"
 #include "info/settings.h"
 #include "info/settingsfile.h"
+#include "info/hotkeys.h"
+#include "info/panelvalues.h"
 #include "info/toggles.h"
+#include "main/keycodes.h"
 #include "main/main.h"
 #include "main/program.h"
 #include "main/texts.h"
@@ -27,6 +30,7 @@
 #include "tools/teleporter/teleporter.h"
 #include "ui/codepage.h"
 #include "ui/inifile.h"
+#include "platform/sim/gameimage.h"
 #include "ui_fixture.h"
 
 namespace quarnel {
@@ -345,7 +349,7 @@ TEST_F(SettingsTest, EveryKeyOutOfRangeReachesNothingOutOfRange) {
     // A colour the box cannot show is not applied: the panel and the effects agree.
     for (const auto& [color, combo] :
          {std::pair{carColor1, infofrm->colorCombo1}, std::pair{carColor2, infofrm->colorCombo2}})
-      EXPECT_EQ(color, combo->itemIndex() >= 0 ? combo->itemIndex() : kNoCarColor);
+      EXPECT_EQ(color, CarColour::ofItem(combo->itemIndex()));
     EXPECT_GE(shotQuality, infofrm->quality->min());
     EXPECT_LE(shotQuality, infofrm->quality->max());
     EXPECT_GE(infofrm->width(), 468);
@@ -365,24 +369,67 @@ TEST_F(SettingsTest, EveryKeyOutOfRangeReachesNothingOutOfRange) {
 }
 
 // The vehicle colours of the file are the box's items 0..126, black (0) among them; any other
-// number selects nothing, and the effects then keep no colour of that part.
+// number selects nothing. What reaches the player's vehicle, through the effects that keep the
+// colours and through "Apply Selected Car Colors", is what the boxes show: a colour below 127,
+// none for a box without a selection, and the row says nothing when it had nothing to write.
 TEST_F(SettingsTest, VehicleColoursAreWhatTheBoxesShow) {
   struct Case {
-    const char* text;
-    int index;  // -1: no selection
+    const char* body;
+    const char* stripe;
+    int bodyIndex, stripeIndex;  // -1: no selection
   };
-  for (const Case& c : {Case{"0", 0}, Case{"126", 126}, Case{"15", 15}, Case{"127", -1},
-                        Case{"200", -1}, Case{"-1", -1}, Case{"x", 15}}) {
-    SCOPED_TRACE(c.text);
-    put("[Main]\r\nAutoCarColors=1\r\nCarColor1=" + std::string(c.text) + "\r\nCarColor2=" +
-        c.text + "\r\n");
+  const Case cases[] = {
+      {"0", "0", 0, 0},       {"126", "126", 126, 126}, {"15", "x", 15, 20},
+      {"127", "3", -1, 3},    {"4", "-1", 4, -1},       {"200", "-1", -1, -1},
+      {"-1", "256", -1, -1},  {"x", "x", 15, 20},
+  };
+  const GameAddrs a = addrsForVersion(false);
+  constexpr std::uint8_t kBodyBefore = 44, kStripeBefore = 55;
+  const auto game = [&] { return sim_->game()->memory.get(); };
+  const auto colours = [&] {
+    std::uint8_t c[2] = {};
+    game()->read(plat::kSeedVehicle + 0x434, c, 2);
+    return std::pair{int{c[0]}, int{c[1]}};
+  };
+  const auto paint = [&] {
+    const std::uint8_t c[2] = {kBodyBefore, kStripeBefore};
+    game()->poke(plat::kSeedVehicle + 0x434, c, 2);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.body) + " " + c.stripe);
+    put("[Main]\r\nAutoCarColors=1\r\nCarColor1=" + std::string(c.body) + "\r\nCarColor2=" +
+        c.stripe + "\r\n");
     resetAllUnits();
+    sim_->startGame(false, false);
+    const Addr car = plat::kSeedVehicle;
+    game()->poke(a.playerVehAddr, &car, sizeof car);  // the player drives the seeded car
+    paint();
     start();
-    EXPECT_EQ(infofrm->colorCombo1->itemIndex(), c.index);
-    EXPECT_EQ(infofrm->colorCombo2->itemIndex(), c.text == std::string("x") ? 20 : c.index);
-    EXPECT_EQ(carColor1, c.index >= 0 ? c.index : kNoCarColor);
+    EXPECT_EQ(infofrm->colorCombo1->itemIndex(), c.bodyIndex);
+    EXPECT_EQ(infofrm->colorCombo2->itemIndex(), c.stripeIndex);
     EXPECT_TRUE(autoCarColors);
+    const std::pair shown{c.bodyIndex >= 0 ? c.bodyIndex : kBodyBefore,
+                          c.stripeIndex >= 0 ? c.stripeIndex : kStripeBefore};
+    clock_->advance(200);  // the effects keep the colours
+    EXPECT_EQ(colours(), shown) << "kept by the effects";
+
+    autoCarColors = false;
+    paint();
+    infofrm->SelectAllChecks();
+    hotkeys[193] = makeHotkey(dik::F9, dik::F9);
+    sim_->takeLog();
+    sim_->setKey(dik::F9, true);
+    clock_->advance(15);
+    sim_->setKey(dik::F9, false);
+    clock_->advance(30);
+    EXPECT_EQ(colours(), shown) << "applied by the row";
+    const std::string text = "write " + sim::hex8(a.at(fixed::helpBoxText)) + " ";
+    const Log log = sim_->takeLog();
+    EXPECT_EQ(std::ranges::any_of(log, [&](const std::string& l) { return l.starts_with(text); }),
+              c.bodyIndex >= 0 || c.stripeIndex >= 0)
+        << "the row's text";
     stop();
+    sim_->stopGame();
   }
 }
 

@@ -56,8 +56,6 @@ class SpinRange : public MoveTest {
     std::function<void()> prepare = [] {};
     bool samp = false;
     std::function<void()> act = {};  // instead of pressing the row
-    // What a toggle row says when it cannot switch on: the off text, or nothing.
-    std::string_view refusal = {};
     // The reader's own rule takes a number past the ends as typed (the maximal health: 0 is
     // its least, 1.0; the hour: 24 is midnight); beyond 32 bits it is still the nearer end.
     bool ownRule = false;
@@ -352,19 +350,18 @@ class SpinRange : public MoveTest {
         // The multiplayer step's interval.
         {"NextIDSpin", 378, 10, 99999999, {}, true},
         // Toggles that write their row's value when they switch on.
-        {"jumphSpin", 20, 1, 9999, {}, false, {}, "Mega Jump Disabled"},
-        {"punchpSpin", 21, 1, 300, {}, false, {}, "Mega Punch Disabled"},
-        {"pfhandSpin", 58, 1, 999999999, {}, false, {}, "Perfect Handling Disabled"},
-        {"jumphbikeSpin", 76, 1, 9999, {}, false, {}, "Mega Jump on Bike Disabled"},
-        {"runspSpin", 230, 1, 300, {}, false, {}, "Fast Run Disabled"},
+        {"jumphSpin", 20, 1, 9999},
+        {"punchpSpin", 21, 1, 300},
+        {"pfhandSpin", 58, 1, 999999999},
+        {"jumphbikeSpin", 76, 1, 9999},
+        {"runspSpin", 230, 1, 300},
         {"powerSpin", 245, 1, 255},
         {"lightSpin", 266, 1, 255},
-        {"rocketSpin", 356, 1, 20000, {}, false, {}, "Time of a Life of Rockets Disabled"},
-        {"grenadeSpin", 361, 1, 20000, {}, false, {}, "Time of a Life of Grenades Disabled"},
-        {"cocktailSpin", 362, 1, 20000, {}, false, {},
-         "Time of a Life of Molotov Cocktails Disabled"},
+        {"rocketSpin", 356, 1, 20000},
+        {"grenadeSpin", 361, 1, 20000},
+        {"cocktailSpin", 362, 1, 20000},
         // The OK buttons of the panel.
-        {"mhSpin", 0, 1, 145, {}, false, button("SpeedButton20"), {}, true},
+        {"mhSpin", 0, 1, 145, {}, false, button("SpeedButton20"), true},
         {"starsSpin", 0, 0, 6, {}, false, button("SpeedButton21")},
         {"jumphSpin", 0, 1, 9999, {}, false, button("SpeedButton35")},
         {"jumphbikeSpin", 0, 1, 9999, {}, false, button("SpeedButton36")},
@@ -376,7 +373,7 @@ class SpinRange : public MoveTest {
         {"girlspin", 0, 0, 100, [] { infofrm->girlCombo->setItemIndex(2); }, false,
          button("SpeedButton8")},
         {"pfhandSpin", 0, 1, 999999999, {}, false, button("SpeedButton53")},
-        {"hourSpin", 0, 0, 23, {}, false, button("SpeedButton26"), {}, true},
+        {"hourSpin", 0, 0, 23, {}, false, button("SpeedButton26"), true},
         {"minSpin", 0, 0, 100, {}, false, button("SpeedButton26")},
         {"clspSpin", 0, 1, 999999999, {}, false, button("SpeedButton27")},
         {"carsSpin", 0, 0, 126, {}, false, button("SpeedButton18")},
@@ -501,7 +498,7 @@ TEST_F(SpinRange, EverySpinIsHeldToItsRangeAndANumberIsNeededAtAll) {
       EXPECT_EQ(none.game, idle.game);
       EXPECT_EQ(none.trainer, idle.trainer);
       EXPECT_EQ(none.window, idle.window);
-      EXPECT_EQ(none.message, c.refusal);
+      EXPECT_EQ(none.message, "") << "nothing was done: nothing is said";
     }
   }
 }
@@ -552,7 +549,7 @@ TEST_F(SpinRange, TheReportsEmptiedAndBrokenAmountsTakeNothingAway) {
 }
 
 // A toggle that is on switches off whatever its row's field holds: only switching on needs
-// the number.
+// the number, and without it nothing is done and nothing said.
 TEST_F(SpinRange, AToggleSwitchesOffWithItsFieldEmptied) {
   const Addr factor = gameAddrs.at(fixed::jumpFactorAddr);
   infofrm->get<ui::SpinEdit>("jumphSpin").userSetText("50");
@@ -563,7 +560,10 @@ TEST_F(SpinRange, AToggleSwitchesOffWithItsFieldEmptied) {
   press(20);
   EXPECT_TRUE(has(log(), shown("Mega Jump Disabled")[3]));
   press(20);
-  EXPECT_TRUE(has(log(), shown("Mega Jump Disabled")[3])) << "and stays off";
+  const Log last = log();
+  EXPECT_TRUE(std::ranges::none_of(last, [](const std::string& l) {
+    return l.starts_with("write");
+  })) << "it stays off, and nothing is said";
 }
 
 }  // namespace

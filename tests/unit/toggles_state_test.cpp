@@ -164,11 +164,22 @@ TEST_F(StateToggles, TheTrafficColourRowsExcludeEachOther) {
   }
 }
 
-TEST_F(StateToggles, ATrafficColourBoxWithoutAColourGivesColourZero) {
-  startIn(false);
-  line(1015).combo().setItemIndex(-1);
-  EXPECT_EQ(switched(1015, trOn), (Log{B(0x4C8539, 0), B(0x4C8541, 0), B(0x4C8545, 0),
-                                       B(0x4C8548, 0), B(0x969150, 1), B(0x969151, 0)}));
+// A traffic colour or recruit weapon box without a selection holds no value: the row does not
+// switch on and writes nothing; switching off needs no value.
+TEST_F(StateToggles, ABoxWithoutAValueSwitchesNothingOn) {
+  struct Case {
+    int tag;
+    Addr cheat;
+  };
+  for (const Case c : {Case{1015, 0x969150}, Case{1016, 0x969151}, Case{1041, 0x96917C},
+                       Case{1042, 0x96917D}, Case{1043, 0x96917E}}) {
+    SCOPED_TRACE(c.tag);
+    startIn(false);
+    line(c.tag).combo().setItemIndex(-1);
+    EXPECT_EQ(switched(c.tag, trNoValue), Log{});
+    pokeValue<std::uint8_t>(c.cheat, 1);
+    EXPECT_EQ(switched(c.tag, trOff), Log{B(c.cheat, 0)});
+  }
 }
 
 TEST_F(StateToggles, TheRecruitRowsExcludeEachOtherAndSetTheirWeapon) {

@@ -384,10 +384,10 @@ TEST_F(ComboPickTest, PickingTheItemShownStillActs) {
                     [box]() -> ui::ComboBox& { return *box; },
                     [box, color] {
                       box->setItemIndex(5);
-                      *color = 0;
+                      *color = CarColour::ofItem(0);
                       return 5;
                     },
-                    [color] { EXPECT_EQ(*color, 5); }});
+                    [color] { EXPECT_EQ(*color, CarColour::ofItem(5)); }});
   }
   for (int k = 1; k <= 3; ++k)
     rows.push_back({"panel: recruit weapon " + std::to_string(k),

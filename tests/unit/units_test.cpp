@@ -35,6 +35,8 @@ std::map<std::string, std::string> varTexts() {
       out[std::string(name)] = std::string(reinterpret_cast<const char*>(&member), sizeof member);
     } else if constexpr (std::is_same_v<T, GameHandle>) {
       out[std::string(name)] = member ? "open" : "closed";
+    } else if constexpr (std::is_same_v<T, CarColour>) {
+      out[std::string(name)] = std::to_string(member.item());
     } else {
       out[std::string(name)] = std::to_string(member);
     }
@@ -57,6 +59,8 @@ TEST_F(UnitsTest, ResetGivesEveryUnitItsStartValues) {
       member.number += 7;
     else if constexpr (std::is_same_v<T, bool>)
       member = !member;
+    else if constexpr (std::is_same_v<T, CarColour>)
+      member = CarColour::ofItem(member.item() + 7);
     else
       member = static_cast<T>(member + 7);
   });

@@ -162,8 +162,8 @@ TEST_F(VehicleRows, FlipNegatesTheRightVectorsXAndYAndRaisesByThreeOrOneTenths) 
 }
 
 TEST_F(VehicleRows, ApplyColoursWritesBothChosenColoursWithoutReading) {
-  carColor1 = 17;
-  carColor2 = 99;
+  carColor1 = CarColour::ofItem(17);
+  carColor2 = CarColour::ofItem(99);
   for (Target t : {Target::unmapped, Target::refused}) {
     target(t);
     std::optional<WritesFailIn> refusing;
@@ -180,6 +180,33 @@ TEST_F(VehicleRows, ApplyColoursWritesBothChosenColoursWithoutReading) {
   press(193);
   EXPECT_EQ(log(), rowLog(true, {W(kCar + 0x434, std::uint8_t{17}), W(kCar + 0x435, std::uint8_t{99})},
                           "Apply Selected Car Colors"));
+}
+
+// A box without a colour holds none, and none never reaches the vehicle: the row writes the
+// colours that are chosen, and with neither chosen it does nothing and says nothing.
+TEST_F(VehicleRows, ApplyColoursWritesOnlyTheColoursChosen) {
+  const std::string body = W(kCar + 0x434, std::uint8_t{0});
+  const std::string stripe = W(kCar + 0x435, std::uint8_t{126});
+  struct Case {
+    CarColour body, stripe;
+    Log writes;  // none: the row says nothing either
+  };
+  const Case cases[] = {
+      {CarColour::ofItem(0), CarColour::ofItem(126), {body, stripe}},
+      {CarColour::ofItem(0), CarColour{}, {body}},
+      {CarColour{}, CarColour::ofItem(126), {stripe}},
+      {CarColour{}, CarColour{}, {}},
+  };
+  target(Target::current);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body.item());
+    SCOPED_TRACE(c.stripe.item());
+    carColor1 = c.body;
+    carColor2 = c.stripe;
+    press(193);
+    EXPECT_EQ(log(), c.writes.empty() ? silentLog(true)
+                                      : rowLog(true, c.writes, "Apply Selected Car Colors"));
+  }
 }
 
 TEST_F(VehicleRows, UnhookClearsBothLinksOnlyWhenThereIsATrailer) {

@@ -276,6 +276,7 @@ const ToggleRowMessages* toggleRowOfSlot(int slot) { return findBySlot(toggleRow
 const CodeRow* codeRowOfSlot(int slot) { return findBySlot(codeRowTable(), slot); }
 
 std::string_view toggleMessage(const ToggleRowMessages& row, TToggleResult result) {
+  if (result == trNoValue) return {};  // the panel held no value: nothing was done
   if (result == trOn) return row.on;
   if (result == trOff || row.others == OtherResults::asOff) return row.off;
   switch (result) {

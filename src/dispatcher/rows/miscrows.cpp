@@ -316,6 +316,7 @@ constexpr RecruitRow kRecruitRows[] = {{89, 1041}, {90, 1042}, {91, 1043}};
 void recruit(RowCall& call) {
   const RecruitRow& row = *std::ranges::find(kRecruitRows, call.row.slot, &RecruitRow::slot);
   const TToggleResult result = infofrm->onoff(row.tag);
+  if (result == trNoValue) return;  // no weapon chosen: nothing done, nothing to tell
   const std::string weapon(WeaponName(infofrm->row(row.slot).combo().itemIndex()));
   show(call, "Recruit Anyone with " + weapon + (result == trOn ? " Enabled" : " Disabled"));
 }

@@ -111,9 +111,13 @@ bool flip(const GameMemory& game, const TargetVehicle& car) {
          game.write(m + matrix::posZ, z + (car.lastTouched() ? kFlipRiseLast : kFlipRiseCurrent));
 }
 
+// The colours the boxes show; a box without one leaves its colour, and with neither the row
+// does nothing.
 bool applyColours(const GameMemory& game, const TargetVehicle& car) {
-  return game.write(car.at + vehicle::color1, carColor1) &&
-         game.write(car.at + vehicle::color2, carColor2);
+  const std::optional<std::uint8_t> body = carColor1.chosen(), stripe = carColor2.chosen();
+  if (!body && !stripe) return false;
+  return (!body || game.write(car.at + vehicle::color1, *body)) &&
+         (!stripe || game.write(car.at + vehicle::color2, *stripe));
 }
 
 bool unhookTrailer(const GameMemory& game, const TargetVehicle& car) {
