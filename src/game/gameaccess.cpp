@@ -74,8 +74,9 @@ bool chosen(RunningGame game) {
   return game == (gameAddrs.gameVersion ? RunningGame::v101 : RunningGame::v10);
 }
 
-// What the game behind `handle` runs: decided at the first access to a game process and kept
-// for it; a game not read yet (just started, or not opened) is asked again the next time.
+// What the game behind `handle` runs: decided at the first access to a game process that
+// reads enough of its code, and kept for it; a game read too little to tell (just started, not
+// opened, reads that failed in part) is asked again the next time.
 RunningGame runningGame(plat::ProcessHandle handle, const GameId& id) {
   if (!handle) return RunningGame::unreadable;
   const auto known = gameVerdicts.find(id);

@@ -9,7 +9,9 @@
 //   game.read<std::uint32_t>(gameAddrs.at(fixed::moneyAddr));
 //
 // Everything passes one gate. First the game itself: which version a process runs is decided
-// once per game process, from the code sites the table knows (gameversion.h); a game that is
+// once per game process, from the code sites the table knows (gameversion.h), at the first
+// access that reads enough of them to tell (a game read too little is refused quietly and
+// judged again at its next access); a game that is
 // not the chosen version, or no version the trainer knows, gets nothing at all from it, and
 // nothing is read from it either. Its player is told once per game process, through the
 // notice the main window shows after the action that met it. A game that could not be opened
@@ -150,8 +152,9 @@ class GameMemory {
   bool writeCode(const CodeSite& site, std::span<const std::uint8_t> bytes) const;
   // Whether writeCode would write `size` bytes at the site now (by default the length of its
   // longer side): for an action that writes more than the site (a routine before its hook)
-  // and must write none of it where the site is not ours. A refusal is noted in the action
-  // open now, as a refused write is.
+  // and must write none of it where the site is not ours. It only asks: a site it refuses is
+  // not noted in the action open now (the caller, which writes nothing there, decides what
+  // follows), and only a game the gate refuses is, as at any access to it.
   bool codeWritable(const CodeSite& site, std::size_t size = 0) const;
   // An operand of the game's code that the trainer sets to any value of its own.
   template <class T>
@@ -311,7 +314,7 @@ class GameHandle : public GameMemory {
 
 // What a game process runs, as far as the trainer can tell.
 enum class RunningGame : std::uint8_t {
-  unreadable,  // none of its code could be read (not opened, or gone away)
+  unreadable,  // too little of its code could be read to tell (not opened, gone away, loading)
   v10,
   v101,
   unknown,  // its code agrees with neither version

@@ -48,12 +48,19 @@ bool inCodeSection(const GameAddrs& set, Addr at) {
   return set.at(fixed::codeSectionStart) <= at && at < set.at(fixed::codeSectionEnd);
 }
 
+// The verdict of the sites' counts: the version agreeing at the most sites, and at enough.
+RunningGame verdict(const std::array<int, 2>& agreeing) {
+  const bool v101 = agreeing[1] > agreeing[0];
+  if (agreeing[v101] == agreeing[!v101] || agreeing[v101] < kLeastAgreeingSites)
+    return RunningGame::unknown;
+  return v101 ? RunningGame::v101 : RunningGame::v10;
+}
+
 }  // namespace
 
 RunningGame judgeRunningGame(const RawRead& read) {
   const std::array<GameAddrs, 2> sets{addrsForVersion(false), addrsForVersion(true)};
-  std::array<int, 2> agreeing{0, 0};
-  bool readable = false;
+  std::array<int, 2> agreeing{0, 0}, unread{0, 0};
   for (const GameCode& site : gameCodeSites()) {
     for (const bool v101 : {false, true}) {
       const GameAddrs& set = sets[v101];
@@ -62,16 +69,21 @@ RunningGame judgeRunningGame(const RawRead& read) {
       if (!inCodeSection(set, at)) continue;
       const auto own = set.at(site.code);
       Bytes found(std::max<std::size_t>(own.size(), kBranchSize + 1));
-      if (!read(at, found.data(), found.size())) continue;
-      readable = true;
-      if (agrees(v101, at, own, found)) ++agreeing[v101];
+      if (!read(at, found.data(), found.size()))
+        ++unread[v101];
+      else if (agrees(v101, at, own, found))
+        ++agreeing[v101];
     }
   }
-  if (!readable) return RunningGame::unreadable;
-  const bool v101 = agreeing[1] > agreeing[0];
-  if (agreeing[v101] == agreeing[!v101] || agreeing[v101] < kLeastAgreeingSites)
-    return RunningGame::unknown;
-  return v101 ? RunningGame::v101 : RunningGame::v10;
+  // A verdict the sites not read could still change (each version might agree at every one of
+  // its own) is no verdict yet.
+  const RunningGame found = verdict(agreeing);
+  for (const bool v101 : {false, true}) {
+    std::array<int, 2> most = agreeing;
+    most[v101] += unread[v101];
+    if (verdict(most) != found) return RunningGame::unreadable;
+  }
+  return found;
 }
 
 bool knowOurCode(std::span<const Patch> patches) {

@@ -19,8 +19,10 @@ namespace quarnel {
 // Reads game memory as it is, past the gate (the decision is the gate's own first read).
 using RawRead = std::function<bool(Addr address, void* buffer, std::size_t size)>;
 
-// What the process reached through `read` runs: unreadable when no site could be read, unknown
-// when the winner agrees at too few sites or the two versions tie.
+// What the process reached through `read` runs: unknown when the winner agrees at too few sites
+// or the two versions tie; unreadable when too few sites could be read to tell, that is when
+// the sites not read could still change the verdict (none read, a process still loading, reads
+// that failed in part), so that such a game is judged again at its next access.
 RunningGame judgeRunningGame(const RawRead& read);
 
 // Makes the trainer's own code at patch sites known to the decision, so that a game the

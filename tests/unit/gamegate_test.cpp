@@ -3,11 +3,16 @@
 // decision of which version a game runs, against what a foreign patch or a few stray bytes do.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/gameaccess.h"
@@ -39,6 +44,34 @@ class OpenRefused : public test::PlatformDecorator {
   plat::ProcessHandle openProcess(std::uint32_t, plat::Pid) override { return 0; }
 };
 
+// Reads at the listed addresses fail, as in a process that has not mapped all of its code yet.
+class ReadsFailAt : public test::PlatformDecorator {
+ public:
+  ReadsFailAt(sim::SimPlatform& sim, std::set<Addr> at)
+      : PlatformDecorator(sim), at_(std::move(at)) {}
+  bool readMemory(plat::ProcessHandle h, plat::GameAddr a, void* b, std::size_t s,
+                  std::size_t* t) override {
+    return !at_.contains(a) && PlatformDecorator::readMemory(h, a, b, s, t);
+  }
+
+ private:
+  std::set<Addr> at_;
+};
+
+// The address of every code site the version decision reads, in either version, in order.
+std::vector<Addr> siteAddresses() {
+  std::set<Addr> all;
+  for (const bool v101 : {false, true}) {
+    const GameAddrs set = addrsForVersion(v101);
+    for (const GameCode& site : gameCodeSites()) {
+      const Addr at = set.at(site.at);
+      if (set.at(fixed::codeSectionStart) <= at && at < set.at(fixed::codeSectionEnd))
+        all.insert(at);
+    }
+  }
+  return {all.begin(), all.end()};
+}
+
 // The games the gate meets: the chosen version's, the other one's, a game whose code agrees
 // with neither version, and one whose process could not be opened.
 enum class Game : std::uint8_t { chosen, other, unknown, notOpened };
@@ -61,11 +94,11 @@ class GameGate : public ::test::SimTest<> {
     SimTest::TearDown();
   }
 
-  // The game started and opened, 1.0 chosen.
-  GameHandle start(Game game) {
+  // The game started and opened, 1.0 chosen (1.01 with `v101`).
+  GameHandle start(Game game, bool v101 = false) {
     sampMode = false;
-    ChangeVersion(false);
-    sim_->startGame(game == Game::other, false);
+    ChangeVersion(v101);
+    sim_->startGame(v101 != (game == Game::other), false);
     if (game == Game::unknown) overwriteEveryCodeSite();
     if (game == Game::notOpened) refused_.emplace(*sim_);
     GameHandle handle = findAndOpenGame(ByTitle::No);
@@ -98,6 +131,9 @@ const GameBlock& blockInData() {
     if (block.start >= gameAddrs.at(fixed::codeSectionEnd)) return block;
   throw std::logic_error("no block of ours lies in the game's data");
 }
+// The game's code section, its free tail with our blocks included (alike in both versions).
+Addr codeStart() { return gameAddrs.at(fixed::codeSectionStart); }
+Addr codeEnd() { return gameAddrs.at(fixed::codeSectionEnd); }
 CodeSite infRunSite() {
   return {gameAddrs.infRunAddr, gameAddrs.at(origcode::infRun.code), kThreeNops};
 }
@@ -123,6 +159,10 @@ std::vector<Rule> rules() {
   const auto operand = [](const GameMemory& g) {
     return g.writeOperand(gameAddrs.recruitAddrA[1], std::uint8_t{22});
   };
+  // Four bytes at an address of the chosen version, taken when the row runs.
+  const auto operandAt = [](Addr (*at)()) {
+    return [at](const GameMemory& g) { return g.writeOperand(at(), std::uint32_t{7}); };
+  };
   const auto read = [](const GameMemory& g) {
     std::uint32_t money = 0xABCD;
     return g.readInto(gameAddrs.at(fixed::moneyAddr), money) || money != 0xABCD;
@@ -142,8 +182,22 @@ std::vector<Rule> rules() {
       {"a field beside a block of ours", Game::chosen, {},
        [](const GameMemory& g) { return g.write<std::uint32_t>(blockInData().start - 4, 7); },
        true},
+      {"a field that runs into the game's code", Game::chosen, {}, field(codeStart() - 2), false},
+      {"a field that runs out of the game's code", Game::chosen, {}, field(codeEnd() - 2), false},
+      {"a field right before the game's code", Game::chosen, {}, field(codeStart() - 4), true},
+      {"a field right after the game's code", Game::chosen, {}, field(codeEnd()), true},
       {"a block within its bytes", Game::chosen, {}, block(0), true},
       {"a block past its end", Game::chosen, {}, block(1), false},
+      {"a block from inside it to its end", Game::chosen, {},
+       [](const GameMemory& g) {
+         return g.writeBlock(firstBlock().start + 1, Bytes(firstBlock().length - 1, 0));
+       },
+       true},
+      {"a block from inside it past its end", Game::chosen, {},
+       [](const GameMemory& g) {
+         return g.writeBlock(firstBlock().start + 1, Bytes(firstBlock().length, 0));
+       },
+       false},
       {"a block where no block lies", Game::chosen, {},
        [](const GameMemory& g) { return g.writeBlock(kData, Bytes(4, 0)); }, false},
       {"code over the game's own bytes", Game::chosen, {}, code, true},
@@ -155,6 +209,18 @@ std::vector<Rule> rules() {
       {"an operand outside the game's code", Game::chosen, {},
        [](const GameMemory& g) { return g.writeOperand(kData, std::uint32_t{7}); }, false},
       {"an operand in the game's code", Game::chosen, {}, operand, true},
+      {"an operand at the first bytes of the game's code", Game::chosen, {},
+       operandAt([] { return codeStart(); }), true},
+      {"an operand at the last bytes of the game's code", Game::chosen, {},
+       operandAt([] { return codeEnd() - 4; }), true},
+      {"an operand that runs into the game's code", Game::chosen, {},
+       operandAt([] { return codeStart() - 2; }), false},
+      {"an operand that runs out of the game's code", Game::chosen, {},
+       operandAt([] { return codeEnd() - 2; }), false},
+      {"an operand right before a block of ours", Game::chosen, {},
+       operandAt([] { return firstBlock().start - 4; }), true},
+      {"an operand whose later bytes lie in a block of ours", Game::chosen, {},
+       operandAt([] { return firstBlock().start - 2; }), false},
       {"a read of the game's data", Game::chosen, {}, read, true},
   };
   const std::pair<const char*, Game> refused[] = {{"the other version", Game::other},
@@ -172,27 +238,34 @@ std::vector<Rule> rules() {
   return all;
 }
 
-// Each rule once over a fresh game: what went, what the game saw, and who was told. A refused
-// game's player hears of it once, with the notice of its kind; a game not opened fails quietly.
+// Each rule once over a fresh game, with either version chosen: what went, what the game saw,
+// and who was told. A refused game's player hears of it once, with the notice of its kind; a
+// game not opened fails quietly.
 TEST_F(GameGate, EachRuleOverEachGame) {
-  for (const Rule& r : rules()) {
-    SCOPED_TRACE(r.name);
-    resetAllUnits();
-    told.clear();
-    GameHandle game = start(r.game);
-    if (r.prepare) r.prepare(*this);
-    EXPECT_EQ(r.write(game), r.goes);
-    const Log seen = writes();
-    const bool wrote = r.name.starts_with("a read") ? false : r.goes;
-    EXPECT_EQ(!seen.empty(), wrote) << (seen.empty() ? "" : seen[0]);
-    switch (r.game) {
-      case Game::chosen:
-      case Game::notOpened: EXPECT_EQ(told, std::vector<GameNotice>{}); break;
-      case Game::other: EXPECT_EQ(told, std::vector<GameNotice>{GameNotice::otherVersion}); break;
-      case Game::unknown: EXPECT_EQ(told, std::vector<GameNotice>{GameNotice::unknownGame}); break;
+  for (const bool v101 : {false, true}) {
+    for (const Rule& r : rules()) {
+      SCOPED_TRACE(r.name + (v101 ? ", 1.01 chosen" : ", 1.0 chosen"));
+      resetAllUnits();
+      told.clear();
+      GameHandle game = start(r.game, v101);
+      if (r.prepare) r.prepare(*this);
+      EXPECT_EQ(r.write(game), r.goes);
+      const Log seen = writes();
+      const bool wrote = r.name.starts_with("a read") ? false : r.goes;
+      EXPECT_EQ(!seen.empty(), wrote) << (seen.empty() ? "" : seen[0]);
+      switch (r.game) {
+        case Game::chosen:
+        case Game::notOpened: EXPECT_EQ(told, std::vector<GameNotice>{}); break;
+        case Game::other:
+          EXPECT_EQ(told, std::vector<GameNotice>{GameNotice::otherVersion});
+          break;
+        case Game::unknown:
+          EXPECT_EQ(told, std::vector<GameNotice>{GameNotice::unknownGame});
+          break;
+      }
+      refused_.reset();
+      sim_->stopGame();
     }
-    refused_.reset();
-    sim_->stopGame();
   }
 }
 
@@ -248,6 +321,67 @@ TEST_F(GameGate, AGameNotReadYetIsJudgedAgainLater) {
   EXPECT_TRUE(game.write<std::uint32_t>(kData, 7));
   EXPECT_EQ(writes(), Log{"write 0x00C00000 07 00 00 00"});
   EXPECT_EQ(told, std::vector<GameNotice>{});
+}
+
+// A game whose code could be read at only a few sites at its first access (a process still
+// loading, reads that fail in part) is refused quietly, without a verdict kept: once its code
+// reads, it is judged in full, a sound game of the chosen version let in, another told once.
+TEST_F(GameGate, AGameReadAtFewSitesIsJudgedAgainOnceItReads) {
+  const std::vector<Addr> sites = siteAddresses();
+  ASSERT_GT(sites.size(), 60U);
+  const struct {
+    Game game;
+    std::vector<GameNotice> toldLater;
+  } cases[] = {{Game::chosen, {}},
+               {Game::other, {GameNotice::otherVersion}},
+               {Game::unknown, {GameNotice::unknownGame}}};
+  for (const std::size_t readable : {std::size_t{0}, std::size_t{4}, std::size_t{12}}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(readable) + " sites readable, game " +
+                   std::to_string(static_cast<int>(c.game)));
+      resetAllUnits();
+      told.clear();
+      GameHandle game = start(c.game);
+      {
+        // All but the last few sites unreadable.
+        const ReadsFailAt loading(*sim_, {sites.begin(), sites.end() - readable});
+        EXPECT_FALSE(game.write<std::uint32_t>(kData, 7));
+        EXPECT_EQ(told, std::vector<GameNotice>{});
+      }
+      EXPECT_EQ(game.write<std::uint32_t>(kData, 7), c.game == Game::chosen);
+      EXPECT_EQ(writes(), c.game == Game::chosen ? Log{"write 0x00C00000 07 00 00 00"} : Log{});
+      EXPECT_EQ(told, c.toldLater);
+      sim_->stopGame();
+    }
+  }
+}
+
+// A verdict made where a few sites could not be read is kept for the game process: the sites
+// not read could not have changed it. The game's code overwritten later changes nothing.
+TEST_F(GameGate, AVerdictFromEnoughSitesIsKept) {
+  const std::vector<Addr> sites = siteAddresses();
+  const struct {
+    Game game;
+    bool goes;
+    std::vector<GameNotice> told;
+  } cases[] = {{Game::chosen, true, {}},
+               {Game::other, false, {GameNotice::otherVersion}},
+               {Game::unknown, false, {GameNotice::unknownGame}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.game));
+    resetAllUnits();
+    told.clear();
+    GameHandle game = start(c.game);
+    {
+      const ReadsFailAt failing(*sim_, {sites.begin(), sites.begin() + 4});
+      EXPECT_EQ(game.write<std::uint32_t>(kData, 7), c.goes);
+      EXPECT_EQ(told, c.told);
+    }
+    overwriteEveryCodeSite();
+    EXPECT_EQ(findAndOpenGame(ByTitle::No).write<std::uint32_t>(kData + 4, 7), c.goes);
+    EXPECT_EQ(told, c.told);
+    sim_->stopGame();
+  }
 }
 
 // --- Which version a game runs ----------------------------------------------------------------
@@ -314,6 +448,53 @@ TEST_F(GameGate, OurCodeAtEverySiteCountsForItsVersion) {
     }
     EXPECT_EQ(judge(*sim_), v101 ? RunningGame::v101 : RunningGame::v10);
     sim_->stopGame();
+  }
+}
+
+// The version agreeing at the most sites wins, and only at eight or more: a game read through
+// a reader that shows a version's own bytes at exactly the sites chosen, and bytes of neither
+// version everywhere else.
+TEST_F(GameGate, AVersionWinsAtEightSitesAndMoreThanTheOther) {
+  // Sites whose address in a version is theirs alone among every site of both versions, so
+  // that their bytes there count for that version only.
+  std::map<Addr, int> uses;
+  for (const bool v101 : {false, true})
+    for (const GameCode& site : gameCodeSites()) ++uses[addrsForVersion(v101).at(site.at)];
+  std::array<std::vector<std::pair<Addr, Bytes>>, 2> lone;
+  for (const bool v101 : {false, true}) {
+    const GameAddrs set = addrsForVersion(v101);
+    for (const GameCode& site : gameCodeSites()) {
+      const Addr at = set.at(site.at);
+      if (uses[at] == 1 && at < set.at(fixed::codeSectionEnd) &&
+          at >= set.at(fixed::codeSectionStart))
+        lone[v101].push_back({at, Bytes(set.at(site.code).begin(), set.at(site.code).end())});
+    }
+    ASSERT_GE(lone[v101].size(), 9U);
+  }
+  const struct {
+    int v10, v101;
+    RunningGame expected;
+  } cases[] = {
+      {7, 0, RunningGame::unknown}, {0, 7, RunningGame::unknown},  // too few
+      {8, 0, RunningGame::v10},     {0, 8, RunningGame::v101},     // just enough
+      {8, 7, RunningGame::v10},     {7, 8, RunningGame::v101},     // the most by one
+      {8, 8, RunningGame::unknown}, {9, 9, RunningGame::unknown},  // a tie
+      {9, 8, RunningGame::v10},     {8, 9, RunningGame::v101},
+      {3, 0, RunningGame::unknown},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.v10) + " sites of 1.0, " + std::to_string(c.v101) +
+                 " of 1.01");
+    std::map<Addr, Bytes> shown;
+    for (const bool v101 : {false, true})
+      for (int i = 0; i < (v101 ? c.v101 : c.v10); ++i) shown.insert(lone[v101][i]);
+    const RunningGame found = judgeRunningGame([&](Addr at, void* buffer, std::size_t size) {
+      std::memset(buffer, 0xCC, size);
+      const auto own = shown.find(at);
+      if (own != shown.end()) std::memcpy(buffer, own->second.data(), own->second.size());
+      return true;
+    });
+    EXPECT_EQ(found, c.expected);
   }
 }
 
