@@ -4,9 +4,13 @@
 // and the folder then holds that pair and nothing beside it.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tools/playlist/usertracks.h"
 
 namespace test {
 
@@ -18,6 +22,57 @@ inline const Tracks kPairA = {"C:\\a.mp3"};
 inline const Tracks kPairB = {"C:\\Music\\b1.mp3", "C:\\Music\\b2.ogg"};
 inline const Tracks kPairC = {"D:\\c1.wav", "D:\\Songs\\c2.mp3", "D:\\Songs\\Old\\c3.wma"};
 inline const Tracks kPairD = {"E:\\d1.mp3", "E:\\d2.mp3", "E:\\d3.mp3", "E:\\Last\\d4.ogg"};
+
+// The files directly in the pair's folder, by name.
+using Folder = std::map<std::string, std::string>;
+
+// The folder as it holds the pair of `tracks` (in the code page) and nothing else.
+inline Folder pairFolder(const Tracks& tracks, unsigned codePage) {
+  const auto files = quarnel::encodeUserTracks(tracks, codePage);
+  return {{"sa-ufiles.dat", files.paths}, {"sa-utrax.dat", files.index}};
+}
+
+// The folder after each step of the build before's save of B over a whole pair of A: its new
+// files written, the old ones set aside, its marker naming the path file, then the new ones
+// moved in and the rest removed.
+inline std::vector<Folder> earlierBuildStates(unsigned codePage) {
+  const auto a = quarnel::encodeUserTracks(kPairA, codePage);
+  const auto b = quarnel::encodeUserTracks(kPairB, codePage);
+  Folder f = pairFolder(kPairA, codePage);
+  std::vector<Folder> out;
+  const std::function<void()> steps[] = {
+      [&] { f["sa-ufiles.dat.new~"] = b.paths; },
+      [&] { f["sa-utrax.dat.new~"] = b.index; },
+      [&] { f["sa-ufiles.dat.old~"] = a.paths, f.erase("sa-ufiles.dat"); },
+      [&] { f["sa-utrax.dat.old~"] = a.index, f.erase("sa-utrax.dat"); },
+      [&] { f["sa-utrax.dat.commit~"] = "sa-ufiles.dat\n"; },
+      [&] { f["sa-ufiles.dat"] = b.paths, f.erase("sa-ufiles.dat.new~"); },
+      [&] { f["sa-utrax.dat"] = b.index, f.erase("sa-utrax.dat.new~"); },
+      [&] { f.erase("sa-ufiles.dat.old~"); },
+      [&] { f.erase("sa-utrax.dat.old~"); },
+  };
+  for (const auto& step : steps) {
+    step();
+    out.push_back(f);
+  }
+  return out;
+}
+
+// Whenever a save stops, each name holds a whole file: the one it held in `state`, the one
+// of the pair `before`, or the new one of `saved` (a state of the build before may lack a
+// name till it is settled, and is not judged).
+inline bool namesHoldWholeFiles(const Folder& state, const Folder& left, const Tracks& before,
+                                const Tracks& saved, unsigned codePage) {
+  if (!state.count("sa-ufiles.dat") || !state.count("sa-utrax.dat")) return true;
+  const Folder old = pairFolder(before, codePage), fresh = pairFolder(saved, codePage);
+  for (const char* name : {"sa-ufiles.dat", "sa-utrax.dat"}) {
+    const auto it = left.find(name);
+    if (it == left.end() ||
+        (it->second != state.at(name) && it->second != old.at(name) && it->second != fresh.at(name)))
+      return false;
+  }
+  return true;
+}
 
 inline std::string show(const std::optional<Tracks>& tracks) {
   return tracks ? std::to_string(tracks->size()) + " tracks" : "nothing";

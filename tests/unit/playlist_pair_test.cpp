@@ -1,9 +1,10 @@
 // The playlist's pair as the player saves and opens it in the game's own user folder: a Save
-// killed before each of its file calls, over a whole pair or what an earlier killed save (of
-// this build or of the one before) left, while another program holds a file of the pair, its
-// marker or a leftover, in each way it can share it. After the next start both names hold the
-// old pair or the new one whole, as the game reads them, and the player opens it by its name
-// with the Open dialog.
+// killed before each of its file calls over a whole pair, and a Save over what an earlier
+// killed save (of this build or of the one before) left, while another program holds a file
+// of the pair or its marker in each way it can share it. After the next start both names hold
+// the old pair or the new one whole, as the game reads them, and the player opens it by its
+// name with the Open dialog. (Every holder of every leftover, with a kill at every step, runs
+// below the window in UserTrackPair.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,13 +31,10 @@ using ::test::PairCell;
 using ::test::pairCellFault;
 using ::test::show;
 using ::test::Tracks;
-using Folder = std::map<std::string, std::string>;
+using ::test::Folder;
 using Share = sim::SimFiles::Share;
 
-Folder pairOf(const Tracks& tracks) {
-  const auto files = encodeUserTracks(tracks, 1252);
-  return {{"sa-ufiles.dat", files.paths}, {"sa-utrax.dat", files.index}};
-}
+Folder pairOf(const Tracks& tracks) { return ::test::pairFolder(tracks, 1252); }
 
 class PlaylistPairTest : public test::ProgramTest {
  protected:
@@ -135,66 +133,29 @@ class PlaylistPairTest : public test::ProgramTest {
       if (!killed) break;
       add(snapshot());
     }
-    for (const Folder& f : earlierBuildStates()) add(f);
+    for (const Folder& f : ::test::earlierBuildStates(1252)) add(f);
     return states;
   }
-  // The folder after each step of the build before's save of B over A.
-  std::vector<Folder> earlierBuildStates() const {
-    const auto a = encodeUserTracks(kA, 1252), b = encodeUserTracks(kB, 1252);
-    Folder f = pairOf(kA);
-    std::vector<Folder> out;
-    const std::vector<std::function<void()>> steps = {
-        [&] { f["sa-ufiles.dat.new~"] = b.paths; },
-        [&] { f["sa-utrax.dat.new~"] = b.index; },
-        [&] { f["sa-ufiles.dat.old~"] = a.paths, f.erase("sa-ufiles.dat"); },
-        [&] { f["sa-utrax.dat.old~"] = a.index, f.erase("sa-utrax.dat"); },
-        [&] { f["sa-utrax.dat.commit~"] = "sa-ufiles.dat\n"; },
-        [&] { f["sa-ufiles.dat"] = b.paths, f.erase("sa-ufiles.dat.new~"); },
-        [&] { f["sa-utrax.dat"] = b.index, f.erase("sa-utrax.dat.new~"); },
-        [&] { f.erase("sa-ufiles.dat.old~"); },
-        [&] { f.erase("sa-utrax.dat.old~"); },
-    };
-    for (const auto& step : steps) {
-      step();
-      out.push_back(f);
-    }
-    return out;
-  }
-
   // One cell: a Save of C from `state` (in which the game reads `before`) while `held` is
-  // held with `share` (when it is there), killed before file call `killStep` (none: never);
-  // the next start with the holder there and an Open; the next start after it let go, what
-  // the game reads and the Open. Then a Save of D from what the cell's save left writes its
-  // own pair alone. Whether the save was killed.
+  // held with `share` (when it is there), killed before file call `killStep` (none: never).
+  // When it stops each name holds a whole file; after the holder let go the next start
+  // leaves the old pair or the new one under both names, as the game reads them, and the
+  // Open gives it, the folder then holding it alone. Then a Save of D from what the cell's
+  // save left writes its own pair alone. Whether the save was killed.
   bool cell(const Folder& state, const Tracks& before, const std::string& held, Share share,
             std::optional<int> killStep, std::vector<std::string>& faults,
             const std::string& what) {
     restore(state);
-    const std::string heldPath = held.empty() ? "" : folder_ + held;
-    const bool holding = !held.empty() && plat::files().fileExists(heldPath);
-    if (holding) sim_->holdFile(heldPath, share);
+    if (!held.empty()) sim_->holdFile(folder_ + held, share);
     sim_->killAfter(killStep);
     const std::string told = save(kC);
     const bool killed = sim_->killed();
     sim_->killAfter(std::nullopt);
     const bool ok = !killed && told.empty() && !playModified;
     const Folder left = snapshot();
-    // Whenever the program stops, each name holds a whole file: the one it held, the one
-    // of the pair the state commits, or the new one (a state of the build before may lack
-    // one till it is settled).
-    if (state.count("sa-ufiles.dat") && state.count("sa-utrax.dat")) {
-      const auto old = encodeUserTracks(before, 1252), fresh = encodeUserTracks(kC, 1252);
-      const auto holds = [&](const char* name, const std::string& a, const std::string& b) {
-        const auto it = left.find(name);
-        return it != left.end() && (it->second == state.at(name) || it->second == a || it->second == b);
-      };
-      if (!holds("sa-ufiles.dat", old.paths, fresh.paths) ||
-          !holds("sa-utrax.dat", old.index, fresh.index))
-        faults.push_back(what + "a name holds no whole file of either pair after the save");
-    }
+    if (!::test::namesHoldWholeFiles(state, left, before, kC, 1252))
+      faults.push_back(what + "a name holds no whole file of either pair after the save");
 
-    restart();
-    const std::optional<Tracks> whileHeld = open();
     sim_->releaseAllFiles();  // the holder lets go, wherever a rename took its file
     restart();
     const std::optional<Tracks> gameRead = gameReads();
@@ -204,8 +165,9 @@ class PlaylistPairTest : public test::ProgramTest {
     std::string toldText;
     for (const std::string& file : {paths_, index_})
       if (told == unableToWrite(file)) toldText = "Unable to write to " + file;
-    const PairCell c{what,     before,   kC,        killed, ok, toldText, {paths_, index_},
-                     whileHeld, loaded, snapshot() == pairOf(loaded.value_or(Tracks{"<none>"}))};
+    const PairCell c{what,         before, kC,     killed,
+                     ok,           toldText, {paths_, index_}, std::nullopt,
+                     loaded,       snapshot() == pairOf(loaded.value_or(Tracks{"<none>"}))};
     if (const std::optional<std::string> fault = pairCellFault(c)) faults.push_back(*fault);
 
     restore(left);
@@ -252,20 +214,18 @@ TEST_F(PlaylistPairTest, EveryCellEndsWithTheOldPairOrTheNewUnderBothNames) {
       std::string what;
     };
     std::vector<Holder> holders = {{"", Share::none, "no holder"}};
-    std::vector<std::string> names = {"sa-ufiles.dat", "sa-utrax.dat", "sa-utrax.dat.commit~"};
-    for (const auto& [name, bytes] : earlier[e])
-      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    for (const std::string& name : names)
+    for (const std::string name : {"sa-ufiles.dat", "sa-utrax.dat", "sa-utrax.dat.commit~"})
       for (const auto& [share, how] : {std::pair{Share::none, " held"},
                                        {Share::readWrite, " held, sharing writes"},
                                        {Share::readDelete, " held, sharing deletion"}})
         holders.push_back({name, share, name + how});
     for (const Holder& h : holders) {
       if (!h.file.empty() && !earlier[e].count(h.file)) continue;
-      // Every kill over the whole pair; over the other states the whole save.
+      // Every kill over the whole pair with nobody holding anything; the whole save else.
       for (int step = 0;; ++step) {
         ++cells;
-        const std::optional<int> kill = e == 0 ? std::optional<int>(step) : std::nullopt;
+        const std::optional<int> kill =
+            e == 0 && h.file.empty() ? std::optional<int>(step) : std::nullopt;
         const std::string what = state + ", " + h.what +
                                  (kill ? ", killed before call " + std::to_string(step + 1) : "") +
                                  ": ";

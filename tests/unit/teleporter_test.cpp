@@ -577,8 +577,9 @@ TEST_P(TeleporterFailedLoadTest, TheWindowStaysAndSaveKeepsTheEarlierFile) {
     if (line.rfind("msgbox", 0) == 0) told.push_back(line);
   std::string message = *c.message ? c.message : "Cannot open file \"" + failing + "\".";
   if (message.back() != '.') message += '.';  // as the error box ends a message
-  // A dropped file of another extension is no list: the drop is passed over.
-  if (way == Way::drop && std::string(c.name) == "notes.txt")
+  // A dropped file of another extension is no list: the drop is passed over. The dialogs of
+  // Open and Merge take no file that is not there: nothing is read, nothing to tell.
+  if ((way == Way::drop && std::string(c.name) == "notes.txt") || (way != Way::drop && !c.make))
     EXPECT_EQ(told, std::vector<std::string>{});
   else
     EXPECT_EQ(told, std::vector<std::string>{"msgbox \"Quarnel\" " + sim::quoted(message) +

@@ -440,8 +440,8 @@ TEST_F(UserTrackFilesOnDisk, ABackslashTheWriterDidNotAddSurvivesSaveAndOpen) {
 
 // --- The pair as one change --------------------------------------------------------------------
 
-// The files directly in a folder of the host, by name.
-using Folder = std::map<std::string, std::string>;
+using ::test::Folder;
+using Share = sim::SimFiles::Share;
 
 class UserTrackPair : public UserTrackFilesOnDisk {
  protected:
@@ -461,17 +461,17 @@ class UserTrackPair : public UserTrackFilesOnDisk {
       std::ofstream(folder() / name, std::ios::binary) << bytes;
   }
   // The folder as it holds the pair of `tracks` and nothing else.
-  static Folder pairOf(const Tracks& tracks) {
-    const auto files = encodeUserTracks(tracks, 1252);
-    return {{"sa-ufiles.dat", files.paths}, {"sa-utrax.dat", files.index}};
-  }
+  static Folder pairOf(const Tracks& tracks) { return ::test::pairFolder(tracks, 1252); }
 
   // The states a save of B over a whole pair of A leaves when killed before each of its
-  // steps, the whole pair of A first; each state once.
+  // steps, the whole pair of A first, then those the build before's save left; each once.
   std::vector<Folder> earlierStates() {
     EXPECT_TRUE(saved(kA));
     const Folder whole = snapshot();
     std::vector<Folder> states = {whole};
+    const auto add = [&](const Folder& f) {
+      if (std::find(states.begin(), states.end(), f) == states.end()) states.push_back(f);
+    };
     for (int step = 0;; ++step) {
       restore(whole);
       sim_->killAfter(step);
@@ -479,9 +479,9 @@ class UserTrackPair : public UserTrackFilesOnDisk {
       const bool killed = sim_->killed();
       sim_->killAfter(std::nullopt);
       if (!killed) break;
-      const Folder left = snapshot();
-      if (std::find(states.begin(), states.end(), left) == states.end()) states.push_back(left);
+      add(snapshot());
     }
+    for (const Folder& f : ::test::earlierBuildStates(1252)) add(f);
     return states;
   }
 
@@ -497,27 +497,30 @@ class UserTrackPair : public UserTrackFilesOnDisk {
     return loaded;
   }
 
-  // One cell: a save of C from `state`, in which a load finds `before`, while `held` is held
-  // (when it is there) and the program killed before step `killStep` (none: never). Then the
+  // One cell: a save of C from `state`, in which a load finds `before`, while the file
+  // `held` of the folder is held with `share` (when it is there) and the program killed
+  // before step `killStep` (none: never). When it stops each name holds a whole file; the
   // next load, with the holder there and after it let go, finds `before` or C, and that
-  // alone in the folder; a save that was not killed says which (saved: C, refused: `before`,
-  // told with a file of the pair). The next save, from what the cell's save left, writes its
-  // own pair whole. Whether the save was killed.
-  bool cell(const Folder& state, const Tracks& before, const std::string& held, bool shared,
+  // alone in the folder; a save that was not killed says which (saved: C, refused:
+  // `before`, told with a file of the pair). The next save, from what the cell's save left,
+  // writes its own pair whole. Whether the save was killed.
+  bool cell(const Folder& state, const Tracks& before, const std::string& held, Share share,
             std::optional<int> killStep, std::vector<std::string>& faults,
             const std::string& what) {
     restore(state);
-    const bool holding = !held.empty() && plat::files().fileExists(held);
-    if (holding) sim_->holdFile(held, shared);
+    const std::string heldPath = "C:\\User Files\\" + held;
+    if (!held.empty()) sim_->holdFile(heldPath, share);
     sim_->killAfter(killStep);
     lastError.clear();
     const bool ok = saved(kC);
     const bool killed = sim_->killed();
     sim_->killAfter(std::nullopt);
     const Folder left = snapshot();
+    if (!::test::namesHoldWholeFiles(state, left, before, kC, 1252))
+      faults.push_back(what + "a name holds no whole file of either pair after the save");
 
     const std::optional<Tracks> whileHeld = quarnel::loadUserTracks(kPaths);
-    if (holding) sim_->releaseFile(held);
+    sim_->releaseAllFiles();
     const std::optional<Tracks> loaded = quarnel::loadUserTracks(kPaths);
     const PairCell c{what, before, kC, killed, ok, lastError, {kPaths, kIndex}, whileHeld, loaded,
                      snapshot() == pairOf(loaded.value_or(Tracks{}))};
@@ -541,69 +544,54 @@ class UserTrackPair : public UserTrackFilesOnDisk {
   const Tracks& kD = ::test::kPairD;
 };
 
-// A save of the pair killed before each of its steps, over a whole pair or one an earlier
-// save left when killed before each of its steps, while another program holds either file,
-// sharing it or not (or nobody does): every cell ends with the old pair or the new one.
+// A save of the pair over a whole pair, killed before each of its steps, and over each state
+// an earlier save (of this build or the one before) left when killed, while another program
+// holds any file of the folder (either name, the marker, every leftover) in each way it may
+// share it, or nobody does: every cell ends with the old pair or the new one, and a save that
+// could not settle the pair first does not start.
 TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
   const std::vector<Folder> earlier = earlierStates();
-  ASSERT_GT(earlier.size(), 2u);
-  const struct {
-    const char* what;
-    std::string file;
-    bool shared;
-  } holders[] = {
-      {"no holder", "", false},
-      {"the path file held, shared", kPaths, true},
-      {"the path file held, not shared", kPaths, false},
-      {"the index held, shared", kIndex, true},
-      {"the index held, not shared", kIndex, false},
-  };
-  int cells = 0;
-  std::vector<std::string> faults;
-  for (std::size_t e = 0; e < earlier.size(); ++e) {
-    const std::string state = "earlier state " + std::to_string(e);
-    const std::optional<Tracks> before = loadedFrom(earlier[e], faults, state);
-    if (!before) continue;
-    for (const auto& h : holders)
-      for (int step = 0;; ++step) {
-        ++cells;
-        if (!cell(earlier[e], *before, h.file, h.shared, step, faults,
-                  state + ", " + h.what + ", killed before step " + std::to_string(step + 1) +
-                      ": "))
-          break;
-      }
-  }
-  std::printf("pair table: %d cells over %zu earlier states\n", cells, earlier.size());
-  EXPECT_EQ(report(faults), "");
-}
-
-// Any file a half-done save left beside the pair, held by another program: a save that could
-// not settle the pair first does not start (it is refused, naming a file of the pair, and the
-// pair the disk held stays), and every save ends with the old pair or the new one.
-TEST_F(UserTrackPair, ASaveDoesNotStartOverAPairItCannotSettle) {
-  const std::vector<Folder> earlier = earlierStates();
+  ASSERT_GT(earlier.size(), 10u);
   int cells = 0, stopped = 0;
   std::vector<std::string> faults;
   for (std::size_t e = 0; e < earlier.size(); ++e) {
     const std::string state = "earlier state " + std::to_string(e);
     const std::optional<Tracks> before = loadedFrom(earlier[e], faults, state);
     if (!before) continue;
-    for (const auto& [name, bytes] : earlier[e]) {
-      if (name == "sa-ufiles.dat" || name == "sa-utrax.dat") continue;
-      for (bool shared : {true, false}) {
-        ++cells;
+    struct Holder {
+      std::string file;
+      Share share;
+      std::string what;
+    };
+    std::vector<Holder> holders = {{"", Share::none, "no holder"}};
+    for (const auto& [name, bytes] : earlier[e])
+      for (const auto& [share, how] : {std::pair{Share::none, " held"},
+                                       {Share::readWrite, " held, sharing writes"},
+                                       {Share::readDelete, " held, sharing deletion"}})
+        holders.push_back({name, share, name + how});
+    for (const Holder& h : holders) {
+      if (!h.file.empty() && h.file != "sa-ufiles.dat" && h.file != "sa-utrax.dat") {
         restore(earlier[e]);
-        sim_->holdFile("C:\\User Files\\" + name, shared);
-        const bool settles = !quarnel::settleUserTracks(kPaths);
-        sim_->releaseFile("C:\\User Files\\" + name);
-        if (!settles) ++stopped;
-        cell(earlier[e], *before, "C:\\User Files\\" + name, shared, std::nullopt, faults,
-             state + ", " + name + (shared ? " held, shared: " : " held, not shared: "));
+        sim_->holdFile("C:\\User Files\\" + h.file, h.share);
+        if (quarnel::settleUserTracks(kPaths)) ++stopped;
+        sim_->releaseAllFiles();
+      }
+      // Every kill over the whole pair, and with nobody holding anything over every state;
+      // the whole save else.
+      for (int step = 0;; ++step) {
+        ++cells;
+        const std::optional<int> kill =
+            e == 0 || h.file.empty() ? std::optional<int>(step) : std::nullopt;
+        if (!cell(earlier[e], *before, h.file, h.share, kill, faults,
+                  state + ", " + h.what +
+                      (kill ? ", killed before step " + std::to_string(step + 1) : "") + ": "))
+          break;
       }
     }
   }
-  std::printf("held leftovers: %d cells, %d of them a pair that cannot be settled\n", cells,
-              stopped);
+  std::printf("pair table: %d cells over %zu earlier states, %d held leftovers that keep a save "
+              "from starting\n",
+              cells, earlier.size(), stopped);
   EXPECT_GT(stopped, 0);
   EXPECT_EQ(report(faults), "");
 }
