@@ -613,6 +613,7 @@ std::string markerFor(const std::string& name, const std::string& paths, const s
 // path file that gives both new files commits them; anything else (cut short, an earlier
 // build's, another save's files, a name that leads out of the folder) leaves the old pair.
 TEST_F(UserTrackPair, OnlyAMarkerOfTheseFilesCommitsThem) {
+  const Tracks kSameLengths = {"D:\\c1.wav", "D:\\Songs\\c2.mp3", "D:\\Songs\\Old\\c4.wma"};
   const auto a = encodeUserTracks(kA, 1252), c = encodeUserTracks(kC, 1252),
              d = encodeUserTracks(kD, 1252);
   const std::string whole = markerFor("sa-ufiles.dat", c.paths, c.index);
@@ -635,6 +636,10 @@ TEST_F(UserTrackPair, OnlyAMarkerOfTheseFilesCommitsThem) {
       {markerFor("sa-ufiles.dat", d.paths, d.index), kA},
       {markerFor("sa-ufiles.dat", c.paths, d.index), kA},
       {markerFor("sa-ufiles.dat", c.paths + "x", c.index), kA},
+      // Files of the same lengths, another list.
+      {markerFor("sa-ufiles.dat", encodeUserTracks(kSameLengths, 1252).paths,
+                 encodeUserTracks(kSameLengths, 1252).index),
+       kA},
       {markerFor("other.dat", c.paths, c.index), kA},
       {markerFor("..\\sa-ufiles.dat", c.paths, c.index), kA},
       {markerFor("../sa-ufiles.dat", c.paths, c.index), kA},
@@ -737,9 +742,11 @@ TEST_F(UserTrackPair, AnotherPathFilesMarkerIsItsOwnBusiness) {
 // told, and the list stays unsaved. A commit that stands is carried through at the next
 // load once the name is free.
 TEST_F(UserTrackPair, ASaveThatDidNotCommitOrCompleteIsNotDone) {
+  // Another program may also write the new path file over once the marker stands.
   struct Refusing : test::FilesDecorator {
     using FilesDecorator::FilesDecorator;
     std::string refusedMove, unreadable;
+    bool changedAfterTheCommit = false;
     bool moveFile(const std::string& from, const std::string& to) override {
       return to != refusedMove && FilesDecorator::moveFile(from, to);
     }
@@ -747,15 +754,24 @@ TEST_F(UserTrackPair, ASaveThatDidNotCommitOrCompleteIsNotDone) {
       if (path == unreadable) return std::nullopt;
       return FilesDecorator::readFile(path);
     }
+    bool writeFile(const std::string& path, std::string_view data) override {
+      const bool wrote = FilesDecorator::writeFile(path, data);
+      if (changedAfterTheCommit && path == kIndex + ".commit~")
+        FilesDecorator::writeFile(kPaths + ".new~", "another program's");
+      return wrote;
+    }
   };
   const struct {
     const char* what;
     std::string refusedMove, unreadable;
+    bool changed;
+    std::string told;
     const Tracks& thenLoaded;
   } cases[] = {
-      {"the marker does not read back", "", kIndex + ".commit~", kA},
-      {"the path file does not take its name", kPaths, "", kC},
-      {"the index does not take its name", kIndex, "", kC},
+      {"the marker does not read back", "", kIndex + ".commit~", false, kIndex, kA},
+      {"a new file changed after the commit", "", "", true, kPaths, kA},
+      {"the path file does not take its name", kPaths, "", false, kPaths, kC},
+      {"the index does not take its name", kIndex, "", false, kIndex, kC},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -763,6 +779,7 @@ TEST_F(UserTrackPair, ASaveThatDidNotCommitOrCompleteIsNotDone) {
     Refusing refusing(*plat::current().files);
     refusing.refusedMove = c.refusedMove;
     refusing.unreadable = c.unreadable;
+    refusing.changedAfterTheCommit = c.changed;
     const plat::Platform real = plat::current();
     plat::Platform p = real;
     p.files = &refusing;
@@ -770,7 +787,7 @@ TEST_F(UserTrackPair, ASaveThatDidNotCommitOrCompleteIsNotDone) {
     lastError.clear();
     EXPECT_FALSE(saved(kC));
     plat::install(real);
-    EXPECT_EQ(lastError, "Unable to write to " + (c.refusedMove.empty() ? kIndex : c.refusedMove));
+    EXPECT_EQ(lastError, "Unable to write to " + c.told);
     EXPECT_EQ(quarnel::loadUserTracks(kPaths), c.thenLoaded);
     EXPECT_EQ(snapshot(), pairOf(c.thenLoaded));
   }

@@ -80,7 +80,7 @@ class WinUserTrackPair : public testing::Test {
     plat::Platform p = real_;
     p.files = &killable_;
     plat::install(p);
-    ASSERT_TRUE(real().createDirectory(folder_));
+    ASSERT_TRUE(real().createDirectory(folder_) || real().directoryExists(folder_));
   }
   void TearDown() override {
     for (const auto& [name, bytes] : snapshot()) real().deleteFile(folder_ + "\\" + name);
@@ -153,6 +153,10 @@ class WinUserTrackPair : public testing::Test {
     const std::optional<Tracks> whileHeld = quarnel::loadUserTracks(paths_);
     holder.reset();
     const Folder left = snapshot();
+    // Each name holds a whole file when the save stops (a load while held may only have
+    // carried a committed pair through).
+    if (!::test::namesHoldWholeFiles(state, left, before, kC, plat::system().ansiCodePage()))
+      faults.push_back(what + "a name holds no whole file of either pair after the save");
     const std::optional<Tracks> loaded = quarnel::loadUserTracks(paths_);
     const ::test::PairCell c{what, before, kC, killed, ok, lastError_, {paths_, index_},
                              whileHeld, loaded, snapshot() == pairOf(loaded.value_or(Tracks{}))};

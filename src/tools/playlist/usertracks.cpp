@@ -311,13 +311,10 @@ std::optional<std::string> settleEarlierBuild(plat::Files& files, const Pair& pa
                                               bool committed) {
   const PairFile* const both[] = {&pair.paths, &pair.index};
   const auto empty = [&](const PairFile* f) { return !files.fileExists(f->name); };
-  if (committed) {
-    for (const PairFile* f : both)
-      if (empty(f) && files.fileExists(f->fresh) && !free(files, f->fresh)) return f->name;
+  if (committed)
     for (const PairFile* f : both)
       if (empty(f) && files.fileExists(f->fresh) && !files.moveFile(f->fresh, f->name))
         return f->name;
-  }
   for (const PairFile* f : both)
     if (empty(f) && files.fileExists(f->old) && !files.moveFile(f->old, f->name)) return f->name;
   return std::nullopt;
