@@ -32,6 +32,30 @@ inline Folder pairFolder(const Tracks& tracks, unsigned codePage) {
   return {{"sa-ufiles.dat", files.paths}, {"sa-utrax.dat", files.index}};
 }
 
+// The states a save of B over a whole pair of A leaves when killed before each of its steps,
+// the whole pair first, then those the build before's save left; each once. `saveKilled`
+// runs the save of B over `whole` killed before the given step, and tells whether it was.
+inline std::vector<Folder> earlierBuildStates(unsigned codePage);
+inline std::vector<Folder> earlierStates(const Folder& whole,
+                                         const std::function<void(const Folder&)>& restore,
+                                         const std::function<Folder()>& snapshot,
+                                         const std::function<bool(int)>& saveKilled,
+                                         unsigned codePage) {
+  std::vector<Folder> states = {whole};
+  const auto add = [&](const Folder& f) {
+    for (const Folder& s : states)
+      if (s == f) return;
+    states.push_back(f);
+  };
+  for (int step = 0;; ++step) {
+    restore(whole);
+    if (!saveKilled(step)) break;
+    add(snapshot());
+  }
+  for (const Folder& f : earlierBuildStates(codePage)) add(f);
+  return states;
+}
+
 // The folder after each step of the build before's save of B over a whole pair of A: its new
 // files written, the old ones set aside, its marker naming the path file, then the new ones
 // moved in and the rest removed.

@@ -113,29 +113,22 @@ class PlaylistPairTest : public test::ProgramTest {
   }
 
   // The states a Save of B over a whole pair of A leaves when killed before each of its file
-  // calls, the whole pair first; then those a save of the build before left (its new files
-  // written, the old ones set aside, its marker, then the new ones moved in and the rest
-  // removed), each once.
+  // calls, the whole pair first, then those a save of the build before left; each once.
   std::vector<Folder> earlierStates() {
     restore({});
     EXPECT_EQ(save(kA), "");
-    const Folder whole = snapshot();
-    std::vector<Folder> states = {whole};
-    const auto add = [&](const Folder& f) {
-      if (std::find(states.begin(), states.end(), f) == states.end()) states.push_back(f);
-    };
-    for (int step = 0;; ++step) {
-      restore(whole);
-      sim_->killAfter(step);
-      save(kB);
-      const bool killed = sim_->killed();
-      sim_->killAfter(std::nullopt);
-      if (!killed) break;
-      add(snapshot());
-    }
-    for (const Folder& f : ::test::earlierBuildStates(1252)) add(f);
-    return states;
+    return ::test::earlierStates(
+        snapshot(), [&](const Folder& f) { restore(f); }, [&] { return snapshot(); },
+        [&](int step) {
+          sim_->killAfter(step);
+          save(kB);
+          const bool killed = sim_->killed();
+          sim_->killAfter(std::nullopt);
+          return killed;
+        },
+        1252);
   }
+
   // One cell: a Save of C from `state` (in which the game reads `before`) while `held` is
   // held with `share` (when it is there), killed before file call `killStep` (none: never).
   // When it stops each name holds a whole file; after the holder let go the next start

@@ -17,6 +17,7 @@
 #include "info/settings.h"
 #include "main/main.h"
 #include "main/program.h"
+#include "files_decorator.h"
 #include "main/units.h"
 #include "tools/garageed/garageed.h"
 #include "tools/playlist/playlist.h"
@@ -30,55 +31,19 @@ namespace quarnel {
 namespace {
 
 // The simulated files, with the reads of each file counted.
-class CountingFiles : public plat::Files {
+class CountingFiles : public ::test::FilesDecorator {
  public:
-  explicit CountingFiles(plat::Files& files) : files_(files) {}
+  using FilesDecorator::FilesDecorator;
   std::map<std::string, int> reads;
 
-  bool fileExists(const std::string& p) override { return files_.fileExists(p); }
-  bool directoryExists(const std::string& p) override { return files_.directoryExists(p); }
-  bool createDirectory(const std::string& p) override { return files_.createDirectory(p); }
-  bool deleteFile(const std::string& p) override { return files_.deleteFile(p); }
-  std::optional<std::uint64_t> fileSize(const std::string& p) override {
-    return files_.fileSize(p);
-  }
   std::optional<std::string> readFile(const std::string& p) override {
     ++reads[p];
-    return files_.readFile(p);
+    return FilesDecorator::readFile(p);
   }
   std::optional<std::string> readFileExclusive(const std::string& p) override {
     ++reads[p];
-    return files_.readFileExclusive(p);
+    return FilesDecorator::readFileExclusive(p);
   }
-  bool writeFile(const std::string& p, std::string_view d) override {
-    return files_.writeFile(p, d);
-  }
-  bool overwriteFile(const std::string& p, std::string_view d) override {
-    return files_.overwriteFile(p, d);
-  }
-  bool isReadOnly(const std::string& p) override { return files_.isReadOnly(p); }
-  bool setNormalAttributes(const std::string& p) override { return files_.setNormalAttributes(p); }
-  bool moveFile(const std::string& f, const std::string& t) override {
-    return files_.moveFile(f, t);
-  }
-  std::optional<std::vector<plat::FolderEntry>> listFolder(const std::string& p) override {
-    return files_.listFolder(p);
-  }
-  std::optional<plat::LocalTime> fileTime(const std::string& p) override {
-    return files_.fileTime(p);
-  }
-  std::string currentDirectory() override { return files_.currentDirectory(); }
-  std::string programDirectory() override { return files_.programDirectory(); }
-  std::string programPath() override { return files_.programPath(); }
-  bool copyFile(const std::string& f, const std::string& t, bool failIfExists) override {
-    return files_.copyFile(f, t, failIfExists);
-  }
-  std::vector<std::string> listFiles(const std::string& d, const std::string& m) override {
-    return files_.listFiles(d, m);
-  }
-
- private:
-  plat::Files& files_;
 };
 
 // What the player sees of the main window when it first shows.

@@ -467,22 +467,16 @@ class UserTrackPair : public UserTrackFilesOnDisk {
   // steps, the whole pair of A first, then those the build before's save left; each once.
   std::vector<Folder> earlierStates() {
     EXPECT_TRUE(saved(kA));
-    const Folder whole = snapshot();
-    std::vector<Folder> states = {whole};
-    const auto add = [&](const Folder& f) {
-      if (std::find(states.begin(), states.end(), f) == states.end()) states.push_back(f);
-    };
-    for (int step = 0;; ++step) {
-      restore(whole);
-      sim_->killAfter(step);
-      saved(kB);
-      const bool killed = sim_->killed();
-      sim_->killAfter(std::nullopt);
-      if (!killed) break;
-      add(snapshot());
-    }
-    for (const Folder& f : ::test::earlierBuildStates(1252)) add(f);
-    return states;
+    return ::test::earlierStates(
+        snapshot(), [&](const Folder& f) { restore(f); }, [&] { return snapshot(); },
+        [&](int step) {
+          sim_->killAfter(step);
+          saved(kB);
+          const bool killed = sim_->killed();
+          sim_->killAfter(std::nullopt);
+          return killed;
+        },
+        1252);
   }
 
   // What a load finds in `state`: A or B, the folder then holding its pair alone.

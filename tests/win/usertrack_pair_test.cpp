@@ -112,23 +112,20 @@ class WinUserTrackPair : public testing::Test {
   }
 
   // The states a save of B over a whole pair of A leaves when killed before each of its
-  // calls, the whole pair first.
+  // calls, the whole pair first, then those the build before's save left.
   std::vector<Folder> earlierStates() {
     restore({});
     EXPECT_TRUE(saved(kA));
-    const Folder whole = snapshot();
-    std::vector<Folder> states = {whole};
-    for (int step = 0;; ++step) {
-      restore(whole);
-      killable_.killAfter(step);
-      saved(kB);
-      const bool killed = killable_.killed();
-      killable_.killAfter(std::nullopt);
-      if (!killed) break;
-      const Folder left = snapshot();
-      if (std::find(states.begin(), states.end(), left) == states.end()) states.push_back(left);
-    }
-    return states;
+    return ::test::earlierStates(
+        snapshot(), [&](const Folder& f) { restore(f); }, [&] { return snapshot(); },
+        [&](int step) {
+          killable_.killAfter(step);
+          saved(kB);
+          const bool killed = killable_.killed();
+          killable_.killAfter(std::nullopt);
+          return killed;
+        },
+        plat::system().ansiCodePage());
   }
 
   // One cell, as the simulated disk's table runs it: a save of C from `state` (in which a
