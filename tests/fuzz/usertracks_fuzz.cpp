@@ -9,7 +9,7 @@
 // naming the other path file; a commit of the path file cut short at byte 3's length; the
 // earlier build's marker naming the path file; its marker naming the other one; a commit
 // naming kBadNames[byte 3]; the bytes of the path file's old file as they are), bits 3-4
-// what its first line of files commits and bits 5-6 what its second one does (kCommitted),
+// what its first line of files commits and bits 5-6 what its second one does (Committed),
 // bit 7 the path file's name in capitals in a commit naming it; bytes 4-7 the calls that
 // change the disk which the platform refuses (bit i of the little-endian word: the load's
 // call i for i < 16, the save's call i - 16 else); byte 8 a kill (bit 6 set: none; else from
@@ -381,10 +381,15 @@ bool proves(const File& file, const Line& line) {
   return file && file->size() == line.size && fnv1a(*file) == line.sum;
 }
 
-// What a load without faults makes of the disk.
+// What a load without faults makes of the disk. A commit of this build is proven when each
+// of its two files stands under its name or as its new file; proven and naming the path file
+// (in any case), its new files take their names; proven and naming another path file, nothing
+// moves. Any other marker commits nothing and goes, and the earlier build's states are put
+// right: with its marker naming the path file the new files take the names left empty, and
+// then the old files those still empty. Then whatever stands beside the pair goes.
 struct Whole {
-  Disk after;              // the disk then
-  File paths, index;       // the pair its names hold
+  Disk after;                 // the disk then
+  File paths, index;          // the pair its names hold
   bool othersMarker = false;  // a proven marker of another path file stands: nothing moves
 };
 
