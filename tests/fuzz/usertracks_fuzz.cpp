@@ -1,34 +1,51 @@
-// libFuzzer target: the user-track pair over any two files, with whatever a half-done save
-// leaves beside them, loaded and saved while moves, deletes and writes succeed or fail.
+// libFuzzer target: the user-track pair over any two files, with whatever a half-done save of
+// this build or of the earlier one leaves beside them, loaded and saved while moves, deletes
+// and writes succeed, are refused or are cut short by a kill.
 //
-// Input: byte 0 chooses the system code page (fuzz::kCodePages); byte 1 the files beside the
-// pair (bit 0 the path file's new file, bit 1 the index's, bit 2 the path file's old file,
-// bit 3 the index's, bits 4-5 the marker: none, whole, cut short, naming another path file of
-// the folder; bit 6 the path file missing, bit 7 the index missing); bytes 2-5 the calls that
+// Input: byte 0 chooses the system code page (fuzz::kCodePages); byte 1 the files there are
+// (bit 0 the path file, 1 the index, 2 the path file's new file, 3 the index's, 4 the path
+// file's old file, 5 the index's, 6 another path file of the folder, 7 its new file); byte 2
+// the marker beside the index: bits 0-2 its kind (none; a commit naming the path file; one
+// naming the other path file; a commit of the path file cut short at byte 3's length; the
+// earlier build's marker naming the path file; its marker naming the other one; a commit
+// naming kBadNames[byte 3]; the bytes of the path file's old file as they are), bits 3-4
+// what its first line of files commits and bits 5-6 what its second one does (Committed),
+// bit 7 the path file's name in capitals in a commit naming it; bytes 4-7 the calls that
 // change the disk which the platform refuses (bit i of the little-endian word: the load's
-// call i for i < 16, the save's call i - 16 else); byte 6 a kill (bit 6 set: none; else
-// before call bits 0-5 of the save when bit 7 is set, of the load when not); then six
-// lengths of two bytes (little-endian, each cut to what there is) of the index, the path
-// file, the two new files and the two old ones, then their bytes one after the other.
+// call i for i < 16, the save's call i - 16 else); byte 8 a kill (bit 6 set: none; else from
+// call bits 0-5 of the save when bit 7 is set, of the load when not); byte 9: bit 0 the save
+// starts from the disk as the input left it rather than as the load left it, bits 1-2 what
+// the killed call does when it is a write (nothing; a prefix of the data under the name's
+// ".tmp~"; the data over the file in place, cut short), bit 3 the platform's cut-short
+// writes (".tmp~") of the pair's names, new files and marker there too, bits 4-7 how many
+// sixteenths of a cut-short write got through; then eight lengths of two bytes
+// (little-endian, each cut to what there is) of the path file, the index, their new files,
+// their old files, the other path file and its new file, then their bytes one after the
+// other.
 // Then:
 // - nothing crashes, and the sanitizers see nothing;
 // - the pair reads as nothing exactly when a whole record's length is negative or reaches
-//   past the path file's end, and otherwise as one name per whole record; no name takes
-//   more than 512 bytes of its piece: a 16-bit name has at most 256 characters;
+//   past the path file's end, and otherwise as one name per whole record, each as this
+//   target reads its piece: at most 512 bytes of it, as UTF-16LE up to its first NUL when
+//   the path file holds a zero byte, else as 8-bit text through the code page with a last
+//   run of exactly two backslashes made one;
 // - the names that the code page holds, written in the editor's form, read back the same, but
 //   for a last backslash that follows exactly one other, which loses one of the two;
-// - the files on the disk say which pair is whole: with a whole marker naming the path file,
-//   each new file or else the file of its name; without one (or one cut short), each old file
-//   where its name is missing or else the file of its name; a marker naming another path
-//   file completes that one's index. A load gives that pair or nothing while a call is
-//   refused, and that pair once none is, the folder then holding it alone;
-// - a save of the names read (refused calls, a kill) followed by a load without faults finds
-//   the old pair or the new one, byte for byte and alone in the folder: the new one when the
-//   save said it saved, and a refusal names a file of the pair.
+// - the files say which pair is whole (wholePair below, this target's own account): a load
+//   gives that pair or nothing while a call is refused, and that pair once none is, the
+//   folder then holding it alone, but for the other path file's own files (and all there is
+//   while a proven marker of the other path file stands);
+// - at no moment of a load or a save does either name hold anything but a whole file: the
+//   one it held, the whole pair's, or the save's new one;
+// - after a save (refused calls, a kill, whatever it said) a load without faults finds the
+//   old pair or the new one, byte for byte and alone as above: the new one when the save
+//   said it saved. A refusal names the path file or the index; beside a proven marker of the
+//   other path file the save is refused naming the index, and changes nothing.
 // Built and run by scripts/fuzz.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -36,6 +53,8 @@
 #include <vector>
 
 #include "fuzz/memoryplatform.h"
+#include "platform/sim/codepages.h"
+#include "platform/utf8.h"
 #include "tools/playlist/usertracks.h"
 #include "ui/codepage.h"
 #include "ui/convert.h"
@@ -45,18 +64,74 @@ namespace {
 using fuzz::check;
 using namespace quarnel;
 
+using File = std::optional<std::string>;  // a file's bytes, nothing when it is missing
+using Disk = std::map<std::string, std::string>;
+
 const std::string kFolder = "C:\\Quarnel\\User Files\\";
-const std::string kPaths = kFolder + "sa-ufiles.dat";
+const std::string kPathsName = "sa-ufiles.dat";
+const std::string kPaths = kFolder + kPathsName;
 const std::string kIndex = trackIndexFile(kPaths);
 const std::string kMarker = kIndex + ".commit~";
+const std::string kOtherName = "other.dat";
+const std::string kOther = kFolder + kOtherName;
 
-// Files in memory whose changing calls the input refuses, one by one or all from a kill on.
+// What the input's pieces are, in their order.
+enum Piece { kP, kI, kPNew, kINew, kPOld, kIOld, kQ, kQNew, kPieces };
+const std::string kPieceFile[kPieces] = {kPaths, kIndex, kPaths + ".new~", kIndex + ".new~",
+                                         kPaths + ".old~", kIndex + ".old~", kOther,
+                                         kOther + ".new~"};
+
+// Names a commit may give that are no plain file name of the marker's folder, and some that
+// are (`plain`), none of them the path file's but for the case.
+struct MarkerName {
+  std::string name;
+  bool plain;
+};
+const MarkerName kBadNames[] = {
+    {"../x", false},
+    {"..", false},
+    {".", false},
+    {"", false},
+    {"..\\sa-ufiles.dat", false},
+    {"C:sa-ufiles.dat", false},
+    {"C:\\Quarnel\\User Files\\sa-ufiles.dat", false},
+    {"/sa-ufiles.dat", false},
+    {"sa-ufiles.dat.", false},
+    {"sa-ufiles.dat ", false},
+    {"sa-ufiles?.dat", false},
+    {"sa|ufiles.dat", false},
+    {"sa\tufiles.dat", false},
+    {"sa-ufiles.dat\r", false},
+    {std::string(256, 'a'), false},
+    {std::string(255, 'a'), true},
+    {[] {
+       std::string s;
+       for (int i = 0; i < 256; ++i) s += "\xC3\xA9";
+       return s;
+     }(),
+     false},
+    {[] {
+       std::string s;
+       for (int i = 0; i < 255; ++i) s += "\xC3\xA9";
+       return s;
+     }(),
+     true},
+    {"Sa-UFiles.Dat", true},
+    {"x.dat", true},
+};
+
+// Files in memory whose changing calls the input refuses, one by one or all from a kill on; a
+// killed write may leave what Windows' own write leaves. After every changing call the
+// watcher looks at the disk.
 class FaultyDisk : public fuzz::MemoryPlatform {
  public:
   std::uint16_t refused = 0;  // bit i: the i-th changing call is refused
   std::optional<int> killAt;  // every changing call from this one on is refused
+  int torn = 0;               // what the killed write leaves: 0 nothing, 1 ".tmp~", 2 in place
+  int tornSixteenths = 0;     // how much of it got through
   int calls = 0;
   bool faulted = false;  // a call was refused since the last start
+  void (*watch)(FaultyDisk&) = nullptr;
 
   void start(std::uint16_t refusedCalls, std::optional<int> kill) {
     refused = refusedCalls;
@@ -65,21 +140,30 @@ class FaultyDisk : public fuzz::MemoryPlatform {
     faulted = false;
   }
 
-  bool deleteFile(const std::string& p) override { return allowed() && MemoryPlatform::deleteFile(p); }
+  bool deleteFile(const std::string& p) override {
+    return watched(allowed() && MemoryPlatform::deleteFile(p));
+  }
   bool writeFile(const std::string& p, std::string_view d) override {
-    return allowed() && MemoryPlatform::writeFile(p, d);
+    const int call = calls;
+    if (!allowed()) {
+      if (killAt && call == *killAt) cutShort(p, d);
+      return watched(false);
+    }
+    return watched(MemoryPlatform::writeFile(p, d));
   }
   bool overwriteFile(const std::string& p, std::string_view d) override {
-    return allowed() && MemoryPlatform::overwriteFile(p, d);
+    return watched(allowed() && MemoryPlatform::overwriteFile(p, d));
   }
+  // MoveFileEx replacing an existing target: the target holds the old file or the moved one,
+  // never nothing.
   bool moveFile(const std::string& from, const std::string& to) override {
-    if (!allowed()) return false;
+    if (!allowed()) return watched(false);
     const auto it = files.find(from);
-    if (it == files.end()) return false;
+    if (it == files.end()) return watched(false);
     std::string bytes = std::move(it->second);
     files.erase(it);
     files[to] = std::move(bytes);
-    return true;
+    return watched(true);
   }
 
  private:
@@ -89,31 +173,83 @@ class FaultyDisk : public fuzz::MemoryPlatform {
     faulted = faulted || refuse;
     return !refuse;
   }
+  bool watched(bool result) {
+    if (watch) watch(*this);
+    return result;
+  }
+  // The write the kill stopped half way: its temporary file, or the file itself when it was
+  // being written in place (room taken first, then the data over the old bytes).
+  void cutShort(const std::string& p, std::string_view d) {
+    const std::size_t through = d.size() * static_cast<std::size_t>(tornSixteenths) / 16;
+    if (torn == 1) {
+      files[p + ".tmp~"] = std::string(d.substr(0, through));
+    } else if (torn == 2) {
+      std::string& file = files[p];
+      if (file.size() < d.size()) file.resize(d.size(), '\0');
+      file.replace(0, through, d.substr(0, through));
+    }
+  }
 };
 
-std::int32_t lengthAt(std::string_view index, std::size_t record) {
+// --- The reading, as this target reads the files itself.
+
+std::int32_t int32At(std::string_view bytes, std::size_t at) {
   std::uint32_t value = 0;
   for (int i = 3; i >= 0; --i)
-    value = (value << 8) | static_cast<unsigned char>(index[record * 12 + 4 + static_cast<std::size_t>(i)]);
+    value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
   return static_cast<std::int32_t>(value);
 }
 
 bool fits(std::string_view paths, std::string_view index) {
   std::int64_t at = 0;
   for (std::size_t i = 0; i < index.size() / 12; ++i) {
-    const std::int32_t length = lengthAt(index, i);
+    const std::int32_t length = int32At(index, i * 12 + 4);
     if (length < 0 || at + length > static_cast<std::int64_t>(paths.size())) return false;
     at += length;
   }
   return true;
 }
 
-// A name the editor's form gives back: every character in the code page, no NUL, and its
-// written text no longer than the reader takes.
-bool keepsItsForm(const std::string& name, unsigned codePage) {
-  const std::string bytes = ui::utf8ToAnsi(name, codePage);
-  return ui::ansiToUtf8(bytes, codePage) == name && name.find('\0') == std::string::npos &&
-         ui::utf8ToAnsi(trackText(name), codePage).size() <= kMaxTrackBytes;
+void appendUtf8(std::string& out, std::uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | c >> 6);
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | c >> 18);
+    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// UTF-16LE up to the first NUL character; an odd last byte is a character of its own with a
+// zero high half; a surrogate without its other half is U+FFFD, as Windows converts it.
+std::string wideName(std::string_view piece) {
+  std::vector<std::uint32_t> units;
+  for (std::size_t i = 0; i < piece.size(); i += 2) {
+    const std::uint32_t low = static_cast<unsigned char>(piece[i]);
+    const std::uint32_t high = i + 1 < piece.size() ? static_cast<unsigned char>(piece[i + 1]) : 0;
+    if (low == 0 && high == 0) break;
+    units.push_back(low | high << 8);
+  }
+  std::string out;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    std::uint32_t c = units[i];
+    const bool lead = c >= 0xD800 && c <= 0xDBFF;
+    if (lead && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    appendUtf8(out, c);
+  }
+  return out;
 }
 
 // The name as it reads back from the editor's form: a last run of exactly two backslashes
@@ -127,33 +263,181 @@ std::string readBack(std::string name) {
   return name;
 }
 
-using Disk = std::map<std::string, std::string>;
-
-// The pair the files say is whole: its two files as they are to stand, each absent when it
-// has none.
-Disk wholePair(const Disk& disk) {
-  const auto at = [&](const std::string& name) -> std::optional<std::string> {
-    const auto it = disk.find(name);
-    return it == disk.end() ? std::nullopt : std::optional(it->second);
-  };
-  const auto marker = at(kMarker);
-  const bool ours = marker == "sa-ufiles.dat\n", other = marker == "other.dat\n";
-  Disk pair;
-  for (const std::string& name : {kPaths, kIndex}) {
-    std::optional<std::string> file = at(name);
-    const bool completed = ours || (other && name == kIndex);
-    if (completed && at(name + ".new~"))
-      file = at(name + ".new~");
-    else if (!completed && !file && !(other && name == kIndex))
-      file = at(name + ".old~");
-    if (file) pair[name] = *file;
+std::optional<std::vector<std::string>> readPair(std::string_view paths, std::string_view index,
+                                                 unsigned codePage) {
+  if (!fits(paths, index)) return std::nullopt;
+  const bool wide = paths.find('\0') != std::string_view::npos;
+  std::vector<std::string> names;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < index.size() / 12; ++i) {
+    const auto length = static_cast<std::size_t>(int32At(index, i * 12 + 4));
+    const std::string_view piece = paths.substr(at, std::min<std::size_t>(length, 512));
+    at += length;
+    names.push_back(wide ? wideName(piece) : readBack(sim::ansiToUtf8(piece, codePage)));
   }
-  return pair;
+  return names;
 }
 
-std::optional<std::vector<std::string>> pairList(const Disk& pair, unsigned codePage) {
-  if (!pair.count(kPaths) || !pair.count(kIndex)) return std::nullopt;
-  return decodeUserTracks(pair.at(kPaths), pair.at(kIndex), codePage);
+// A name the editor's form gives back: every character in the code page, no NUL, and its
+// written text no longer than the reader takes.
+bool keepsItsForm(const std::string& name, unsigned codePage) {
+  const std::string bytes = ui::utf8ToAnsi(name, codePage);
+  return ui::ansiToUtf8(bytes, codePage) == name && name.find('\0') == std::string::npos &&
+         ui::utf8ToAnsi(trackText(name), codePage).size() <= kMaxTrackBytes;
+}
+
+// --- The disk, as this target reads what a save left on it.
+
+std::uint64_t fnv1a(std::string_view bytes) {
+  std::uint64_t sum = 0xCBF29CE484222325ull;
+  for (unsigned char b : bytes) sum = (sum ^ b) * 0x100000001B3ull;
+  return sum;
+}
+
+std::string hex16(std::uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+// How a commit's line gives its file: that of the new file, that of the name, the new file's
+// length with a checksum one off, the new file's checksum with a length one more.
+enum Committed { kOfNew, kOfName, kSumOff, kSizeOff };
+
+std::string committedLine(std::string_view bytes, int how) {
+  std::uint64_t size = bytes.size(), sum = fnv1a(bytes);
+  if (how == kSumOff) sum ^= 1;
+  if (how == kSizeOff) ++size;
+  return std::to_string(size) + " " + hex16(sum) + "\n";
+}
+
+File at(const Disk& disk, const std::string& name) {
+  const auto it = disk.find(name);
+  return it == disk.end() ? std::nullopt : File(it->second);
+}
+
+void put(Disk& disk, const std::string& name, const File& file) {
+  if (file) disk[name] = *file;
+  else disk.erase(name);
+}
+
+struct Line {
+  std::uint64_t size = 0, sum = 0;
+};
+struct ParsedCommit {
+  std::string name;
+  Line paths, index;
+};
+
+bool plainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == ".." || name.back() == '.' || name.back() == ' ')
+    return false;
+  if (ui::codePointCount(name) > 255) return false;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
+      return false;
+  return true;
+}
+
+std::optional<Line> parseLine(std::string_view line) {
+  const std::size_t blank = line.find(' ');
+  if (blank == std::string_view::npos) return std::nullopt;
+  const std::string_view size = line.substr(0, blank), sum = line.substr(blank + 1);
+  if (size.empty() || size.size() > 12 || sum.size() != 16) return std::nullopt;
+  Line out;
+  for (char c : size) {
+    if (c < '0' || c > '9') return std::nullopt;
+    out.size = out.size * 10 + static_cast<unsigned>(c - '0');
+  }
+  for (char c : sum) {
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
+    if (digit < 0) return std::nullopt;
+    out.sum = out.sum << 4 | static_cast<unsigned>(digit);
+  }
+  return out;
+}
+
+// A marker of this build: three lines, the path file's plain name, then the length and the
+// checksum of each file it commits.
+std::optional<ParsedCommit> parseCommit(std::string_view text) {
+  if (text.size() > 1024) return std::nullopt;
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  if (lines.size() != 3 || !plainFileName(lines[0])) return std::nullopt;
+  const auto paths = parseLine(lines[1]), index = parseLine(lines[2]);
+  if (!paths || !index) return std::nullopt;
+  return ParsedCommit{std::string(lines[0]), *paths, *index};
+}
+
+bool proves(const File& file, const Line& line) {
+  return file && file->size() == line.size && fnv1a(*file) == line.sum;
+}
+
+// What a load without faults makes of the disk. A commit of this build is proven when each
+// of its two files stands under its name or as its new file; proven and naming the path file
+// (in any case), its new files take their names; proven and naming another path file, nothing
+// moves. Any other marker commits nothing and goes, and the earlier build's states are put
+// right: with its marker naming the path file the new files take the names left empty, and
+// then the old files those still empty. Then whatever stands beside the pair goes.
+struct Whole {
+  Disk after;                 // the disk then
+  File paths, index;          // the pair its names hold
+  bool othersMarker = false;  // a proven marker of another path file stands: nothing moves
+};
+
+Whole wholePair(const Disk& disk) {
+  Whole w;
+  Disk d = disk;
+  const std::string* const names[] = {&kPaths, &kIndex};
+  bool carried = false, earlierCommit = false;
+  if (const File marker = at(d, kMarker)) {
+    if (const auto commit = parseCommit(*marker)) {
+      const bool ours = plat::equalsNoCase(commit->name, kPathsName);
+      const std::string paths = ours ? kPaths : kFolder + commit->name;
+      // Each file of the commit: its name holds it (0), its new file does (1), or neither.
+      const auto stepOf = [&](const std::string& name, const Line& line) {
+        return proves(at(d, name), line) ? 0 : proves(at(d, name + ".new~"), line) ? 1 : 2;
+      };
+      const int steps[] = {stepOf(paths, commit->paths), stepOf(kIndex, commit->index)};
+      if (steps[0] != 2 && steps[1] != 2) {
+        if (!ours) {
+          w.after = d;
+          w.paths = at(d, kPaths);
+          w.index = at(d, kIndex);
+          w.othersMarker = true;
+          return w;
+        }
+        for (int i = 0; i < 2; ++i)
+          if (steps[i] == 1) put(d, *names[i], at(d, *names[i] + ".new~"));
+        carried = true;
+      }
+    } else {
+      earlierCommit = *marker == kPathsName + "\n";
+    }
+    d.erase(kMarker);
+  }
+  // The earlier build's half-done save: with its marker naming the path file, the new files
+  // take the names left empty; the old files set aside take those still empty.
+  if (!carried) {
+    for (const char* suffix : {earlierCommit ? ".new~" : nullptr, ".old~"})
+      for (const std::string* name : names)
+        if (suffix && !at(d, *name)) put(d, *name, at(d, *name + suffix));
+  }
+  for (const std::string* name : names)
+    for (const char* left : {".new~", ".old~", ".tmp~", ".new~.tmp~"}) d.erase(*name + left);
+  d.erase(kMarker + ".tmp~");
+  w.after = d;
+  w.paths = at(d, kPaths);
+  w.index = at(d, kIndex);
+  return w;
 }
 
 // Reads the next piece of `rest` whose length the two bytes at `lengths` give.
@@ -164,68 +448,124 @@ std::string piece(std::string_view& rest, const std::uint8_t* lengths) {
   return out;
 }
 
+// The states either name may take now: each name's files, nothing where it is missing.
+File allowedPaths[3], allowedIndex[3];
+bool holdsWholeFile(const File& file, const File (&allowed)[3]) {
+  return std::find(std::begin(allowed), std::end(allowed), file) != std::end(allowed);
+}
+void watchNames(FaultyDisk& disk) {
+  check(holdsWholeFile(at(disk.files, kPaths), allowedPaths));
+  check(holdsWholeFile(at(disk.files, kIndex), allowedIndex));
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::writeDictionaryIfAsked({kPathsName + "\n", kOtherName + "\n", "\\\\", "\\", ".mp3", ".wma",
+                                ".wav", ".ogg", std::string(2, '\0')});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FaultyDisk& disk = fuzz::MemoryPlatform::installed<FaultyDisk>();
-  constexpr std::size_t kHeader = 7 + 6 * 2;
+  constexpr std::size_t kHeader = 10 + kPieces * 2;
   if (size < kHeader) return 0;
   disk.codePage = fuzz::kCodePages[data[0] % std::size(fuzz::kCodePages)];
-  const std::uint8_t beside = data[1];
-  const std::uint32_t refused = data[2] | data[3] << 8 | data[4] << 16 | static_cast<std::uint32_t>(data[5]) << 24;
-  const std::uint8_t kill = data[6];
+  const std::uint8_t present = data[1], marker = data[2], markerArg = data[3];
+  const std::uint32_t refused = data[4] | data[5] << 8 | data[6] << 16 |
+                                static_cast<std::uint32_t>(data[7]) << 24;
+  const std::uint8_t kill = data[8], flags = data[9];
   std::string_view rest(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
-  std::string pieces[6];
-  for (int i = 0; i < 6; ++i) pieces[i] = piece(rest, data + 7 + 2 * i);
-  const std::string &index = pieces[0], &paths = pieces[1];
+  std::string pieces[kPieces];
+  for (int i = 0; i < kPieces; ++i) pieces[i] = piece(rest, data + 10 + 2 * i);
+  const std::string &paths = pieces[kP], &index = pieces[kI];
 
   // The reading.
   const auto tracks = decodeUserTracks(paths, index, disk.codePage);
+  const auto ownTracks = readPair(paths, index, disk.codePage);
   check(tracks.has_value() == fits(paths, index));
+  check(tracks == ownTracks);
   std::vector<std::string> kept, keptBack;
-  if (tracks) {
-    check(tracks->size() == index.size() / 12);
-    const bool wide = paths.find('\0') != std::string::npos;
-    for (const std::string& name : *tracks) {
-      if (wide) check(ui::codePointCount(name) <= kMaxTrackBytes / 2);
+  if (ownTracks) {
+    check(ownTracks->size() == index.size() / 12);
+    for (const std::string& name : *ownTracks) {
       if (keepsItsForm(name, disk.codePage)) {
         kept.push_back(name);
         keptBack.push_back(readBack(name));
       }
     }
-    const UserTrackFiles files = encodeUserTracks(kept, disk.codePage);
-    check(files.paths.find('\0') == std::string::npos);
-    check(decodeUserTracks(files.paths, files.index, disk.codePage) == keptBack);
   }
+  const UserTrackFiles fresh = encodeUserTracks(kept, disk.codePage);
+  check(fresh.paths.find('\0') == std::string::npos);
+  check(readPair(fresh.paths, fresh.index, disk.codePage) == keptBack);
+  check(decodeUserTracks(fresh.paths, fresh.index, disk.codePage) == keptBack);
 
   // The disk as a half-done save may leave it.
   disk.files.clear();
-  if (!(beside & 0x40)) disk.files[kPaths] = paths;
-  if (!(beside & 0x80)) disk.files[kIndex] = index;
-  const std::string beside4[] = {kPaths + ".new~", kIndex + ".new~", kPaths + ".old~", kIndex + ".old~"};
-  for (int i = 0; i < 4; ++i)
-    if (beside >> i & 1) disk.files[beside4[i]] = pieces[2 + i];
-  const char* const markers[] = {nullptr, "sa-ufiles.dat\n", "sa-ufiles.da", "other.dat\n"};
-  if (const char* marker = markers[beside >> 4 & 3]) disk.files[kMarker] = marker;
-  const Disk whole = wholePair(disk.files);
-  const auto wholeList = pairList(whole, disk.codePage);
+  for (int i = 0; i < kPieces; ++i)
+    if (present >> i & 1) disk.files[kPieceFile[i]] = pieces[i];
+  if (flags & 0x08)
+    for (const std::string& name : {kPaths, kPaths + ".new~", kIndex, kIndex + ".new~", kMarker})
+      disk.files[name + ".tmp~"] = pieces[kPNew].substr(0, pieces[kPNew].size() / 2);
+  const bool toOther = (marker & 7) == 2;
+  const std::string& named = toOther ? kOtherName
+                             : (marker & 7) == 6
+                                 ? kBadNames[markerArg % std::size(kBadNames)].name
+                                 : kPathsName;
+  const auto line = [&](Piece name, Piece fresh, int how) {
+    return committedLine(pieces[how == kOfName ? name : fresh], how);
+  };
+  const std::string commit =
+      (marker & 0x80 && !toOther ? std::string("SA-UFILES.DAT") : named) + "\n" +
+      line(toOther ? kQ : kP, toOther ? kQNew : kPNew, marker >> 3 & 3) +
+      line(kI, kINew, marker >> 5 & 3);
+  switch (marker & 7) {
+    case 1: case 2: case 6: disk.files[kMarker] = commit; break;
+    case 3: disk.files[kMarker] = commit.substr(0, markerArg % commit.size()); break;
+    case 4: disk.files[kMarker] = kPathsName + "\n"; break;
+    case 5: disk.files[kMarker] = kOtherName + "\n"; break;
+    case 7: disk.files[kMarker] = pieces[kPOld]; break;
+    default: break;
+  }
+  if ((marker & 7) == 6) {
+    const MarkerName& bad = kBadNames[markerArg % std::size(kBadNames)];
+    check(plainFileName(bad.name) == bad.plain);
+  }
+  const Disk raw = disk.files;
+  const Whole whole = wholePair(raw);
+  const auto wholeList =
+      whole.paths && whole.index ? readPair(*whole.paths, *whole.index, disk.codePage) : std::nullopt;
+  check(wholePair(whole.after).after == whole.after);
 
   // A load with faults gives the whole pair or nothing; one without, the whole pair alone.
+  allowedPaths[0] = at(raw, kPaths), allowedPaths[1] = whole.paths, allowedPaths[2] = whole.paths;
+  allowedIndex[0] = at(raw, kIndex), allowedIndex[1] = whole.index, allowedIndex[2] = whole.index;
+  disk.watch = watchNames;
   const std::optional<int> killLoad =
       !(kill & 0x40) && !(kill & 0x80) ? std::optional<int>(kill & 0x3F) : std::nullopt;
+  disk.torn = 0;
   disk.start(static_cast<std::uint16_t>(refused), killLoad);
-  const auto loaded = loadUserTracks(kPaths);
+  std::string failedFile;
+  const auto loaded = loadUserTracks(kPaths, &failedFile);
   check(!loaded || loaded == wholeList);
+  check(loaded || failedFile == kPaths || failedFile == kIndex);
   if (disk.faulted) {
     disk.start(0, std::nullopt);
     check(loadUserTracks(kPaths) == wholeList);
+  } else {
+    check(loaded == wholeList);
   }
-  check(disk.files == whole);
-  check(wholePair(disk.files) == whole);
+  check(disk.files == whole.after);
 
   // A save with faults, then a load without: the old pair or the new, alone.
+  if (flags & 0x01) disk.files = raw;
+  const File newPaths = fresh.paths, newIndex = fresh.index;
+  allowedPaths[2] = newPaths;
+  allowedIndex[2] = newIndex;
   const std::optional<int> killSave =
       !(kill & 0x40) && (kill & 0x80) ? std::optional<int>(kill & 0x3F) : std::nullopt;
+  disk.torn = flags >> 1 & 3;
+  disk.tornSixteenths = flags >> 4;
   disk.start(static_cast<std::uint16_t>(refused >> 16), killSave);
   bool saved = false;
   try {
@@ -233,14 +573,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     saved = true;
   } catch (const ui::LibraryError& e) {
     check(e.message() == "Unable to write to " + kPaths || e.message() == "Unable to write to " + kIndex);
+    if (whole.othersMarker) check(e.message() == "Unable to write to " + kIndex);
   }
-  const bool killed = killSave && disk.calls > *killSave;
+  watchNames(disk);
+  disk.torn = 0;
   disk.start(0, std::nullopt);
   const auto after = loadUserTracks(kPaths);
-  const UserTrackFiles fresh = encodeUserTracks(kept, disk.codePage);
-  const Disk freshPair = {{kPaths, fresh.paths}, {kIndex, fresh.index}};
-  check(disk.files == whole || disk.files == freshPair);
-  check(after == (disk.files == freshPair ? std::optional(keptBack) : wholeList));
-  if (saved && !killed) check(disk.files == freshPair);
+  Disk freshDisk = whole.after;
+  freshDisk[kPaths] = fresh.paths;
+  freshDisk[kIndex] = fresh.index;
+  if (whole.othersMarker) {
+    check(!saved);
+    check(disk.files == whole.after);
+  }
+  check(disk.files == whole.after || disk.files == freshDisk);
+  check(after == (disk.files == freshDisk ? std::optional(keptBack) : wholeList));
+  if (saved) check(disk.files == freshDisk);
+  disk.watch = nullptr;
   return 0;
 }

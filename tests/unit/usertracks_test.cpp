@@ -731,6 +731,24 @@ TEST_F(UserTrackPair, AnotherPathFilesMarkerIsItsOwnBusiness) {
   }
 }
 
+// A marker that commits nothing goes before an old file an earlier build set aside takes its
+// name back: one that cannot go (another program holds it) must not read as a commit once
+// that file is back, and carry a new file of another list onto the old pair's other name.
+TEST_F(UserTrackPair, AMarkerThatCommitsNothingGoesBeforeAnOldFileComesBack) {
+  const auto a = encodeUserTracks(kA, 1252), c = encodeUserTracks(kC, 1252);
+  const std::string marker = kIndex + ".commit~";
+  restore({{"sa-ufiles.dat", a.paths},
+           {"sa-ufiles.dat.new~", c.paths},
+           {"sa-utrax.dat.old~", a.index},
+           {"sa-utrax.dat.commit~", markerFor("sa-ufiles.dat", c.paths, a.index)}});
+  sim_->holdFile(marker, sim::SimFiles::Share::readWrite);
+  const std::optional<Tracks> whileHeld = quarnel::loadUserTracks(kPaths);
+  EXPECT_TRUE(!whileHeld || whileHeld == kA) << show(whileHeld);
+  sim_->releaseFile(marker);
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
+  EXPECT_EQ(snapshot(), pairOf(kA));
+}
+
 // A save says it saved only when its new pair stands under both names: a marker that does
 // not read back as written, or a new file that cannot take its name after the commit, is
 // told, and the list stays unsaved. A commit that stands is carried through at the next

@@ -357,6 +357,10 @@ Settled settle(plat::Files& files, const std::string& pathFile) {
       earlierBuildCommit = *text == nameInFolder(pathFile) + "\n";
     }
     if (!out.committed) {
+      // A marker that commits nothing goes before any old file takes its name back: with
+      // that file there, it might read as a commit the next time.
+      if (!earlierBuildCommit && !gone(files, pair.marker))
+        return leave(Settled::whole, pair.index.name);
       if (const std::optional<std::string> stopped =
               settleEarlierBuild(files, pair, earlierBuildCommit))
         return leave(Settled::stuck, *stopped);
