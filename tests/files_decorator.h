@@ -24,17 +24,23 @@ class FilesDecorator : public plat::Files {
   std::optional<std::string> readFileExclusive(const std::string& p) override {
     return real_.readFileExclusive(p);
   }
-  bool writeFile(const std::string& p, std::string_view d) override { return real_.writeFile(p, d); }
+  bool writeFile(const std::string& p, std::string_view d) override {
+    return real_.writeFile(p, d);
+  }
   bool overwriteFile(const std::string& p, std::string_view d) override {
     return real_.overwriteFile(p, d);
   }
   bool isReadOnly(const std::string& p) override { return real_.isReadOnly(p); }
   bool setNormalAttributes(const std::string& p) override { return real_.setNormalAttributes(p); }
-  bool moveFile(const std::string& f, const std::string& t) override { return real_.moveFile(f, t); }
+  bool moveFile(const std::string& f, const std::string& t) override {
+    return real_.moveFile(f, t);
+  }
   std::optional<std::vector<plat::FolderEntry>> listFolder(const std::string& p) override {
     return real_.listFolder(p);
   }
-  std::optional<plat::LocalTime> fileTime(const std::string& p) override { return real_.fileTime(p); }
+  std::optional<plat::LocalTime> fileTime(const std::string& p) override {
+    return real_.fileTime(p);
+  }
   std::string currentDirectory() override { return real_.currentDirectory(); }
   std::string programDirectory() override { return real_.programDirectory(); }
   std::string programPath() override { return real_.programPath(); }

@@ -91,8 +91,8 @@ inline bool namesHoldWholeFiles(const Folder& state, const Folder& left, const T
   const Folder old = pairFolder(before, codePage), fresh = pairFolder(saved, codePage);
   for (const char* name : {"sa-ufiles.dat", "sa-utrax.dat"}) {
     const auto it = left.find(name);
-    if (it == left.end() ||
-        (it->second != state.at(name) && it->second != old.at(name) && it->second != fresh.at(name)))
+    if (it == left.end() || (it->second != state.at(name) && it->second != old.at(name) &&
+                             it->second != fresh.at(name)))
       return false;
   }
   return true;

@@ -154,7 +154,8 @@ class PlaylistPairTest : public test::ProgramTest {
     const std::optional<Tracks> gameRead = gameReads();
     const std::optional<Tracks> loaded = open();
     if (gameRead != loaded)
-      faults.push_back(what + "the game reads " + show(gameRead) + ", the Open gives " + show(loaded));
+      faults.push_back(what + "the game reads " + show(gameRead) + ", the Open gives " +
+                       show(loaded));
     std::string toldText;
     for (const std::string& file : {paths_, index_})
       if (told == unableToWrite(file)) toldText = "Unable to write to " + file;

@@ -158,8 +158,9 @@ TEST(UserTracks, ANameAnotherToolWroteKeepsItsLoneBackslash) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.written);
     const auto length = static_cast<std::int32_t>(c.written.size());
-    EXPECT_EQ(decodeUserTracks(c.written + "x.ogg", record(0, length, 4) + record(length, 5, 1), 1252),
-              (Tracks{c.read, "x.ogg"}));
+    EXPECT_EQ(
+        decodeUserTracks(c.written + "x.ogg", record(0, length, 4) + record(length, 5, 1), 1252),
+        (Tracks{c.read, "x.ogg"}));
   }
 }
 
@@ -275,7 +276,8 @@ TEST(UserTracks, BadRecordsEndTheReadingWithNothing) {
 }
 
 TEST(UserTracks, FoldersAndTheIndexBesideThePathFile) {
-  EXPECT_EQ(quarnel::trackIndexFile("C:\\Users\\me\\sa-ufiles.dat"), "C:\\Users\\me\\\\sa-utrax.dat");
+  EXPECT_EQ(quarnel::trackIndexFile("C:\\Users\\me\\sa-ufiles.dat"),
+            "C:\\Users\\me\\\\sa-utrax.dat");
   EXPECT_EQ(quarnel::trackIndexFile("D:list.dat"), "D:\\sa-utrax.dat");
   EXPECT_EQ(quarnel::trackIndexFile("list.dat"), "\\sa-utrax.dat");
 }
@@ -288,7 +290,9 @@ class UserTrackFilesOnDisk : public test::SimTest<> {
     SimTest::SetUp();
     plat::files().createDirectory("C:\\User Files");
   }
-  static std::string read(const std::string& path) { return plat::files().readFile(path).value_or("<none>"); }
+  static std::string read(const std::string& path) {
+    return plat::files().readFile(path).value_or("<none>");
+  }
   static bool saved(const Tracks& tracks) {
     try {
       return !quarnel::saveUserTracks(kPaths, tracks);
@@ -838,7 +842,8 @@ TEST(UserTracks, RandomPairsReadWholeOrNotAtAll) {
     for (std::size_t i = 0; i < records; ++i) {
       std::int32_t length = static_cast<std::int32_t>(random() % 700);
       if (random() % 10 == 0) length = static_cast<std::int32_t>(random());  // any value
-      index += record(static_cast<std::int32_t>(random()), length, static_cast<std::int32_t>(random()));
+      index +=
+          record(static_cast<std::int32_t>(random()), length, static_cast<std::int32_t>(random()));
     }
     index += std::string(random() % 12, 'x');  // a partial record at the end
     bool fits = true;

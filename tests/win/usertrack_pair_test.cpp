@@ -90,8 +90,10 @@ class WinUserTrackPair : public testing::Test {
 
   Folder snapshot() {
     Folder out;
-    for (const plat::FolderEntry& entry : real().listFolder(folder_).value_or(std::vector<plat::FolderEntry>{}))
-      if (!entry.folder) out[entry.name] = real().readFile(folder_ + "\\" + entry.name).value_or("<unread>");
+    for (const plat::FolderEntry& entry :
+         real().listFolder(folder_).value_or(std::vector<plat::FolderEntry>{}))
+      if (!entry.folder)
+        out[entry.name] = real().readFile(folder_ + "\\" + entry.name).value_or("<unread>");
     return out;
   }
   void restore(const Folder& files) {
@@ -197,7 +199,8 @@ TEST_F(WinUserTrackPair, AHeldFileOrAKillLeavesTheOldPairOrTheNew) {
     // eight share modes.
     std::vector<Holder> holders = {{"no holder", "", std::nullopt}};
     for (const auto& [name, bytes] : earlier[e])
-      for (DWORD share = 0; share <= (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE); ++share)
+      for (DWORD share = 0; share <= (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+           ++share)
         holders.push_back({name + " held, share mode " + std::to_string(share),
                            folder_ + "\\" + name, share});
     restore(earlier[e]);
@@ -209,9 +212,9 @@ TEST_F(WinUserTrackPair, AHeldFileOrAKillLeavesTheOldPairOrTheNew) {
     for (const Holder& h : holders)
       for (int step = 0;; ++step) {
         ++cells;
-        const std::string what = "earlier state " + std::to_string(e) + ", " + h.what +
-                                 (e == 0 ? ", killed before call " + std::to_string(step + 1) : "") +
-                                 ": ";
+        const std::string what =
+            "earlier state " + std::to_string(e) + ", " + h.what +
+            (e == 0 ? ", killed before call " + std::to_string(step + 1) : "") + ": ";
         const std::optional<int> kill = e == 0 ? std::optional<int>(step) : std::nullopt;
         if (!cell(earlier[e], *before, h.file, h.share, kill, faults, what)) break;
       }

@@ -227,9 +227,11 @@ std::optional<Committed> committedOf(std::string_view line) {
   Committed c;
   const std::string_view size = line.substr(0, blank), sum = line.substr(blank + 1);
   if (size.empty() || size.size() > 12 ||
-      std::from_chars(size.data(), size.data() + size.size(), c.size).ptr != size.data() + size.size())
+      std::from_chars(size.data(), size.data() + size.size(), c.size).ptr !=
+          size.data() + size.size())
     return std::nullopt;
-  if (std::from_chars(sum.data(), sum.data() + sum.size(), c.sum, 16).ptr != sum.data() + sum.size())
+  if (std::from_chars(sum.data(), sum.data() + sum.size(), c.sum, 16).ptr !=
+      sum.data() + sum.size())
     return std::nullopt;
   return c;
 }
@@ -277,7 +279,7 @@ bool gone(plat::Files& files, const std::string& name) {
 
 // Nothing but the player's own pair may be open while a file takes its name: an open file is
 // never replaced, and a new file another program holds may be other than the one committed.
-bool free(plat::Files& files, const std::string& name) {
+bool replaceable(plat::Files& files, const std::string& name) {
   return !files.isReadOnly(name) && !files.directoryExists(name) &&
          (!files.fileExists(name) || files.readFileExclusive(name));
 }
@@ -287,7 +289,8 @@ bool free(plat::Files& files, const std::string& name) {
 std::optional<std::string> complete(plat::Files& files, const Pair& pair, const Step (&steps)[2]) {
   const PairFile* const both[] = {&pair.paths, &pair.index};
   for (int i = 0; i < 2; ++i)
-    if (steps[i] == Step::pending && (!free(files, both[i]->name) || !free(files, both[i]->fresh)))
+    if (steps[i] == Step::pending &&
+        (!replaceable(files, both[i]->name) || !replaceable(files, both[i]->fresh)))
       return both[i]->name;
   for (int i = 0; i < 2; ++i)
     if (steps[i] == Step::pending && !files.moveFile(both[i]->fresh, both[i]->name))
@@ -421,7 +424,8 @@ std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
   // Each new file as written, and neither name open in another program, which would keep it
   // from being replaced once the pair is committed.
   for (int i = 0; i < 2; ++i)
-    if (files.readFileExclusive(both[i]->fresh) != *contents[i] || !free(files, both[i]->name))
+    if (files.readFileExclusive(both[i]->fresh) != *contents[i] ||
+        !replaceable(files, both[i]->name))
       giveUp(both[i]->name);
   // Whatever the write said, only the marker read back as written commits the pair.
   const std::string marker = markerText(pathFile, data);
