@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "host_folder.h"
 #include "main/units.h"
 #include "pair_cell.h"
 #include "program_fixture.h"
@@ -44,19 +45,8 @@ class PlaylistPairTest : public test::ProgramTest {
   }
 
   std::filesystem::path host() const { return sim_->hostPath(folder_); }
-  Folder snapshot() const {
-    Folder out;
-    for (const auto& entry : std::filesystem::directory_iterator(host())) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      out[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return out;
-  }
-  void restore(const Folder& files) {
-    for (const auto& entry : std::filesystem::directory_iterator(host()))
-      std::filesystem::remove_all(entry.path());
-    for (const auto& [name, bytes] : files) std::ofstream(host() / name, std::ios::binary) << bytes;
-  }
+  Folder snapshot() const { return ::test::hostFolderFiles(host()); }
+  void restore(const Folder& files) { ::test::putHostFolderFiles(host(), files); }
 
   // What the game reads when it starts: the list the two names hold, nothing when they do
   // not hold a pair.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "files_decorator.h"
+#include "host_folder.h"
 #include "pair_cell.h"
 #include "sim_fixture.h"
 #include "tools/playlist/usertracks.h"
@@ -450,20 +451,8 @@ using Share = sim::SimFiles::Share;
 class UserTrackPair : public UserTrackFilesOnDisk {
  protected:
   std::filesystem::path folder() const { return dir_ / ".drive" / "User Files"; }
-  Folder snapshot() const {
-    Folder out;
-    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      out[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return out;
-  }
-  void restore(const Folder& files) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder()))
-      std::filesystem::remove_all(entry.path());
-    for (const auto& [name, bytes] : files)
-      std::ofstream(folder() / name, std::ios::binary) << bytes;
-  }
+  Folder snapshot() const { return ::test::hostFolderFiles(folder()); }
+  void restore(const Folder& files) { ::test::putHostFolderFiles(folder(), files); }
   // The folder as it holds the pair of `tracks` and nothing else.
   static Folder pairOf(const Tracks& tracks) { return ::test::pairFolder(tracks, 1252); }
 
