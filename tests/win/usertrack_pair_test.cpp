@@ -148,14 +148,17 @@ class WinUserTrackPair : public testing::Test {
     const bool ok = saved(kC);
     const bool killed = killable_.killed();
     killable_.killAfter(std::nullopt);
+    // Each name holds a whole file when the save stops. One the holder keeps from being read
+    // is the file it held: an open file is never replaced.
+    Folder stopped = snapshot();
+    for (auto& [name, bytes] : stopped)
+      if (bytes == "<unread>" && state.count(name)) bytes = state.at(name);
+    if (!::test::namesHoldWholeFiles(state, stopped, before, kC, plat::system().ansiCodePage()))
+      faults.push_back(what + "a name holds no whole file of either pair after the save");
 
     const std::optional<Tracks> whileHeld = quarnel::loadUserTracks(paths_);
     holder.reset();
     const Folder left = snapshot();
-    // Each name holds a whole file when the save stops (a load while held may only have
-    // carried a committed pair through).
-    if (!::test::namesHoldWholeFiles(state, left, before, kC, plat::system().ansiCodePage()))
-      faults.push_back(what + "a name holds no whole file of either pair after the save");
     const std::optional<Tracks> loaded = quarnel::loadUserTracks(paths_);
     const ::test::PairCell c{what, before, kC, killed, ok, lastError_, {paths_, index_},
                              whileHeld, loaded, snapshot() == pairOf(loaded.value_or(Tracks{}))};
