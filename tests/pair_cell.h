@@ -98,6 +98,13 @@ inline bool namesHoldWholeFiles(const Folder& state, const Folder& left, const T
   return true;
 }
 
+// The faults a table found, for its one assertion: how many, the first and the last.
+inline std::string faultReport(const std::vector<std::string>& faults) {
+  if (faults.empty()) return "";
+  return std::to_string(faults.size()) + " faults, the first: " + faults.front() +
+         (faults.size() > 1 ? "\nthe last: " + faults.back() : "");
+}
+
 inline std::string show(const std::optional<Tracks>& tracks) {
   return tracks ? std::to_string(tracks->size()) + " tracks" : "nothing";
 }

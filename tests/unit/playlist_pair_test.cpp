@@ -160,12 +160,6 @@ class PlaylistPairTest : public test::ProgramTest {
     return killed;
   }
 
-  static std::string report(const std::vector<std::string>& faults) {
-    if (faults.empty()) return "";
-    return std::to_string(faults.size()) + " faults, the first: " + faults.front() +
-           (faults.size() > 1 ? "\nthe last: " + faults.back() : "");
-  }
-
   const std::string folder_ = Tplayfrm::GetMyDocDir();
   const std::string paths_ = folder_ + "sa-ufiles.dat";
   const std::string index_ = trackIndexFile(paths_);
@@ -218,7 +212,7 @@ TEST_F(PlaylistPairTest, EveryCellEndsWithTheOldPairOrTheNewUnderBothNames) {
     }
   }
   std::printf("playlist pair table: %d cells over %zu earlier states\n", cells, earlier.size());
-  EXPECT_EQ(report(faults), "");
+  EXPECT_EQ(::test::faultReport(faults), "");
 }
 
 }  // namespace

@@ -519,12 +519,6 @@ class UserTrackPair : public UserTrackFilesOnDisk {
     return killed;
   }
 
-  static std::string report(const std::vector<std::string>& faults) {
-    if (faults.empty()) return "";
-    return std::to_string(faults.size()) + " faults, the first: " + faults.front() +
-           (faults.size() > 1 ? "\nthe last: " + faults.back() : "");
-  }
-
   const Tracks& kA = ::test::kPairA;
   const Tracks& kB = ::test::kPairB;
   const Tracks& kC = ::test::kPairC;
@@ -580,7 +574,7 @@ TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
               "from starting\n",
               cells, earlier.size(), stopped);
   EXPECT_GT(stopped, 0);
-  EXPECT_EQ(report(faults), "");
+  EXPECT_EQ(::test::faultReport(faults), "");
 }
 
 // A marker as a save writes it: the path file's name, then the length and the FNV-1a
