@@ -271,6 +271,9 @@ std::optional<std::vector<std::string>> readPair(std::string_view paths, std::st
   std::size_t at = 0;
   for (std::size_t i = 0; i < index.size() / 12; ++i) {
     const auto length = static_cast<std::size_t>(int32At(index, i * 12 + 4));
+    // The reader's own rule, decided here apart from the program: a name takes at most 512
+    // bytes of its piece, and the next piece starts after the whole length. The input itself
+    // is read whole.
     const std::string_view piece = paths.substr(at, std::min<std::size_t>(length, 512));
     at += length;
     names.push_back(wide ? wideName(piece) : readBack(sim::ansiToUtf8(piece, codePage)));
