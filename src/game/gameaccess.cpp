@@ -63,7 +63,7 @@ bool holdsASide(const GameMemory& game, const CodeSite& site) {
 }
 
 GameAction* currentAction = nullptr;
-void (*noticeHandler)(GameNotice) = nullptr;
+void (*noticeHandler)(GameNotice, const GameId&) = nullptr;
 
 bool noted(bool went) {
   if (currentAction) currentAction->noteWrite(went);
@@ -94,7 +94,8 @@ void tellOnce(const GameId& id, RunningGame game) {
   if (!gamesTold.insert(id).second) return;
   const bool unknown = game == RunningGame::unknown;
   if (!unknown) wrongVersionToldPid = id.pid;
-  if (noticeHandler) noticeHandler(unknown ? GameNotice::unknownGame : GameNotice::otherVersion);
+  if (noticeHandler)
+    noticeHandler(unknown ? GameNotice::unknownGame : GameNotice::otherVersion, id);
 }
 
 }  // namespace
@@ -195,7 +196,11 @@ OutsideAction::OutsideAction() : suspended_(std::exchange(currentAction, nullptr
 
 OutsideAction::~OutsideAction() { currentAction = suspended_; }
 
-void setGameNoticeHandler(void (*post)(GameNotice)) { noticeHandler = post; }
+void setGameNoticeHandler(void (*post)(GameNotice, const GameId&)) { noticeHandler = post; }
+
+bool gameStillRuns(const GameId& game) {
+  return game.window && plat::desktop().windowProcessId(game.window) == game.pid;
+}
 
 void GameHandle::close() {
   if (handle_) plat::desktop().closeHandle(std::exchange(handle_, 0));

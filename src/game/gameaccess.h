@@ -276,9 +276,13 @@ enum class GameNotice : std::uint8_t {
   otherVersion,  // the game runs the version not chosen
   unknownGame,   // the game's code agrees with neither version
 };
-// Where the gate posts a notice, once per game process: the main window shows it when the
-// action that met the game has ended. Nothing is told without a handler.
-void setGameNoticeHandler(void (*post)(GameNotice));
+// Where the gate posts a notice, once per game process, with the game it tells of: the main
+// window shows it when the action that met the game has ended. Nothing is told without a
+// handler.
+void setGameNoticeHandler(void (*post)(GameNotice, const GameId&));
+// Whether the game a notice tells of still runs (its window, of its process): a notice held
+// while a box was open shows only then; the next game is another process, told anew.
+bool gameStillRuns(const GameId& game);
 
 // Whether the bytes at `address` equal `bytes`; none when they cannot be read.
 std::optional<bool> holdsAt(const GameMemory& game, Addr address,

@@ -282,10 +282,11 @@ Tmainfrm::~Tmainfrm() {
 }
 
 // Posted, not shown at once: the gate meets the game in the middle of an action (a timer's
-// tick, a press), which a modal box would hold up half-done.
-void Tmainfrm::postGameNotice(GameNotice notice) {
-  ui::post([notice] {
-    if (mainfrm) mainfrm->showGameNotice(notice);
+// tick, a press), which a modal box would hold up half-done. A notice held behind a box tells
+// nothing of a game that has gone meanwhile.
+void Tmainfrm::postGameNotice(GameNotice notice, const GameId& game) {
+  ui::post([notice, game] {
+    if (mainfrm && gameStillRuns(game)) mainfrm->showGameNotice(notice);
   });
 }
 

@@ -90,8 +90,8 @@ class Tmainfrm : public ui::Form {
   // Routines other windows call.
   void ShowText(const std::string& tex);
   // The game gate refused a game (once per game process): the notice is posted, and shown
-  // once the action that met the game has ended.
-  static void postGameNotice(GameNotice notice);
+  // once the action that met the game has ended and no box is open, while the game runs.
+  static void postGameNotice(GameNotice notice, const GameId& game);
   void showGameNotice(GameNotice notice);
   void TypeCheat(const std::string& code);
   bool InitDirectInput();

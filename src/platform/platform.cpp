@@ -14,15 +14,66 @@ void install(const Platform& platform) { installed = platform; }
 
 namespace {
 int openBoxes = 0;
+std::function<bool()> boxGate;
 std::function<void()> boxLoop;
+
+// What a box that was not shown answers: what its cancel would.
+MsgResult refusedAnswer(MsgButtons buttons) {
+  return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+}
 }  // namespace
 
 OpenBox::OpenBox() { ++openBoxes; }
 OpenBox::~OpenBox() { --openBoxes; }
 int OpenBox::count() { return openBoxes; }
+bool OpenBox::mayOpen() { return openBoxes == 0 && (!boxGate || boxGate()); }
+void OpenBox::setGate(std::function<bool()> gate) { boxGate = std::move(gate); }
 void OpenBox::setLoop(std::function<void()> loop) { boxLoop = std::move(loop); }
 void OpenBox::runLoop() {
   if (boxLoop) boxLoop();
+}
+
+MsgResult Dialogs::messageBox(WindowId owner, const std::string& text, const std::string& caption,
+                              MsgIcon icon, MsgButtons buttons) {
+  if (!OpenBox::mayOpen()) return refusedAnswer(buttons);
+  const OpenBox open;
+  return showMessageBox(owner, text, caption, icon, buttons);
+}
+
+std::optional<std::string> Dialogs::openFileDialog(const std::string& filter,
+                                                   const std::string& initialDir) {
+  if (!OpenBox::mayOpen()) return std::nullopt;
+  const OpenBox open;
+  return showOpenFileDialog(filter, initialDir);
+}
+
+std::optional<std::string> Dialogs::saveFileDialog(const std::string& filter,
+                                                   const std::string& initialDir,
+                                                   const std::string& defaultExt) {
+  if (!OpenBox::mayOpen()) return std::nullopt;
+  const OpenBox open;
+  return showSaveFileDialog(filter, initialDir, defaultExt);
+}
+
+std::optional<std::string> Dialogs::browseFolder(const std::string& title,
+                                                 const std::string& initialDir) {
+  if (!OpenBox::mayOpen()) return std::nullopt;
+  const OpenBox open;
+  return showBrowseFolder(title, initialDir);
+}
+
+std::vector<std::string> Dialogs::openFilesDialog(const std::string& filter,
+                                                  const std::string& initialDir) {
+  if (!OpenBox::mayOpen()) return {};
+  const OpenBox open;
+  return showOpenFilesDialog(filter, initialDir);
+}
+
+std::optional<std::uint32_t> Dialogs::chooseColor(WindowId owner, std::uint32_t initial,
+                                                  std::array<std::uint32_t, 16>& custom) {
+  if (!OpenBox::mayOpen()) return std::nullopt;
+  const OpenBox open;
+  return showChooseColor(owner, initial, custom);
 }
 
 std::optional<std::string> System::clipboardText() { return std::nullopt; }

@@ -198,8 +198,8 @@ enum class MsgResult { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 // A box of the program's own (a message box, a common dialog) while it is open. Each runs a
 // modal loop of its own, in which the window system dispatches what was posted to the
-// program's windows; a platform's Dialogs opens each of its boxes inside one, so that the
-// program can tell a box is open (the posted calls wait for it, ui/timer.h).
+// program's windows; every box of Dialogs opens inside one, so that the program can tell a box
+// is open (the posted calls wait for it, ui/timer.h).
 class OpenBox {
  public:
   OpenBox();
@@ -209,6 +209,11 @@ class OpenBox {
 
   // The boxes open now.
   static int count();
+  // Whether a box may open now: none is open, and the program's own rule for the forms it
+  // shows modal lets it (setGate). A box of the program is task-modal: while one is open, no
+  // window of the program opens another; the player answers one box, then the next.
+  static bool mayOpen();
+  static void setGate(std::function<bool()> gate);
   // What a box's own loop does for the program while the box is open: the simulated boxes
   // run it once (the Windows boxes dispatch the posted messages themselves). Set by the host
   // of the posted calls; none by default.
@@ -216,32 +221,52 @@ class OpenBox {
   static void runLoop();
 };
 
+// The message boxes and common dialogs. Every box passes here: it opens only when a box may
+// (OpenBox::mayOpen), else it is refused, without a word, with the answer a cancel gives (No
+// for a Yes/No box); while it is open it counts as an OpenBox. A platform shows each in its
+// show... function.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  virtual MsgResult messageBox(WindowId owner, const std::string& text, const std::string& caption,
-                               MsgIcon icon, MsgButtons buttons) = 0;
+  MsgResult messageBox(WindowId owner, const std::string& text, const std::string& caption,
+                       MsgIcon icon, MsgButtons buttons);
   virtual void beep() = 0;
   // File and folder pickers: the chosen path, or nothing when cancelled.
-  virtual std::optional<std::string> openFileDialog(const std::string& filter,
-                                                    const std::string& initialDir) = 0;
-  virtual std::optional<std::string> saveFileDialog(const std::string& filter,
-                                                    const std::string& initialDir,
-                                                    const std::string& defaultExt) = 0;
-  virtual std::optional<std::string> browseFolder(const std::string& title,
-                                                  const std::string& initialDir) = 0;
+  std::optional<std::string> openFileDialog(const std::string& filter,
+                                            const std::string& initialDir);
+  std::optional<std::string> saveFileDialog(const std::string& filter,
+                                            const std::string& initialDir,
+                                            const std::string& defaultExt);
+  std::optional<std::string> browseFolder(const std::string& title,
+                                          const std::string& initialDir);
   // Several existing files at once: the chosen files' full names in the dialog's order, none
   // when cancelled. Without a picker of its own, a platform offers one file.
-  virtual std::vector<std::string> openFilesDialog(const std::string& filter,
-                                                   const std::string& initialDir) {
-    std::optional<std::string> one = openFileDialog(filter, initialDir);
-    return one ? std::vector<std::string>{*one} : std::vector<std::string>{};
-  }
+  std::vector<std::string> openFilesDialog(const std::string& filter,
+                                           const std::string& initialDir);
   // The colour dialog with `initial` chosen (0x00BBGGRR, red in the low byte) and the sixteen
   // custom colours, which the user may change; the chosen colour, or nothing when cancelled
   // (the custom colours are taken back only when the user confirms).
-  virtual std::optional<std::uint32_t> chooseColor(WindowId owner, std::uint32_t initial,
-                                                   std::array<std::uint32_t, 16>& custom) = 0;
+  std::optional<std::uint32_t> chooseColor(WindowId owner, std::uint32_t initial,
+                                           std::array<std::uint32_t, 16>& custom);
+
+ protected:
+  virtual MsgResult showMessageBox(WindowId owner, const std::string& text,
+                                   const std::string& caption, MsgIcon icon,
+                                   MsgButtons buttons) = 0;
+  virtual std::optional<std::string> showOpenFileDialog(const std::string& filter,
+                                                        const std::string& initialDir) = 0;
+  virtual std::optional<std::string> showSaveFileDialog(const std::string& filter,
+                                                        const std::string& initialDir,
+                                                        const std::string& defaultExt) = 0;
+  virtual std::optional<std::string> showBrowseFolder(const std::string& title,
+                                                      const std::string& initialDir) = 0;
+  virtual std::vector<std::string> showOpenFilesDialog(const std::string& filter,
+                                                       const std::string& initialDir) {
+    std::optional<std::string> one = showOpenFileDialog(filter, initialDir);
+    return one ? std::vector<std::string>{*one} : std::vector<std::string>{};
+  }
+  virtual std::optional<std::uint32_t> showChooseColor(WindowId owner, std::uint32_t initial,
+                                                       std::array<std::uint32_t, 16>& custom) = 0;
 };
 
 // The rest of the system.

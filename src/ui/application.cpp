@@ -12,9 +12,18 @@ Application& app() {
   return application;
 }
 
+Application::Application() {
+  plat::OpenBox::setGate([this] { return boxMayOpen(); });
+}
+
 Application::~Application() {
+  plat::OpenBox::setGate(nullptr);
   view_ = nullptr;
   reset();
+}
+
+bool Application::takesUserInput(const Form& form) const {
+  return plat::OpenBox::count() == 0 && (modal_.empty() || modal_.back() == &form);
 }
 
 void Application::adopt(std::unique_ptr<Form> form, std::function<void()> forget) {
@@ -105,6 +114,7 @@ void Application::reset() {
   zOrder_.clear();
   mainForm_ = active_ = nullptr;
   modal_.clear();
+  ticking_ = 0;
   showingError_ = false;
   heldError_ = nullptr;
   while (!forms.empty()) forms.pop_back();

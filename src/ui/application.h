@@ -37,7 +37,7 @@ class View {
 
 class Application {
  public:
-  Application() = default;
+  Application();
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -100,9 +100,17 @@ class Application {
   Form* activeForm() const { return active_; }
 
   // Modality: while a form is shown modal, the other forms take no user input (the window
-  // system disables their windows); the innermost modal form is the one that does.
+  // system disables their windows); the innermost modal form is the one that does. While a
+  // message box or common dialog is open, no form does: a box of the program is task-modal.
   Form* modalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
-  bool takesUserInput(const Form& form) const { return modal_.empty() || modal_.back() == &form; }
+  bool takesUserInput(const Form& form) const;
+  // Whether a box may open now, as far as the forms shown modal go (plat::OpenBox::mayOpen
+  // asks): with one open, only its own events open another (a question of its own), never a
+  // timer's tick under it. A modal loop's events are new ones, whatever opened the form.
+  bool boxMayOpen() const { return modal_.empty() || ticking_ == 0; }
+  // A timer's tick runs (Timer::fire).
+  void beginTick() { ++ticking_; }
+  void endTick() { --ticking_; }
 
   // Back to a fresh application: forms deleted without their handlers, hooks kept.
   void reset();
@@ -123,6 +131,7 @@ class Application {
   Form* mainForm_ = nullptr;
   Form* active_ = nullptr;
   std::vector<Form*> modal_;  // the forms shown modal, innermost last
+  int ticking_ = 0;           // timers' ticks running, in the innermost modal loop
   bool showingError_ = false;
   std::optional<std::string>* heldError_ = nullptr;  // while the forms are destroyed
   bool terminated_ = false;

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "ui/application.h"
+#include "ui/guard.h"
 
 namespace ui {
 
@@ -62,6 +63,8 @@ void Timer::setInterval(unsigned interval) {
 
 void Timer::fire() {
   if (!active() || !onTimer) return;
+  app().beginTick();
+  const ScopeGuard ticked([] { app().endTick(); });
   runGuarded([this] { onTimer(*this); });
 }
 

@@ -31,7 +31,7 @@ using Log = std::vector<std::string>;
 using Bytes = std::vector<std::uint8_t>;
 
 std::vector<GameNotice> told;
-void noteNotice(GameNotice notice) { told.push_back(notice); }
+void noteNotice(GameNotice notice, const GameId&) { told.push_back(notice); }
 
 // A place of the game's data that nothing else uses, in both versions.
 constexpr Addr kData = 0x00C00000;

@@ -234,5 +234,148 @@ TEST_F(GateNoticeTest, AToolWindowSaysNothingOfItsOwnForWhatTheGateRefused) {
       }
 }
 
+// What the player sees open since the last look: message boxes, file and folder dialogs, the
+// colour dialog.
+Log shownBoxes(const Log& lines) {
+  Log out;
+  for (const std::string& line : lines)
+    if (line.starts_with("msgbox ") || line.find("-dialog ") != std::string::npos)
+      out.push_back(line);
+  return out;
+}
+
+// A box of the program is task-modal: while one is open (the notice, a tool window's own
+// question or dialog, a form shown modal), a click into another window of the program that
+// would open a box opens nothing; once the first is answered, the same click opens its box.
+TEST_F(GateNoticeTest, WhileABoxIsOpenNoWindowOfTheProgramOpensAnother) {
+  enum class Game { none, sound, refused };
+  const auto startQuestion = [] {
+    return Log{"msgbox \"" + runningCaption + "\" " + sim::quoted(notRunningMsg) + " -> no"};
+  };
+  struct First {
+    const char* name;
+    Game game;
+    std::function<void()> open;
+    bool modal;
+    std::function<Log()> own;
+  };
+  const First firsts[] = {
+      {"the gate's notice", Game::refused,
+       [] { infofrm->get<ui::Label>("Label138").userClick(); }, false,
+       [] { return Log{noticeBox(wrongVersionMsg)}; }},
+      {"the garage's question whether to start the game", Game::none,
+       [] {
+         garfrm->show();
+         garfrm->savebtn.userClick();
+       },
+       false, startQuestion},
+      {"the teleporter's own error", Game::sound,
+       [] {
+         telfrm->show();
+         telfrm->applybtn.userClick();
+       },
+       false, [] { return Log{noticeBox(enterXyzMsg)}; }},
+      {"the garage's save dialog", Game::sound,
+       [] {
+         garfrm->show();
+         garfrm->savebtn.userClick();
+       },
+       false, [] { return Log{"save-dialog -> cancel"}; }},
+      {"the about box", Game::none, [] { mainfrm->aboutlbl.userClick(); }, true,
+       [] { return Log{}; }},
+  };
+  struct Second {
+    const char* name;
+    std::function<void()> click;
+    std::function<Log(Game)> own;
+    bool modal;
+  };
+  const Second seconds[] = {
+      {"garage's Save",
+       [] {
+         garfrm->show();
+         garfrm->savebtn.userClick();
+       },
+       [&](Game game) {
+         return game == Game::none ? startQuestion() : Log{"save-dialog -> cancel"};
+       },
+       false},
+      {"teleporter's Apply without x, y, z",
+       [] {
+         telfrm->show();
+         telfrm->applybtn.userClick();
+       },
+       [&](Game game) {
+         return game == Game::none ? startQuestion() : Log{noticeBox(enterXyzMsg)};
+       },
+       false},
+      {"About", [] { mainfrm->aboutlbl.userClick(); }, [](Game) { return Log{}; }, true},
+  };
+  for (const First& first : firsts)
+    for (const Second& second : seconds) {
+      SCOPED_TRACE(std::string(first.name) + ", then " + second.name);
+      TearDown();
+      SetUp();
+      if (first.game == Game::refused) refusedGame(false);
+      if (first.game == Game::sound) startGame(false);
+      std::vector<std::string> modalShown;  // the forms a modal loop ran for the click
+      const auto showsModal = [&] { modalShown.push_back(ui::app().modalForm()->name()); };
+      const auto underTheBox = [&] {
+        EXPECT_EQ(shownBoxes(log()), Log{}) << "a box shown before the first";
+        steps.push_back(showsModal);
+        second.click();
+        EXPECT_EQ(shownBoxes(log()), Log{}) << "a box opened over the first";
+        EXPECT_EQ(modalShown, std::vector<std::string>{}) << "a form shown modal over the first";
+        steps.clear();
+      };
+      if (first.modal) steps = {underTheBox};
+      else underTheBox_ = underTheBox;
+      for (int i = 0; i < 4; ++i) answer(plat::MsgResult::No);  // every question answered No
+      log();
+      first.open();
+      wait(1);  // the notice is shown when the loop next runs
+      EXPECT_EQ(shownBoxes(log()), first.own());
+      // The box answered, the same click opens what it opens.
+      steps = {showsModal};
+      second.click();
+      wait(1);
+      EXPECT_EQ(shownBoxes(log()), second.own(first.game));
+      EXPECT_EQ(modalShown, second.modal ? std::vector<std::string>{"aboutfrm"}
+                                         : std::vector<std::string>{});
+      EXPECT_EQ(mostOpen_, 1) << "boxes open at once";
+    }
+}
+
+// A notice held behind a box tells of the game that met the gate: when that game has quit by
+// the time the box closes, the notice goes (the game running then may be a sound one the
+// trainer writes into), and the next game of another version is told anew. A game still
+// running is told once the box has closed.
+TEST_F(GateNoticeTest, ANoticeHeldBehindABoxGoesWithTheGameItTellsOf) {
+  enum class Then { stillRuns, quits, quitsForASoundOne };
+  for (const Then then : {Then::stillRuns, Then::quits, Then::quitsForASoundOne}) {
+    SCOPED_TRACE(then == Then::stillRuns ? "the game still runs"
+                 : then == Then::quits   ? "the game quit"
+                                         : "the game quit, a 1.0 game started");
+    TearDown();
+    SetUp();
+    refusedGame(false);
+    steps = {[&] {
+      pressMoneyKey();  // the gate meets the 1.01 game: the notice is posted and held
+      if (then != Then::stillRuns) sim_->stopGame();
+      if (then == Then::quitsForASoundOne) pid_ = sim_->startGame(false, false);
+    }};
+    mainfrm->aboutlbl.userClick();  // the about box, until the steps are done
+    wait(1);
+    EXPECT_EQ(boxes(), then == Then::stillRuns ? Log{noticeBox(wrongVersionMsg)} : Log{});
+    wait(100);
+    EXPECT_EQ(boxes(), Log{});
+    // The next game of another version is told.
+    pid_ = sim_->startGame(true, false);
+    pressMoneyKey();
+    wait(1);
+    EXPECT_EQ(boxes(), Log{noticeBox(wrongVersionMsg)});
+  }
+}
+
 }  // namespace
 }  // namespace quarnel::test

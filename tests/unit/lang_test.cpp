@@ -47,11 +47,13 @@ class BoxSim : public sim::SimPlatform {
     plat::MsgButtons buttons;
   };
   std::vector<Box> boxes;
-  plat::MsgResult messageBox(plat::WindowId owner, const std::string& text,
-                             const std::string& caption, plat::MsgIcon icon,
-                             plat::MsgButtons buttons) override {
+
+ protected:
+  plat::MsgResult showMessageBox(plat::WindowId owner, const std::string& text,
+                                 const std::string& caption, plat::MsgIcon icon,
+                                 plat::MsgButtons buttons) override {
     boxes.push_back({caption, text, icon, buttons});
-    return SimPlatform::messageBox(owner, text, caption, icon, buttons);
+    return SimPlatform::showMessageBox(owner, text, caption, icon, buttons);
   }
 };
 

@@ -13,18 +13,21 @@
 class MessageBoxesOnly : public plat::Dialogs {
  public:
   void beep() override {}
-  std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
+
+ protected:
+  std::optional<std::string> showOpenFileDialog(const std::string&,
+                                                const std::string&) override {
     return std::nullopt;
   }
-  std::optional<std::string> saveFileDialog(const std::string&, const std::string&,
-                                            const std::string&) override {
+  std::optional<std::string> showSaveFileDialog(const std::string&, const std::string&,
+                                                const std::string&) override {
     return std::nullopt;
   }
-  std::optional<std::string> browseFolder(const std::string&, const std::string&) override {
+  std::optional<std::string> showBrowseFolder(const std::string&, const std::string&) override {
     return std::nullopt;
   }
-  std::optional<std::uint32_t> chooseColor(plat::WindowId, std::uint32_t,
-                                           std::array<std::uint32_t, 16>&) override {
+  std::optional<std::uint32_t> showChooseColor(plat::WindowId, std::uint32_t,
+                                               std::array<std::uint32_t, 16>&) override {
     return std::nullopt;
   }
 };

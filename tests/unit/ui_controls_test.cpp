@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "ui/application.h"
 #include "ui_fixture.h"
 
@@ -957,6 +961,150 @@ TEST_F(FormsTest, OnlyTheInnermostModalFormTakesInput) {
   });
   EXPECT_EQ(aboutfrm->showModal(), mrOk);
   EXPECT_EQ(depth, 2);
+}
+
+// What keeps a form from the player while it is open: a box of the program is task-modal,
+// as the window system disables every window of the program under it.
+struct Opener {
+  const char* name;
+  bool modal;  // the about box shown modal; else a box of the platform's
+  std::function<void()> open;
+};
+
+std::vector<Opener> openers() {
+  return {
+      {"a message box", false,
+       [] {
+         plat::dialogs().messageBox(0, "Box", "Box", plat::MsgIcon::None, plat::MsgButtons::Ok);
+       }},
+      {"a save dialog", false, [] { plat::dialogs().saveFileDialog("", "", ""); }},
+      {"a folder dialog", false, [] { plat::dialogs().browseFolder("", ""); }},
+      {"a colour dialog", false,
+       [] {
+         std::array<std::uint32_t, 16> custom{};
+         plat::dialogs().chooseColor(0, 0, custom);
+       }},
+      {"a form shown modal", true, [] {}},
+  };
+}
+
+// While a box is open (a message box, a common dialog, a form shown modal), no other form takes
+// the player's input: no click, no typing, no Tab, no close, no files dropped; code still
+// reaches them. Once it has closed, they all do.
+TEST_F(FormsTest, WhileABoxIsOpenTheOtherFormsTakeNoUserInputNorTab) {
+  auto& box = infofrm->add<CheckBox>("Check5");
+  auto& first = infofrm->add<Edit>("first");
+  auto& second = infofrm->add<Edit>("second");
+  infofrm->setBounds(0, 0, 300, 200);
+  box.setBounds(8, 8, 100, 17);
+  first.setBounds(8, 32, 100, 21);
+  second.setBounds(8, 60, 100, 21);
+  infofrm->acceptFiles = true;
+  std::vector<std::string> dropped;
+  infofrm->onDropFiles = [&](Component&, const std::vector<std::string>& files) {
+    dropped = files;
+  };
+  mainfrm->show();
+  infofrm->show();
+  // The player's every kind of input into the cheat panel, and whether it went in.
+  const auto tryEverything = [&] {
+    box.userClick();
+    first.userSetText("3");
+    first.setFocus();
+    infofrm->userTab();
+    infofrm->userDropFiles({"C:\\a.ggf"});
+    mainfrm->userClose();
+    return std::vector<bool>{box.checked(), first.text() == "3",
+                             infofrm->activeControl() == &second, !dropped.empty(),
+                             app().terminated()};
+  };
+  const std::vector<bool> none(5, false);
+  for (const Opener& o : openers()) {
+    SCOPED_TRACE(o.name);
+    box.setChecked(false);
+    first.setText("");
+    dropped.clear();
+    std::optional<std::vector<bool>> under;
+    const auto underTheBox = [&] { under = tryEverything(); };
+    if (o.modal) {
+      app().setModalLoop([&](Form&) {
+        underTheBox();
+        ok_->userClick();
+      });
+      EXPECT_EQ(aboutfrm->showModal(), mrOk);
+    } else {
+      plat::OpenBox::setLoop(underTheBox);
+      o.open();
+      setTimerHost(clock_.get());  // the clock's own box loop again
+    }
+    ASSERT_TRUE(under);
+    EXPECT_EQ(*under, none);
+  }
+  EXPECT_EQ(tryEverything(), std::vector<bool>(5, true));
+}
+
+// No window of the program opens a box while one is open: a timer's tick under a box (a
+// message box's loop, a common dialog's, a form shown modal) opens no box and shows no form
+// modal, and its question counts as answered No. The modal form's own click does ask its
+// question; with no box open the tick's box shows.
+TEST_F(FormsTest, ATimersTickOpensNoBoxWhileOneIsOpenButAModalFormAsksItsOwnQuestion) {
+  auto& timer = mainfrm->add<Timer>("Timer1");
+  timer.setInterval(15);
+  std::vector<std::string> answers;
+  timer.onTimer = [&](Component&) {
+    timer.setEnabled(false);
+    const plat::MsgResult a = plat::dialogs().messageBox(0, "Tick?", "Quarnel",
+                                                         plat::MsgIcon::Question,
+                                                         plat::MsgButtons::YesNo);
+    answers.push_back(a == plat::MsgResult::Yes ? "yes" : "no");
+    answers.push_back("modal " + std::to_string(infofrm->showModal()));
+  };
+  auto& ask = aboutfrm->add<Button>("ask");
+  ask.onClick = [&](Component&) {
+    plat::dialogs().messageBox(0, "Own?", "Quarnel", plat::MsgIcon::Question,
+                               plat::MsgButtons::YesNo);
+  };
+  for (const Opener& o : openers()) {
+    SCOPED_TRACE(o.name);
+    answers.clear();
+    std::vector<std::string> shownModal;  // the forms the tick showed modal
+    timer.setEnabled(true);
+    boxes();
+    if (o.modal) {
+      app().setModalLoop([&](Form& form) {
+        if (&form != aboutfrm) return shownModal.push_back(form.name());
+        clock_->advance(30);
+        ask.userClick();
+        ok_->userClick();
+      });
+      EXPECT_EQ(aboutfrm->showModal(), mrOk);
+      EXPECT_EQ(boxes(), std::vector<std::string>{"msgbox \"Quarnel\" \"Own?\" -> yes"});
+    } else {
+      app().setModalLoop([&](Form& form) { shownModal.push_back(form.name()); });
+      plat::OpenBox::setLoop([&] { clock_->advance(30); });
+      o.open();
+      setTimerHost(clock_.get());
+      EXPECT_EQ(boxes().size(), o.name == std::string("a message box") ? 1u : 0u);
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"no", "modal " + std::to_string(mrCancel)}));
+    EXPECT_EQ(shownModal, std::vector<std::string>{});
+  }
+  // No box open: the tick asks, and shows its form, which asks its own question.
+  answers.clear();
+  auto& infoAsk = infofrm->add<Button>("infoask");
+  infoAsk.onClick = [&](Component&) {
+    plat::dialogs().messageBox(0, "Its own?", "Quarnel", plat::MsgIcon::Question,
+                               plat::MsgButtons::YesNo);
+  };
+  app().setModalLoop([&](Form&) {
+    infoAsk.userClick();
+    infofrm->close();
+  });
+  timer.setEnabled(true);
+  clock_->advance(15);
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"msgbox \"Quarnel\" \"Tick?\" -> yes",
+                                               "msgbox \"Quarnel\" \"Its own?\" -> yes"}));
+  EXPECT_EQ(answers, (std::vector<std::string>{"yes", "modal " + std::to_string(mrCancel)}));
 }
 
 TEST_F(FormsTest, ErrorInTheCloseQueryOfAModalFormKeepsItOpen) {

@@ -12,7 +12,7 @@
 #include "ui/application.h"
 #include "ui/timer.h"
 #include "ui_fixture.h"
-#include "message_boxes_only.h"
+#include "platform/platform.h"
 
 namespace ui::test {
 namespace {
@@ -88,28 +88,10 @@ TEST_F(GuardTest, UnguardedErrorsPassEveryGuard) {
   EXPECT_FALSE(runGuarded([] { throw std::runtime_error("x"); }));
 }
 
-// The window system's message box runs a message loop of its own: timers tick under it.
-class BoxUnderWhichTimersTick : public MessageBoxesOnly {
- public:
-  BoxUnderWhichTimersTick(plat::Dialogs& inner, VirtualClock& clock) : inner_(inner), clock_(clock) {}
-  plat::MsgResult messageBox(plat::WindowId owner, const std::string& text,
-                             const std::string& caption, plat::MsgIcon icon,
-                             plat::MsgButtons buttons) override {
-    plat::MsgResult result = inner_.messageBox(owner, text, caption, icon, buttons);
-    clock_.advance(45);  // the user reads the box
-    return result;
-  }
-
- private:
-  plat::Dialogs& inner_;
-  VirtualClock& clock_;
-};
-
+// The window system's message box runs a message loop of its own: timers tick under it while
+// the user reads the box.
 TEST_F(GuardTest, ErrorsWhileTheErrorBoxIsOpenEndUnshownInsteadOfStackingBoxes) {
-  BoxUnderWhichTimersTick dialogs(plat::dialogs(), *clock_);
-  plat::Platform platform = plat::current();
-  platform.dialogs = &dialogs;
-  plat::install(platform);
+  plat::OpenBox::setLoop([this] { clock_->advance(45); });
   Timer& t = form_.add<Timer>("Timer1");
   t.setInterval(15);
   int ticks = 0;
@@ -123,8 +105,7 @@ TEST_F(GuardTest, ErrorsWhileTheErrorBoxIsOpenEndUnshownInsteadOfStackingBoxes) 
   clock_->advance(15);  // the box is closed: the next error shows again
   EXPECT_EQ(ticks, 8);
   EXPECT_EQ(boxes().size(), 1u);
-  platform.dialogs = sim_.get();
-  plat::install(platform);
+  ui::setTimerHost(clock_.get());  // the clock's own box loop again
 }
 
 // A scope guard puts state back however the scope ends; left by an error, that error is the

@@ -7,11 +7,15 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <string>
 
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
 #include "standin_process.h"
+#include "ui/application.h"
+#include "ui/timer.h"
+#include "ui/win32/win32_ui.h"
 
 namespace {
 
@@ -117,6 +121,116 @@ TEST(WinDialogs, EachCommonDialogOpensThroughTheLibraryLoadedWhenFirstOpened) {
     EXPECT_TRUE(answer.answered());
     EXPECT_EQ(custom[3], 0x00FF00u);
   }
+}
+
+// A window of the test's own that notes when a message posted to it has been dispatched: one
+// posted after a call of the program's tells that the call's message has been dispatched too.
+class Marker {
+ public:
+  Marker() {
+    WNDCLASSW cls{};
+    cls.lpfnWndProc = proc;
+    cls.hInstance = GetModuleHandleW(nullptr);
+    cls.lpszClassName = L"QuarnelTestMarker";
+    RegisterClassW(&cls);
+    hwnd_ = CreateWindowW(L"QuarnelTestMarker", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                          cls.hInstance, nullptr);
+  }
+  ~Marker() { DestroyWindow(hwnd_); }
+  Marker(const Marker&) = delete;
+  Marker& operator=(const Marker&) = delete;
+
+  void post() {
+    seen = false;
+    PostMessageW(hwnd_, WM_APP + 7, 0, 0);
+  }
+  static inline std::atomic<bool> seen{false};
+
+ private:
+  static LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_APP + 7) seen = true;
+    return DefWindowProcW(hwnd, msg, wp, lp);
+  }
+  HWND hwnd_ = nullptr;
+};
+
+// Cancels the next dialog the test's thread opens once the marker's message has been
+// dispatched (by the dialog's own loop, since it came after the dialog opened).
+class CancelOnceMarked {
+ public:
+  CancelOnceMarked() : owner_(GetCurrentThreadId()) {
+    thread_ = CreateThread(nullptr, 0, run, this, 0, nullptr);
+  }
+  ~CancelOnceMarked() {
+    done_ = true;
+    if (thread_) {
+      WaitForSingleObject(thread_, 30000);
+      CloseHandle(thread_);
+    }
+  }
+  CancelOnceMarked(const CancelOnceMarked&) = delete;
+  CancelOnceMarked& operator=(const CancelOnceMarked&) = delete;
+
+  bool cancelled() const { return cancelled_; }
+
+ private:
+  static DWORD WINAPI run(void* param) {
+    auto& self = *static_cast<CancelOnceMarked*>(param);
+    for (int waited = 0; waited < 20000 && !self.done_; waited += 25) {
+      HWND dialog = dialogOf(self.owner_);
+      if (!dialog || !Marker::seen) {
+        Sleep(25);
+        continue;
+      }
+      self.cancelled_ = true;
+      PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+      return 0;
+    }
+    return 0;
+  }
+
+  DWORD owner_;
+  HANDLE thread_ = nullptr;
+  std::atomic<bool> done_{false}, cancelled_{false};
+};
+
+// Each common dialog is a box of the program: a call posted to the program before it opened,
+// which its own loop dispatches, waits until it has closed, and then runs.
+TEST(WinDialogs, EachDialogHoldsWhatWasPostedUntilItHasClosed) {
+  ui::app().reset();
+  ui::win32::Win32Ui gui(GetModuleHandleW(nullptr));
+  Marker marker;
+  auto& dialogs = plat::dialogs();
+  const std::string folder = plat::win32::narrow(wintest::scratchFolder());
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } kinds[] = {
+      {"open dialog", [&] { dialogs.openFileDialog("All (*.*)|*.*", folder); }},
+      {"open dialog of several files", [&] { dialogs.openFilesDialog("All (*.*)|*.*", folder); }},
+      {"save dialog", [&] { dialogs.saveFileDialog("All (*.*)|*.*", folder, "txt"); }},
+      {"folder dialog", [&] { dialogs.browseFolder("Folder", folder); }},
+      {"colour dialog",
+       [&] {
+         std::array<std::uint32_t, 16> custom{};
+         dialogs.chooseColor(0, 0x123456, custom);
+       }},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    bool ran = false;
+    ui::post([&] { ran = true; });
+    marker.post();
+    {
+      const CancelOnceMarked player;
+      kind.open();
+      EXPECT_TRUE(player.cancelled()) << "the dialog's loop never took the posted messages";
+    }
+    EXPECT_FALSE(ran) << "ran while the dialog was open";
+    gui.processPending();
+    EXPECT_TRUE(ran);
+  }
+  ui::app().reset();
 }
 
 }  // namespace

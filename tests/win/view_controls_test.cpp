@@ -41,12 +41,15 @@ struct Counts {
 // would wait for a user.
 class NotedBoxes : public MessageBoxesOnly {
  public:
-  plat::MsgResult messageBox(plat::WindowId, const std::string& text, const std::string& caption,
-                             plat::MsgIcon, plat::MsgButtons) override {
+  std::vector<std::string> shown;
+
+ protected:
+  plat::MsgResult showMessageBox(plat::WindowId, const std::string& text,
+                                 const std::string& caption, plat::MsgIcon,
+                                 plat::MsgButtons) override {
     shown.push_back(caption + ": " + text);
     return plat::MsgResult::Ok;
   }
-  std::vector<std::string> shown;
 };
 
 class ViewForm : public ui::Form {
@@ -308,7 +311,7 @@ TEST_F(WinView, APostedCallWaitsForTheBoxOpenWhenItCameDue) {
    public:
     Modal() : ui::Form("modalfrm") { setBounds(60, 60, 200, 120); }
   };
-  Modal* modal = nullptr;
+  static Modal* modal;  // the application sets it back to nullptr when it ends the form
   ui::app().createForm(modal);
   auto& timer = form_->add<ui::Timer>("opener");
   timer.setEnabled(false);
@@ -336,6 +339,42 @@ TEST_F(WinView, APostedCallWaitsForTheBoxOpenWhenItCameDue) {
     EXPECT_EQ(order, (std::vector<std::string>{"box opens", "box closed", "posted"}));
   }
   modalBox = nullptr;
+}
+
+// The program's own message loop (what Quarnel.exe runs, not a test's pump): a call that came
+// due while a message box was open runs once the box has closed, and a call posted after it
+// runs after it, not one behind.
+void CALLBACK endTheLoop(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  ui::app().terminate();
+}
+
+TEST_F(WinView, TheProgramsLoopRunsACallHeldBehindABoxOnceTheBoxHasClosed) {
+  plat::install(windows_);  // the window system's own boxes
+  auto& timer = form_->add<ui::Timer>("opener");
+  timer.setInterval(20);
+  std::vector<std::string> order;
+  timer.onTimer = [&](ui::Component&) {
+    timer.setEnabled(false);
+    ui::post([&] {
+      order.push_back("held");
+      ui::post([&] {
+        order.push_back("posted after");
+        ui::app().terminate();
+      });
+    });
+    order.push_back("box opens");
+    plat::dialogs().messageBox(form_->handle(), "Box", "Box", plat::MsgIcon::Information,
+                               plat::MsgButtons::Ok);
+    order.push_back("box closed");
+  };
+  const UINT_PTR player = SetTimer(nullptr, 0, 300, closeTheBox);
+  const UINT_PTR watchdog = SetTimer(nullptr, 0, 5000, endTheLoop);
+  gui_->messageLoop();
+  KillTimer(nullptr, player);
+  KillTimer(nullptr, watchdog);
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"box opens", "box closed", "held", "posted after"}));
 }
 
 // A pacer that is enabled again, or given the interval it has, keeps its countdown: the
@@ -568,24 +607,36 @@ TEST_F(WinView, ModalFormRunsItsOwnLoopUntilAButtonSetsTheResult) {
   EXPECT_FALSE(IsWindowVisible(gui_->view().windowOf(*static_cast<ui::Form*>(dialog))));
 }
 
+// A form of the test's own, shown here with nothing pumped since: the idle program's work (a
+// timer that makes a few windows a tick) has had no message yet, however long the fixture
+// took, so what is made is what the showing made.
 TEST_F(WinView, ScrollBoxMakesFarWindowsOnDemandAndPlacesThemAsTheModelSays) {
-  EXPECT_TRUE(hwnd(*form_->rows[0]));
-  EXPECT_FALSE(hwnd(*form_->rows[90]));  // far below the visible part
+  static ViewForm* listed;  // the application sets it back to nullptr when it ends the form
+  ui::app().createForm(listed);
+  listed->show();
+  EXPECT_TRUE(hwnd(*listed->rows[0]));
+  EXPECT_FALSE(hwnd(*listed->rows[90]));  // listed below the visible part
 
-  form_->list->userScroll(4400);
-  pump();
-  HWND row = hwnd(*form_->rows[90]);
+  listed->list->userScroll(4400);
+  HWND row = hwnd(*listed->rows[90]);  // made by the scroll itself, before any idle time
   ASSERT_TRUE(row);
+  pump();
   // The model keeps the row where it shows: 4 + 4500 - 4400 inside the list.
-  EXPECT_EQ(form_->rows[90]->top(), 104);
+  EXPECT_EQ(listed->rows[90]->top(), 104);
   RECT r;
   GetWindowRect(row, &r);
   POINT p{r.left, r.top};
-  ScreenToClient(hwnd(*form_->list), &p);
+  ScreenToClient(hwnd(*listed->list), &p);
   EXPECT_EQ(p.y, 104);
 
-  pump(3000);  // the rest is made while the program is idle
-  for (auto* c : form_->rows) EXPECT_TRUE(hwnd(*c)) << c->name();
+  // The rest is made while the program is idle (a loaded machine idles later).
+  const auto allMade = [&] {
+    for (auto* c : listed->rows)
+      if (!hwnd(*c)) return false;
+    return true;
+  };
+  for (int waited = 0; waited < 10000 && !allMade(); waited += 100) pump(100);
+  for (auto* c : listed->rows) EXPECT_TRUE(hwnd(*c)) << c->name();
 }
 
 // A spin edit that moves (a switch of language places it anew) takes its arrows along, and

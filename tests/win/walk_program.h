@@ -73,21 +73,25 @@ class WalkSystem : public plat::win32::Win32System {
 class WalkDialogs : public plat::win32::Win32Dialogs {
  public:
   explicit WalkDialogs(Refused& refused) : refused_(refused) {}
-  std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
+
+ protected:
+  std::optional<std::string> showOpenFileDialog(const std::string&,
+                                                const std::string&) override {
     return refuse("open file dialog"), std::nullopt;
   }
-  std::optional<std::string> saveFileDialog(const std::string&, const std::string&,
-                                            const std::string&) override {
+  std::optional<std::string> showSaveFileDialog(const std::string&, const std::string&,
+                                                const std::string&) override {
     return refuse("save file dialog"), std::nullopt;
   }
-  std::vector<std::string> openFilesDialog(const std::string&, const std::string&) override {
+  std::vector<std::string> showOpenFilesDialog(const std::string&,
+                                               const std::string&) override {
     return refuse("open files dialog"), std::vector<std::string>{};
   }
-  std::optional<std::string> browseFolder(const std::string&, const std::string&) override {
+  std::optional<std::string> showBrowseFolder(const std::string&, const std::string&) override {
     return refuse("folder dialog"), std::nullopt;
   }
-  std::optional<std::uint32_t> chooseColor(plat::WindowId, std::uint32_t,
-                                           std::array<std::uint32_t, 16>&) override {
+  std::optional<std::uint32_t> showChooseColor(plat::WindowId, std::uint32_t,
+                                               std::array<std::uint32_t, 16>&) override {
     return refuse("colour dialog"), std::nullopt;
   }
 

@@ -6,11 +6,10 @@ namespace sim {
 
 namespace {
 
-// A box open until the scope ends: its own modal loop runs once, as the window system's loop
-// dispatches the messages posted to the program's windows while the box waits for its answer.
+// A box, open (Dialogs counts it) while it waits for its answer: its own modal loop runs once,
+// as the window system's loop dispatches the messages posted to the program's windows.
 struct ShownBox {
   ShownBox() { plat::OpenBox::runLoop(); }
-  plat::OpenBox open;
 };
 
 }  // namespace
@@ -34,7 +33,7 @@ static const char* answerName(plat::MsgResult r) {
   return "ok";
 }
 
-plat::MsgResult SimDialogs::messageBox(plat::WindowId owner, const std::string& text,
+plat::MsgResult SimDialogs::showMessageBox(plat::WindowId owner, const std::string& text,
                                        const std::string& caption, plat::MsgIcon,
                                        plat::MsgButtons buttons) {
   const ShownBox box;
@@ -86,26 +85,26 @@ std::vector<std::string> SimDialogs::existingFiles(plat::MsgResult defaultResult
   return files;
 }
 
-std::optional<std::string> SimDialogs::openFileDialog(const std::string&, const std::string&) {
+std::optional<std::string> SimDialogs::showOpenFileDialog(const std::string&, const std::string&) {
   std::vector<std::string> chosen = existingFiles(plat::MsgResult::Cancel, false);
   if (chosen.empty()) return std::nullopt;
   return chosen.front();
 }
 
-std::optional<std::string> SimDialogs::saveFileDialog(const std::string&, const std::string&,
+std::optional<std::string> SimDialogs::showSaveFileDialog(const std::string&, const std::string&,
                                                       const std::string&) {
   return pathAnswer(plat::MsgResult::Cancel, "save-dialog");
 }
 
-std::vector<std::string> SimDialogs::openFilesDialog(const std::string&, const std::string&) {
+std::vector<std::string> SimDialogs::showOpenFilesDialog(const std::string&, const std::string&) {
   return existingFiles(plat::MsgResult::Cancel, true);
 }
 
-std::optional<std::string> SimDialogs::browseFolder(const std::string&, const std::string&) {
+std::optional<std::string> SimDialogs::showBrowseFolder(const std::string&, const std::string&) {
   return pathAnswer(plat::MsgResult::Cancel, "folder-dialog");
 }
 
-std::optional<std::uint32_t> SimDialogs::chooseColor(plat::WindowId, std::uint32_t initial,
+std::optional<std::uint32_t> SimDialogs::showChooseColor(plat::WindowId, std::uint32_t initial,
                                                      std::array<std::uint32_t, 16>&) {
   const ShownBox box;
   const Answer a = nextAnswer(plat::MsgResult::Cancel);

@@ -29,27 +29,29 @@ class SimDialogs : public plat::Dialogs {
   };
   void queueAnswer(Answer answer) { answers_.push_back(std::move(answer)); }
 
-  plat::MsgResult messageBox(plat::WindowId owner, const std::string& text,
-                             const std::string& caption, plat::MsgIcon icon,
-                             plat::MsgButtons buttons) override;
   void beep() override { events_.emit("beep"); }
-  std::optional<std::string> openFileDialog(const std::string& filter,
-                                            const std::string& initialDir) override;
-  std::optional<std::string> saveFileDialog(const std::string& filter,
-                                            const std::string& initialDir,
-                                            const std::string& defaultExt) override;
-  // The answer's path holds the chosen files separated by "|".
-  std::vector<std::string> openFilesDialog(const std::string& filter,
-                                           const std::string& initialDir) override;
-  std::optional<std::string> browseFolder(const std::string& title,
-                                          const std::string& initialDir) override;
-  // Answered by the scenario's `answer ok 0xBBGGRR` (`answer ok` alone keeps the colour it
-  // showed) or `answer cancel`; the custom colours stay as they are.
-  std::optional<std::uint32_t> chooseColor(plat::WindowId owner, std::uint32_t initial,
-                                           std::array<std::uint32_t, 16>& custom) override;
 
   // The owner window of each message box, in order (for tests: the log line leaves it out).
   std::vector<plat::WindowId> boxOwners;
+
+ protected:
+  plat::MsgResult showMessageBox(plat::WindowId owner, const std::string& text,
+                                 const std::string& caption, plat::MsgIcon icon,
+                                 plat::MsgButtons buttons) override;
+  std::optional<std::string> showOpenFileDialog(const std::string& filter,
+                                                const std::string& initialDir) override;
+  std::optional<std::string> showSaveFileDialog(const std::string& filter,
+                                                const std::string& initialDir,
+                                                const std::string& defaultExt) override;
+  // The answer's path holds the chosen files separated by "|".
+  std::vector<std::string> showOpenFilesDialog(const std::string& filter,
+                                               const std::string& initialDir) override;
+  std::optional<std::string> showBrowseFolder(const std::string& title,
+                                              const std::string& initialDir) override;
+  // Answered by the scenario's `answer ok 0xBBGGRR` (`answer ok` alone keeps the colour it
+  // showed) or `answer cancel`; the custom colours stay as they are.
+  std::optional<std::uint32_t> showChooseColor(plat::WindowId owner, std::uint32_t initial,
+                                               std::array<std::uint32_t, 16>& custom) override;
 
  private:
   Answer nextAnswer(plat::MsgResult defaultResult);

@@ -6,6 +6,8 @@
 
 #include <commdlg.h>
 
+#include <vector>
+
 #include "platform/win32/wstr.h"
 
 namespace plat::win32 {
@@ -93,6 +95,39 @@ std::wstring defaultExtension(const std::string& ext) {
   return start == std::wstring::npos ? std::wstring() : out.substr(start);
 }
 
+// While a box is open every other window of the program's thread is disabled, as the library
+// disables them around its boxes: the player answers the box before any window of the
+// program takes a click or a key. The box's owner is left to the box, which disables it and,
+// once closed, enables and activates it again itself; a box without one gives the activation
+// back here.
+class TaskModal {
+ public:
+  explicit TaskModal(HWND owner) : owner_(owner), active_(GetActiveWindow()) {
+    EnumThreadWindows(GetCurrentThreadId(), disable, reinterpret_cast<LPARAM>(this));
+  }
+  ~TaskModal() {
+    for (HWND hwnd : disabled_)
+      if (IsWindow(hwnd)) EnableWindow(hwnd, TRUE);
+    if (!owner_ && active_ && IsWindow(active_)) SetActiveWindow(active_);
+  }
+  TaskModal(const TaskModal&) = delete;
+  TaskModal& operator=(const TaskModal&) = delete;
+
+ private:
+  static BOOL CALLBACK disable(HWND hwnd, LPARAM param) {
+    auto& self = *reinterpret_cast<TaskModal*>(param);
+    if (hwnd != self.owner_ && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
+      EnableWindow(hwnd, FALSE);
+      self.disabled_.push_back(hwnd);
+    }
+    return TRUE;
+  }
+
+  HWND owner_;
+  HWND active_;
+  std::vector<HWND> disabled_;
+};
+
 // A file dialog owned by the active window, over `file` as its buffer, with the filters (none
 // when `filters` is empty) and the folder it starts in; the buffers outlive the dialog.
 OPENFILENAMEW dialogOf(std::wstring& file, const std::wstring& filters, const std::wstring& dir) {
@@ -110,7 +145,6 @@ OPENFILENAMEW dialogOf(std::wstring& file, const std::wstring& filters, const st
 
 std::optional<std::string> fileDialog(bool save, const std::string& filter,
                                       const std::string& initialDir, const std::string& defaultExt) {
-  const OpenBox open;
   std::wstring file(32768, L'\0');
   const std::wstring filters = filter.empty() ? std::wstring() : dialogFilter(filter);
   const std::wstring dir = widen(initialDir);
@@ -118,6 +152,7 @@ std::optional<std::string> fileDialog(bool save, const std::string& filter,
   OPENFILENAMEW ofn = dialogOf(file, filters, dir);
   ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
   ofn.Flags |= save ? OFN_OVERWRITEPROMPT : OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+  const TaskModal box(ofn.hwndOwner);
   BOOL ok = save ? saveFileName(ofn) : openFileName(ofn);
   if (!ok) return std::nullopt;
   return narrow(file.c_str());
@@ -131,9 +166,10 @@ int CALLBACK preselectFolder(HWND dialog, UINT message, LPARAM, LPARAM initialDi
 
 }  // namespace
 
-MsgResult Win32Dialogs::messageBox(WindowId owner, const std::string& text,
-                                   const std::string& caption, MsgIcon icon, MsgButtons buttons) {
-  const OpenBox open;
+MsgResult Win32Dialogs::showMessageBox(WindowId owner, const std::string& text,
+                                       const std::string& caption, MsgIcon icon,
+                                       MsgButtons buttons) {
+  const TaskModal box(toHwnd(owner));
   int id = MessageBoxW(toHwnd(owner), widen(text).c_str(), widen(caption).c_str(),
                        iconFlags(icon) | buttonFlags(buttons));
   return resultOf(id, buttons);
@@ -141,27 +177,27 @@ MsgResult Win32Dialogs::messageBox(WindowId owner, const std::string& text,
 
 void Win32Dialogs::beep() { MessageBeep(MB_ICONEXCLAMATION); }
 
-std::optional<std::string> Win32Dialogs::openFileDialog(const std::string& filter,
-                                                        const std::string& initialDir) {
+std::optional<std::string> Win32Dialogs::showOpenFileDialog(const std::string& filter,
+                                                            const std::string& initialDir) {
   return fileDialog(false, filter, initialDir, {});
 }
 
-std::optional<std::string> Win32Dialogs::saveFileDialog(const std::string& filter,
-                                                        const std::string& initialDir,
-                                                        const std::string& defaultExt) {
+std::optional<std::string> Win32Dialogs::showSaveFileDialog(const std::string& filter,
+                                                            const std::string& initialDir,
+                                                            const std::string& defaultExt) {
   return fileDialog(true, filter, initialDir, defaultExt);
 }
 
 // With several files chosen the buffer holds the folder, then each name, each ended by a
 // NUL, and a second NUL at the end; with one file, its full name.
-std::vector<std::string> Win32Dialogs::openFilesDialog(const std::string& filter,
-                                                       const std::string& initialDir) {
+std::vector<std::string> Win32Dialogs::showOpenFilesDialog(const std::string& filter,
+                                                           const std::string& initialDir) {
   std::wstring file(65536, L'\0');
   const std::wstring filters = filter.empty() ? std::wstring() : dialogFilter(filter);
   const std::wstring dir = widen(initialDir);
   OPENFILENAMEW ofn = dialogOf(file, filters, dir);
   ofn.Flags |= OFN_ALLOWMULTISELECT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-  const OpenBox open;
+  const TaskModal box(ofn.hwndOwner);
   if (!openFileName(ofn)) return {};
   std::vector<std::wstring> parts;
   for (const wchar_t* p = file.c_str(); *p; p += wcslen(p) + 1) parts.emplace_back(p);
@@ -173,8 +209,8 @@ std::vector<std::string> Win32Dialogs::openFilesDialog(const std::string& filter
   return out;
 }
 
-std::optional<std::string> Win32Dialogs::browseFolder(const std::string& title,
-                                                      const std::string& initialDir) {
+std::optional<std::string> Win32Dialogs::showBrowseFolder(const std::string& title,
+                                                          const std::string& initialDir) {
   // The new dialog style needs OLE on the thread; the call is balanced whatever it returns.
   struct Ole {
     HRESULT result = OleInitialize(nullptr);
@@ -190,7 +226,7 @@ std::optional<std::string> Win32Dialogs::browseFolder(const std::string& title,
   info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
   info.lpfn = preselectFolder;
   info.lParam = start.empty() ? 0 : reinterpret_cast<LPARAM>(start.c_str());
-  const OpenBox open;
+  const TaskModal box(info.hwndOwner);
   LPITEMIDLIST chosen = SHBrowseForFolderW(&info);
   if (!chosen) return std::nullopt;
   std::wstring path(MAX_PATH, L'\0');
@@ -202,8 +238,8 @@ std::optional<std::string> Win32Dialogs::browseFolder(const std::string& title,
 
 // The colour dialog with the colour preselected and the custom colours of the caller; a TColor of
 // an RGB colour is a COLORREF as it is.
-std::optional<std::uint32_t> Win32Dialogs::chooseColor(WindowId owner, std::uint32_t initial,
-                                                       std::array<std::uint32_t, 16>& custom) {
+std::optional<std::uint32_t> Win32Dialogs::showChooseColor(WindowId owner, std::uint32_t initial,
+                                                           std::array<std::uint32_t, 16>& custom) {
   COLORREF colors[16];
   for (std::size_t i = 0; i < custom.size(); ++i) colors[i] = custom[i] & 0xFFFFFF;
   CHOOSECOLORW cc{};
@@ -212,7 +248,7 @@ std::optional<std::uint32_t> Win32Dialogs::chooseColor(WindowId owner, std::uint
   cc.rgbResult = initial & 0xFFFFFF;
   cc.lpCustColors = colors;
   cc.Flags = CC_RGBINIT;
-  const OpenBox open;
+  const TaskModal box(cc.hwndOwner);
   if (!chooseColorOf(cc)) return std::nullopt;
   for (std::size_t i = 0; i < custom.size(); ++i) custom[i] = colors[i];
   return static_cast<std::uint32_t>(cc.rgbResult);

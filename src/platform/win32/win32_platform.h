@@ -104,22 +104,26 @@ class Win32Files : public Files {
   std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) override;
 };
 
+// Each box is task-modal, as the library's boxes are: every window of the program is disabled
+// while it is open.
 class Win32Dialogs : public Dialogs {
  public:
-  MsgResult messageBox(WindowId owner, const std::string& text, const std::string& caption,
-                       MsgIcon icon, MsgButtons buttons) override;
   void beep() override;
-  std::optional<std::string> openFileDialog(const std::string& filter,
-                                            const std::string& initialDir) override;
-  std::optional<std::string> saveFileDialog(const std::string& filter,
-                                            const std::string& initialDir,
-                                            const std::string& defaultExt) override;
-  std::vector<std::string> openFilesDialog(const std::string& filter,
-                                           const std::string& initialDir) override;
-  std::optional<std::string> browseFolder(const std::string& title,
-                                          const std::string& initialDir) override;
-  std::optional<std::uint32_t> chooseColor(WindowId owner, std::uint32_t initial,
-                                           std::array<std::uint32_t, 16>& custom) override;
+
+ protected:
+  MsgResult showMessageBox(WindowId owner, const std::string& text, const std::string& caption,
+                           MsgIcon icon, MsgButtons buttons) override;
+  std::optional<std::string> showOpenFileDialog(const std::string& filter,
+                                                const std::string& initialDir) override;
+  std::optional<std::string> showSaveFileDialog(const std::string& filter,
+                                                const std::string& initialDir,
+                                                const std::string& defaultExt) override;
+  std::vector<std::string> showOpenFilesDialog(const std::string& filter,
+                                               const std::string& initialDir) override;
+  std::optional<std::string> showBrowseFolder(const std::string& title,
+                                              const std::string& initialDir) override;
+  std::optional<std::uint32_t> showChooseColor(WindowId owner, std::uint32_t initial,
+                                               std::array<std::uint32_t, 16>& custom) override;
 };
 
 class Win32System : public System {

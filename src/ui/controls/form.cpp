@@ -1,7 +1,9 @@
 #include "ui/controls/form.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/platform.h"
 #include "platform/utf8.h"
 #include "ui/application.h"
 #include "ui/controls/containers.h"
@@ -136,14 +138,21 @@ void Form::close() {
 
 int Form::showModal() {
   if (visible_ || !enabled() || modal_) throw LibraryError("Cannot make a visible window modal");
+  // A box of the program is open, and this is not its own: the form is not shown.
+  if (!plat::OpenBox::mayOpen()) return mrCancel;
   modal_ = true;
   modalResult_ = mrNone;
-  // The other forms take no user input until the loop ends, however it ends.
+  // The other forms take no user input until the loop ends, however it ends; the loop's
+  // events are its own, not the tick's that may have opened it.
   struct ModalScope {
     Form& form;
-    explicit ModalScope(Form& f) : form(f) { app().beginModal(form); }
+    int ticking;
+    explicit ModalScope(Form& f) : form(f), ticking(std::exchange(app().ticking_, 0)) {
+      app().beginModal(form);
+    }
     ~ModalScope() {
       app().endModal(form);
+      app().ticking_ = ticking;
       form.modal_ = false;
     }
   } scope(*this);
@@ -214,8 +223,9 @@ std::vector<Control*> Form::tabStops() const {
   return all;
 }
 
+// A form the player cannot reach now (a box of the program open, another form modal) has no
+// stop: Tab moves no focus in it.
 void Form::userTab(bool back) {
-  if (!app().takesUserInput(*this)) return;
   std::vector<Control*> order;
   inTabOrder(*this, order);
   if (back) std::reverse(order.begin(), order.end());
