@@ -53,14 +53,18 @@ namespace plat {
 
 // What a write into another process's memory, or a change of its protection, takes: only the
 // game gate (quarnel::GameMemory) makes one, so that nothing writes into the game around it.
-// An implementation or a decorator of the desktop passes on the key it was given.
+// An implementation or a decorator of the desktop passes on the key it was given. Its copy and
+// end are its own, so that it is no trivially copyable value: no std::bit_cast makes one out of
+// bytes, and no union holds one beside a member that is there instead.
 class MemoryWriteKey {
  public:
-  MemoryWriteKey(const MemoryWriteKey&) = default;
+  MemoryWriteKey(const MemoryWriteKey&) noexcept {}
+  MemoryWriteKey& operator=(const MemoryWriteKey&) = delete;
+  ~MemoryWriteKey() {}
 
  private:
   friend class quarnel::GameMemory;
-  MemoryWriteKey() = default;
+  MemoryWriteKey() noexcept {}
 };
 
 // Top-level windows and processes of the desktop, and the memory of a process.
