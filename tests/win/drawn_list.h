@@ -100,9 +100,8 @@ inline Ink nameInk(const std::wstring& name, const ui::Font& model) {
     HFONT& f = fonts[charset];
     if (!f)
       f = CreateFontW(model.height, 0, 0, 0, (model.style & ui::fsBold) ? FW_BOLD : FW_NORMAL,
-                      (model.style & ui::fsItalic) != 0, FALSE, FALSE, charset,
-                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                      face.c_str());
+                      (model.style & ui::fsItalic) != 0, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
     return f;
   };
   const int width = 16 * static_cast<int>(name.size()) + 4, height = 20;
@@ -223,8 +222,10 @@ inline std::vector<std::string> undrawnNames(const std::vector<DrawnRow>& rows,
   for (const DrawnRow& row : rows) {
     const RECT& r = row.place;
     if (r.right - r.left < 4 || r.bottom - r.top < 4) continue;
-    const POINT corners[] = {{r.left + 1, r.top + 1}, {r.right - 2, r.top + 1},
-                             {r.left + 1, r.bottom - 2}, {r.right - 2, r.bottom - 2}};
+    const POINT corners[] = {{r.left + 1, r.top + 1},
+                             {r.right - 2, r.top + 1},
+                             {r.left + 1, r.bottom - 2},
+                             {r.right - 2, r.bottom - 2}};
     if (!std::all_of(std::begin(corners), std::end(corners),
                      [&](POINT p) { return drawn::onTop(row.window, p); }))
       continue;
@@ -243,8 +244,7 @@ inline std::vector<std::string> undrawnNames(const std::vector<DrawnRow>& rows,
 
 // The rows of a list box's items that show in it (a combo box's dropped list too).
 inline std::vector<DrawnRow> listBoxRows(HWND list, const std::vector<std::string>& names,
-                                         const ui::Font& font,
-                                         const std::string& what = "item ") {
+                                         const ui::Font& font, const std::string& what = "item ") {
   std::vector<DrawnRow> rows;
   RECT client{};
   GetClientRect(list, &client);

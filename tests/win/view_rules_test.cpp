@@ -716,8 +716,9 @@ TEST_F(WinRules, ThePlaylistDrawsEveryNameOfAnAddedFolderWithItsLetters) {
               list.items().end())
         << name;
   int looked = 0;
-  EXPECT_EQ(wintest::undrawnNames(wintest::listBoxRows(hwnd(list), list.items(), list.font()), &looked),
-            std::vector<std::string>{});
+  EXPECT_EQ(
+      wintest::undrawnNames(wintest::listBoxRows(hwnd(list), list.items(), list.font()), &looked),
+      std::vector<std::string>{});
   EXPECT_EQ(looked, list.itemCount());
 }
 
@@ -729,12 +730,13 @@ TEST_F(WinRules, EveryListAndComboDrawsEachItemWithTheLettersItHolds) {
   auto expectDrawn = [](const std::vector<wintest::DrawnRow>& rows, int& looked) {
     EXPECT_EQ(wintest::undrawnNames(rows, &looked), std::vector<std::string>{});
   };
-  forEachOnScreen<ui::ListBox>([](ui::ListBox&) { return true; },
-                               [&](ui::Form&, ui::ListBox& list) {
-                                 list.setItems(kMixedNames);
-                                 pump(100);
-                                 expectDrawn(wintest::listBoxRows(hwnd(list), list.items(), list.font()), lists);
-                               });
+  forEachOnScreen<ui::ListBox>(
+      [](ui::ListBox&) { return true; },
+      [&](ui::Form&, ui::ListBox& list) {
+        list.setItems(kMixedNames);
+        pump(100);
+        expectDrawn(wintest::listBoxRows(hwnd(list), list.items(), list.font()), lists);
+      });
   forEachOnScreen<ui::ComboBox>(
       [](ui::ComboBox& combo) {
         return combo.enabled() && !(combo.ownerDrawn() && combo.onDrawItem);
@@ -752,9 +754,10 @@ TEST_F(WinRules, EveryListAndComboDrawsEachItemWithTheLettersItHolds) {
         pump(100);
         ASSERT_TRUE(SendMessageW(hwnd(combo), CB_GETDROPPEDSTATE, 0, 0));
         auto rows = wintest::comboRows(hwnd(combo), combo);
-        rows.erase(std::remove_if(rows.begin(), rows.end(),
-                                  [&](const wintest::DrawnRow& row) { return row.window == hwnd(combo); }),
-                   rows.end());
+        rows.erase(
+            std::remove_if(rows.begin(), rows.end(),
+                           [&](const wintest::DrawnRow& row) { return row.window == hwnd(combo); }),
+            rows.end());
         expectDrawn(rows, dropped);
         wintest::keyStroke(VK_ESCAPE);
         pump(100);
@@ -772,9 +775,10 @@ TEST_F(WinRules, EveryListAndComboDrawsEachItemWithTheLettersItHolds) {
   EXPECT_GT(fields, 0);
   EXPECT_GT(dropped, 0);
   EXPECT_GT(cells, 0);
-  std::printf("rows looked at: %d of list boxes, %d selection fields, %d of dropped lists, %d "
-              "cells of list views\n",
-              lists, fields, dropped, cells);
+  std::printf(
+      "rows looked at: %d of list boxes, %d selection fields, %d of dropped lists, %d "
+      "cells of list views\n",
+      lists, fields, dropped, cells);
 }
 
 }  // namespace

@@ -356,9 +356,9 @@ void drawListRow(Win32View& view, Native& n, const DRAWITEMSTRUCT& row) {
     const int saved = SaveDC(row.hDC);
     IntersectClipRect(row.hDC, cell.left, cell.top, cell.right, cell.bottom);
     const std::string& text = col == 0 ? item.caption : item.subItems[col - 1];
-    view.gdi().textOut(row.hDC, font, cell.left + (col == 0 ? 2 : 6),
-                       cell.top + std::max(0, static_cast<int>(cell.bottom - cell.top - lineHeight) / 2),
-                       widen(text));
+    const int room = static_cast<int>(cell.bottom - cell.top);
+    const int top = cell.top + std::max(0, room - lineHeight) / 2;
+    view.gdi().textOut(row.hDC, font, cell.left + (col == 0 ? 2 : 6), top, widen(text));
     RestoreDC(row.hDC, saved);
   }
   if (row.itemState & ODS_FOCUS) DrawFocusRect(row.hDC, &row.rcItem);

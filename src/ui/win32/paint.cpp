@@ -96,7 +96,8 @@ unsigned drawState(UINT itemState) {
 void Win32View::drawItem(DRAWITEMSTRUCT& item) {
   Native* n = owning(item.hwndItem);
   if (!n) return;
-  if (item.CtlType == ODT_LISTVIEW && n->kind == Kind::ListView) return drawListRow(*this, *n, item);
+  if (item.CtlType == ODT_LISTVIEW && n->kind == Kind::ListView)
+    return drawListRow(*this, *n, item);
   const std::vector<std::string>* items = nullptr;
   int index = static_cast<int>(item.itemID);
   ComboBox* combo = nullptr;
