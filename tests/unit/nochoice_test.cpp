@@ -6,7 +6,8 @@
 // description (a toggle) and each "OK" of the line, then the effect timers; the rows whose
 // hotkey reads values on other lines the same with those emptied. In both versions. Nothing
 // from that state reaches the game and no text goes into it: the simulated game sees no write
-// at all (an in-game text is a write too), under the gate's watch (gatesweep.h).
+// at all (an in-game text is a write too), under the gate's watch (gatesweep.h); a clicked
+// description keeps its colour, as nothing was switched.
 // Then the writers that take more than one value, with only the one left without a choice:
 // what they write leaves that value's places alone.
 #include <gtest/gtest.h>
@@ -129,8 +130,13 @@ TEST_P(NoChoiceSweep, NothingFromAnEmptyValueReachesTheGameNorIsTextShown) {
       }
     const CheatLine& first = *g.lines.front();
     if (g.slot) press(g.slot);
-    if (first.isRow() && first.clickable && !(v101 && first.oneZeroOnly))
-      infofrm->lineOf(first).label->userClick();
+    if (first.isRow() && first.clickable && !(v101 && first.oneZeroOnly)) {
+      ui::Label& description = *infofrm->lineOf(first).label;
+      const ui::TColor before = description.font().color;
+      description.userClick();
+      // Nothing was switched: the description looks as it did.
+      EXPECT_EQ(description.font().color, before);
+    }
     for (const RowControl& c : first.controls)
       if (c.kind == CtlKind::okButton) control<ui::SpeedButton>(c.name).userClick();
     runTimers();
