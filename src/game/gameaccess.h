@@ -331,11 +331,11 @@ struct UnreadSince {
 using GamesUnread = std::map<GameId, UnreadSince>;
 
 // Unit-level state of the game access.
-#define QUARNEL_GAMEACCESS_STATE(X)                                                       \
-  X(hidden, plat::WindowId, gameHwnd, 0) /* the window the last lookup found */           \
-  X(var, std::uint32_t, gamePid, 0)      /* its process id */                             \
-  X(hidden, GameVerdicts, gameVerdicts)  /* what each game process runs, once decided */  \
-  X(hidden, GamesTold, gamesTold)        /* the games whose player was told of a refusal */ \
+#define QUARNEL_GAMEACCESS_STATE(X)                                                          \
+  X(hidden, plat::WindowId, gameHwnd, 0) /* the window the last lookup found */              \
+  X(var, std::uint32_t, gamePid, 0)      /* its process id */                                \
+  X(hidden, GameVerdicts, gameVerdicts)  /* what each game process runs, once decided */     \
+  X(hidden, GamesTold, gamesTold)        /* the games whose player was told of a refusal */  \
   X(hidden, GamesUnread, gamesUnread)    /* the games not judged yet, where they read not */ \
   X(var, std::uint32_t, wrongVersionToldPid, 0) /* the game last told to be the other version */
 QUARNEL_UNIT_STATE(GameAccessUnit, QUARNEL_GAMEACCESS_STATE);

@@ -415,8 +415,8 @@ TEST_F(GameGate, AGameOfNeitherVersionWhoseCodeStaysUnreadAtSomeSitesIsToldOnce)
   const std::vector<GameNotice> once{GameNotice::unknownGame}, none;
   for (const bool chosen101 : {false, true})
     for (const bool failing101 : {false, true})
-      for (const std::size_t failing : {std::size_t{0}, std::size_t{4}, std::size_t{8},
-                                        lone[failing101].size()}) {
+      for (const std::size_t failing :
+           {std::size_t{0}, std::size_t{4}, std::size_t{8}, lone[failing101].size()}) {
         SCOPED_TRACE(std::string(chosen101 ? "1.01" : "1.0") + " chosen, " +
                      std::to_string(failing) + " sites of " + (failing101 ? "1.01" : "1.0") +
                      " unread");
@@ -583,16 +583,16 @@ TEST_F(GameGate, SitesNotReadCountOnlyForTheirVersionAndForNoneOnceTheyStayUnrea
     Verdict mayLoad, stayUnread;
   } cases[] = {
       {9, 0, 0, 0, own, own},
-      {9, 0, 9, 0, own, own},                // its own unread can only add to the winner
-      {9, 0, 0, 8, own, own},                // the other's eight cannot outnumber nine
-      {9, 0, 0, 9, unreadable, own},         // but nine could tie
+      {9, 0, 9, 0, own, own},         // its own unread can only add to the winner
+      {9, 0, 0, 8, own, own},         // the other's eight cannot outnumber nine
+      {9, 0, 0, 9, unreadable, own},  // but nine could tie
       {9, 0, 9, 9, unreadable, own},
       {8, 0, 0, 7, own, own},
       {9, 8, 0, 0, own, own},
-      {0, 9, 9, 0, unreadable, other},       // the other's nine could be tied
-      {8, 8, 1, 0, unreadable, unknown},     // a tie the unread could break
-      {0, 0, 8, 0, unreadable, unknown},     // eight unread could make it the version
-      {0, 0, 7, 0, unknown, unknown},        // seven could not
+      {0, 9, 9, 0, unreadable, other},    // the other's nine could be tied
+      {8, 8, 1, 0, unreadable, unknown},  // a tie the unread could break
+      {0, 0, 8, 0, unreadable, unknown},  // eight unread could make it the version
+      {0, 0, 7, 0, unknown, unknown},     // seven could not
       {4, 0, 4, 0, unreadable, unknown},
       {0, 0, 0, 0, unknown, unknown},
   };
