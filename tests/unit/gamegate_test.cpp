@@ -437,7 +437,12 @@ TEST_F(GameGate, AGameOfNeitherVersionWhoseCodeStaysUnreadAtSomeSitesIsToldOnce)
           EXPECT_FALSE(findAndOpenGame(ByTitle::No).write<std::uint32_t>(kData, 7));
           EXPECT_EQ(told, once);
         }
-        // The verdict is kept: the code read in full later changes nothing.
+        // The verdict is kept: the chosen version's code read in full later changes nothing.
+        const GameAddrs set = addrsForVersion(chosen101);
+        for (const GameCode& site : gameCodeSites()) {
+          const auto own = set.at(site.code);
+          poke(set.at(site.at), Bytes(own.begin(), own.end()));
+        }
         EXPECT_FALSE(findAndOpenGame(ByTitle::No).write<std::uint32_t>(kData, 7));
         EXPECT_EQ(told, once);
         EXPECT_EQ(writes(), Log{});
