@@ -10,7 +10,8 @@
 // the group emptied, the simulated game sees no write at all (an in-game text is a write too),
 // under the gate's watch (gatesweep.h); with one emptied, nothing goes where that value goes.
 // And the other side: with the values chosen, each goes into the game somewhere (two choices of
-// it write differently), so the sweep acts where the value counts.
+// it write differently), so the sweep acts where the value counts. A clicked description of a
+// group emptied keeps its colour, as nothing was switched.
 // Then the writers that take more than one value, with only the one left without a choice:
 // what they write leaves that value's places alone.
 #include <gtest/gtest.h>
@@ -207,6 +208,7 @@ class NoChoiceSweep : public NoChoiceTest, public ::testing::WithParamInterface<
   // What one run wrote: every write of the game with its bytes, and the gate's faults.
   struct Run {
     std::vector<std::string> writes, faults;
+    std::vector<std::string> recoloured;  // the descriptions a click painted anew
   };
 
   // A fresh program over a fresh game of that mode, the player as asked; the values chosen as
@@ -232,8 +234,8 @@ class NoChoiceSweep : public NoChoiceTest, public ::testing::WithParamInterface<
     log();
     GateWatch watch(*sim_, v101, v101);
     watch.startAction();
-    act(v101, choices);
     Run r;
+    act(v101, choices, r);
     for (const std::string& line : log())
       if (line.starts_with("write")) r.writes.push_back(line);
     r.faults = watch.faults();
@@ -274,7 +276,7 @@ class NoChoiceSweep : public NoChoiceTest, public ::testing::WithParamInterface<
     if (c.kind == CtlKind::edit) control<ui::Edit>(c.name).userSetText(text);
   }
 
-  void act(bool v101, const std::map<std::string_view, Choice>& choices) {
+  void act(bool v101, const std::map<std::string_view, Choice>& choices, Run& r) {
     const Group& g = GetParam();
     for (const RowControl* c : g.values()) {
       const auto it = choices.find(c->name);
@@ -296,7 +298,11 @@ class NoChoiceSweep : public NoChoiceTest, public ::testing::WithParamInterface<
     }
     for (const int slot : g.slots) {
       const CheatLine& row = *rowBySlot(slot);
-      if (row.clickable && !(v101 && row.oneZeroOnly)) infofrm->lineOf(row).label->userClick();
+      if (!row.clickable || (v101 && row.oneZeroOnly)) continue;
+      ui::Label& description = *infofrm->lineOf(row).label;
+      const ui::TColor before = description.font().color;
+      description.userClick();
+      if (description.font().color != before) r.recoloured.push_back(description.name());
     }
     for (const CheatLine* line : g.lines)
       for (const RowControl& c : line->controls)
@@ -346,6 +352,7 @@ TEST_P(NoChoiceSweep, AnEmptyValueReachesTheGateNowhereAndAChosenOneGoesIn) {
       const Run empty = none(values);
       EXPECT_EQ(empty.faults, std::vector<std::string>{});
       EXPECT_EQ(shown(empty.writes), "");
+      EXPECT_EQ(empty.recoloured, std::vector<std::string>{});
       if (!compare) continue;
       for (const RowControl* c : values) {
         SCOPED_TRACE(c->name);
