@@ -112,34 +112,27 @@ TEST(Includes, FindsEveryIncludeThatGoesAroundTheLayerRoots) {
 
 // A file found beside the includer is found by the tree as it stands on the disk.
 TEST(Includes, APlantedIncludeIsFoundInAnyFolderOfSrc) {
-  const fs::path root = fs::path(testing::TempDir()) / "quarnel_includes";
-  fs::remove_all(root);
-  const auto plant = [&](const std::string& file, const std::string& text) {
-    fs::create_directories((root / file).parent_path());
-    std::ofstream(root / file) << text;
-  };
-  plant("src/platform/sim/desktop.h", "#pragma once\n");
-  plant("src/platform/files.cpp", "#include \"platform/platform.h\"\n#include \"sim/desktop.h\"\n");
-  plant("src/ui/form.cpp", "#include \"ui/form.h\"\n#include \"../game/gamefield.h\"\n");
-  plant("src/game/code.ipp", "#include \"../../build/include/quarnel_main/main/main.h\"\n");
-  plant("src/main/notes.txt", "#include \"../game/gamefield.h\"\n");
-  EXPECT_EQ(includesAroundTheRootsUnder(root),
+  const quarnel::test::PlantedTree tree(fs::path(testing::TempDir()) / "quarnel_includes");
+  tree.plant("src/platform/sim/desktop.h", "#pragma once\n");
+  tree.plant("src/platform/files.cpp",
+             "#include \"platform/platform.h\"\n#include \"sim/desktop.h\"\n");
+  tree.plant("src/ui/form.cpp", "#include \"ui/form.h\"\n#include \"../game/gamefield.h\"\n");
+  tree.plant("src/game/code.ipp", "#include \"../../build/include/quarnel_main/main/main.h\"\n");
+  tree.plant("src/main/notes.txt", "#include \"../game/gamefield.h\"\n");
+  EXPECT_EQ(includesAroundTheRootsUnder(tree.root()),
             (std::vector<std::string>{
                 "src/game/code.ipp:1: \"../../build/include/quarnel_main/main/main.h\" climbs out "
                 "of a folder",
                 "src/platform/files.cpp:2: \"sim/desktop.h\" is found beside the including file",
                 "src/ui/form.cpp:2: \"../game/gamefield.h\" climbs out of a folder"}));
-  fs::remove_all(root);
 }
 
 TEST(Includes, EveryIncludeOfSrcGoesThroughTheLayerRoots) {
   const std::vector<std::string> found = includesAroundTheRootsUnder(QUARNEL_SOURCE_DIR);
-  std::string list;
-  for (const std::string& s : found) list += "\n  " + s;
   EXPECT_TRUE(found.empty())
       << "name each included file by its path under src, as the layers' include roots hold it "
          "(cmake/layers.cmake):"
-      << list;
+      << quarnel::test::listed(found);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // Reading the program's sources as text, for the tests that hold rules over the whole of src/
-// (windowsapi_test.cpp, includes_test.cpp).
+// (windowsapi_test.cpp, includes_test.cpp, addrliterals_test.cpp).
 #pragma once
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quarnel::test {
@@ -104,6 +106,33 @@ inline std::vector<std::filesystem::path> sourcesUnder(const std::filesystem::pa
     if (entry.is_regular_file() && isSource(entry.path())) files.push_back(entry.path());
   std::ranges::sort(files);
   return files;
+}
+
+// A small tree of sources planted in a folder of its own, for a rule's test to find what was
+// planted; the folder goes with the object.
+class PlantedTree {
+ public:
+  explicit PlantedTree(std::filesystem::path root) : root_(std::move(root)) {
+    std::filesystem::remove_all(root_);
+  }
+  ~PlantedTree() { std::filesystem::remove_all(root_); }
+  PlantedTree(const PlantedTree&) = delete;
+  PlantedTree& operator=(const PlantedTree&) = delete;
+  void plant(const std::string& file, const std::string& text) const {
+    std::filesystem::create_directories((root_ / file).parent_path());
+    std::ofstream(root_ / file) << text;
+  }
+  const std::filesystem::path& root() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+// What a rule found over the sources, a line each, for its failure message.
+inline std::string listed(const std::vector<std::string>& found) {
+  std::string list;
+  for (const std::string& s : found) list += "\n  " + s;
+  return list;
 }
 
 }  // namespace quarnel::test

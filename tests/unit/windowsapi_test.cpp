@@ -166,42 +166,34 @@ TEST(WindowsApi, FindsEveryWindowsHeaderAndProcessCallInCodeOnly) {
 // A Windows header or a process call planted outside the Windows folders is found, in
 // src/main and src/runner too; inside them it is not.
 TEST(WindowsApi, APlantedCallIsFoundOutsideTheWindowsFoldersOnly) {
-  const fs::path root = fs::path(testing::TempDir()) / "quarnel_windowsapi";
-  fs::remove_all(root);
-  const auto plant = [&](const std::string& file, const std::string& text) {
-    fs::create_directories((root / file).parent_path());
-    std::ofstream(root / file) << text;
-  };
+  const quarnel::test::PlantedTree tree(fs::path(testing::TempDir()) / "quarnel_windowsapi");
   const std::string call =
       "#include <windows.h>\nvoid f() { WriteProcessMemory(0, 0, 0, 0, 0); }\n";
   for (const char* file : {"src/platform/win32/desktop.cpp", "src/ui/win32/input.cpp",
                            "src/main/win32/winmain.cpp", "src/dispatcher/notes.txt"})
-    plant(file, call);
-  plant("src/dispatcher/rows/moneyrows.cpp", call);
-  plant("src/tools/garageed/garage.h", "#ifdef _WIN32\n#include <Windows.h>\n#endif\n");
-  plant("src/main/main.cpp", "void f() { keybd_event(0x41, 0, 0, 0); }\n");
-  plant("src/platform/sim/desktop.cpp", "bool ok = VirtualProtectEx(h, a, s, p, &o);\n");
-  plant("src/runner/runner.cpp", "// TerminateProcess is the platform's\n");
-  plant("src/game/code.ipp", call);
-  EXPECT_EQ(windowsOutsideItsFolders(root),
-            (std::vector<std::string>{"src/dispatcher/rows/moneyrows.cpp:1: #include <windows.h>",
-                                      "src/dispatcher/rows/moneyrows.cpp:2: WriteProcessMemory",
-                                      "src/game/code.ipp:1: #include <windows.h>",
-                                      "src/game/code.ipp:2: WriteProcessMemory",
-                                      "src/main/main.cpp:1: keybd_event",
-                                      "src/platform/sim/desktop.cpp:1: VirtualProtectEx",
-                                      "src/tools/garageed/garage.h:2: #include <Windows.h>"}));
-  fs::remove_all(root);
+    tree.plant(file, call);
+  tree.plant("src/dispatcher/rows/moneyrows.cpp", call);
+  tree.plant("src/tools/garageed/garage.h", "#ifdef _WIN32\n#include <Windows.h>\n#endif\n");
+  tree.plant("src/main/main.cpp", "void f() { keybd_event(0x41, 0, 0, 0); }\n");
+  tree.plant("src/platform/sim/desktop.cpp", "bool ok = VirtualProtectEx(h, a, s, p, &o);\n");
+  tree.plant("src/runner/runner.cpp", "// TerminateProcess is the platform's\n");
+  tree.plant("src/game/code.ipp", call);
+  EXPECT_EQ(
+      windowsOutsideItsFolders(tree.root()),
+      (std::vector<std::string>{
+          "src/dispatcher/rows/moneyrows.cpp:1: #include <windows.h>",
+          "src/dispatcher/rows/moneyrows.cpp:2: WriteProcessMemory",
+          "src/game/code.ipp:1: #include <windows.h>", "src/game/code.ipp:2: WriteProcessMemory",
+          "src/main/main.cpp:1: keybd_event", "src/platform/sim/desktop.cpp:1: VirtualProtectEx",
+          "src/tools/garageed/garage.h:2: #include <Windows.h>"}));
 }
 
 TEST(WindowsApi, OnlyThePlatformTheViewAndTheEntryReachWindows) {
   const std::vector<std::string> found = windowsOutsideItsFolders(QUARNEL_SOURCE_DIR);
-  std::string list;
-  for (const std::string& s : found) list += "\n  " + s;
   EXPECT_TRUE(found.empty())
       << "the Windows API outside src/platform/win32, src/ui/win32 and src/main/win32 (reach "
          "it through the platform's interfaces, src/platform/platform.h):"
-      << list;
+      << quarnel::test::listed(found);
 }
 
 }  // namespace
