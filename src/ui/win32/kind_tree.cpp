@@ -289,28 +289,22 @@ bool showsInWindow(HWND tree, HTREEITEM item) {
   return true;
 }
 
-// The window's items opened and closed as the model's nodes are. The window is told to close
-// only an item it shows, so the items close children before their parents: Wine's tree, told
-// to close an item inside a closed one, counts its rows anew from that hidden item and then
-// draws rows it does not hold, leaving others out. Inside a closed item only the mark
-// changes, which the window reads when the item's parents open. Opening goes parents first.
+// The window's items opened and closed as the model's nodes are, parents first. The window is
+// told to close only an item it shows: Wine's tree, told to close an item inside a closed one,
+// counts its rows anew from that hidden item and then draws rows it does not hold, leaving
+// others out. Inside a closed item only the mark changes, which the window reads when the
+// item's parents open.
 void expansion(Tree& tree, TreeWindow& w) {
   const HWND window = w.native->hwnd;
-  std::vector<std::pair<HTREEITEM, bool>> changes;  // in the model's order, parents first
   for (TreeNode* node = tree.first(); node; node = tree.next(node)) {
-    if (!node->childCount()) continue;
-    if (HTREEITEM item = itemOf(w, node); item && isOpen(window, item) != node->expanded())
-      changes.emplace_back(item, node->expanded());
-  }
-  for (auto it = changes.rbegin(); it != changes.rend(); ++it) {
-    if (it->second) continue;
-    if (showsInWindow(window, it->first))
-      SendMessageW(window, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(it->first));
+    HTREEITEM item = node->childCount() ? itemOf(w, node) : nullptr;
+    if (!item || isOpen(window, item) == node->expanded()) continue;
+    if (node->expanded() || showsInWindow(window, item))
+      SendMessageW(window, TVM_EXPAND, node->expanded() ? TVE_EXPAND : TVE_COLLAPSE,
+                   reinterpret_cast<LPARAM>(item));
     else
-      setItemState(window, it->first, TVIS_EXPANDED, 0);
+      setItemState(window, item, TVIS_EXPANDED, 0);
   }
-  for (const auto& [item, open] : changes)
-    if (open) SendMessageW(window, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
 }
 
 void CALLBACK rebuildLater(HWND hwnd, UINT, UINT_PTR id, DWORD);
