@@ -10,6 +10,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -288,13 +289,15 @@ class CaptionPicture {
     DeleteDC(dc);
     ReleaseDC(tree, screen);
   }
-  // Whether the screen shows these pixels somewhere within the rows [top, bottom).
-  bool drawnWithin(const ScreenPixels& screen, int top, int bottom) const {
+  // Whether the screen shows these pixels within the rows [top, bottom), starting in the
+  // columns [left, right) (by default anywhere).
+  bool drawnWithin(const ScreenPixels& screen, int top, int bottom, int left = 0,
+                   int right = INT_MAX) const {
     if (pixels_.empty()) return true;  // a caption without ink shows anywhere
     top = std::max(top, 0);
     bottom = std::min(bottom, screen.height());
     for (int y0 = top; y0 + height_ <= bottom; ++y0)
-      for (int x0 = 0; x0 + width_ <= screen.width(); ++x0)
+      for (int x0 = std::max(left, 0); x0 < right && x0 + width_ <= screen.width(); ++x0)
         if (at(screen, x0, y0)) return true;
     return false;
   }
@@ -374,7 +377,15 @@ inline std::vector<std::string> drawnRowFaults(HWND tree, const ui::Tree& model)
     const ui::TreeNode* n = rows[static_cast<std::size_t>(index)];
     if (row >= fit || (editing && n == model.editingNode()))
       continue;  // cut off, or under the editor
-    if (!pictureOf(n).drawnWithin(screen, y, y + height))
+    // At its depth's place where the window tells it: the caption alone, not as the end of
+    // a longer one.
+    RECT caption{};
+    const HTREEITEM item = itemOf(tree, n);
+    std::memcpy(&caption, &item, sizeof item);
+    const bool placed =
+        item && SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&caption));
+    const int left = placed ? caption.left : 0, right = placed ? caption.left + 8 : INT_MAX;
+    if (!pictureOf(n).drawnWithin(screen, y, y + height, left, right))
       faults.push_back(place + "\"" + model.nodeText(n) + "\"" +
                        (n->selected() ? " (selected)" : "") + " not drawn; it draws " +
                        drawnThere(y));
