@@ -32,9 +32,9 @@ namespace {
 using plat::win32::widen;
 using quarnel::telfrm;
 
-// Seed 515 closed the categories parents first, which left the window drawing rows it did not
-// hold.
-const unsigned kSeeds[] = {1, 2, 3, 515};
+// Seeds 500, 501 and 515 close categories with open ones inside closed ones (Collapse All),
+// which once left the window drawing rows it did not hold.
+const unsigned kSeeds[] = {1, 2, 3, 500, 501, 515};
 
 std::vector<unsigned> plannedSeeds() {
   const char* asked = std::getenv("QUARNEL_TREE_SEEDS");
