@@ -15,6 +15,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -47,8 +48,9 @@ std::vector<unsigned> plannedSeeds() {
     const auto first = static_cast<unsigned>(std::strtoul(one.c_str(), &end, 10));
     unsigned last = first;
     if (*end == '-') last = static_cast<unsigned>(std::strtoul(end + 1, &end, 10));
-    for (std::uint64_t seed = first; seed <= last; ++seed)
-      seeds.push_back(static_cast<unsigned>(seed));
+    for (std::uint64_t seed = first; seed <= last; ++seed)  // each once: a test per seed
+      if (std::find(seeds.begin(), seeds.end(), seed) == seeds.end())
+        seeds.push_back(static_cast<unsigned>(seed));
   }
   return seeds;
 }
