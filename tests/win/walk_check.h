@@ -2,7 +2,8 @@
 // every shown form: text, items (a combo box's too), selection (a tree's as it draws it),
 // check, enabled, visible, the scrolled position, the caption editor, the keyboard focus, the
 // hover labels, and what is drawn: the graphic controls (labels with their captions and font
-// colours) and the trees' captions on the screen as the windows paint them from the model now.
+// colours) and the trees' captions on the screen as the windows paint them from the model now,
+// and, where a tree shows whole, its rows on the screen against the nodes the model shows.
 #pragma once
 
 #include <windows.h>
