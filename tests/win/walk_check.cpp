@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_tree.h"
 #include "platform/win32/wstr.h"
 #include "ui/application.h"
 #include "ui/win32/kinds.h"
@@ -243,6 +244,18 @@ bool onTop(HWND hwnd, POINT client) {
   return WindowFromPoint(client) == hwnd;
 }
 
+// The whole client area of the window shows on the screen: nothing covers or cuts it.
+bool wholeOnTop(HWND hwnd) {
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const RECT shown = visiblePart(hwnd);
+  if (!EqualRect(&client, &shown) || client.right < 3 || client.bottom < 3) return false;
+  for (LONG x : {client.left + 1, client.right / 2, client.right - 2})
+    for (LONG y : {client.top + 1, client.bottom / 2, client.bottom - 2})
+      if (!onTop(hwnd, {x, y})) return false;
+  return true;
+}
+
 // The model's tree in one line: captions in display order, children in braces, "*" on the
 // selected nodes, "@" before the focused one, "+" after an open one.
 std::string outline(const ui::Tree& tree, const std::vector<std::unique_ptr<ui::TreeNode>>& nodes) {
@@ -427,6 +440,9 @@ void Checker::checkControl(ui::Control& c, std::vector<std::string>& out) {
   } else if (auto* tree = dynamic_cast<ui::Tree*>(&c)) {
     checkTree(*tree, h, out);
     checkPainted(c, h, out);
+    if (wholeOnTop(h))
+      for (const std::string& fault : drawnRowFaults(h, *tree))
+        out.push_back(nameOf(*tree) + ": drawn " + fault);
   } else if (const auto* track = as<ui::TrackBar>(c)) {
     differ("position", std::to_string(SendMessageW(h, TBM_GETPOS, 0, 0)),
            std::to_string(track->position()));

@@ -2,7 +2,8 @@
 // every shown form: text, items (a combo box's too), selection (a tree's as it draws it),
 // check, enabled, visible, the scrolled position, the caption editor, the keyboard focus, the
 // hover labels, and what is drawn: the graphic controls (labels with their captions and font
-// colours), the trees' captions on the screen as the windows paint them from the model now,
+// colours), the trees' captions on the screen as the windows paint them from the model now
+// and, where a tree shows whole, its rows on the screen against the nodes the model shows,
 // and the names of the lists' and combo boxes' items with the letters they hold.
 #pragma once
 
