@@ -138,6 +138,8 @@ class PlaylistPairTest : public test::ProgramTest {
     const Folder left = snapshot();
     if (!::test::namesHoldWholeFiles(state, left, before, kC, 1252))
       faults.push_back(what + "a name holds no whole file of either pair after the save");
+    if (!killed && !::test::namesHoldOnePair(state, left, before, kC, 1252))
+      faults.push_back(what + "the names hold no one pair after the save");
 
     sim_->releaseAllFiles();  // the holder lets go, wherever a rename took its file
     restart();

@@ -505,8 +505,12 @@ class UserTrackPair : public UserTrackFilesOnDisk {
     const Folder left = snapshot();
     if (!::test::namesHoldWholeFiles(state, left, before, kC, 1252))
       faults.push_back(what + "a name holds no whole file of either pair after the save");
+    if (!killed && !::test::namesHoldOnePair(state, left, before, kC, 1252))
+      faults.push_back(what + "the names hold no one pair after the save");
 
     const std::optional<Tracks> whileHeld = quarnel::loadUserTracks(kPaths);
+    if (!::test::namesHoldOnePair(left, snapshot(), before, kC, 1252))
+      faults.push_back(what + "the names hold no one pair after the load with the holder there");
     sim_->releaseAllFiles();
     const std::optional<Tracks> loaded = quarnel::loadUserTracks(kPaths);
     const PairCell c{what, before, kC, killed, ok, lastError, {kPaths, kIndex}, whileHeld, loaded,
@@ -577,18 +581,7 @@ TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
   EXPECT_EQ(::test::faultReport(faults), "");
 }
 
-// A marker as a save writes it: the path file's name, then the length and the FNV-1a
-// checksum (64 bits, in hexadecimal) of the new path file and of the new index, a line each.
-std::string markerFor(const std::string& name, const std::string& paths, const std::string& index) {
-  const auto line = [](const std::string& bytes) {
-    std::uint64_t sum = 0xCBF29CE484222325ull;
-    for (unsigned char b : bytes) sum = (sum ^ b) * 0x100000001B3ull;
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(sum));
-    return std::to_string(bytes.size()) + " " + hex + "\n";
-  };
-  return name + "\n" + line(paths) + line(index);
-}
+using ::test::markerFor;
 
 // Beside the old pair under its names and the new files written, only a whole marker of this
 // path file that gives both new files commits them; anything else (cut short, an earlier
@@ -715,6 +708,90 @@ TEST_F(UserTrackPair, AnotherPathFilesMarkerIsItsOwnBusiness) {
     after["other.dat"] = b.paths;
     EXPECT_EQ(snapshot(), after);
     EXPECT_EQ(quarnel::loadUserTracks(kPaths), held ? kA : kC);
+  }
+}
+
+// What another path file's save left in the folder (the build before's, its marker naming it
+// as it is or in capitals, or this build's, done but for its marker) is settled by whichever
+// opens the folder first: the program's start, a load or a save of this path file. Its
+// committed change is carried through, so that the other path file then opens as the list it
+// saved (a change not committed, as the list it held), and a marker that commits nothing more
+// keeps no save from going.
+TEST_F(UserTrackPair, AnotherPathFilesChangeIsSettledByWhicheverOpensTheFolderFirst) {
+  const auto a = encodeUserTracks(kA, 1252);
+  const std::string folderName = "C:\\User Files\\";
+  std::vector<std::string> faults;
+  for (const ::test::OtherFileState& s : ::test::otherFileStates(1252, true)) {
+    const Tracks& otherList = s.committed ? kB : kA;
+    const auto other = encodeUserTracks(otherList, 1252);
+    const struct {
+      const char* what;
+      std::function<bool()> opens;  // whether it went
+    } entries[] = {
+        {"the start's settle", [&] { return !quarnel::settleUserTracks(kPaths); }},
+        {"a load", [&] { return (void)quarnel::loadUserTracks(kPaths), true; }},
+        {"a save", [&] { return saved(kC); }},
+    };
+    for (const auto& entry : entries) {
+      const std::string what = s.what + ", " + entry.what + ": ";
+      restore(s.folder);
+      lastError.clear();
+      if (!entry.opens()) faults.push_back(what + "refused, told \"" + lastError + "\"");
+      const bool save = std::string(entry.what) == "a save";
+      if (save) {
+        const Folder after = snapshot();
+        const auto kept = after.find(s.other), old = after.find(s.other + ".old~");
+        const std::string otherBytes = kept != after.end()  ? kept->second
+                                       : old != after.end() ? old->second
+                                                            : "<none>";
+        if (otherBytes != other.paths)
+          faults.push_back(what + "the other path file holds another list");
+        if (quarnel::loadUserTracks(kPaths) != kC)
+          faults.push_back(what + "the saved pair loads as another list");
+        continue;
+      }
+      const std::optional<Tracks> loaded = quarnel::loadUserTracks(folderName + s.other);
+      if (loaded != otherList)
+        faults.push_back(what + "the other path file then opens as " + show(loaded));
+      const Folder expected = {{"sa-ufiles.dat", a.paths},
+                               {s.other, other.paths},
+                               {"sa-utrax.dat", other.index}};
+      if (snapshot() != expected) faults.push_back(what + "the folder then holds other files");
+    }
+  }
+  EXPECT_EQ(::test::faultReport(faults), "");
+}
+
+// A marker naming one of Windows' devices, which are in every folder, names no file of it:
+// it commits nothing, goes, and keeps no save from going.
+TEST_F(UserTrackPair, AMarkerNamingADeviceCommitsNothing) {
+  const auto c = encodeUserTracks(kC, 1252);
+  for (const std::string device : {"NUL", "nul", "CON", "nul.txt", "NUL.dat", "Con .txt", "COM1",
+                                   "com9.log", "PRN", "AUX", "LPT1", "lpt3.x", "CONIN$",
+                                   "CONOUT$", "COM\xC2\xB9"}) {
+    SCOPED_TRACE(device);
+    Folder state = pairOf(kA);
+    state[device] = c.paths;  // what a device read may give
+    state["sa-utrax.dat.new~"] = c.index;
+    state["sa-utrax.dat.commit~"] = markerFor(device, c.paths, c.index);
+    restore(state);
+    lastError.clear();
+    EXPECT_TRUE(saved(kD)) << lastError;
+    Folder expected = pairOf(kD);
+    expected[device] = c.paths;
+    EXPECT_EQ(snapshot(), expected);
+  }
+  // Names that only begin like one are files.
+  for (const std::string name : {"CONSOLE.dat", "nul_list.dat", "COM10", "LPT", "AUX1.dat"}) {
+    SCOPED_TRACE(name);
+    Folder state = pairOf(kA);
+    state[name] = encodeUserTracks(kB, 1252).paths;
+    state["sa-utrax.dat.new~"] = c.index;
+    state["sa-utrax.dat.commit~"] = markerFor(name, state[name], c.index);
+    restore(state);
+    EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);  // the other file's change stands
+    EXPECT_EQ(snapshot(), state);
+    EXPECT_FALSE(saved(kD));
   }
 }
 
