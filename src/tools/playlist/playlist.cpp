@@ -290,10 +290,9 @@ void Tplayfrm::FormCreate(ui::Component&) {
   // The panel, created before this window, holds its language routine.
   if (PanelLanguage* panel = panelLanguage()) panel->ChangePlayLang(curLang);
   if (quarnel::stayOnTop) setStayOnTop(true);
-  // The game reads the pair of its own folder when it starts: a save of it that a kill
-  // stopped is finished or undone now, before the game can read a mixed pair.
-  (void)settleUserTracks(GetMyDocDir() + "sa-ufiles.dat");
 }
+
+void Tplayfrm::SettleGameFolder() { (void)settleUserTracks(GetMyDocDir() + "sa-ufiles.dat"); }
 
 void Tplayfrm::FormDestroy(ui::Component&) {
   if (!settingsWritable()) return;
