@@ -88,16 +88,17 @@ class PlaylistPairTest : public test::ProgramTest {
   }
   // The Open button, the dialog answered with the path file; the list it shows then, nothing
   // when the window kept the list it had.
-  std::optional<Tracks> open() {
+  std::optional<Tracks> open(const std::string& file) {
     playfrm->datList.setItems({"<before the open>"});
     playModified = false;
-    sim_->queueAnswer({plat::MsgResult::Ok, paths_});
+    sim_->queueAnswer({plat::MsgResult::Ok, file});
     log();
     playfrm->get<ui::SpeedButton>("openbtn").userClick();
     const Tracks shown = playfrm->datList.items();
     if (shown == Tracks{"<before the open>"}) return std::nullopt;
     return shown;
   }
+  std::optional<Tracks> open() { return open(paths_); }
   static std::string unableToWrite(const std::string& file) {
     return "msgbox \"Quarnel\" " + sim::quoted("Unable to write to " + file + ".") + " -> ok";
   }
@@ -250,6 +251,71 @@ TEST_F(PlaylistPairTest, TheGameStartedWithTheProgramReadsAWholePair) {
   }
   sim_->onRun = nullptr;
   EXPECT_EQ(::test::faultReport(faults), "");
+}
+
+// What another path file's save left in the game's folder (the build before's, its marker
+// naming it as it is or in capitals, or this build's, done but for its marker) is settled by
+// the program's start, the Open of this path file and its Save alike: the other path file
+// then opens as the list its committed change saved, or as the one it held, and the Save
+// goes.
+TEST_F(PlaylistPairTest, AnotherPathFilesChangeIsSettledByTheStartTheOpenAndTheSave) {
+  const auto a = encodeUserTracks(kA, 1252);
+  std::vector<std::string> faults;
+  for (const ::test::OtherFileState& s : ::test::otherFileStates(1252, true)) {
+    const Tracks& otherList = s.committed ? kB : kA;
+    const auto other = encodeUserTracks(otherList, 1252);
+    for (const char* entry : {"the start", "the Open", "the Save"}) {
+      const std::string what = s.what + ", " + entry + ": ";
+      restore(s.folder);
+      const std::string name = entry;
+      if (name == "the start") restart();
+      if (name == "the Open") open();
+      if (name == "the Save") {
+        const std::string told = save(kC);
+        if (!told.empty()) faults.push_back(what + "refused: " + told);
+        Folder after = snapshot();
+        const bool otherKept = after.count(s.other) ? after[s.other] == other.paths
+                                                    : after[s.other + ".old~"] == other.paths;
+        if (!otherKept) faults.push_back(what + "the other path file holds another list");
+        if (gameReads() != kC) faults.push_back(what + "the game reads " + show(gameReads()));
+        continue;
+      }
+      const std::optional<Tracks> loaded = open(folder_ + s.other);
+      if (loaded != otherList)
+        faults.push_back(what + "the other path file then opens as " + show(loaded));
+      const Folder expected = {
+          {"sa-ufiles.dat", a.paths}, {s.other, other.paths}, {"sa-utrax.dat", other.index}};
+      if (snapshot() != expected) faults.push_back(what + "the folder then holds other files");
+    }
+  }
+  EXPECT_EQ(::test::faultReport(faults), "");
+}
+
+// Where the build before set a path file aside in a folder the program's start does not
+// settle, the player opens it by its name all the same: the Open dialog takes the name once
+// its pair is settled, and the window shows the list the pair then holds. A name with no pair
+// is refused as before.
+TEST_F(PlaylistPairTest, APathFileTheBuildBeforeSetAsideOpensByItsName) {
+  const std::string lists = "C:\\Lists\\";
+  ASSERT_TRUE(plat::files().createDirectory("C:\\Lists"));
+  const std::filesystem::path host = sim_->hostPath("C:\\Lists");
+  const std::vector<Folder> states =
+      ::test::buildBeforeSave(pairOf(kA), "sa-ufiles.dat", "sa-ufiles.dat", 1252);
+  int setAside = 0;
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    if (states[i].count("sa-ufiles.dat")) continue;
+    ++setAside;
+    SCOPED_TRACE("after step " + std::to_string(i + 1));
+    ::test::putHostFolderFiles(host, states[i]);
+    const Tracks& list = i >= ::test::kBuildBeforeCommits ? kB : kA;
+    EXPECT_EQ(open(lists + "sa-ufiles.dat"), list);
+    EXPECT_EQ(::test::hostFolderFiles(host), pairOf(list));
+  }
+  EXPECT_GT(setAside, 1);
+  ::test::putHostFolderFiles(host, pairOf(kA));
+  EXPECT_EQ(open(lists + "none.dat"), std::nullopt);
+  EXPECT_EQ(log(), (std::vector<std::string>{"open-dialog -> cancel (no such file: " +
+                                             sim::quoted(lists + "none.dat") + ")"}));
 }
 
 }  // namespace
