@@ -330,27 +330,45 @@ TEST_F(UserTrackFilesOnDisk, SaveWritesBothFilesAndLoadReadsThemBack) {
 TEST_F(UserTrackFilesOnDisk, FailedSaveKeepsBothOldFiles) {
   ASSERT_TRUE(saved(kOld));
   const std::string oldPaths = read(kPaths), oldIndex = read(kIndex);
+  // A folder where the index stands, made and taken away on the host's side.
+  const std::filesystem::path indexHost = sim_->hostPath(kIndex);
+  const auto folderForIndex = [&] {
+    std::filesystem::remove(indexHost);
+    std::filesystem::create_directory(indexHost);
+  };
+  const auto indexBack = [&] {
+    std::filesystem::remove(indexHost);
+    std::ofstream(indexHost, std::ios::binary) << oldIndex;
+  };
   const struct {
     const char* what;
     std::function<void()> fault, mend;
     std::string file;
+    bool writesNothing = false;  // told before the save writes anything
   } cases[] = {
       {"path file held by another program",
        [&] { sim_->holdFile(kPaths, true); }, [&] { sim_->releaseFile(kPaths); }, kPaths},
       {"index held by another program",
        [&] { sim_->holdFile(kIndex, false); }, [&] { sim_->releaseFile(kIndex); }, kIndex},
       {"read-only path file",
-       [&] { sim_->setReadOnly(kPaths, true); }, [&] { sim_->setReadOnly(kPaths, false); }, kPaths},
+       [&] { sim_->setReadOnly(kPaths, true); }, [&] { sim_->setReadOnly(kPaths, false); }, kPaths,
+       true},
       {"read-only index",
-       [&] { sim_->setReadOnly(kIndex, true); }, [&] { sim_->setReadOnly(kIndex, false); }, kIndex},
+       [&] { sim_->setReadOnly(kIndex, true); }, [&] { sim_->setReadOnly(kIndex, false); }, kIndex,
+       true},
+      {"a folder in the index's place", folderForIndex, indexBack, kIndex, true},
       {"a full disk", [&] { sim_->setDiskFree(10); }, [&] { sim_->setDiskFree(std::nullopt); },
        kPaths},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     c.fault();
+    sim_->takeLog();
     EXPECT_FALSE(saved(kNew));
     EXPECT_EQ(lastError, "Unable to write to " + c.file);
+    if (c.writesNothing) {
+      EXPECT_EQ(sim_->takeLog(), std::vector<std::string>{});
+    }
     c.mend();
     EXPECT_EQ(read(kPaths), oldPaths);
     EXPECT_EQ(read(kIndex), oldIndex);
@@ -485,18 +503,19 @@ class UserTrackPair : public UserTrackFilesOnDisk {
   }
 
   // One cell: a save of C from `state`, in which a load finds `before`, while the file
-  // `held` of the folder is held with `share` (when it is there) and the program killed
+  // `held` of the folder is held with `share` or read-only (when it is there) and the program
+  // killed
   // before step `killStep` (none: never). When it stops each name holds a whole file; the
   // next load, with the holder there and after it let go, finds `before` or C, and that
   // alone in the folder; a save that was not killed says which (saved: C, refused:
   // `before`, told with a file of the pair). The next save, from what the cell's save left,
   // writes its own pair whole. Whether the save was killed.
   bool cell(const Folder& state, const Tracks& before, const std::string& held, Share share,
-            std::optional<int> killStep, std::vector<std::string>& faults,
+            bool readOnly, std::optional<int> killStep, std::vector<std::string>& faults,
             const std::string& what) {
     restore(state);
     const std::string heldPath = "C:\\User Files\\" + held;
-    if (!held.empty()) sim_->holdFile(heldPath, share);
+    if (!held.empty()) hold(heldPath, share, readOnly);
     sim_->killAfter(killStep);
     lastError.clear();
     const bool ok = saved(kC);
@@ -511,7 +530,7 @@ class UserTrackPair : public UserTrackFilesOnDisk {
     const std::optional<Tracks> whileHeld = quarnel::loadUserTracks(kPaths);
     if (!::test::namesHoldOnePair(left, snapshot(), before, kC, 1252))
       faults.push_back(what + "the names hold no one pair after the load with the holder there");
-    sim_->releaseAllFiles();
+    letGo(heldPath);
     const std::optional<Tracks> loaded = quarnel::loadUserTracks(kPaths);
     const PairCell c{what, before, kC, killed, ok, lastError, {kPaths, kIndex}, whileHeld, loaded,
                      snapshot() == pairOf(loaded.value_or(Tracks{}))};
@@ -523,6 +542,18 @@ class UserTrackPair : public UserTrackFilesOnDisk {
     return killed;
   }
 
+  // Another program holds the file with `share`, or it is read-only; then neither.
+  void hold(const std::string& path, Share share, bool readOnly) {
+    if (readOnly) sim_->setReadOnly(path, true);
+    else sim_->holdFile(path, share);
+  }
+  // The attribute goes with a file that moves: whatever holds it now is made writable.
+  void letGo(const std::string& path) {
+    sim_->releaseAllFiles();
+    sim_->setReadOnly(path, false);
+    for (const auto& [name, bytes] : snapshot()) sim_->setReadOnly("C:\\User Files\\" + name, false);
+  }
+
   const Tracks& kA = ::test::kPairA;
   const Tracks& kB = ::test::kPairB;
   const Tracks& kC = ::test::kPairC;
@@ -532,8 +563,8 @@ class UserTrackPair : public UserTrackFilesOnDisk {
 // A save of the pair over a whole pair, killed before each of its steps, and over each state
 // an earlier save (of this build or the one before) left when killed, while another program
 // holds any file of the folder (either name, the marker, every leftover) in each way it may
-// share it, or nobody does: every cell ends with the old pair or the new one, and a save that
-// could not settle the pair first does not start.
+// share it, or the file is read-only, or neither: every cell ends with the old pair or the new
+// one, and a save that could not settle the pair first does not start.
 TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
   const std::vector<Folder> earlier = earlierStates();
   ASSERT_GT(earlier.size(), 10u);
@@ -547,19 +578,22 @@ TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
       std::string file;
       Share share;
       std::string what;
+      bool readOnly = false;
     };
     std::vector<Holder> holders = {{"", Share::none, "no holder"}};
-    for (const auto& [name, bytes] : earlier[e])
+    for (const auto& [name, bytes] : earlier[e]) {
       for (const auto& [share, how] : {std::pair{Share::none, " held"},
                                        {Share::readWrite, " held, sharing writes"},
                                        {Share::readDelete, " held, sharing deletion"}})
         holders.push_back({name, share, name + how});
+      holders.push_back({name, Share::none, name + " read-only", true});
+    }
     for (const Holder& h : holders) {
       if (!h.file.empty() && h.file != "sa-ufiles.dat" && h.file != "sa-utrax.dat") {
         restore(earlier[e]);
-        sim_->holdFile("C:\\User Files\\" + h.file, h.share);
+        hold("C:\\User Files\\" + h.file, h.share, h.readOnly);
         if (quarnel::settleUserTracks(kPaths)) ++stopped;
-        sim_->releaseAllFiles();
+        letGo("C:\\User Files\\" + h.file);
       }
       // Every kill over the whole pair, and with nobody holding anything over every state;
       // the whole save else.
@@ -567,7 +601,7 @@ TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
         ++cells;
         const std::optional<int> kill =
             e == 0 || h.file.empty() ? std::optional<int>(step) : std::nullopt;
-        if (!cell(earlier[e], *before, h.file, h.share, kill, faults,
+        if (!cell(earlier[e], *before, h.file, h.share, h.readOnly, kill, faults,
                   state + ", " + h.what +
                       (kill ? ", killed before step " + std::to_string(step + 1) : "") + ": "))
           break;
@@ -830,6 +864,10 @@ TEST_F(UserTrackPair, ASaveThatDidNotCommitOrCompleteIsNotDone) {
       if (path == unreadable) return std::nullopt;
       return FilesDecorator::readFile(path);
     }
+    std::optional<std::string> readFileExclusive(const std::string& path) override {
+      if (path == unreadable) return std::nullopt;
+      return FilesDecorator::readFileExclusive(path);
+    }
     bool writeFile(const std::string& path, std::string_view data) override {
       const bool wrote = FilesDecorator::writeFile(path, data);
       if (changedAfterTheCommit && path == kIndex + ".commit~")
@@ -845,6 +883,9 @@ TEST_F(UserTrackPair, ASaveThatDidNotCommitOrCompleteIsNotDone) {
     const Tracks& thenLoaded;
   } cases[] = {
       {"the marker does not read back", "", kIndex + ".commit~", false, kIndex, kA},
+      // A program that opens each new file as it comes (a scanner) keeps it from being read.
+      {"the new path file does not read back", "", kPaths + ".new~", false, kPaths, kA},
+      {"the new index does not read back", "", kIndex + ".new~", false, kIndex, kA},
       {"a new file changed after the commit", "", "", true, kPaths, kA},
       {"the path file does not take its name", kPaths, "", false, kPaths, kC},
       {"the index does not take its name", kIndex, "", false, kIndex, kC},
@@ -866,6 +907,35 @@ TEST_F(UserTrackPair, ASaveThatDidNotCommitOrCompleteIsNotDone) {
     EXPECT_EQ(lastError, "Unable to write to " + c.told);
     EXPECT_EQ(quarnel::loadUserTracks(kPaths), c.thenLoaded);
     EXPECT_EQ(snapshot(), pairOf(c.thenLoaded));
+  }
+}
+
+// What stands beside a whole pair and cannot go (another program keeps it open, even sharing
+// its deletion, which keeps the name till it lets go) keeps a save from starting: the save
+// says so before it writes anything, and the old pair stays. Once let go, the save goes.
+TEST_F(UserTrackPair, ALeftoverThatCannotGoStopsTheSaveBeforeItWrites) {
+  for (const char* left : {"sa-ufiles.dat.new~", "sa-utrax.dat.new~", "sa-ufiles.dat.old~",
+                           "sa-utrax.dat.old~", "sa-utrax.dat.commit~"}) {
+    for (const Share share : {Share::none, Share::readWrite, Share::readDelete}) {
+      SCOPED_TRACE(std::string(left) + " held, share " + std::to_string(static_cast<int>(share)));
+      Folder state = pairOf(kA);
+      state[left] = "left";
+      restore(state);
+      sim_->holdFile("C:\\User Files\\" + std::string(left), share);
+      EXPECT_NE(quarnel::settleUserTracks(kPaths), std::nullopt);
+      sim_->takeLog();
+      lastError.clear();
+      EXPECT_FALSE(saved(kC));
+      EXPECT_TRUE(lastError == "Unable to write to " + kPaths ||
+                  lastError == "Unable to write to " + kIndex)
+          << lastError;
+      for (const std::string& call : sim_->takeLog())
+        EXPECT_NE(call.rfind("file-write", 0), 0u) << call;
+      EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
+      sim_->releaseAllFiles();
+      EXPECT_TRUE(saved(kC));
+      EXPECT_EQ(snapshot(), pairOf(kC));
+    }
   }
 }
 

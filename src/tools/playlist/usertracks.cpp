@@ -235,6 +235,11 @@ bool fileOfTheFolder(std::string_view name) {
   });
 }
 
+// A path file a marker may name: a file of its folder, the index itself none.
+bool pathFileOfTheFolder(std::string_view name) {
+  return fileOfTheFolder(name) && !ui::equalsNoCase(name, kIndexName);
+}
+
 std::optional<Committed> committedOf(std::string_view line) {
   const std::size_t blank = line.find(' ');
   if (blank == std::string_view::npos || line.size() - blank - 1 != 16) return std::nullopt;
@@ -260,7 +265,7 @@ std::optional<Commit> commitOf(std::string_view text) {
     lines.push_back(text.substr(0, end));
     text.remove_prefix(end + 1);
   }
-  if (lines.size() != 3 || !fileOfTheFolder(lines[0])) return std::nullopt;
+  if (lines.size() != 3 || !pathFileOfTheFolder(lines[0])) return std::nullopt;
   const std::optional<Committed> paths = committedOf(lines[1]), index = committedOf(lines[2]);
   if (!paths || !index) return std::nullopt;
   return Commit{std::string(lines[0]), *paths, *index};
@@ -327,7 +332,7 @@ struct Settled {
 std::optional<std::string> earlierBuildMarker(std::string_view text) {
   if (text.empty() || text.back() != '\n') return std::nullopt;
   text.remove_suffix(1);
-  if (!fileOfTheFolder(text)) return std::nullopt;
+  if (!pathFileOfTheFolder(text)) return std::nullopt;
   return std::string(text);
 }
 
