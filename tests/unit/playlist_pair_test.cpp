@@ -218,38 +218,43 @@ TEST_F(PlaylistPairTest, EveryCellEndsWithTheOldPairOrTheNewUnderBothNames) {
   EXPECT_EQ(::test::faultReport(faults), "");
 }
 
-// The game the program starts with it (startgta) reads the pair of its own folder as it
-// starts: whatever a killed save of this build or of the one before left there is settled
-// before, so that the game reads the old list or the new one whole, the one the folder then
-// holds alone.
+// The game the program starts with it (startgta, or Shift held at the start) reads the pair of
+// its own folder as it starts: whatever a killed save of this build or of the one before left
+// there is settled before, so that the game reads the old list or the new one whole, the one
+// the folder then holds alone.
 TEST_F(PlaylistPairTest, TheGameStartedWithTheProgramReadsAWholePair) {
   const std::vector<Folder> earlier = earlierStates();
   ASSERT_TRUE(plat::files().createDirectory("C:\\Games"));
   ASSERT_TRUE(plat::files().createDirectory("C:\\Games\\GTA"));
   ASSERT_TRUE(plat::files().writeFile("C:\\Games\\GTA\\gta_sa.exe", "MZ"));
   const std::string settings = plat::files().programDirectory() + "Quarnel_Settings.ini";
-  sim_->setArgs({"startgta"});
   std::vector<std::optional<Tracks>> gameRead;
   sim_->onRun = [&](const std::string& file) {
     if (file == "C:\\Games\\GTA\\gta_sa.exe") gameRead.push_back(gameReads());
   };
   std::vector<std::string> faults;
-  for (std::size_t e = 0; e < earlier.size(); ++e) {
-    const std::string what = "earlier state " + std::to_string(e) + ": ";
-    restore(earlier[e]);
-    ASSERT_TRUE(plat::files().writeFile(settings, "[Main]\r\nGTADir=C:\\Games\\GTA\r\n"));
-    gameRead.clear();
-    restart(true);
-    if (gameRead.size() != 1) {
-      faults.push_back(what + "the game started " + std::to_string(gameRead.size()) + " times");
-      continue;
+  for (const bool shift : {false, true}) {
+    for (std::size_t e = 0; e < earlier.size(); ++e) {
+      const std::string what = std::string(shift ? "Shift held, " : "startgta, ") +
+                               "earlier state " + std::to_string(e) + ": ";
+      restore(earlier[e]);
+      ASSERT_TRUE(plat::files().writeFile(settings, "[Main]\r\nGTADir=C:\\Games\\GTA\r\n"));
+      sim_->setArgs(shift ? std::vector<std::string>{} : std::vector<std::string>{"startgta"});
+      sim_->setKey(42, shift);  // the left Shift
+      gameRead.clear();
+      restart(true);
+      if (gameRead.size() != 1) {
+        faults.push_back(what + "the game started " + std::to_string(gameRead.size()) + " times");
+        continue;
+      }
+      if (!(gameRead[0] == kA || gameRead[0] == kB))
+        faults.push_back(what + "the game reads " + show(gameRead[0]));
+      if (snapshot() != pairOf(gameRead[0].value_or(Tracks{"<none>"})))
+        faults.push_back(what + "the folder then holds more or other files than the game read");
     }
-    if (!(gameRead[0] == kA || gameRead[0] == kB))
-      faults.push_back(what + "the game reads " + show(gameRead[0]));
-    if (snapshot() != pairOf(gameRead[0].value_or(Tracks{"<none>"})))
-      faults.push_back(what + "the folder then holds more or other files than the game read");
   }
   sim_->onRun = nullptr;
+  sim_->setKey(42, false);
   EXPECT_EQ(::test::faultReport(faults), "");
 }
 

@@ -747,10 +747,10 @@ TEST_F(UserTrackPair, AnotherPathFilesMarkerIsItsOwnBusiness) {
 
 // What another path file's save left in the folder (the build before's, its marker naming it
 // as it is or in capitals, or this build's, done but for its marker) is settled by whichever
-// opens the folder first: the program's start, a load or a save of this path file. Its
-// committed change is carried through, so that the other path file then opens as the list it
-// saved (a change not committed, as the list it held), and a marker that commits nothing more
-// keeps no save from going.
+// opens the folder first: the program's start, a load or a save of this path file, also one
+// after a load that was killed on the way. Its committed change is carried through, so that
+// the other path file then opens as the list it saved (a change not committed, as the list it
+// held), and a marker that commits nothing more keeps no save from going.
 TEST_F(UserTrackPair, AnotherPathFilesChangeIsSettledByWhicheverOpensTheFolderFirst) {
   const auto a = encodeUserTracks(kA, 1252);
   const std::string folderName = "C:\\User Files\\";
@@ -766,12 +766,28 @@ TEST_F(UserTrackPair, AnotherPathFilesChangeIsSettledByWhicheverOpensTheFolderFi
         {"a load", [&] { return (void)quarnel::loadUserTracks(kPaths), true; }},
         {"a save", [&] { return saved(kC); }},
     };
-    for (const auto& entry : entries) {
-      const std::string what = s.what + ", " + entry.what + ": ";
+    std::vector<std::pair<std::string, std::function<bool()>>> runs;
+    for (const auto& entry : entries) runs.push_back({entry.what, entry.opens});
+    for (int step = 0;; ++step) {
+      restore(s.folder);
+      sim_->killAfter(step);
+      (void)quarnel::loadUserTracks(kPaths);
+      const bool killed = sim_->killed();
+      sim_->killAfter(std::nullopt);
+      if (!killed) break;
+      const Folder left = snapshot();
+      runs.push_back({"a load killed before step " + std::to_string(step + 1) + ", then a load",
+                      [this, left] {
+                        restore(left);
+                        return (void)quarnel::loadUserTracks(kPaths), true;
+                      }});
+    }
+    for (const auto& [entryWhat, opens] : runs) {
+      const std::string what = s.what + ", " + entryWhat + ": ";
       restore(s.folder);
       lastError.clear();
-      if (!entry.opens()) faults.push_back(what + "refused, told \"" + lastError + "\"");
-      const bool save = std::string(entry.what) == "a save";
+      if (!opens()) faults.push_back(what + "refused, told \"" + lastError + "\"");
+      const bool save = entryWhat == "a save";
       if (save) {
         const Folder after = snapshot();
         const auto kept = after.find(s.other), old = after.find(s.other + ".old~");
@@ -784,12 +800,15 @@ TEST_F(UserTrackPair, AnotherPathFilesChangeIsSettledByWhicheverOpensTheFolderFi
           faults.push_back(what + "the saved pair loads as another list");
         continue;
       }
-      const std::optional<Tracks> loaded = quarnel::loadUserTracks(folderName + s.other);
-      if (loaded != otherList)
-        faults.push_back(what + "the other path file then opens as " + show(loaded));
       const Folder expected = {{"sa-ufiles.dat", a.paths},
                                {s.other, other.paths},
                                {"sa-utrax.dat", other.index}};
+      // A committed change is settled whole, nothing of it left for the other path file.
+      if (s.committed && snapshot() != expected)
+        faults.push_back(what + "the folder holds more than the change carried through");
+      const std::optional<Tracks> loaded = quarnel::loadUserTracks(folderName + s.other);
+      if (loaded != otherList)
+        faults.push_back(what + "the other path file then opens as " + show(loaded));
       if (snapshot() != expected) faults.push_back(what + "the folder then holds other files");
     }
   }

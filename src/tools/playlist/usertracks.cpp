@@ -426,19 +426,21 @@ Settled settle(plat::Files& files, const std::string& pathFile) {
               settleEarlierBuild(files, pair, earlierCommit))
         return leave(Settled::stuck, *stopped);
     }
+    // Another path file's change carried through: what it left beside that file goes while
+    // the marker still names it, so that a stop on the way leaves nothing of it unknown.
+    if (earlierOther)
+      for (const std::string* left : {&earlierOther->paths.fresh, &earlierOther->paths.old})
+        if (!gone(files, *left)) return leave(Settled::whole, pair.index.name);
     // Whatever the marker said is done now, or it said nothing.
     if (!gone(files, pair.marker)) return leave(Settled::whole, pair.index.name);
   } else if (const std::optional<std::string> stopped = settleEarlierBuild(files, pair, nullptr)) {
     return leave(Settled::stuck, *stopped);
   }
   // What stands beside the pair now is nobody's: new files uncommitted, old ones an earlier
-  // build set aside, writes cut short; of another path file, what its earlier change left.
+  // build set aside, writes cut short.
   for (const PairFile* f : {&pair.paths, &pair.index})
     for (const std::string* left : {&f->fresh, &f->old})
       if (!gone(files, *left)) return leave(Settled::whole, f->name);
-  if (earlierOther)
-    for (const std::string* left : {&earlierOther->paths.fresh, &earlierOther->paths.old})
-      if (!gone(files, *left)) return leave(Settled::whole, pair.index.name);
   for (const std::string& name :
        {pair.paths.name, pair.paths.fresh, pair.index.name, pair.index.fresh, pair.marker})
     gone(files, name + std::string(kTempSuffix));
