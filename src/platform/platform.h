@@ -226,9 +226,14 @@ class Dialogs {
   virtual MsgResult messageBox(WindowId owner, const std::string& text, const std::string& caption,
                                MsgIcon icon, MsgButtons buttons) = 0;
   virtual void beep() = 0;
-  // File and folder pickers: the chosen path, or nothing when cancelled.
+  // What a file's owner does with the name the player chose in the Open dialog before the
+  // dialog checks that the file exists (a file a stopped save set aside is put back).
+  using BeforeCheck = std::function<void(const std::string& file)>;
+  // File and folder pickers: the chosen path, or nothing when cancelled. The Open dialog takes
+  // only a file that exists, once `beforeCheck` (when given) had the name.
   virtual std::optional<std::string> openFileDialog(const std::string& filter,
-                                                    const std::string& initialDir) = 0;
+                                                    const std::string& initialDir,
+                                                    const BeforeCheck& beforeCheck = {}) = 0;
   virtual std::optional<std::string> saveFileDialog(const std::string& filter,
                                                     const std::string& initialDir,
                                                     const std::string& defaultExt) = 0;

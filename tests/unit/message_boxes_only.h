@@ -13,7 +13,8 @@
 class MessageBoxesOnly : public plat::Dialogs {
  public:
   void beep() override {}
-  std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
+  std::optional<std::string> openFileDialog(const std::string&, const std::string&,
+                                            const BeforeCheck&) override {
     return std::nullopt;
   }
   std::optional<std::string> saveFileDialog(const std::string&, const std::string&,

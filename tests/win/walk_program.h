@@ -73,7 +73,8 @@ class WalkSystem : public plat::win32::Win32System {
 class WalkDialogs : public plat::win32::Win32Dialogs {
  public:
   explicit WalkDialogs(Refused& refused) : refused_(refused) {}
-  std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
+  std::optional<std::string> openFileDialog(const std::string&, const std::string&,
+                                            const BeforeCheck&) override {
     return refuse("open file dialog"), std::nullopt;
   }
   std::optional<std::string> saveFileDialog(const std::string&, const std::string&,

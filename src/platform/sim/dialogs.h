@@ -34,7 +34,8 @@ class SimDialogs : public plat::Dialogs {
                              plat::MsgButtons buttons) override;
   void beep() override { events_.emit("beep"); }
   std::optional<std::string> openFileDialog(const std::string& filter,
-                                            const std::string& initialDir) override;
+                                            const std::string& initialDir,
+                                            const BeforeCheck& beforeCheck) override;
   std::optional<std::string> saveFileDialog(const std::string& filter,
                                             const std::string& initialDir,
                                             const std::string& defaultExt) override;
@@ -56,7 +57,8 @@ class SimDialogs : public plat::Dialogs {
   std::optional<std::string> pathAnswer(plat::MsgResult defaultResult, const char* kind);
   // The chosen files of an open dialog, each of which must exist: an answer naming one that
   // does not leaves the dialog open, and the player cancels it.
-  std::vector<std::string> existingFiles(plat::MsgResult defaultResult, bool several);
+  std::vector<std::string> existingFiles(plat::MsgResult defaultResult, bool several,
+                                         const BeforeCheck& beforeCheck = {});
 
   EventLog& events_;
   std::function<bool(const std::string&)> fileExists_;

@@ -110,7 +110,8 @@ class Win32Dialogs : public Dialogs {
                        MsgIcon icon, MsgButtons buttons) override;
   void beep() override;
   std::optional<std::string> openFileDialog(const std::string& filter,
-                                            const std::string& initialDir) override;
+                                            const std::string& initialDir,
+                                            const BeforeCheck& beforeCheck) override;
   std::optional<std::string> saveFileDialog(const std::string& filter,
                                             const std::string& initialDir,
                                             const std::string& defaultExt) override;
