@@ -74,7 +74,8 @@ class ChosenFile : public plat::win32::Win32Dialogs {
   ~ChosenFile() override { plat::current() = before_; }
   ChosenFile(const ChosenFile&) = delete;
   ChosenFile& operator=(const ChosenFile&) = delete;
-  std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
+  std::optional<std::string> openFileDialog(const std::string&, const std::string&,
+                                            const BeforeCheck&) override {
     asked = true;
     return path_;
   }
