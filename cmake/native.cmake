@@ -64,3 +64,21 @@ if(QUARNEL_FUZZ)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endif()
+
+# Compile-failure checks: each snippet of tests/nocompile compiles as it stands and fails with
+# its sneak (cmake/nocompile.cmake), with the warnings of the build, over the headers of the
+# layers it names.
+file(GLOB QUARNEL_NOCOMPILE_SNIPPETS CONFIGURE_DEPENDS tests/nocompile/*.cpp)
+set(QUARNEL_NOCOMPILE_INCLUDES)
+foreach(library quarnel_platform quarnel_ui quarnel_game quarnel_resources)
+  list(APPEND QUARNEL_NOCOMPILE_INCLUDES ${CMAKE_BINARY_DIR}/include/${library})
+endforeach()
+string(REPLACE ";" "|" QUARNEL_NOCOMPILE_INCLUDES "${QUARNEL_NOCOMPILE_INCLUDES}")
+foreach(snippet ${QUARNEL_NOCOMPILE_SNIPPETS})
+  get_filename_component(name ${snippet} NAME_WE)
+  add_test(NAME nocompile.${name}
+           COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER}
+                   "-DFLAGS=-Wall -Wextra -Wpedantic -Werror"
+                   "-DINCLUDES=${QUARNEL_NOCOMPILE_INCLUDES}" -DSNIPPET=${snippet}
+                   -P ${CMAKE_SOURCE_DIR}/cmake/nocompile.cmake)
+endforeach()

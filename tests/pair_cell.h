@@ -4,6 +4,8 @@
 // and the folder then holds that pair and nothing beside it.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -56,29 +58,92 @@ inline std::vector<Folder> earlierStates(const Folder& whole,
   return states;
 }
 
-// The folder after each step of the build before's save of B over a whole pair of A: its new
-// files written, the old ones set aside, its marker naming the path file, then the new ones
-// moved in and the rest removed.
-inline std::vector<Folder> earlierBuildStates(unsigned codePage) {
+// The folder after each step of the build before's save of B as the path file `name` over
+// `f`, where it and the index hold A: its new files written, the old ones set aside, its
+// marker naming the path file as the player typed it (`markerName`), then the new ones moved
+// in and the rest removed.
+inline std::vector<Folder> buildBeforeSave(Folder f, const std::string& name,
+                                           const std::string& markerName, unsigned codePage) {
   const auto a = quarnel::encodeUserTracks(kPairA, codePage);
   const auto b = quarnel::encodeUserTracks(kPairB, codePage);
-  Folder f = pairFolder(kPairA, codePage);
+  const std::string index = "sa-utrax.dat";
   std::vector<Folder> out;
   const std::function<void()> steps[] = {
-      [&] { f["sa-ufiles.dat.new~"] = b.paths; },
-      [&] { f["sa-utrax.dat.new~"] = b.index; },
-      [&] { f["sa-ufiles.dat.old~"] = a.paths, f.erase("sa-ufiles.dat"); },
-      [&] { f["sa-utrax.dat.old~"] = a.index, f.erase("sa-utrax.dat"); },
-      [&] { f["sa-utrax.dat.commit~"] = "sa-ufiles.dat\n"; },
-      [&] { f["sa-ufiles.dat"] = b.paths, f.erase("sa-ufiles.dat.new~"); },
-      [&] { f["sa-utrax.dat"] = b.index, f.erase("sa-utrax.dat.new~"); },
-      [&] { f.erase("sa-ufiles.dat.old~"); },
-      [&] { f.erase("sa-utrax.dat.old~"); },
+      [&] { f[name + ".new~"] = b.paths; },
+      [&] { f[index + ".new~"] = b.index; },
+      [&] { f[name + ".old~"] = a.paths, f.erase(name); },
+      [&] { f[index + ".old~"] = a.index, f.erase(index); },
+      [&] { f[index + ".commit~"] = markerName + "\n"; },
+      [&] { f[name] = b.paths, f.erase(name + ".new~"); },
+      [&] { f[index] = b.index, f.erase(index + ".new~"); },
+      [&] { f.erase(name + ".old~"); },
+      [&] { f.erase(index + ".old~"); },
   };
   for (const auto& step : steps) {
     step();
     out.push_back(f);
   }
+  return out;
+}
+// The step of the build before's save from which its marker commits the change.
+inline constexpr std::size_t kBuildBeforeCommits = 4;
+
+// The build before's save of B over a whole pair of A, its marker naming the path file as it
+// is and in capitals (as a Save dialog gives back what the player typed).
+inline std::vector<Folder> earlierBuildStates(unsigned codePage) {
+  std::vector<Folder> out;
+  for (const char* marker : {"sa-ufiles.dat", "SA-UFILES.DAT"})
+    for (const Folder& f :
+         buildBeforeSave(pairFolder(kPairA, codePage), "sa-ufiles.dat", marker, codePage))
+      out.push_back(f);
+  return out;
+}
+
+// A marker as a save of this build writes it: the path file's name, then the length and the
+// FNV-1a checksum (64 bits, in hexadecimal) of the new path file and of the new index.
+inline std::string markerFor(const std::string& name, const std::string& paths,
+                             const std::string& index) {
+  const auto line = [](const std::string& bytes) {
+    std::uint64_t sum = 0xCBF29CE484222325ull;
+    for (unsigned char b : bytes) sum = (sum ^ b) * 0x100000001B3ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(sum));
+    return std::to_string(bytes.size()) + " " + hex + "\n";
+  };
+  return name + "\n" + line(paths) + line(index);
+}
+
+// A state that a save of another path file of the folder left, whose index the pair shares:
+// the path file holds A, the other one held A too before its save of B.
+struct OtherFileState {
+  std::string what;
+  Folder folder;
+  std::string other;     // the other path file's name on the disk
+  bool committed = false;  // its change is committed: opened it reads B, else A
+};
+
+// Each step of the build before's save of the other path file, its marker naming it as it is
+// and in capitals (`filesAsTyped`: the files too, as the build before moved them on a disk
+// that does not alias case; else they keep their name), and this build's save of it done but
+// for its marker.
+inline std::vector<OtherFileState> otherFileStates(unsigned codePage, bool filesAsTyped) {
+  const auto a = quarnel::encodeUserTracks(kPairA, codePage);
+  const auto b = quarnel::encodeUserTracks(kPairB, codePage);
+  std::vector<OtherFileState> out;
+  for (const std::string marker : {"other.dat", "OTHER.DAT"}) {
+    const std::string other = filesAsTyped ? marker : "other.dat";
+    Folder start = pairFolder(kPairA, codePage);
+    start[other] = a.paths;
+    const std::vector<Folder> states = buildBeforeSave(start, other, marker, codePage);
+    for (std::size_t i = 0; i < states.size(); ++i)
+      out.push_back({"the build before's save of " + marker + " after step " +
+                         std::to_string(i + 1),
+                     states[i], other, i >= kBuildBeforeCommits});
+  }
+  Folder done = {{"sa-ufiles.dat", a.paths}, {"other.dat", b.paths}, {"sa-utrax.dat", b.index}};
+  done["sa-utrax.dat.commit~"] = markerFor("other.dat", b.paths, b.index);
+  out.push_back({"this build's save of other.dat done but for its marker", done, "other.dat",
+                 true});
   return out;
 }
 
@@ -96,6 +161,23 @@ inline bool namesHoldWholeFiles(const Folder& state, const Folder& left, const T
       return false;
   }
   return true;
+}
+
+// After a step that ran to its end (a save refused or done, a load), both names hold one pair
+// together: the old list's, the new one's, or the two files they held before the step. Never
+// a file of one beside a file of the other, which the game would read as one list.
+inline bool namesHoldOnePair(const Folder& before, const Folder& after, const Tracks& old,
+                             const Tracks& saved, unsigned codePage) {
+  const auto names = [](const Folder& f) {
+    const auto file = [&](const char* name) {
+      const auto it = f.find(name);
+      return it == f.end() ? std::optional<std::string>() : std::optional(it->second);
+    };
+    return std::pair{file("sa-ufiles.dat"), file("sa-utrax.dat")};
+  };
+  const auto now = names(after);
+  return now == names(before) || now == names(pairFolder(old, codePage)) ||
+         now == names(pairFolder(saved, codePage));
 }
 
 // The faults a table found, for its one assertion: how many, the first and the last.

@@ -74,18 +74,35 @@ bool chosen(RunningGame game) {
   return game == (gameAddrs.gameVersion ? RunningGame::v101 : RunningGame::v10);
 }
 
+// Whether the sites a game could not be read at have stayed the same ones, none of them read
+// in between, for long enough that they are no evidence for either version: a process still
+// loading reads at more sites from one access to the next.
+bool unreadStays(const GameId& id, const std::vector<Addr>& unreadAt) {
+  const std::uint64_t now = plat::system().tickCount();
+  const auto [seen, first] = gamesUnread.try_emplace(id, UnreadSince{unreadAt, now});
+  if (!first && seen->second.sites != unreadAt) seen->second = {unreadAt, now};
+  return now - seen->second.since >= kUnreadStaysMs;
+}
+
 // What the game behind `handle` runs: decided at the first access to a game process that
 // reads enough of its code, and kept for it; a game read too little to tell (just started, not
-// opened, reads that failed in part) is asked again the next time.
+// opened, reads that failed in part) is asked again the next time, until the sites it could
+// not be read at stay unread.
 RunningGame runningGame(plat::ProcessHandle handle, const GameId& id) {
   if (!handle) return RunningGame::unreadable;
   const auto known = gameVerdicts.find(id);
   if (known != gameVerdicts.end()) return known->second;
-  const RunningGame found = judgeRunningGame([&](Addr at, void* buffer, std::size_t size) {
+  const CodeReading reading = readCodeSites([&](Addr at, void* buffer, std::size_t size) {
     std::size_t done = 0;
     return plat::desktop().readMemory(handle, at, buffer, size, &done);
   });
-  if (found != RunningGame::unreadable) gameVerdicts[id] = found;
+  RunningGame found = judgeReading(reading, UnreadSites::mayLoad);
+  if (found == RunningGame::unreadable && unreadStays(id, reading.unreadAt))
+    found = judgeReading(reading, UnreadSites::stayUnread);
+  if (found != RunningGame::unreadable) {
+    gameVerdicts[id] = found;
+    gamesUnread.erase(id);
+  }
   return found;
 }
 

@@ -11,7 +11,8 @@
 // Everything passes one gate. First the game itself: which version a process runs is decided
 // once per game process, from the code sites the table knows (gameversion.h), at the first
 // access that reads enough of them to tell (a game read too little is refused quietly and
-// judged again at its next access); a game that is
+// judged again at its next access, until the sites it could not be read at have stayed the
+// same for kUnreadStaysMs: those then count for neither version); a game that is
 // not the chosen version, or no version the trainer knows, gets nothing at all from it, and
 // nothing is read from it either. Its player is told once per game process, through the
 // notice the main window shows after the action that met it. A game that could not be opened
@@ -47,6 +48,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "game/gameaddrs.h"
 #include "game/gamefield.h"
@@ -325,13 +327,20 @@ enum class RunningGame : std::uint8_t {
 };
 using GameVerdicts = std::map<GameId, RunningGame>;
 using GamesTold = std::set<GameId>;
+// The sites of a game not judged yet that could not be read, and since when the same ones.
+struct UnreadSince {
+  std::vector<Addr> sites;
+  std::uint64_t since = 0;
+};
+using GamesUnread = std::map<GameId, UnreadSince>;
 
 // Unit-level state of the game access.
-#define QUARNEL_GAMEACCESS_STATE(X)                                                       \
-  X(hidden, plat::WindowId, gameHwnd, 0) /* the window the last lookup found */           \
-  X(var, std::uint32_t, gamePid, 0)      /* its process id */                             \
-  X(hidden, GameVerdicts, gameVerdicts)  /* what each game process runs, once decided */  \
-  X(hidden, GamesTold, gamesTold)        /* the games whose player was told of a refusal */ \
+#define QUARNEL_GAMEACCESS_STATE(X)                                                          \
+  X(hidden, plat::WindowId, gameHwnd, 0) /* the window the last lookup found */              \
+  X(var, std::uint32_t, gamePid, 0)      /* its process id */                                \
+  X(hidden, GameVerdicts, gameVerdicts)  /* what each game process runs, once decided */     \
+  X(hidden, GamesTold, gamesTold)        /* the games whose player was told of a refusal */  \
+  X(hidden, GamesUnread, gamesUnread)    /* the games not judged yet, where they read not */ \
   X(var, std::uint32_t, wrongVersionToldPid, 0) /* the game last told to be the other version */
 QUARNEL_UNIT_STATE(GameAccessUnit, QUARNEL_GAMEACCESS_STATE);
 extern GameAccessUnit gameAccessUnit;

@@ -58,9 +58,9 @@ RunningGame verdict(const std::array<int, 2>& agreeing) {
 
 }  // namespace
 
-RunningGame judgeRunningGame(const RawRead& read) {
+CodeReading readCodeSites(const RawRead& read) {
   const std::array<GameAddrs, 2> sets{addrsForVersion(false), addrsForVersion(true)};
-  std::array<int, 2> agreeing{0, 0}, unread{0, 0};
+  CodeReading reading;
   for (const GameCode& site : gameCodeSites()) {
     for (const bool v101 : {false, true}) {
       const GameAddrs& set = sets[v101];
@@ -69,18 +69,28 @@ RunningGame judgeRunningGame(const RawRead& read) {
       if (!inCodeSection(set, at)) continue;
       const auto own = set.at(site.code);
       Bytes found(std::max<std::size_t>(own.size(), kBranchSize + 1));
-      if (!read(at, found.data(), found.size()))
-        ++unread[v101];
-      else if (agrees(v101, at, own, found))
-        ++agreeing[v101];
+      if (!read(at, found.data(), found.size())) {
+        ++reading.unread[v101];
+        reading.unreadAt.push_back(at);
+        continue;
+      }
+      ++reading.read;
+      if (agrees(v101, at, own, found)) ++reading.agreeing[v101];
     }
   }
+  return reading;
+}
+
+RunningGame judgeReading(const CodeReading& reading, UnreadSites unread) {
+  // A game whose code reads nowhere tells nothing, as one that could not be opened.
+  if (reading.read == 0) return RunningGame::unreadable;
+  const RunningGame found = verdict(reading.agreeing);
+  if (unread == UnreadSites::stayUnread) return found;
   // A verdict the sites not read could still change (each version might agree at every one of
   // its own) is no verdict yet.
-  const RunningGame found = verdict(agreeing);
   for (const bool v101 : {false, true}) {
-    std::array<int, 2> most = agreeing;
-    most[v101] += unread[v101];
+    std::array<int, 2> most = reading.agreeing;
+    most[v101] += reading.unread[v101];
     if (verdict(most) != found) return RunningGame::unreadable;
   }
   return found;

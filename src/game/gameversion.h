@@ -8,8 +8,11 @@
 //   switch (judgeRunningGame(read)) { case RunningGame::v10: ... }
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "game/gameaccess.h"
 #include "game/gamepatch.h"
@@ -19,11 +22,30 @@ namespace quarnel {
 // Reads game memory as it is, past the gate (the decision is the gate's own first read).
 using RawRead = std::function<bool(Addr address, void* buffer, std::size_t size)>;
 
-// What the process reached through `read` runs: unknown when the winner agrees at too few sites
-// or the two versions tie; unreadable when too few sites could be read to tell, that is when
-// the sites not read could still change the verdict (none read, a process still loading, reads
-// that failed in part), so that such a game is judged again at its next access.
-RunningGame judgeRunningGame(const RawRead& read);
+// What the code sites showed at one reading: how many were read, how many of each version's
+// agree with it, and how many, and which, could not be read.
+struct CodeReading {
+  int read = 0;
+  std::array<int, 2> agreeing{0, 0}, unread{0, 0};  // [0] 1.0, [1] 1.01
+  std::vector<Addr> unreadAt;                       // in the order read
+};
+CodeReading readCodeSites(const RawRead& read);
+
+// What the sites not read may still be: read later (a process still loading), or no evidence
+// for either version, as a running game's code that stays unreadable is.
+enum class UnreadSites : std::uint8_t { mayLoad, stayUnread };
+
+// What a reading says the process runs: unknown when the winner agrees at too few sites or the
+// two versions tie. Unreadable when nothing was read, or while the sites not read may still
+// load and could change the verdict (each version might agree at every one of its own), so
+// that such a game is judged again at its next access; sites that stay unread count for
+// neither version.
+RunningGame judgeReading(const CodeReading& reading, UnreadSites unread);
+
+// What the process reached through `read` runs, its sites not read taken as still loading.
+inline RunningGame judgeRunningGame(const RawRead& read) {
+  return judgeReading(readCodeSites(read), UnreadSites::mayLoad);
+}
 
 // Makes the trainer's own code at patch sites known to the decision, so that a game the
 // trainer has patched at many sites (a run before this one left its toggles on) is still its
@@ -33,5 +55,10 @@ bool knowOurCode(std::span<const Patch> patches);
 // The least number of sites the winner must agree at: the code sites number some sixty, and a
 // game of the other version agrees with a few one-byte sites by chance.
 inline constexpr int kLeastAgreeingSites = 8;
+
+// How long the same sites must stay unread, with none of them read in between, before they
+// count for neither version: a process maps its code before it runs, and loading pages in
+// changes which sites read from one access to the next.
+inline constexpr std::uint64_t kUnreadStaysMs = 2000;
 
 }  // namespace quarnel

@@ -37,17 +37,40 @@ class Tinfofrm;
 using TToggleResult = ui::TColor;
 inline constexpr TToggleResult trOn = ui::clRed;          // now on
 inline constexpr TToggleResult trOff = ui::clWindowText;  // now off, or no game window
-inline constexpr TToggleResult trCannotApply = 1234;      // nothing changed: cannot apply now
-// Nothing changed: the switch-on needs a value the panel does not hold (a spin edit whose text
-// is no number, a box without a selection). The player is told nothing: nothing was done.
-inline constexpr TToggleResult trNoValue = 4321;
-inline constexpr TToggleResult trLastCarOff = 8888;       // switched on the last touched car
-inline constexpr TToggleResult trLastCarOn = 9999;
+
+// The statuses onoff may return in place of a colour, each its own value below; none is a
+// colour. Whatever must know them all walks this range, up to `count`.
+enum class ToggleStatus : std::uint8_t {
+  unused,       // 99, which no switch returns
+  cannotApply,  // nothing changed: cannot apply now
+  // Nothing changed: the switch-on needs a value the panel does not hold (a spin edit whose
+  // text is no number, a box without a selection). The player is told nothing: nothing was done.
+  noValue,
+  lastCarOff,  // switched on the last touched car
+  lastCarOn,
+  count
+};
+constexpr TToggleResult statusResult(ToggleStatus status) {
+  switch (status) {
+    case ToggleStatus::unused: return 99;
+    case ToggleStatus::cannotApply: return 1234;
+    case ToggleStatus::noValue: return 4321;
+    case ToggleStatus::lastCarOff: return 8888;
+    case ToggleStatus::lastCarOn: return 9999;
+    case ToggleStatus::count: break;
+  }
+  return trOff;
+}
+inline constexpr TToggleResult trCannotApply = statusResult(ToggleStatus::cannotApply);
+inline constexpr TToggleResult trNoValue = statusResult(ToggleStatus::noValue);
+inline constexpr TToggleResult trLastCarOff = statusResult(ToggleStatus::lastCarOff);
+inline constexpr TToggleResult trLastCarOn = statusResult(ToggleStatus::lastCarOn);
 
 // The colour a clicked description label takes for a result: the result's own, but the
-// window text for a status, which is no colour (99 among them, though no switch returns it).
+// window text for a status, which is no colour.
 constexpr ui::TColor labelColourOf(TToggleResult result) {
-  constexpr TToggleResult kStatuses[] = {99, trCannotApply, trNoValue, trLastCarOff, trLastCarOn};
+  constexpr TToggleResult kStatuses[] = {statusResult(ToggleStatus::unused), trCannotApply,
+                                         trNoValue, trLastCarOff, trLastCarOn};
   for (TToggleResult status : kStatuses)
     if (result == status) return ui::clWindowText;
   return result;

@@ -313,7 +313,14 @@ void clockCodeBack(ToggleCall& call) {
 }
 
 // 1078, 1091: the overlay styled from the panel, a kept handle of its own (a fresh one after
-// the last was closed), the overlay timer running; off, its slots cleared.
+// the last was closed), the overlay timer running; off, its slots cleared. It switches on only
+// with an opacity: without one it would draw in the style it had before.
+bool hasSpeedoOpacity(ToggleCall& call) {
+  return call.panel.trspeedSpin->valueInRange().has_value();
+}
+bool hasCoordsOpacity(ToggleCall& call) {
+  return call.panel.trcoordsSpin->valueInRange().has_value();
+}
 void keepHandle(ToggleCall& call, GameHandle& kept) {
   if (!kept) kept = openGame();
   call.note(static_cast<bool>(kept));
@@ -340,16 +347,16 @@ void coordinatesOff(ToggleCall& call) {
 const TrainerRow kTrainerRows[] = {
     {.tag = 1075, .flag = &trainerFlagsUnit.fastRunOn, .applies = hasRunSpeed,
      .refused = trNoValue, .beforeOn = takeRunSpeed},
-    {.tag = 1078, .flag = &trainerFlagsUnit.speedoOn, .beforeOn = speedometerOn,
-     .afterOff = speedometerOff},
+    {.tag = 1078, .flag = &trainerFlagsUnit.speedoOn, .applies = hasSpeedoOpacity,
+     .refused = trNoValue, .beforeOn = speedometerOn, .afterOff = speedometerOff},
     // The mission signal needs a mission; the dispatcher words 8888 as "Not in Mission!".
     {.tag = 1082, .flag = &trainerFlagsUnit.airRaidOn, .applies = missionRuns,
      .refused = trLastCarOff},
     // The trainer's own switch: "on" (red) means the trainer is off.
     {.tag = 1087, .flag = &mainUnit.trainerOn, .onWhileSet = false},
     {.tag = 1090, .flag = &trainerFlagsUnit.syncTimeOn, .afterOff = clockCodeBack},
-    {.tag = 1091, .flag = &trainerFlagsUnit.coordsOn, .beforeOn = coordinatesOn,
-     .afterOff = coordinatesOff},
+    {.tag = 1091, .flag = &trainerFlagsUnit.coordsOn, .applies = hasCoordsOpacity,
+     .refused = trNoValue, .beforeOn = coordinatesOn, .afterOff = coordinatesOff},
 };
 
 }  // namespace

@@ -48,6 +48,8 @@ bool ProgramStart(bool showMain) {
   auto& app = ui::app();
   app.setTitle("Quarnel");
   setFolderDefaults();
+  // The main window's first showing may start the game, which reads its user tracks then.
+  Tplayfrm::SettleGameFolder();
   SharedStartSettings shared;
   // Each window's creation may use only the windows created before it.
   app.createForm(mainfrm);

@@ -41,10 +41,11 @@ MsgResult Dialogs::messageBox(WindowId owner, const std::string& text, const std
 }
 
 std::optional<std::string> Dialogs::openFileDialog(const std::string& filter,
-                                                   const std::string& initialDir) {
+                                                   const std::string& initialDir,
+                                                   const BeforeCheck& beforeCheck) {
   if (!OpenBox::mayOpen()) return std::nullopt;
   const OpenBox open;
-  return showOpenFileDialog(filter, initialDir);
+  return showOpenFileDialog(filter, initialDir, beforeCheck);
 }
 
 std::optional<std::string> Dialogs::saveFileDialog(const std::string& filter,

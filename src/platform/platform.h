@@ -53,14 +53,18 @@ namespace plat {
 
 // What a write into another process's memory, or a change of its protection, takes: only the
 // game gate (quarnel::GameMemory) makes one, so that nothing writes into the game around it.
-// An implementation or a decorator of the desktop passes on the key it was given.
+// An implementation or a decorator of the desktop passes on the key it was given. Its copy and
+// end are its own, so that it is no trivially copyable value: no std::bit_cast makes one out of
+// bytes, and no union holds one beside a member that is there instead.
 class MemoryWriteKey {
  public:
-  MemoryWriteKey(const MemoryWriteKey&) = default;
+  MemoryWriteKey(const MemoryWriteKey&) noexcept {}
+  MemoryWriteKey& operator=(const MemoryWriteKey&) = delete;
+  ~MemoryWriteKey() {}
 
  private:
   friend class quarnel::GameMemory;
-  MemoryWriteKey() = default;
+  MemoryWriteKey() noexcept {}
 };
 
 // Top-level windows and processes of the desktop, and the memory of a process.
@@ -231,9 +235,14 @@ class Dialogs {
   MsgResult messageBox(WindowId owner, const std::string& text, const std::string& caption,
                        MsgIcon icon, MsgButtons buttons);
   virtual void beep() = 0;
-  // File and folder pickers: the chosen path, or nothing when cancelled.
+  // What a file's owner does with the name the player chose in the Open dialog before the
+  // dialog checks that the file exists (a file a stopped save set aside is put back).
+  using BeforeCheck = std::function<void(const std::string& file)>;
+  // File and folder pickers: the chosen path, or nothing when cancelled. The Open dialog takes
+  // only a file that exists, once `beforeCheck` (when given) had the name.
   std::optional<std::string> openFileDialog(const std::string& filter,
-                                            const std::string& initialDir);
+                                            const std::string& initialDir,
+                                            const BeforeCheck& beforeCheck = {});
   std::optional<std::string> saveFileDialog(const std::string& filter,
                                             const std::string& initialDir,
                                             const std::string& defaultExt);
@@ -254,7 +263,8 @@ class Dialogs {
                                    const std::string& caption, MsgIcon icon,
                                    MsgButtons buttons) = 0;
   virtual std::optional<std::string> showOpenFileDialog(const std::string& filter,
-                                                        const std::string& initialDir) = 0;
+                                                        const std::string& initialDir,
+                                                        const BeforeCheck& beforeCheck) = 0;
   virtual std::optional<std::string> showSaveFileDialog(const std::string& filter,
                                                         const std::string& initialDir,
                                                         const std::string& defaultExt) = 0;
@@ -262,7 +272,7 @@ class Dialogs {
                                                       const std::string& initialDir) = 0;
   virtual std::vector<std::string> showOpenFilesDialog(const std::string& filter,
                                                        const std::string& initialDir) {
-    std::optional<std::string> one = showOpenFileDialog(filter, initialDir);
+    std::optional<std::string> one = showOpenFileDialog(filter, initialDir, {});
     return one ? std::vector<std::string>{*one} : std::vector<std::string>{};
   }
   virtual std::optional<std::uint32_t> showChooseColor(WindowId owner, std::uint32_t initial,

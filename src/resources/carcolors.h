@@ -36,9 +36,9 @@ class CarColour {
     if (index >= 0 && index < kCarColorCount) c.id_ = static_cast<std::uint8_t>(index);
     return c;
   }
+  // The one way out to a number: none has no index a cast could turn into a byte (-1 into
+  // 0xFF, the 255th colour the game lacks).
   constexpr std::optional<std::uint8_t> chosen() const { return id_; }
-  // The box's item index that shows it: -1 for none.
-  constexpr int item() const { return id_ ? int{*id_} : -1; }
   constexpr bool operator==(const CarColour&) const = default;
 
  private:

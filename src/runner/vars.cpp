@@ -127,7 +127,7 @@ Var varOf(GameHandle& v) {
 
 // A vehicle colour prints as its id, or "none"; it takes an id 0..126 or "none".
 Var varOf(CarColour& v) {
-  return {[&v] { return v.chosen() ? std::to_string(v.item()) : std::string("none"); },
+  return {[&v] { return v.chosen() ? std::to_string(*v.chosen()) : std::string("none"); },
           [&v](const Word& w, int line) {
             v = w.text == "none" && !w.quoted
                     ? CarColour{}

@@ -1,7 +1,8 @@
 // libFuzzer target: the saved coordinates' reader over any "Quarnel_Coords.gtf". The first
 // input byte chooses the user's decimal separator (bit 0), whether the player drives the car
-// or stands on foot in the running game (bit 1), the point loaded (bits 2-5: "1" to "10") and
-// the game (bits 6-7, fuzz::gameOf: 1.0, 1.01 or the multiplayer mod); the rest is the file.
+// or stands on foot in the running game (bit 1) and the point loaded (bits 2-5: "1" to "10");
+// the rest is the file. The game (1.0, 1.01 or the multiplayer mod) is chosen by the whole input
+// (fuzz::gameOfInput), an even split of the inputs among the three.
 // Then:
 // - nothing crashes, and the sanitizers see nothing;
 // - a text that is no number ends the load with the library's error, and a load that ends
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   sim::SimPlatform& sim = fuzz::runningProgram();
   if (size == 0) return 0;
-  fuzz::runGame(sim, fuzz::gameOf(data[0] >> 6));
+  fuzz::runGame(sim, fuzz::gameOfInput(data, size));
   sim.setDecimalSeparator((data[0] & 1) ? ',' : '.');
   const bool driving = (data[0] & 2) != 0;
   fuzz::placePlayer(sim, driving);

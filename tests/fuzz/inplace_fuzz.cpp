@@ -16,6 +16,8 @@
 //   whole (perhaps followed by what landed of the growth) or the new one whole (perhaps
 //   followed by the old bytes beyond it, the cut not yet made); an existing file is never
 //   gone;
+// - a write the kill did not cut goes through exactly when the disk has room for what the
+//   file grows by (none for a file that does not grow), and fails otherwise;
 // - the room the disk reports afterwards is what it had less what the file grew by.
 // Built and run by scripts/fuzz.
 #include <unistd.h>
@@ -122,9 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = found ? found->size() : 0;
     check(roomAfter && *roomAfter + length == room + old.size());
   }
-  // The disk only ever refuses for want of room here: with room for the whole new file,
-  // the write goes through unless the program is killed.
-  if (!killed && (room == 0xFFFF || room >= fresh.size())) check(wrote);
+  // The disk only ever refuses for want of room here, and what a write needs is room for what
+  // the file grows by (its old bytes hold theirs): one the program was not killed in goes
+  // through exactly when the disk has that room, and otherwise says it failed (with the old
+  // file whole, above).
+  const std::size_t growth = fresh.size() > old.size() ? fresh.size() - old.size() : 0;
+  if (!killed) check(wrote == (room == 0xFFFF || room >= growth));
   sim.log.clear();
   return 0;
 }

@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -88,6 +89,17 @@ enum class Game : std::uint8_t { v10, v101, samp };
 
 // The game that `bits` choose (any number: taken modulo the three).
 inline Game gameOf(unsigned bits) { return static_cast<Game>(bits % 3); }
+
+// The game an input runs against, from all its bytes, each weighed by its place: any change
+// of an input (a byte changed, added, taken away or moved) may move it to another game, so that
+// the inputs split evenly among the three, whatever game the seeds were made for (a byte of
+// its own keeps the seeds' game through most changes). The first byte weighs 1: its bits 6
+// and 7 give a seed the game it was made for.
+inline Game gameOfInput(const std::uint8_t* data, std::size_t size) {
+  unsigned sum = 0;
+  for (std::size_t i = 0; i < size; ++i) sum += static_cast<unsigned>((i + 1) % 3) * data[i];
+  return gameOf(sum);
+}
 
 // The game `game` running, with the trainer set to its version as the player sets it (the
 // main window's version menu; a settings file read by the last input may have set another).

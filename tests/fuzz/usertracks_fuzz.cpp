@@ -10,7 +10,8 @@
 // earlier build's marker naming the path file; its marker naming the other one; a commit
 // naming kBadNames[byte 3]; the bytes of the path file's old file as they are), bits 3-4
 // what its first line of files commits and bits 5-6 what its second one does (Committed),
-// bit 7 the path file's name in capitals in a commit naming it; bytes 4-7 the calls that
+// bit 7 the path file's name in capitals in a commit or an earlier build's marker naming it
+// (the other one's too in its earlier build's marker); bytes 4-7 the calls that
 // change the disk which the platform refuses (bit i of the little-endian word: the load's
 // call i for i < 16, the save's call i - 16 else); byte 8 a kill (bit 6 set: none; else from
 // call bits 0-5 of the save when bit 7 is set, of the load when not); byte 9: bit 0 the save
@@ -18,10 +19,16 @@
 // the killed call does when it is a write (nothing; a prefix of the data under the name's
 // ".tmp~"; the data over the file in place, cut short), bit 3 the platform's cut-short
 // writes (".tmp~") of the pair's names, new files and marker there too, bits 4-7 how many
-// sixteenths of a cut-short write got through; then eight lengths of two bytes
-// (little-endian, each cut to what there is) of the path file, the index, their new files,
-// their old files, the other path file and its new file, then their bytes one after the
-// other.
+// sixteenths of a cut-short write got through; bytes 10, 11 and 12 what the load and the save
+// meet in the folder (bit i for kControlled[i]): a file another program holds without sharing
+// (nothing reads, writes, moves or deletes it), a read-only file (the attribute goes with it
+// when it moves), a name whose files cannot be read (a program opens each file there as it
+// comes); then eight lengths of two bytes (little-endian, each cut to what there is) of the
+// path file, the index, their new files, their old files, the other path file and its new
+// file (both under the marker's name when it gives one of kBadNames), then their bytes one
+// after the other. The disk takes names as Windows does: without case, a slash for a
+// backslash, "." and ".." and each part's trailing dots and blanks as the system resolves
+// them, and a device's name (NUL, CON, COM1.txt, ...) in any folder as that device.
 // Then:
 // - nothing crashes, and the sanitizers see nothing;
 // - the pair reads as nothing exactly when a whole record's length is negative or reaches
@@ -40,7 +47,9 @@
 // - after a save (refused calls, a kill, whatever it said) a load without faults finds the
 //   old pair or the new one, byte for byte and alone as above: the new one when the save
 //   said it saved. A refusal names the path file or the index; beside a proven marker of the
-//   other path file the save is refused naming the index, and changes nothing.
+//   other path file the save is refused naming the index, and changes nothing. A save whose
+//   marker cannot be read back (its name unreadable), neither killed nor refused a call,
+//   commits nothing: it says so, and the old pair stays.
 // Built and run by scripts/fuzz.
 #include <algorithm>
 #include <cstddef>
@@ -49,6 +58,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +90,9 @@ enum Piece { kP, kI, kPNew, kINew, kPOld, kIOld, kQ, kQNew, kPieces };
 const std::string kPieceFile[kPieces] = {kPaths, kIndex, kPaths + ".new~", kIndex + ".new~",
                                          kPaths + ".old~", kIndex + ".old~", kOther,
                                          kOther + ".new~"};
+// The files the input may hold, make read-only, or whose names it may make unreadable.
+const std::string kControlled[8] = {kPaths, kIndex, kPaths + ".new~", kIndex + ".new~",
+                                    kMarker, kOther, kPaths + ".old~", kIndex + ".old~"};
 
 // Names a commit may give that are no plain file name of the marker's folder, and some that
 // are (`plain`), none of them the path file's but for the case.
@@ -118,11 +131,60 @@ const MarkerName kBadNames[] = {
      true},
     {"Sa-UFiles.Dat", true},
     {"x.dat", true},
+    {"NUL", false},
+    {"nul.txt", false},
+    {"Com1.dat", false},
+    {"CON .dat", false},
+    {"CONIN$", false},
+    {"lpt9", false},
+    {"CONSOLE.dat", true},
+    {"COM10", true},
 };
 
-// Files in memory whose changing calls the input refuses, one by one or all from a kill on; a
-// killed write may leave what Windows' own write leaves. After every changing call the
-// watcher looks at the disk.
+// The devices Windows has in every folder: a name of one, with any extension and blanks
+// before it, is the device.
+const std::string_view kDevices[] = {"con",  "prn",  "aux",  "nul",  "conin$", "conout$",
+                                     "com0", "com1", "com2", "com3", "com4",   "com5",
+                                     "com6", "com7", "com8", "com9", "lpt0",   "lpt1",
+                                     "lpt2", "lpt3", "lpt4", "lpt5", "lpt6",   "lpt7",
+                                     "lpt8", "lpt9", "com\xC2\xB9", "com\xC2\xB2", "com\xC2\xB3",
+                                     "lpt\xC2\xB9", "lpt\xC2\xB2", "lpt\xC2\xB3"};
+
+bool isDevice(std::string_view part) {
+  std::string base = plat::foldedCase(part.substr(0, part.find('.')));
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  return std::find(std::begin(kDevices), std::end(kDevices), base) != std::end(kDevices);
+}
+
+// The one name Windows takes a path for: parts split at either slash, "." dropped, ".." one
+// part up (never above the drive), each part without its trailing dots and blanks, letters
+// folded; a device's name anywhere is the device.
+std::string windowsKey(std::string_view path) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  while (from <= path.size()) {
+    const std::size_t end = std::min(path.find_first_of("\\/", from), path.size());
+    std::string part(path.substr(from, end - from));
+    from = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (parts.size() > 1) parts.pop_back();
+      continue;
+    }
+    while (!part.empty() && (part.back() == '.' || part.back() == ' ')) part.pop_back();
+    if (!part.empty()) parts.push_back(plat::foldedCase(part));
+  }
+  if (!parts.empty() && isDevice(parts.back())) return "\\\\.\\" + parts.back();
+  std::string key;
+  for (const std::string& part : parts) key += (key.empty() ? "" : "\\") + part;
+  return key;
+}
+bool deviceKey(const std::string& key) { return key.rfind("\\\\.\\", 0) == 0; }
+
+// Files in memory, their names taken as Windows takes them, whose changing calls the input
+// refuses, one by one or all from a kill on; a killed write may leave what Windows' own write
+// leaves. Files may be held by another program, read-only, or under a name whose files cannot
+// be read. After every changing call the watcher looks at the disk.
 class FaultyDisk : public fuzz::MemoryPlatform {
  public:
   std::uint16_t refused = 0;  // bit i: the i-th changing call is refused
@@ -130,39 +192,83 @@ class FaultyDisk : public fuzz::MemoryPlatform {
   int torn = 0;               // what the killed write leaves: 0 nothing, 1 ".tmp~", 2 in place
   int tornSixteenths = 0;     // how much of it got through
   int calls = 0;
-  bool faulted = false;  // a call was refused since the last start
+  bool faulted = false;  // a call was refused, or a file was held or read-only, since the start
+  std::set<std::string> held, readOnly, unreadable;  // by key
   void (*watch)(FaultyDisk&) = nullptr;
 
-  void start(std::uint16_t refusedCalls, std::optional<int> kill) {
+  // A run of calls: those the input refuses, its kill, and the files of kControlled it holds,
+  // makes read-only, or whose names it makes unreadable (bit i for kControlled[i]); nothing
+  // held and nothing read-only that is not there.
+  void start(std::uint16_t refusedCalls, std::optional<int> kill, std::uint8_t holds = 0,
+             std::uint8_t readOnlyFiles = 0, std::uint8_t unreadableNames = 0) {
     refused = refusedCalls;
     killAt = kill;
     calls = 0;
-    faulted = false;
+    held.clear(), readOnly.clear(), unreadable.clear();
+    for (std::size_t i = 0; i < std::size(kControlled); ++i) {
+      const std::string key = windowsKey(kControlled[i]);
+      if (holds >> i & 1 && files.count(key)) held.insert(key);
+      if (readOnlyFiles >> i & 1 && files.count(key)) readOnly.insert(key);
+      if (unreadableNames >> i & 1) unreadable.insert(key);
+    }
+    faulted = !held.empty() || !readOnly.empty() || !unreadable.empty();
   }
 
+  bool fileExists(const std::string& p) override {
+    const std::string k = windowsKey(p);
+    return deviceKey(k) || files.count(k) != 0;
+  }
+  std::optional<std::uint64_t> fileSize(const std::string& p) override {
+    const std::string k = windowsKey(p);
+    return deviceKey(k) ? std::optional<std::uint64_t>(0) : MemoryPlatform::fileSize(k);
+  }
+  std::optional<std::string> readFile(const std::string& p) override {
+    const std::string k = windowsKey(p);
+    if (deviceKey(k)) return std::string();
+    if (held.count(k) || unreadable.count(k)) return std::nullopt;
+    return MemoryPlatform::readFile(k);
+  }
+  std::optional<std::string> readFileExclusive(const std::string& p) override { return readFile(p); }
+  bool isReadOnly(const std::string& p) override {
+    const std::string k = windowsKey(p);
+    return readOnly.count(k) && files.count(k);
+  }
   bool deleteFile(const std::string& p) override {
-    return watched(allowed() && MemoryPlatform::deleteFile(p));
+    const std::string k = windowsKey(p);
+    if (!allowed() || held.count(k) || readOnly.count(k) || deviceKey(k)) return watched(false);
+    return watched(files.erase(k) != 0);
   }
   bool writeFile(const std::string& p, std::string_view d) override {
+    const std::string k = windowsKey(p);
     const int call = calls;
     if (!allowed()) {
       if (killAt && call == *killAt) cutShort(p, d);
       return watched(false);
     }
-    return watched(MemoryPlatform::writeFile(p, d));
+    if (deviceKey(k)) return watched(true);
+    if (held.count(k) || readOnly.count(k)) return watched(false);
+    files[k] = std::string(d);
+    return watched(true);
   }
   bool overwriteFile(const std::string& p, std::string_view d) override {
-    return watched(allowed() && MemoryPlatform::overwriteFile(p, d));
+    const std::string k = windowsKey(p);
+    if (!allowed() || held.count(k) || readOnly.count(k)) return watched(false);
+    if (!deviceKey(k)) files[k] = std::string(d);
+    return watched(true);
   }
   // MoveFileEx replacing an existing target: the target holds the old file or the moved one,
-  // never nothing.
+  // never nothing. A read-only target is not replaced; a moved file keeps its attribute.
   bool moveFile(const std::string& from, const std::string& to) override {
-    if (!allowed()) return watched(false);
-    const auto it = files.find(from);
-    if (it == files.end()) return watched(false);
+    const std::string f = windowsKey(from), t = windowsKey(to);
+    if (!allowed() || deviceKey(f) || deviceKey(t)) return watched(false);
+    const auto it = files.find(f);
+    if (it == files.end() || held.count(f) || held.count(t) ||
+        (f != t && readOnly.count(t) && files.count(t)))
+      return watched(false);
     std::string bytes = std::move(it->second);
     files.erase(it);
-    files[to] = std::move(bytes);
+    files[t] = std::move(bytes);
+    if (readOnly.erase(f)) readOnly.insert(t);
     return watched(true);
   }
 
@@ -181,10 +287,12 @@ class FaultyDisk : public fuzz::MemoryPlatform {
   // being written in place (room taken first, then the data over the old bytes).
   void cutShort(const std::string& p, std::string_view d) {
     const std::size_t through = d.size() * static_cast<std::size_t>(tornSixteenths) / 16;
+    const std::string k = windowsKey(p);
+    if (deviceKey(k) || held.count(k) || readOnly.count(k)) return;
     if (torn == 1) {
-      files[p + ".tmp~"] = std::string(d.substr(0, through));
+      files[windowsKey(p + ".tmp~")] = std::string(d.substr(0, through));
     } else if (torn == 2) {
-      std::string& file = files[p];
+      std::string& file = files[k];
       if (file.size() < d.size()) file.resize(d.size(), '\0');
       file.replace(0, through, d.substr(0, through));
     }
@@ -314,15 +422,20 @@ std::string committedLine(std::string_view bytes, int how) {
   return std::to_string(size) + " " + hex16(sum) + "\n";
 }
 
+// The file a name reaches on a disk of files by key: a device reads as nothing at all.
 File at(const Disk& disk, const std::string& name) {
-  const auto it = disk.find(name);
+  const std::string key = windowsKey(name);
+  if (deviceKey(key)) return std::string();
+  const auto it = disk.find(key);
   return it == disk.end() ? std::nullopt : File(it->second);
 }
 
 void put(Disk& disk, const std::string& name, const File& file) {
-  if (file) disk[name] = *file;
-  else disk.erase(name);
+  if (file) disk[windowsKey(name)] = *file;
+  else disk.erase(windowsKey(name));
 }
+
+void drop(Disk& disk, const std::string& name) { disk.erase(windowsKey(name)); }
 
 struct Line {
   std::uint64_t size = 0, sum = 0;
@@ -335,7 +448,8 @@ struct ParsedCommit {
 bool plainFileName(std::string_view name) {
   if (name.empty() || name == "." || name == ".." || name.back() == '.' || name.back() == ' ')
     return false;
-  if (ui::codePointCount(name) > 255) return false;
+  if (ui::codePointCount(name) > 255 || isDevice(name) || plat::equalsNoCase(name, "sa-utrax.dat"))
+    return false;
   for (char c : name)
     if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
       return false;
@@ -387,9 +501,13 @@ bool proves(const File& file, const Line& line) {
 // What a load without faults makes of the disk. A commit of this build is proven when each
 // of its two files stands under its name or as its new file; proven and naming the path file
 // (in any case), its new files take their names; proven and naming another path file, nothing
-// moves. Any other marker commits nothing and goes, and the earlier build's states are put
-// right: with its marker naming the path file the new files take the names left empty, and
-// then the old files those still empty. Then whatever stands beside the pair goes.
+// moves while one of its files is yet to take its name, and once both stand it commits nothing
+// more. The earlier build's marker (a plain name and a line end) commits its path file's
+// change, this path file's (in any case) or another one's: its new files take the names left
+// empty. Any other marker commits nothing. The marker goes, then the old files the earlier
+// build set aside take the names still empty (the other path file's too, when its marker
+// named it), and whatever stands beside the pair goes (of the other path file named, its new
+// and old files).
 struct Whole {
   Disk after;                 // the disk then
   File paths, index;          // the pair its names hold
@@ -399,8 +517,15 @@ struct Whole {
 Whole wholePair(const Disk& disk) {
   Whole w;
   Disk d = disk;
-  const std::string* const names[] = {&kPaths, &kIndex};
-  bool carried = false, earlierCommit = false;
+  const auto finish = [&] {
+    w.after = d;
+    w.paths = at(d, kPaths);
+    w.index = at(d, kIndex);
+    return w;
+  };
+  std::vector<std::string> names = {kPaths, kIndex};
+  bool carried = false;
+  std::optional<std::string> earlierOther;  // the other path file an earlier marker names
   if (const File marker = at(d, kMarker)) {
     if (const auto commit = parseCommit(*marker)) {
       const bool ours = plat::equalsNoCase(commit->name, kPathsName);
@@ -411,36 +536,35 @@ Whole wholePair(const Disk& disk) {
       };
       const int steps[] = {stepOf(paths, commit->paths), stepOf(kIndex, commit->index)};
       if (steps[0] != 2 && steps[1] != 2) {
-        if (!ours) {
-          w.after = d;
-          w.paths = at(d, kPaths);
-          w.index = at(d, kIndex);
+        if (!ours && (steps[0] != 0 || steps[1] != 0)) {
           w.othersMarker = true;
-          return w;
+          return finish();
         }
-        for (int i = 0; i < 2; ++i)
-          if (steps[i] == 1) put(d, *names[i], at(d, *names[i] + ".new~"));
-        carried = true;
+        if (ours)
+          for (int i = 0; i < 2; ++i)
+            if (steps[i] == 1) put(d, names[i], at(d, names[i] + ".new~"));
+        carried = ours;
       }
-    } else {
-      earlierCommit = *marker == kPathsName + "\n";
+    } else if (marker->size() > 1 && marker->back() == '\n' &&
+               plainFileName(std::string_view(*marker).substr(0, marker->size() - 1))) {
+      const std::string named = marker->substr(0, marker->size() - 1);
+      const bool ours = plat::equalsNoCase(named, kPathsName);
+      if (!ours) earlierOther = kFolder + named;
+      for (const std::string& name : {ours ? kPaths : *earlierOther, kIndex})
+        if (!at(d, name)) put(d, name, at(d, name + ".new~"));
     }
-    d.erase(kMarker);
+    drop(d, kMarker);
   }
-  // The earlier build's half-done save: with its marker naming the path file, the new files
-  // take the names left empty; the old files set aside take those still empty.
-  if (!carried) {
-    for (const char* suffix : {earlierCommit ? ".new~" : nullptr, ".old~"})
-      for (const std::string* name : names)
-        if (suffix && !at(d, *name)) put(d, *name, at(d, *name + suffix));
-  }
-  for (const std::string* name : names)
-    for (const char* left : {".new~", ".old~", ".tmp~", ".new~.tmp~"}) d.erase(*name + left);
-  d.erase(kMarker + ".tmp~");
-  w.after = d;
-  w.paths = at(d, kPaths);
-  w.index = at(d, kIndex);
-  return w;
+  if (earlierOther) names.push_back(*earlierOther);
+  if (!carried)
+    for (const std::string& name : names)
+      if (!at(d, name)) put(d, name, at(d, name + ".old~"));
+  for (const std::string& name : names)
+    for (const char* left : {".new~", ".old~"}) drop(d, name + left);
+  for (const std::string& name : {kPaths, kIndex})
+    for (const char* left : {".tmp~", ".new~.tmp~"}) drop(d, name + left);
+  drop(d, kMarker + ".tmp~");
+  return finish();
 }
 
 // Reads the next piece of `rest` whose length the two bytes at `lengths` give.
@@ -471,16 +595,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FaultyDisk& disk = fuzz::MemoryPlatform::installed<FaultyDisk>();
-  constexpr std::size_t kHeader = 10 + kPieces * 2;
+  constexpr std::size_t kHeader = 13 + kPieces * 2;
   if (size < kHeader) return 0;
   disk.codePage = fuzz::kCodePages[data[0] % std::size(fuzz::kCodePages)];
   const std::uint8_t present = data[1], marker = data[2], markerArg = data[3];
   const std::uint32_t refused = data[4] | data[5] << 8 | data[6] << 16 |
                                 static_cast<std::uint32_t>(data[7]) << 24;
   const std::uint8_t kill = data[8], flags = data[9];
+  const std::uint8_t holds = data[10], readOnly = data[11], unreadable = data[12];
   std::string_view rest(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
   std::string pieces[kPieces];
-  for (int i = 0; i < kPieces; ++i) pieces[i] = piece(rest, data + 10 + 2 * i);
+  for (int i = 0; i < kPieces; ++i) pieces[i] = piece(rest, data + 13 + 2 * i);
   const std::string &paths = pieces[kP], &index = pieces[kI];
 
   // The reading.
@@ -503,31 +628,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(readPair(fresh.paths, fresh.index, disk.codePage) == keptBack);
   check(decodeUserTracks(fresh.paths, fresh.index, disk.codePage) == keptBack);
 
-  // The disk as a half-done save may leave it.
+  // The disk as a half-done save may leave it; the other path file's pieces stand under the
+  // name a commit gives, when it gives one of kBadNames.
+  const bool badName = (marker & 7) == 6;
+  const std::string& named = (marker & 7) == 2 ? kOtherName
+                             : badName         ? kBadNames[markerArg % std::size(kBadNames)].name
+                                               : kPathsName;
+  const bool namesQ = (marker & 7) == 2 || badName;
   disk.files.clear();
-  for (int i = 0; i < kPieces; ++i)
-    if (present >> i & 1) disk.files[kPieceFile[i]] = pieces[i];
+  for (int i = 0; i < kPieces; ++i) {
+    const std::string file = !badName ? kPieceFile[i]
+                             : i == kQ ? kFolder + named
+                             : i == kQNew ? kFolder + named + ".new~"
+                                          : kPieceFile[i];
+    if (present >> i & 1) put(disk.files, file, pieces[i]);
+  }
   if (flags & 0x08)
     for (const std::string& name : {kPaths, kPaths + ".new~", kIndex, kIndex + ".new~", kMarker})
-      disk.files[name + ".tmp~"] = pieces[kPNew].substr(0, pieces[kPNew].size() / 2);
-  const bool toOther = (marker & 7) == 2;
-  const std::string& named = toOther ? kOtherName
-                             : (marker & 7) == 6
-                                 ? kBadNames[markerArg % std::size(kBadNames)].name
-                                 : kPathsName;
+      put(disk.files, name + ".tmp~", pieces[kPNew].substr(0, pieces[kPNew].size() / 2));
   const auto line = [&](Piece name, Piece fresh, int how) {
     return committedLine(pieces[how == kOfName ? name : fresh], how);
   };
+  const bool capitals = marker & 0x80;
   const std::string commit =
-      (marker & 0x80 && !toOther ? std::string("SA-UFILES.DAT") : named) + "\n" +
-      line(toOther ? kQ : kP, toOther ? kQNew : kPNew, marker >> 3 & 3) +
+      (capitals && !namesQ ? std::string("SA-UFILES.DAT") : named) + "\n" +
+      line(namesQ ? kQ : kP, namesQ ? kQNew : kPNew, marker >> 3 & 3) +
       line(kI, kINew, marker >> 5 & 3);
   switch (marker & 7) {
-    case 1: case 2: case 6: disk.files[kMarker] = commit; break;
-    case 3: disk.files[kMarker] = commit.substr(0, markerArg % commit.size()); break;
-    case 4: disk.files[kMarker] = kPathsName + "\n"; break;
-    case 5: disk.files[kMarker] = kOtherName + "\n"; break;
-    case 7: disk.files[kMarker] = pieces[kPOld]; break;
+    case 1: case 2: case 6: put(disk.files, kMarker, commit); break;
+    case 3: put(disk.files, kMarker, commit.substr(0, markerArg % commit.size())); break;
+    case 4: put(disk.files, kMarker, (capitals ? "SA-UFILES.DAT" : kPathsName) + "\n"); break;
+    case 5: put(disk.files, kMarker, (capitals ? "OTHER.DAT" : kOtherName) + "\n"); break;
+    case 7: put(disk.files, kMarker, pieces[kPOld]); break;
     default: break;
   }
   if ((marker & 7) == 6) {
@@ -547,7 +679,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<int> killLoad =
       !(kill & 0x40) && !(kill & 0x80) ? std::optional<int>(kill & 0x3F) : std::nullopt;
   disk.torn = 0;
-  disk.start(static_cast<std::uint16_t>(refused), killLoad);
+  disk.start(static_cast<std::uint16_t>(refused), killLoad, holds, readOnly, unreadable);
   std::string failedFile;
   const auto loaded = loadUserTracks(kPaths, &failedFile);
   check(!loaded || loaded == wholeList);
@@ -569,7 +701,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       !(kill & 0x40) && (kill & 0x80) ? std::optional<int>(kill & 0x3F) : std::nullopt;
   disk.torn = flags >> 1 & 3;
   disk.tornSixteenths = flags >> 4;
-  disk.start(static_cast<std::uint16_t>(refused >> 16), killSave);
+  disk.start(static_cast<std::uint16_t>(refused >> 16), killSave, holds, readOnly, unreadable);
   bool saved = false;
   try {
     check(!saveUserTracks(kPaths, kept));
@@ -583,8 +715,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   disk.start(0, std::nullopt);
   const auto after = loadUserTracks(kPaths);
   Disk freshDisk = whole.after;
-  freshDisk[kPaths] = fresh.paths;
-  freshDisk[kIndex] = fresh.index;
+  put(freshDisk, kPaths, fresh.paths);
+  put(freshDisk, kIndex, fresh.index);
   if (whole.othersMarker) {
     check(!saved);
     check(disk.files == whole.after);
@@ -592,6 +724,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(disk.files == whole.after || disk.files == freshDisk);
   check(after == (disk.files == freshDisk ? std::optional(keptBack) : wholeList));
   if (saved) check(disk.files == freshDisk);
+  // Only a marker read back as written commits: one whose name reads nothing never does.
+  if ((unreadable >> 4 & 1) && !killSave && (refused >> 16) == 0) {
+    check(!saved);
+    check(disk.files == whole.after);
+  }
   disk.watch = nullptr;
   return 0;
 }

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,6 +20,7 @@
 
 #include "game/gameaddrs.h"
 #include "platform/sim/gameimage.h"
+#include "source_text.h"
 #include "x86/game_code.h"
 
 namespace {
@@ -301,32 +302,25 @@ TEST(AddressLiterals, TheRangeHoldsEveryAddressOfTheTable) {
 // A planted address is found wherever it stands but in the table, and an exemption covers its
 // value in its own file only.
 TEST(AddressLiterals, APlantedAddressIsFoundOutsideTheTableOnly) {
-  const fs::path root = fs::path(testing::TempDir()) / "quarnel_addrliterals";
-  fs::remove_all(root);
-  const auto plant = [&](const std::string& file, const std::string& text) {
-    fs::create_directories((root / file).parent_path());
-    std::ofstream(root / file) << text;
-  };
-  plant("src/game/addrtable.h", "GAME_MOVED(everyoneArmedCheat, 0x969140, ofs0)\n");
-  plant("src/info/toggletable.cpp",
-        "constexpr FlagRow kRows[] = {\n  {1033, {0x969140, V::ofs0}},\n};\n");
-  plant("src/game/x86/spawn.s", "  mov eax, dword ptr [0xB7CE50]\n");
-  plant("src/ui/color.h", "clMaroon = 0x800000, clGray = 0x808080;\n");
-  plant("src/ui/other.h", "kGray = 0x808080;\n");
-  plant("src/info/notes.txt", "0x969140\n");  // not a source
-  EXPECT_EQ(strayAddresses(root),
+  const quarnel::test::PlantedTree tree(fs::path(testing::TempDir()) / "quarnel_addrliterals");
+  tree.plant("src/game/addrtable.h", "GAME_MOVED(everyoneArmedCheat, 0x969140, ofs0)\n");
+  tree.plant("src/info/toggletable.cpp",
+             "constexpr FlagRow kRows[] = {\n  {1033, {0x969140, V::ofs0}},\n};\n");
+  tree.plant("src/game/x86/spawn.s", "  mov eax, dword ptr [0xB7CE50]\n");
+  tree.plant("src/ui/color.h", "clMaroon = 0x800000, clGray = 0x808080;\n");
+  tree.plant("src/ui/other.h", "kGray = 0x808080;\n");
+  tree.plant("src/info/notes.txt", "0x969140\n");  // not a source
+  EXPECT_EQ(strayAddresses(tree.root()),
             (std::vector<std::string>{"src/game/x86/spawn.s:1: 0xB7CE50",
                                       "src/info/toggletable.cpp:2: 0x969140",
                                       "src/ui/other.h:1: 0x808080"}));
-  fs::remove_all(root);
 }
 
 TEST(AddressLiterals, OnlyTheAddressTableWritesGameAddresses) {
   const std::vector<std::string> stray = strayAddresses(QUARNEL_SOURCE_DIR);
-  std::string list;
-  for (const std::string& s : stray) list += "\n  " + s;
   EXPECT_TRUE(stray.empty()) << "game addresses outside " << kTable
-                             << " (make each a row of the table and name the row):" << list;
+                             << " (make each a row of the table and name the row):"
+                             << quarnel::test::listed(stray);
 }
 
 }  // namespace

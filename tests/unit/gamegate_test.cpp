@@ -72,6 +72,27 @@ std::vector<Addr> siteAddresses() {
   return {all.begin(), all.end()};
 }
 
+// Sites whose address in a version is theirs alone among every site of both versions, so
+// that their bytes there count for that version only (or a read that fails there), each with
+// the version's own bytes; [0] 1.0, [1] 1.01.
+using LoneSites = std::array<std::vector<std::pair<Addr, Bytes>>, 2>;
+LoneSites loneSites() {
+  std::map<Addr, int> uses;
+  for (const bool v101 : {false, true})
+    for (const GameCode& site : gameCodeSites()) ++uses[addrsForVersion(v101).at(site.at)];
+  LoneSites lone;
+  for (const bool v101 : {false, true}) {
+    const GameAddrs set = addrsForVersion(v101);
+    for (const GameCode& site : gameCodeSites()) {
+      const Addr at = set.at(site.at);
+      if (uses[at] == 1 && at < set.at(fixed::codeSectionEnd) &&
+          at >= set.at(fixed::codeSectionStart))
+        lone[v101].push_back({at, Bytes(set.at(site.code).begin(), set.at(site.code).end())});
+    }
+  }
+  return lone;
+}
+
 // The games the gate meets: the chosen version's, the other one's, a game whose code agrees
 // with neither version, and one whose process could not be opened.
 enum class Game : std::uint8_t { chosen, other, unknown, notOpened };
@@ -384,6 +405,75 @@ TEST_F(GameGate, AVerdictFromEnoughSitesIsKept) {
   }
 }
 
+// A game of neither version whose code reads nowhere at some sites of one version: too few
+// for a verdict (fewer than eight, which could not make that version win) is told at once;
+// eight or more are refused quietly, as a game still loading is, until the same sites have
+// stayed unread for kUnreadStaysMs: then they count for neither version, and the game is told
+// once. Over both versions chosen, with the sites of either failing.
+TEST_F(GameGate, AGameOfNeitherVersionWhoseCodeStaysUnreadAtSomeSitesIsToldOnce) {
+  const LoneSites lone = loneSites();
+  const std::vector<GameNotice> once{GameNotice::unknownGame}, none;
+  for (const bool chosen101 : {false, true})
+    for (const bool failing101 : {false, true})
+      for (const std::size_t failing :
+           {std::size_t{0}, std::size_t{4}, std::size_t{8}, lone[failing101].size()}) {
+        SCOPED_TRACE(std::string(chosen101 ? "1.01" : "1.0") + " chosen, " +
+                     std::to_string(failing) + " sites of " + (failing101 ? "1.01" : "1.0") +
+                     " unread");
+        resetAllUnits();
+        told.clear();
+        GameHandle game = start(Game::unknown, chosen101);
+        std::set<Addr> at;
+        for (std::size_t i = 0; i < failing; ++i) at.insert(lone[failing101][i].first);
+        {
+          const ReadsFailAt unreadable(*sim_, at);
+          const std::vector<GameNotice>& first = failing < 8 ? once : none;
+          EXPECT_FALSE(game.write<std::uint32_t>(kData, 7));
+          EXPECT_EQ(told, first);
+          sim_->advance(kUnreadStaysMs - 1);
+          EXPECT_FALSE(findAndOpenGame(ByTitle::No).write<std::uint32_t>(kData, 7));
+          EXPECT_EQ(told, first);
+          sim_->advance(1);
+          EXPECT_FALSE(findAndOpenGame(ByTitle::No).write<std::uint32_t>(kData, 7));
+          EXPECT_EQ(told, once);
+        }
+        // The verdict is kept: the chosen version's code read in full later changes nothing.
+        const GameAddrs set = addrsForVersion(chosen101);
+        for (const GameCode& site : gameCodeSites()) {
+          const auto own = set.at(site.code);
+          poke(set.at(site.at), Bytes(own.begin(), own.end()));
+        }
+        EXPECT_FALSE(findAndOpenGame(ByTitle::No).write<std::uint32_t>(kData, 7));
+        EXPECT_EQ(told, once);
+        EXPECT_EQ(writes(), Log{});
+        sim_->stopGame();
+      }
+}
+
+// A game that reads at more sites from one access to the next is still loading: however long
+// it loads, it is not judged before the same sites have stayed unread for kUnreadStaysMs, and
+// once its code reads it is its version.
+TEST_F(GameGate, AGameThatGoesOnLoadingIsNotJudgedOnWhatItHasLoaded) {
+  const std::vector<Addr> sites = siteAddresses();
+  for (const bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    resetAllUnits();
+    told.clear();
+    GameHandle game = start(Game::chosen, v101);
+    for (const std::size_t readable : {std::size_t{4}, std::size_t{12}, std::size_t{24}}) {
+      SCOPED_TRACE(std::to_string(readable) + " sites readable");
+      const ReadsFailAt loading(*sim_, {sites.begin(), sites.end() - readable});
+      EXPECT_FALSE(game.write<std::uint32_t>(kData, 7));
+      sim_->advance(kUnreadStaysMs - 1);
+    }
+    EXPECT_EQ(told, std::vector<GameNotice>{});
+    EXPECT_TRUE(game.write<std::uint32_t>(kData, 7));
+    EXPECT_EQ(writes(), Log{"write 0x00C00000 07 00 00 00"});
+    EXPECT_EQ(told, std::vector<GameNotice>{});
+    sim_->stopGame();
+  }
+}
+
 // --- Which version a game runs ----------------------------------------------------------------
 
 RunningGame judge(sim::SimPlatform& sim) {
@@ -455,22 +545,8 @@ TEST_F(GameGate, OurCodeAtEverySiteCountsForItsVersion) {
 // a reader that shows a version's own bytes at exactly the sites chosen, and bytes of neither
 // version everywhere else.
 TEST_F(GameGate, AVersionWinsAtEightSitesAndMoreThanTheOther) {
-  // Sites whose address in a version is theirs alone among every site of both versions, so
-  // that their bytes there count for that version only.
-  std::map<Addr, int> uses;
-  for (const bool v101 : {false, true})
-    for (const GameCode& site : gameCodeSites()) ++uses[addrsForVersion(v101).at(site.at)];
-  std::array<std::vector<std::pair<Addr, Bytes>>, 2> lone;
-  for (const bool v101 : {false, true}) {
-    const GameAddrs set = addrsForVersion(v101);
-    for (const GameCode& site : gameCodeSites()) {
-      const Addr at = set.at(site.at);
-      if (uses[at] == 1 && at < set.at(fixed::codeSectionEnd) &&
-          at >= set.at(fixed::codeSectionStart))
-        lone[v101].push_back({at, Bytes(set.at(site.code).begin(), set.at(site.code).end())});
-    }
-    ASSERT_GE(lone[v101].size(), 9U);
-  }
+  const LoneSites lone = loneSites();
+  for (const bool v101 : {false, true}) ASSERT_GE(lone[v101].size(), 9U);
   const struct {
     int v10, v101;
     RunningGame expected;
@@ -496,6 +572,69 @@ TEST_F(GameGate, AVersionWinsAtEightSitesAndMoreThanTheOther) {
     });
     EXPECT_EQ(found, c.expected);
   }
+}
+
+// What a reading says, with its sites not read taken as still loading and as staying unread:
+// a reader shows a version's own bytes at the sites chosen, fails at the sites chosen, and
+// shows bytes of neither version everywhere else. The sites not read of one version count
+// only for that version while they may load, and for neither once they stay unread; a game
+// read nowhere tells nothing either way. Over both versions as the one agreeing.
+TEST_F(GameGate, SitesNotReadCountOnlyForTheirVersionAndForNoneOnceTheyStayUnread) {
+  const LoneSites lone = loneSites();
+  for (const bool v101 : {false, true}) ASSERT_GE(lone[v101].size(), 18U);
+  enum Verdict { own, other, unknown, unreadable };
+  const struct {
+    int agreeing, otherAgreeing, unread, otherUnread;
+    Verdict mayLoad, stayUnread;
+  } cases[] = {
+      {9, 0, 0, 0, own, own},
+      {9, 0, 9, 0, own, own},         // its own unread can only add to the winner
+      {9, 0, 0, 8, own, own},         // the other's eight cannot outnumber nine
+      {9, 0, 0, 9, unreadable, own},  // but nine could tie
+      {9, 0, 9, 9, unreadable, own},
+      {8, 0, 0, 7, own, own},
+      {9, 8, 0, 0, own, own},
+      {0, 9, 9, 0, unreadable, other},    // the other's nine could be tied
+      {8, 8, 1, 0, unreadable, unknown},  // a tie the unread could break
+      {0, 0, 8, 0, unreadable, unknown},  // eight unread could make it the version
+      {0, 0, 7, 0, unknown, unknown},     // seven could not
+      {4, 0, 4, 0, unreadable, unknown},
+      {0, 0, 0, 0, unknown, unknown},
+  };
+  for (const bool v101 : {false, true}) {
+    const RunningGame ownGame = v101 ? RunningGame::v101 : RunningGame::v10;
+    const RunningGame otherGame = v101 ? RunningGame::v10 : RunningGame::v101;
+    const RunningGame verdicts[] = {ownGame, otherGame, RunningGame::unknown,
+                                    RunningGame::unreadable};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(v101 ? "1.01" : "1.0") + " agreeing at " +
+                   std::to_string(c.agreeing) + ", the other at " +
+                   std::to_string(c.otherAgreeing) + "; unread " + std::to_string(c.unread) +
+                   " and " + std::to_string(c.otherUnread));
+      std::map<Addr, Bytes> shown;
+      std::set<Addr> failing;
+      const auto place = [&](bool version, int agreeing, int unread) {
+        const auto& sites = lone[version];
+        for (int i = 0; i < agreeing; ++i) shown.insert(sites[static_cast<std::size_t>(i)]);
+        for (int i = agreeing; i < agreeing + unread; ++i)
+          failing.insert(sites[static_cast<std::size_t>(i)].first);
+      };
+      place(v101, c.agreeing, c.unread);
+      place(!v101, c.otherAgreeing, c.otherUnread);
+      const CodeReading reading = readCodeSites([&](Addr at, void* buffer, std::size_t size) {
+        if (failing.contains(at)) return false;
+        std::memset(buffer, 0xCC, size);
+        const auto bytes = shown.find(at);
+        if (bytes != shown.end()) std::memcpy(buffer, bytes->second.data(), bytes->second.size());
+        return true;
+      });
+      EXPECT_EQ(judgeReading(reading, UnreadSites::mayLoad), verdicts[c.mayLoad]);
+      EXPECT_EQ(judgeReading(reading, UnreadSites::stayUnread), verdicts[c.stayUnread]);
+    }
+  }
+  const CodeReading none = readCodeSites([](Addr, void*, std::size_t) { return false; });
+  EXPECT_EQ(judgeReading(none, UnreadSites::mayLoad), RunningGame::unreadable);
+  EXPECT_EQ(judgeReading(none, UnreadSites::stayUnread), RunningGame::unreadable);
 }
 
 TEST_F(GameGate, AGameOfNeitherVersionIsUnknownAndOneThatCannotBeReadIsUnreadable) {

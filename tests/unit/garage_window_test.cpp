@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dispatcher_fixture.h"
+#include "game/gamecode.h"
 #include "game/gamelayout.h"
 #include "info/lang.h"
 #include "main/carnames.h"
@@ -88,9 +89,10 @@ class GarageTest : public test::DispatcherTest {
     return "write " + sim::hex8(gameAddrs.at(fixed::helpBoxText)) + " " +
            sim::hexBytes(bytes.data(), bytes.size());
   }
-  Log boxes() {
+  Log boxes() { return boxes(log()); }
+  static Log boxes(const Log& lines) {
     Log out;
-    for (const std::string& line : log())
+    for (const std::string& line : lines)
       if (line.rfind("msgbox ", 0) == 0) out.push_back(line);
     return out;
   }
@@ -1206,6 +1208,97 @@ TEST_F(GarageTest, ALoadThatFailsChangesNoGarageAndSaysWhy) {
     if (!sim_->game()) continue;
     for (int garage = 1; garage <= kGarageCount; ++garage) EXPECT_EQ(+slot(garage, 0).model, 411);
   }
+}
+
+// A Load whose cars did not go into the game (a game the gate refuses, of the other version
+// or of neither, after its notice; writes that fail) leaves the window showing what the game
+// holds, as Refresh shows it: the cars it showed before, and Refresh changes nothing after.
+// Through the Load dialog and a dropped file, the editor on the file's first garage (which
+// its button does not read again) and on another of its garages.
+TEST_F(GarageTest, ALoadThatDidNotGoInLeavesTheWindowShowingTheGame) {
+  struct FailingWrites : test::PlatformDecorator {
+    using PlatformDecorator::PlatformDecorator;
+    bool writeMemory(plat::MemoryWriteKey, plat::ProcessHandle, plat::GameAddr, const void*,
+                     std::size_t, std::size_t*) override {
+      return false;
+    }
+  };
+  enum class Game : std::uint8_t { otherVersion, neitherVersion, writesFail };
+  const struct {
+    const char* what;
+    Game game;
+    Log told;  // the boxes the Load shows: one for each garage of the file
+  } games[] = {
+      {"the other version", Game::otherVersion, {}},
+      {"neither version", Game::neitherVersion, {}},
+      {"writes that fail",
+       Game::writesFail,
+       {"msgbox \"Error\" \"The garage could not be written into the game!\" -> ok",
+        "msgbox \"Error\" \"The garage could not be written into the game!\" -> ok"}},
+  };
+  TStoredCar parked = kInitialCar;
+  parked.model = 411;
+  for (const auto& game : games)
+    for (const int editorOn : {1, 5})
+      for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(std::string(game.what) + ", the editor on garage " + std::to_string(editorOn) +
+                     (dropped ? ", dropped" : ", Load"));
+        TearDown();
+        SetUp();
+        const std::string file = path("cars.ggf");
+        ASSERT_TRUE(plat::files().writeFile(
+            file,
+            "[Garage1_Place1]\r\nCar1=infernus\r\n[Garage1_Place2]\r\nCar2=banshee\r\n"
+            "[Garage5_Place1]\r\nCar1=bf-400\r\n"));
+        if (game.game == Game::otherVersion) {
+          sim_->stopGame();
+          startGame(true);
+          sim_->stopGame();
+          sim_->startGame(false, false);  // 1.01 chosen, 1.0 running
+        }
+        if (game.game == Game::neitherVersion) {
+          sim_->stopGame();
+          startGame(false);
+          for (const bool v101 : {false, true}) {
+            const GameAddrs set = addrsForVersion(v101);
+            for (const GameCode& site : gameCodeSites()) {
+              const std::vector<std::uint8_t> foreign(set.at(site.code).size() + 2, 0xCC);
+              sim_->game()->memory->poke(set.at(site.at), foreign.data(), foreign.size());
+            }
+          }
+        }
+        for (int garage = 1; garage <= kGarageCount; ++garage) {
+          putSlot(garage, 0, parked);
+          putSlot(garage, 1, parked);
+        }
+        g().garageButton(editorOn).userClick();
+        std::optional<FailingWrites> failing;
+        if (game.game == Game::writesFail) failing.emplace(*sim_);
+        // The player has had the notice of a refused game already.
+        g().refbtn.userClick();
+        wait(1);
+        log();
+        const std::array<CarFields, 2> before{g().carFields(0), g().carFields(1)};
+        if (dropped) {
+          g().userDropFiles({file});
+        } else {
+          sim_->queueAnswer({plat::MsgResult::Ok, file});
+          g().loadbtn.userClick();
+        }
+        wait(1);
+        const Log lines = log();
+        EXPECT_EQ(boxes(lines), game.told);
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [](const std::string& l) { return l.starts_with("write"); }),
+                  0);
+        EXPECT_EQ(g().checkedGarage(), editorOn);
+        const std::array<CarFields, 2> after{g().carFields(0), g().carFields(1)};
+        EXPECT_EQ(after[0].name, before[0].name);
+        EXPECT_EQ(after[1].name, before[1].name);
+        EXPECT_TRUE(after == before);
+        g().refbtn.userClick();
+        EXPECT_TRUE((std::array<CarFields, 2>{g().carFields(0), g().carFields(1)}) == after);
+      }
 }
 
 TEST_F(GarageTest, WithoutTheGameSaveAndLoadAskAndTouchNoFile) {

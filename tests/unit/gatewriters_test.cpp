@@ -13,7 +13,8 @@
 // sound game, a game of the other version than the chosen one and the player's ped ending in
 // unmapped memory part-way. Every write the game sees keeps the gate's rules; a game of the
 // other version gets no write and no keystroke at all, and its player is told exactly once
-// wherever the writer would have given a sound game something (a tool window's read included).
+// wherever the writer would have given a sound game something (a tool window's read included);
+// what the tool windows show of the game stays as it was, but where the player typed into it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,22 +72,25 @@ struct ToolAction {
   Tool tool;
   const char* name;
   bool writes;  // a sound game gets a write from it (the others only read it)
+  // The player types into what a tool window shows of the game (the garage editor's cars, the
+  // teleporter's place); otherwise only the game can change it.
+  bool typesIntoView;
 };
 constexpr ToolAction kToolActions[] = {
-    {Tool::garageShown, "garageShown", false},
-    {Tool::garageRefresh, "garageRefresh", false},
-    {Tool::garageApply, "garageApply", true},
-    {Tool::garageSave, "garageSave", false},
-    {Tool::garageLoad, "garageLoad", true},
-    {Tool::garageDrop, "garageDrop", true},
-    {Tool::garageDelivery, "garageDelivery", true},
-    {Tool::teleporterApply, "teleporterApply", true},
-    {Tool::teleporterCurrent, "teleporterCurrent", false},
-    {Tool::statsShown, "statsShown", false},
-    {Tool::statsValue, "statsValue", true},
-    {Tool::statsRank, "statsRank", true},
-    {Tool::trains, "trains", true},
-    {Tool::playlistOpen, "playlistOpen", false},
+    {Tool::garageShown, "garageShown", false, false},
+    {Tool::garageRefresh, "garageRefresh", false, false},
+    {Tool::garageApply, "garageApply", true, true},
+    {Tool::garageSave, "garageSave", false, false},
+    {Tool::garageLoad, "garageLoad", true, false},
+    {Tool::garageDrop, "garageDrop", true, false},
+    {Tool::garageDelivery, "garageDelivery", true, true},
+    {Tool::teleporterApply, "teleporterApply", true, true},
+    {Tool::teleporterCurrent, "teleporterCurrent", false, false},
+    {Tool::statsShown, "statsShown", false, false},
+    {Tool::statsValue, "statsValue", true, false},
+    {Tool::statsRank, "statsRank", true, false},
+    {Tool::trains, "trains", true, false},
+    {Tool::playlistOpen, "playlistOpen", false, false},
 };
 
 struct Writer {
@@ -158,6 +162,7 @@ class GateWriters : public GateTest, public ::testing::WithParamInterface<Writer
     std::vector<std::string> faults, writes;
     int told = 0, keystrokes = 0;
     bool opened = false;  // the game's process was opened
+    std::string viewBefore, viewAfter;  // what the tool windows showed of the game
   };
 
   Run run(const Game& g) {
@@ -170,11 +175,13 @@ class GateWriters : public GateTest, public ::testing::WithParamInterface<Writer
     GateWatch watch(*sim_, g.chosenV101, g.gameV101);
     log();
     watch.startAction();
+    const std::string viewBefore = toolViews();
     act(GetParam());
     wait(1);  // a notice shows once the action has ended
     const Log lines = log();
     Run r{watch.faults(), watch.writes(), toldIn(lines), keystrokesIn(lines),
-          std::ranges::any_of(lines, [](const std::string& l) { return l.starts_with("open "); })};
+          std::ranges::any_of(lines, [](const std::string& l) { return l.starts_with("open "); }),
+          viewBefore, toolViews()};
     stopEverything();
     sim_->stopGame();
     return r;
@@ -212,14 +219,18 @@ class GateWriters : public GateTest, public ::testing::WithParamInterface<Writer
     }
   }
 
-  // The garage file the garage editor loads: two garages of the seventeen.
-  static std::string garageFile() {
+  // The garage file the garage editor loads: two garages of the seventeen, the first with
+  // other cars than the file loaded before, so that the window cannot show them already.
+  std::string garageFile() {
+    const char* firsts[] = {"infernus", "banshee", "bullet"};
+    const std::string first = firsts[garageFiles_++ % std::size(firsts)];
     const std::string path = plat::files().programDirectory() + "two.ggf";
-    plat::files().writeFile(path,
-                            "[Garage2_Place1]\r\nCar1=infernus\r\n[Garage2_Place2]\r\n"
-                            "Car2=elegy\r\n[Garage5_Place1]\r\nCar1=bf-400\r\nBodyColor=3\r\n");
+    plat::files().writeFile(path, "[Garage2_Place1]\r\nCar1=" + first +
+                                      "\r\n[Garage2_Place2]\r\nCar2=elegy\r\n"
+                                      "[Garage5_Place1]\r\nCar1=bf-400\r\nBodyColor=3\r\n");
     return path;
   }
+  int garageFiles_ = 0;
   // The game's own track files, in its user folder.
   static std::string trackFile() {
     const std::string dir = Tplayfrm::GetMyDocDir();
@@ -227,6 +238,26 @@ class GateWriters : public GateTest, public ::testing::WithParamInterface<Writer
     plat::files().writeFile(dir + "sa-ufiles.dat", "C:\\a.mp3");
     plat::files().writeFile(dir + "sa-utrax.dat", std::string("\0\0\0\0\x09\0\0\0\x04\0\0\0", 12));
     return dir + "sa-ufiles.dat";
+  }
+  // What the tool windows show of the game: the garage editor's garage and its two cars as a
+  // garage file keeps them, the teleporter's place.
+  static std::string toolViews() {
+    std::string view = "garage " + std::to_string(garfrm->checkedGarage());
+    for (int car = 0; car < 2; ++car) {
+      const CarFields f = garfrm->carFields(car);
+      view += "; " + f.name;
+      for (const int n : {f.bodyColor, f.stripColor, f.wheels, f.nitro, f.paint, f.extra})
+        view += " " + std::to_string(n);
+      for (const bool b : f.proofs) view += b ? " 1" : " 0";
+      for (const bool b : {f.stereo, f.tuning, f.hydraulic}) view += b ? " 1" : " 0";
+    }
+    for (const ui::Control* field : {static_cast<const ui::Control*>(&telfrm->xed),
+                                     static_cast<const ui::Control*>(&telfrm->yed),
+                                     static_cast<const ui::Control*>(&telfrm->zed),
+                                     static_cast<const ui::Control*>(&telfrm->anged),
+                                     static_cast<const ui::Control*>(&telfrm->intSpin)})
+      view += "; " + field->text();
+    return view;
   }
   // A field emptied and typed again key by key.
   static void retype(ui::Edit& edit, std::string_view text) {
@@ -258,11 +289,13 @@ class GateWriters : public GateTest, public ::testing::WithParamInterface<Writer
         break;
       case Tool::garageLoad:
         mainfrm->garlbl.userClick();
+        garfrm->garageButton(2).userClick();  // the file's first garage
         sim_->queueAnswer({plat::MsgResult::Ok, garageFile()});
         garfrm->loadbtn.userClick();
         break;
       case Tool::garageDrop:
         mainfrm->garlbl.userClick();
+        garfrm->garageButton(2).userClick();
         garfrm->userDropFiles({garageFile()});
         break;
       case Tool::garageDelivery:
@@ -409,6 +442,10 @@ TEST_P(GateWriters, EveryWriteKeepsTheGateAndAnotherVersionGetsNothingAndIsToldO
     EXPECT_EQ(other.faults, std::vector<std::string>{}) << "the other version";
     EXPECT_EQ(other.writes, std::vector<std::string>{}) << "the other version";
     EXPECT_EQ(other.keystrokes, 0) << "the other version";
+    // What a tool window shows of the game never takes a value that did not go in.
+    if (tool && !tool->typesIntoView) {
+      EXPECT_EQ(other.viewAfter, other.viewBefore) << "the other version";
+    }
     const bool soundGotSomething =
         !sound.writes.empty() || sound.keystrokes > 0 || (tool && sound.opened);
     // At the end the main window is gone: nothing is told then, and the next start tells.

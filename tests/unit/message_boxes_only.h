@@ -15,8 +15,8 @@ class MessageBoxesOnly : public plat::Dialogs {
   void beep() override {}
 
  protected:
-  std::optional<std::string> showOpenFileDialog(const std::string&,
-                                                const std::string&) override {
+  std::optional<std::string> showOpenFileDialog(const std::string&, const std::string&,
+                                                const BeforeCheck&) override {
     return std::nullopt;
   }
   std::optional<std::string> showSaveFileDialog(const std::string&, const std::string&,

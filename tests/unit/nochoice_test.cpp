@@ -1,17 +1,26 @@
 // Every writer of a value that a box or list of the cheat panel may hold as "no selection" (the
-// colour boxes, the recruit weapons, the girlfriend, the day, the weathers, the spawn lists) or
-// that a spin edit holds when the player emptied it, driven over that state the player's way:
-// the values of one line of the panel emptied (a box restored from the settings file to an
-// index outside its list shows no selection), then the line's row hotkey, a click on its
-// description (a toggle) and each "OK" of the line, then the effect timers; the rows whose
-// hotkey reads values on other lines the same with those emptied. In both versions. Nothing
-// from that state reaches the game and no text goes into it: the simulated game sees no write
-// at all (an in-game text is a write too), under the gate's watch (gatesweep.h).
+// colour boxes, the recruit weapons, the girlfriend, the day, the weathers, the spawn lists), that
+// a spin edit holds when the player emptied it, or that the game speed's field holds emptied,
+// driven over that state the player's way where it can act: the values of a line (each alone,
+// and all of the line's together) emptied, the line's option boxes (its freeze) switched on, the
+// hotkey of the line's row and of every row that reads it held down while the effect timers
+// run, a click on each such row's description (a toggle) and each "OK" of the lines, then the
+// effect timers again. Each such run in both versions and with the multiplayer mod, with the
+// player in a vehicle, swimming and sprinting (on foot aiming at a human). With every value of
+// the group emptied, the simulated game sees no write at all (an in-game text is a write too),
+// under the gate's watch (gatesweep.h); with one emptied, nothing goes where that value goes.
+// And the other side: with the values chosen, each goes into the game somewhere (two choices of
+// it write differently), so the sweep acts where the value counts. A clicked description of a
+// group emptied keeps its colour, as nothing was switched.
 // Then the writers that take more than one value, with only the one left without a choice:
 // what they write leaves that value's places alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,57 +29,139 @@
 #include "info/info.h"
 #include "info/panelparts.h"
 #include "info/panelvalues.h"
+#include "main/keycodes.h"
+#include "tools/garageed/garageed.h"
+#include "tools/statsunit/statsunit.h"
+#include "tools/teleporter/teleporter.h"
+#include "tools/trains/trains.h"
 #include "worldrows_fixture.h"
 
 namespace quarnel::test {
 namespace {
 
-// A line of the panel that holds values (a row with its own, or a setting line), or a row
-// whose hotkey reads the values of other lines: the values emptied, and the writers driven.
-struct Group {
-  int slot = 0;                         // the row's hotkey slot; 0 for a setting line
-  std::vector<const CheatLine*> lines;  // the lines whose values are emptied
-};
-
-bool holdsValues(const CheatLine& line) {
-  return std::ranges::any_of(line.controls, [](const RowControl& c) {
-    return c.kind == CtlKind::spin || c.kind == CtlKind::combo;
-  });
+// The values a player chooses: spin edits, boxes and the game speed's field.
+bool isValue(const RowControl& c) {
+  return c.kind == CtlKind::spin || c.kind == CtlKind::combo || c.kind == CtlKind::edit;
 }
+bool holdsValues(const CheatLine& line) { return std::ranges::any_of(line.controls, isValue); }
 
-// The rows whose hotkey reads values on the lines beside it, not on its own: "Apply Selected
-// Car Colors" between the body and the stripe colour, "Toggle Mega Jump on Bike" its height,
-// "Apply Selected Colors" the HUD's opacities.
+// What reads values on lines beside its own: a row's hotkey (slot) or an option box. From the
+// rows' descriptions: "Apply Selected Car Colors" and the colours kept on the current vehicle
+// the body and the stripe colour, "Toggle Mega Jump on Bike" its height, "Apply Selected Colors"
+// the HUD's opacities, "Toggle ... is Everywhere" the three models, the two turns the repeat
+// delay, the speedometer and the coordinates their opacities.
 struct ReadsBeside {
-  int slot;
+  int slot = 0;
+  std::string_view option;
   std::vector<std::string_view> controls;
 };
 const ReadsBeside kReadsBeside[] = {
-    {193, {"colorCombo1", "colorCombo2"}},
-    {76, {"jumphbikeSpin"}},
-    {195, {"alpSpin", "wtextSpin"}},
+    {193, {}, {"colorCombo1", "colorCombo2"}},
+    {0, "autocolorsCheck", {"colorCombo1", "colorCombo2"}},
+    {76, {}, {"jumphbikeSpin"}},
+    {195, {}, {"alpSpin", "wtextSpin"}},
+    {82, {}, {"charSpin1", "charSpin2", "charSpin3"}},
+    {204, {}, {"rdelaySpin"}},
+    {205, {}, {"rdelaySpin"}},
+    {233, {}, {"trspeedSpin"}},
+    {291, {}, {"trcoordsSpin"}},
+};
+
+// Values read together, and what reads them: rows pressed (and their descriptions clicked), the
+// option boxes switched on beside those of the lines, the lines whose values are emptied and
+// whose "OK"s are clicked.
+struct Group {
+  std::vector<int> slots;
+  std::vector<std::string_view> options;
+  std::vector<const CheatLine*> lines;
+
+  std::vector<const RowControl*> values() const {
+    std::vector<const RowControl*> all;
+    for (const CheatLine* line : lines)
+      for (const RowControl& c : line->controls)
+        if (isValue(c)) all.push_back(&c);
+    return all;
+  }
+  bool acts() const {
+    return !slots.empty() || !options.empty() ||
+           std::ranges::any_of(lines, [](const CheatLine* line) {
+             return std::ranges::any_of(line->controls, [](const RowControl& c) {
+               return c.kind == CtlKind::okButton || c.kind == CtlKind::option;
+             });
+           });
+  }
 };
 
 std::vector<Group> valueGroups() {
   std::vector<Group> groups;
-  for (const CheatLine& line : cheatLines())
-    if (holdsValues(line)) groups.push_back({line.isRow() ? line.slot : 0, {&line}});
+  const auto readBeside = [](const CheatLine& line) {
+    return std::ranges::any_of(kReadsBeside, [&](const ReadsBeside& r) {
+      return std::ranges::any_of(
+          r.controls, [&](std::string_view name) { return lineOfControl(name) == &line; });
+    });
+  };
+  // Each line with values, with its own row and the values beside that the row reads; a line
+  // that a reader beside reads goes with it.
+  for (const CheatLine& line : cheatLines()) {
+    if (!holdsValues(line) || readBeside(line)) continue;
+    Group g{{}, {}, {&line}};
+    if (line.isRow()) g.slots.push_back(line.slot);
+    for (const ReadsBeside& r : kReadsBeside)
+      if (line.isRow() && r.slot == line.slot)
+        for (std::string_view name : r.controls)
+          if (std::ranges::find(g.lines, lineOfControl(name)) == g.lines.end())
+            g.lines.push_back(lineOfControl(name));
+    if (g.acts()) groups.push_back(g);
+  }
+  // The readers without values of their own, with the lines they read.
   for (const ReadsBeside& r : kReadsBeside) {
-    Group g{r.slot, {rowBySlot(r.slot)}};
-    for (std::string_view name : r.controls) g.lines.push_back(lineOfControl(name));
+    const CheatLine* own = r.slot ? rowBySlot(r.slot) : nullptr;
+    if (own && holdsValues(*own)) continue;
+    Group g;
+    if (own) {
+      g.slots.push_back(r.slot);
+      g.lines.push_back(own);
+    }
+    if (!r.option.empty()) g.options.push_back(r.option);
+    for (std::string_view name : r.controls)
+      if (std::ranges::find(g.lines, lineOfControl(name)) == g.lines.end())
+        g.lines.push_back(lineOfControl(name));
     groups.push_back(g);
   }
   return groups;
 }
 
 std::string nameOf(const Group& g) {
-  if (g.slot) return "row" + std::to_string(g.slot);
-  for (const RowControl& c : g.lines.front()->controls)
-    if (c.kind == CtlKind::spin || c.kind == CtlKind::combo) return std::string(c.name);
-  return "none";
+  if (!g.slots.empty()) return "row" + std::to_string(g.slots.front());
+  if (!g.options.empty()) return std::string(g.options.front());
+  return std::string(g.values().front()->name);
 }
 
 void PrintTo(const Group& g, std::ostream* out) { *out << nameOf(g); }
+
+TEST(NoChoiceGroups, EveryValueOfThePanelIsReadBySomethingTheSweepDrives) {
+  std::set<std::string_view> reached;
+  for (const Group& g : valueGroups())
+    if (g.acts())
+      for (const RowControl* c : g.values()) reached.insert(c->name);
+  for (const CheatLine& line : cheatLines())
+    for (const RowControl& c : line.controls)
+      if (isValue(c)) {
+        EXPECT_TRUE(reached.contains(c.name)) << c.name;
+      }
+}
+
+// The game as a run finds it.
+enum class Mode : std::uint8_t { v10, v101, samp };
+enum class Player : std::uint8_t { inVehicle, swimming, sprinting };
+constexpr Mode kModes[] = {Mode::v10, Mode::v101, Mode::samp};
+constexpr Player kPlayers[] = {Player::inVehicle, Player::swimming, Player::sprinting};
+
+std::string nameOf(Mode m, Player p) {
+  const char* modes[] = {"1.0", "1.01", "SA-MP"};
+  const char* players[] = {"in a vehicle", "swimming", "sprinting"};
+  return std::string(modes[static_cast<int>(m)]) + ", " + players[static_cast<int>(p)];
+}
 
 class NoChoiceTest : public WorldRowsTest {
  protected:
@@ -107,41 +198,301 @@ class NoChoiceTest : public WorldRowsTest {
   }
 };
 
-class NoChoiceSweep : public NoChoiceTest, public ::testing::WithParamInterface<Group> {};
+constexpr std::uint16_t kTopfun = 459;
 
-TEST_P(NoChoiceSweep, NothingFromAnEmptyValueReachesTheGameNorIsTextShown) {
-  const Group& g = GetParam();
-  for (const bool v101 : {false, true}) {
-    SCOPED_TRACE(v101 ? "1.01" : "1.0");
-    if (v101) {
-      sim_->stopGame();
-      startGame(true);
-      inVehicle(411);
-      log();
-    }
+// A choice of a value: none, or one of two.
+enum class Choice : std::uint8_t { none, first, second };
+
+class NoChoiceSweep : public NoChoiceTest, public ::testing::WithParamInterface<Group> {
+ protected:
+  // What one run wrote: every write of the game with its bytes, and the gate's faults.
+  struct Run {
+    std::vector<std::string> writes, faults;
+    std::vector<std::string> recoloured;  // the descriptions a click painted anew
+  };
+
+  // A fresh program over a fresh game of that mode, the player as asked; the values chosen as
+  // given (the others first choices), the group's actions done.
+  Run run(Mode mode, Player player, const std::map<std::string_view, Choice>& choices) {
+    TearDown();
+    SetUp();
+    const bool v101 = mode == Mode::v101;
+    sim_->stopGame();
+    startGame(v101, mode == Mode::samp);
+    // On a mission, in a moving Topfun with its masses (the "Beefy Baron" points need one),
+    // or on foot aiming at a human.
+    onMission(true);
+    inVehicle(player == Player::inVehicle ? kTopfun : 0);
+    poke(kCar + entity::moveSpeedX.offset, 0.3f);
+    poke(kCar + entity::moveSpeedY.offset, 0.4f);
+    poke(kCar + vehicle::mass.offset, 1500.0f);
+    poke(kCar + vehicle::turnMass.offset, 3000.0f);
+    poke(kPlayer + ped::moveState.offset, std::int32_t{player == Player::swimming    ? 0
+                                                       : player == Player::sprinting ? 7
+                                                                                     : 1});
+    humanAimed(player != Player::inVehicle);
+    log();
     GateWatch watch(*sim_, v101, v101);
     watch.startAction();
-    // The player empties the spin edits; the boxes come without a selection.
+    Run r;
+    act(v101, choices, r);
+    for (const std::string& line : log())
+      if (line.starts_with("write")) r.writes.push_back(line);
+    r.faults = watch.faults();
+    return r;
+  }
+
+ private:
+  // A human with health, armour, money, ammunition and mass, aimed at by the player.
+  void humanAimed(bool aimed) {
+    poke(kHuman + ped::state.offset, std::uint8_t{1});
+    poke(kHuman + ped::health.offset, 100.0f);
+    poke(kHuman + ped::armour.offset, 50.0f);
+    poke(kHuman + ped::money.offset, std::uint32_t{300});
+    poke(kHuman + ped::currentWeaponSlot.offset, std::uint8_t{3});
+    poke(kHuman + ped::totalAmmo(3).offset, std::int32_t{30});
+    for (const Addr p : {kPlayer, kHuman}) {
+      poke(p + ped::mass.offset, 70.0f);
+      poke(p + ped::turnMass.offset, 100.0f);
+    }
+    aiming(aimed);
+  }
+
+  void choose(const RowControl& c, Choice choice) {
+    if (c.kind == CtlKind::combo) {
+      if (choice == Choice::none) return unselect(c.name);
+      return control<ui::ComboBox>(c.name).userSelect(choice == Choice::first ? 1 : 2);
+    }
+    std::string text;
+    if (choice != Choice::none) {
+      // Two numbers of the spin's range apart.
+      const int lo = c.kind == CtlKind::spin ? c.min : 0;
+      const int hi = c.kind == CtlKind::spin ? c.max : 9999;
+      const int first = std::clamp(20, lo, hi);
+      const int second = first + 20 <= hi ? first + 20 : first - 1 >= lo ? first - 1 : first;
+      text = std::to_string(choice == Choice::first ? first : second);
+    }
+    if (c.kind == CtlKind::spin) control<ui::SpinEdit>(c.name).userSetText(text);
+    if (c.kind == CtlKind::edit) control<ui::Edit>(c.name).userSetText(text);
+  }
+
+  void act(bool v101, const std::map<std::string_view, Choice>& choices, Run& r) {
+    const Group& g = GetParam();
+    for (const RowControl* c : g.values()) {
+      const auto it = choices.find(c->name);
+      choose(*c, it == choices.end() ? Choice::first : it->second);
+    }
+    // The freezes and the boxes the values go with.
+    std::vector<std::string_view> options = g.options;
     for (const CheatLine* line : g.lines)
-      for (const RowControl& c : line->controls) {
-        if (c.kind == CtlKind::spin) control<ui::SpinEdit>(c.name).userSetText("");
-        if (c.kind == CtlKind::combo) unselect(c.name);
-      }
-    const CheatLine& first = *g.lines.front();
-    if (g.slot) press(g.slot);
-    if (first.isRow() && first.clickable && !(v101 && first.oneZeroOnly))
-      infofrm->lineOf(first).label->userClick();
-    for (const RowControl& c : first.controls)
-      if (c.kind == CtlKind::okButton) control<ui::SpeedButton>(c.name).userClick();
+      for (const RowControl& c : line->controls)
+        if (c.kind == CtlKind::option) options.push_back(c.name);
+    for (std::string_view name : options) control<ui::CheckBox>(name).userSetChecked(true);
+    // Each row's hotkey held while the effects run: the held rows act all the while.
+    for (const int slot : g.slots) {
+      bind(slot, makeHotkey(dik::F9, dik::F9));
+      down({dik::F9});
+      runTimers();
+      up({dik::F9});
+      wait(30);
+    }
+    for (const int slot : g.slots) {
+      const CheatLine& row = *rowBySlot(slot);
+      if (!row.clickable || (v101 && row.oneZeroOnly)) continue;
+      ui::Label& description = *infofrm->lineOf(row).label;
+      const ui::TColor before = description.font().color;
+      description.userClick();
+      if (description.font().color != before) r.recoloured.push_back(description.name());
+    }
+    for (const CheatLine* line : g.lines)
+      for (const RowControl& c : line->controls)
+        if (c.kind == CtlKind::okButton) control<ui::SpeedButton>(c.name).userClick();
     runTimers();
-    EXPECT_EQ(watch.faults(), std::vector<std::string>{});
-    EXPECT_EQ(shown(watch.writes()), "");
+  }
+};
+
+// The places a write line names ("write 00857454 01 02" -> "00857454") with what went there.
+std::map<std::string, std::vector<std::string>> byPlace(const std::vector<std::string>& writes) {
+  std::map<std::string, std::vector<std::string>> places;
+  for (const std::string& w : writes) {
+    const std::size_t at = w.find(' ') + 1, end = w.find(' ', at);
+    places[w.substr(at, end - at)].push_back(w.substr(end));
+  }
+  return places;
+}
+
+// Where two runs wrote differently.
+std::set<std::string> differing(const std::vector<std::string>& a,
+                                const std::vector<std::string>& b) {
+  const auto pa = byPlace(a), pb = byPlace(b);
+  std::set<std::string> out;
+  for (const auto& [place, bytes] : pa)
+    if (!pb.contains(place) || pb.at(place) != bytes) out.insert(place);
+  for (const auto& [place, bytes] : pb)
+    if (!pa.contains(place)) out.insert(place);
+  return out;
+}
+
+TEST_P(NoChoiceSweep, AnEmptyValueReachesTheGateNowhereAndAChosenOneGoesIn) {
+  const std::vector<const RowControl*> values = GetParam().values();
+  std::set<std::string_view> goesIn;
+  for (const Mode mode : kModes)
+    for (const Player player : kPlayers) {
+      SCOPED_TRACE(nameOf(mode, player));
+      // Two choices of a value compared only where it is still to be found going in, or where
+      // a value emptied beside the others needs its places.
+      const bool compare = values.size() > 1 || goesIn.size() < values.size();
+      const Run chosen = compare ? run(mode, player, {}) : Run{};
+      const auto none = [&](std::vector<const RowControl*> emptied) {
+        std::map<std::string_view, Choice> choices;
+        for (const RowControl* c : emptied) choices[c->name] = Choice::none;
+        return run(mode, player, choices);
+      };
+      // All of them emptied: nothing at all.
+      const Run empty = none(values);
+      EXPECT_EQ(empty.faults, std::vector<std::string>{});
+      EXPECT_EQ(shown(empty.writes), "");
+      EXPECT_EQ(empty.recoloured, std::vector<std::string>{});
+      if (!compare) continue;
+      for (const RowControl* c : values) {
+        SCOPED_TRACE(c->name);
+        // Where this value goes: a second choice of it writes differently there.
+        const std::set<std::string> places =
+            differing(chosen.writes, run(mode, player, {{c->name, Choice::second}}).writes);
+        if (!places.empty()) goesIn.insert(c->name);
+        if (values.size() == 1) continue;
+        // This one alone emptied: nothing where it goes.
+        const Run alone = none({c});
+        EXPECT_EQ(alone.faults, std::vector<std::string>{});
+        for (const auto& [place, bytes] : byPlace(alone.writes))
+          EXPECT_FALSE(places.contains(place)) << place << "\n" << shown(alone.writes);
+      }
+    }
+  for (const RowControl* c : values) {
+    EXPECT_TRUE(goesIn.contains(c->name)) << c->name;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRowWithValues, NoChoiceSweep, ::testing::ValuesIn(valueGroups()),
+INSTANTIATE_TEST_SUITE_P(EveryValueOfThePanel, NoChoiceSweep, ::testing::ValuesIn(valueGroups()),
                          [](const ::testing::TestParamInfo<Group>& info) {
                            return nameOf(info.param);
+                         });
+
+// The tool windows' values the game gets: a field of a window emptied (a list's text that names
+// nothing), the window's action done the player's way: nothing of it goes into the game, where
+// two choices of it write differently. The trains' cars go in with "Apply Trains Settings" as
+// the dialog keeps them: an emptied name leaves them as they were.
+class NoChoiceTools;
+struct ToolValue {
+  const char* name;
+  std::function<void(NoChoiceTools&)> open;            // the window shown, its other values chosen
+  std::function<void(NoChoiceTools&, Choice)> choose;  // the value emptied or chosen
+  std::function<void(NoChoiceTools&)> apply;           // the action that puts it into the game
+  bool appliesWithout = false;  // the action writes what the window kept, without the value
+};
+
+std::vector<ToolValue> toolValues();
+
+class NoChoiceTools : public NoChoiceTest, public ::testing::WithParamInterface<ToolValue> {
+ public:
+  static void retype(ui::Edit& edit, std::string_view text) {
+    edit.userSetText("");
+    edit.userType(text);
+  }
+  static std::string pick(Choice c, const char* first, const char* second) {
+    return c == Choice::none ? "" : c == Choice::first ? first : second;
+  }
+  // The second car of the first train named in the trains dialog and taken by Enter.
+  void nameTrainCar(const std::string& name) {
+    ui::Tree& tree = trainfrm->Tree;
+    steps = {[&] { tree.userSelect(tree.roots().front()->child(1)); },
+             [=] { trainfrm->vehCombo.userSetText(name); },
+             [] { trainfrm->vehCombo.userKeyDown(13); }, [] { trainfrm->cancelbtn.userClick(); }};
+    dynamic_cast<ui::Control&>(*infofrm->findComponent("SpeedButton58")).userClick();
+  }
+  void applyTrains() {
+    bind(351, makeHotkey(dik::F9, dik::F9));  // "Apply Trains Settings"
+    hold({dik::F9}, 15);
+  }
+
+ protected:
+  // The game's writes of the action after the window was opened, with the gate's faults.
+  std::pair<std::vector<std::string>, std::vector<std::string>> run(std::optional<Choice> c) {
+    TearDown();
+    SetUp();
+    const ToolValue& t = GetParam();
+    t.open(*this);
+    log();
+    GateWatch watch(*sim_, false, false);
+    watch.startAction();
+    if (c) t.choose(*this, *c);
+    t.apply(*this);
+    std::vector<std::string> writes;
+    for (const std::string& line : log())
+      if (line.starts_with("write")) writes.push_back(line);
+    return {writes, watch.faults()};
+  }
+};
+
+TEST_P(NoChoiceTools, AnEmptyFieldPutsNothingIntoTheGameAndAChosenOneGoesIn) {
+  const auto [empty, faults] = run(Choice::none);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+  const std::vector<std::string> untouched =
+      GetParam().appliesWithout ? run(std::nullopt).first : std::vector<std::string>{};
+  EXPECT_EQ(shown(empty), shown(untouched));
+  const auto first = run(Choice::first).first, second = run(Choice::second).first;
+  EXPECT_NE(first, std::vector<std::string>{});
+  EXPECT_NE(shown(first), shown(second));
+}
+
+std::vector<ToolValue> toolValues() {
+  using T = NoChoiceTools;
+  const auto garageCar = [](T&) {
+    mainfrm->garlbl.userClick();
+    garfrm->car(0).name->userSetText("infernus");
+  };
+  const auto telPoint = [](T&) {
+    mainfrm->tellbl.userClick();
+    T::retype(telfrm->xed, "2500");
+    T::retype(telfrm->yed, "-1690.5");
+    T::retype(telfrm->zed, "14");
+    T::retype(telfrm->anged, "90");
+    T::retype(telfrm->intSpin, "0");
+  };
+  // A field of the teleporter, found once the window is there.
+  const auto telField = [](ui::Edit& (*field)(), const char* first, const char* second) {
+    return [=](T&, Choice c) { T::retype(field(), T::pick(c, first, second)); };
+  };
+  const auto telApply = [](T&) { telfrm->applybtn.userClick(); };
+  return {
+      {"garageExtra", garageCar,
+       [](T&, Choice c) { garfrm->car(0).extra->userSetText(T::pick(c, "1", "2")); },
+       [](T&) { garfrm->applybtn.userClick(); }},
+      {"teleporterInterior", telPoint,
+       telField([]() -> ui::Edit& { return telfrm->intSpin; }, "1", "2"), telApply},
+      {"teleporterX", telPoint, telField([]() -> ui::Edit& { return telfrm->xed; }, "2400", "2600"),
+       telApply},
+      {"teleporterY", telPoint,
+       telField([]() -> ui::Edit& { return telfrm->yed; }, "-1600", "-1700"), telApply},
+      {"teleporterZ", telPoint, telField([]() -> ui::Edit& { return telfrm->zed; }, "14", "20"),
+       telApply},
+      {"statistic",
+       [](T&) {
+         mainfrm->statslbl.userClick();
+         statsfrm->statsCombo.userSelect(0);
+         statsfrm->List.userSelect(3);  // "Lung capacity"
+       },
+       [](T&, Choice c) { T::retype(statsfrm->valueed, T::pick(c, "55", "60")); },
+       [](T&) { statsfrm->okbtn.userClick(); }},
+      {"trainCar", [](T&) { mainfrm->infolbl.userClick(); },
+       [](T& t, Choice c) { t.nameTrainCar(T::pick(c, "infernus", "elegy")); },
+       [](T& t) { t.applyTrains(); }, true},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryToolValue, NoChoiceTools, ::testing::ValuesIn(toolValues()),
+                         [](const ::testing::TestParamInfo<ToolValue>& info) {
+                           return std::string(info.param.name);
                          });
 
 // The writers that take a value beside the one without a choice write the others and leave

@@ -58,8 +58,8 @@ class PlaylistPairTest : public test::ProgramTest {
   }
 
   // The program ends (a killed one writes nothing more) and starts again, as the player
-  // starts it.
-  void restart() {
+  // starts it (`showMain`: its main window shown at once, as the program's entry does).
+  void restart(bool showMain = false) {
     ProgramEnd();
     ui::app().reset();
     resetAllUnits();
@@ -71,7 +71,7 @@ class PlaylistPairTest : public test::ProgramTest {
         step();
       }
     });
-    ASSERT_TRUE(ProgramStart());
+    ASSERT_TRUE(ProgramStart(showMain));
     log();
   }
 
@@ -88,16 +88,17 @@ class PlaylistPairTest : public test::ProgramTest {
   }
   // The Open button, the dialog answered with the path file; the list it shows then, nothing
   // when the window kept the list it had.
-  std::optional<Tracks> open() {
+  std::optional<Tracks> open(const std::string& file) {
     playfrm->datList.setItems({"<before the open>"});
     playModified = false;
-    sim_->queueAnswer({plat::MsgResult::Ok, paths_});
+    sim_->queueAnswer({plat::MsgResult::Ok, file});
     log();
     playfrm->get<ui::SpeedButton>("openbtn").userClick();
     const Tracks shown = playfrm->datList.items();
     if (shown == Tracks{"<before the open>"}) return std::nullopt;
     return shown;
   }
+  std::optional<Tracks> open() { return open(paths_); }
   static std::string unableToWrite(const std::string& file) {
     return "msgbox \"Quarnel\" " + sim::quoted("Unable to write to " + file + ".") + " -> ok";
   }
@@ -138,6 +139,8 @@ class PlaylistPairTest : public test::ProgramTest {
     const Folder left = snapshot();
     if (!::test::namesHoldWholeFiles(state, left, before, kC, 1252))
       faults.push_back(what + "a name holds no whole file of either pair after the save");
+    if (!killed && !::test::namesHoldOnePair(state, left, before, kC, 1252))
+      faults.push_back(what + "the names hold no one pair after the save");
 
     sim_->releaseAllFiles();  // the holder lets go, wherever a rename took its file
     restart();
@@ -213,6 +216,111 @@ TEST_F(PlaylistPairTest, EveryCellEndsWithTheOldPairOrTheNewUnderBothNames) {
   }
   std::printf("playlist pair table: %d cells over %zu earlier states\n", cells, earlier.size());
   EXPECT_EQ(::test::faultReport(faults), "");
+}
+
+// The game the program starts with it (startgta, or Shift held at the start) reads the pair of
+// its own folder as it starts: whatever a killed save of this build or of the one before left
+// there is settled before, so that the game reads the old list or the new one whole, the one
+// the folder then holds alone.
+TEST_F(PlaylistPairTest, TheGameStartedWithTheProgramReadsAWholePair) {
+  const std::vector<Folder> earlier = earlierStates();
+  ASSERT_TRUE(plat::files().createDirectory("C:\\Games"));
+  ASSERT_TRUE(plat::files().createDirectory("C:\\Games\\GTA"));
+  ASSERT_TRUE(plat::files().writeFile("C:\\Games\\GTA\\gta_sa.exe", "MZ"));
+  const std::string settings = plat::files().programDirectory() + "Quarnel_Settings.ini";
+  std::vector<std::optional<Tracks>> gameRead;
+  sim_->onRun = [&](const std::string& file) {
+    if (file == "C:\\Games\\GTA\\gta_sa.exe") gameRead.push_back(gameReads());
+  };
+  std::vector<std::string> faults;
+  for (const bool shift : {false, true}) {
+    for (std::size_t e = 0; e < earlier.size(); ++e) {
+      const std::string what = std::string(shift ? "Shift held, " : "startgta, ") +
+                               "earlier state " + std::to_string(e) + ": ";
+      restore(earlier[e]);
+      ASSERT_TRUE(plat::files().writeFile(settings, "[Main]\r\nGTADir=C:\\Games\\GTA\r\n"));
+      sim_->setArgs(shift ? std::vector<std::string>{} : std::vector<std::string>{"startgta"});
+      sim_->setKey(42, shift);  // the left Shift
+      gameRead.clear();
+      restart(true);
+      if (gameRead.size() != 1) {
+        faults.push_back(what + "the game started " + std::to_string(gameRead.size()) + " times");
+        continue;
+      }
+      if (!(gameRead[0] == kA || gameRead[0] == kB))
+        faults.push_back(what + "the game reads " + show(gameRead[0]));
+      if (snapshot() != pairOf(gameRead[0].value_or(Tracks{"<none>"})))
+        faults.push_back(what + "the folder then holds more or other files than the game read");
+    }
+  }
+  sim_->onRun = nullptr;
+  sim_->setKey(42, false);
+  EXPECT_EQ(::test::faultReport(faults), "");
+}
+
+// What another path file's save left in the game's folder (the build before's, its marker
+// naming it as it is or in capitals, or this build's, done but for its marker) is settled by
+// the program's start, the Open of this path file and its Save alike: the other path file
+// then opens as the list its committed change saved, or as the one it held, and the Save
+// goes.
+TEST_F(PlaylistPairTest, AnotherPathFilesChangeIsSettledByTheStartTheOpenAndTheSave) {
+  const auto a = encodeUserTracks(kA, 1252);
+  std::vector<std::string> faults;
+  for (const ::test::OtherFileState& s : ::test::otherFileStates(1252, true)) {
+    const Tracks& otherList = s.committed ? kB : kA;
+    const auto other = encodeUserTracks(otherList, 1252);
+    for (const char* entry : {"the start", "the Open", "the Save"}) {
+      const std::string what = s.what + ", " + entry + ": ";
+      restore(s.folder);
+      const std::string name = entry;
+      if (name == "the start") restart();
+      if (name == "the Open") open();
+      if (name == "the Save") {
+        const std::string told = save(kC);
+        if (!told.empty()) faults.push_back(what + "refused: " + told);
+        Folder after = snapshot();
+        const bool otherKept = after.count(s.other) ? after[s.other] == other.paths
+                                                    : after[s.other + ".old~"] == other.paths;
+        if (!otherKept) faults.push_back(what + "the other path file holds another list");
+        if (gameReads() != kC) faults.push_back(what + "the game reads " + show(gameReads()));
+        continue;
+      }
+      const std::optional<Tracks> loaded = open(folder_ + s.other);
+      if (loaded != otherList)
+        faults.push_back(what + "the other path file then opens as " + show(loaded));
+      const Folder expected = {
+          {"sa-ufiles.dat", a.paths}, {s.other, other.paths}, {"sa-utrax.dat", other.index}};
+      if (snapshot() != expected) faults.push_back(what + "the folder then holds other files");
+    }
+  }
+  EXPECT_EQ(::test::faultReport(faults), "");
+}
+
+// Where the build before set a path file aside in a folder the program's start does not
+// settle, the player opens it by its name all the same: the Open dialog takes the name once
+// its pair is settled, and the window shows the list the pair then holds. A name with no pair
+// is refused as before.
+TEST_F(PlaylistPairTest, APathFileTheBuildBeforeSetAsideOpensByItsName) {
+  const std::string lists = "C:\\Lists\\";
+  ASSERT_TRUE(plat::files().createDirectory("C:\\Lists"));
+  const std::filesystem::path host = sim_->hostPath("C:\\Lists");
+  const std::vector<Folder> states =
+      ::test::buildBeforeSave(pairOf(kA), "sa-ufiles.dat", "sa-ufiles.dat", 1252);
+  int setAside = 0;
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    if (states[i].count("sa-ufiles.dat")) continue;
+    ++setAside;
+    SCOPED_TRACE("after step " + std::to_string(i + 1));
+    ::test::putHostFolderFiles(host, states[i]);
+    const Tracks& list = i >= ::test::kBuildBeforeCommits ? kB : kA;
+    EXPECT_EQ(open(lists + "sa-ufiles.dat"), list);
+    EXPECT_EQ(::test::hostFolderFiles(host), pairOf(list));
+  }
+  EXPECT_GT(setAside, 1);
+  ::test::putHostFolderFiles(host, pairOf(kA));
+  EXPECT_EQ(open(lists + "none.dat"), std::nullopt);
+  EXPECT_EQ(log(), (std::vector<std::string>{"open-dialog -> cancel (no such file: " +
+                                             sim::quoted(lists + "none.dat") + ")"}));
 }
 
 }  // namespace

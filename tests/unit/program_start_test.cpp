@@ -217,5 +217,50 @@ TEST_F(ProgramStartTest, TheMainWindowShowsFirstAsItIsOnceEveryWindowIsMade) {
   }
 }
 
+// A screenshot or replay copy cut off while it was written leaves its temporary file; the
+// next start takes those away from the folders the settings name (the current folder when
+// they name none), and nothing else of them.
+TEST_F(ProgramStartTest, TheStartTakesAwayWhatACutShotOrCopyLeft) {
+  struct Case {
+    const char* settings;  // nullptr: no file
+    std::string shots, copies;
+  };
+  const std::string current = withBackslash(plat::files().currentDirectory());
+  const Case cases[] = {
+      {"[Main]\r\nSaveDir=C:\\Shots\\\r\nCopyToDir=C:\\Replays\\\r\n", "C:\\Shots\\",
+       "C:\\Replays\\"},
+      {nullptr, current, current},
+  };
+  const std::string cutShot = "Screenshot 5.3.2026 7-04-09-37.jpg.tmp~";
+  const std::string cutCopy = "replay3.rep.tmp~";
+  const std::vector<std::string> kept = {"Screenshot 5.3.2026 7-04-09-37.jpg", "notes.tmp~",
+                                         "replay3.rep", "notes.rep.tmp~", "replay3.tmp~"};
+  ASSERT_TRUE(plat::files().createDirectory("C:\\Shots"));
+  ASSERT_TRUE(plat::files().createDirectory("C:\\Replays"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings ? c.settings : "no file");
+    if (c.settings) {
+      ASSERT_TRUE(plat::files().writeFile(settingsPath(), c.settings));
+    } else {
+      plat::files().deleteFile(settingsPath());
+    }
+    for (const std::string& name : kept) {
+      ASSERT_TRUE(plat::files().writeFile(c.shots + name, "kept"));
+      ASSERT_TRUE(plat::files().writeFile(c.copies + name, "kept"));
+    }
+    // After the kept files, whose own writes pass through these names.
+    ASSERT_TRUE(plat::files().writeFile(c.shots + cutShot, "cut"));
+    ASSERT_TRUE(plat::files().writeFile(c.copies + cutCopy, "cut"));
+    start(false);
+    EXPECT_FALSE(plat::files().fileExists(c.shots + cutShot));
+    EXPECT_FALSE(plat::files().fileExists(c.copies + cutCopy));
+    for (const std::string& name : kept) {
+      EXPECT_TRUE(plat::files().fileExists(c.shots + name)) << c.shots << name;
+      EXPECT_TRUE(plat::files().fileExists(c.copies + name)) << c.copies << name;
+    }
+    stop();
+  }
+}
+
 }  // namespace
 }  // namespace quarnel

@@ -95,16 +95,22 @@ TEST_F(Toggles, WithoutAGameEveryTagIsOffAndNothingIsOpened) {
 }
 
 // A clicked description takes the result's colour, but the window text for a status, which
-// is no colour.
+// is no colour: every status there is, and the values beside each its own colour.
 TEST(ToggleResults, AStatusPaintsTheLabelAsTheWindowText) {
+  for (int i = 0; i < static_cast<int>(ToggleStatus::count); ++i) {
+    const TToggleResult status = statusResult(static_cast<ToggleStatus>(i));
+    EXPECT_EQ(labelColourOf(status), ui::clWindowText) << status;
+    EXPECT_EQ(labelColourOf(status - 1), status - 1) << status;
+    EXPECT_EQ(labelColourOf(status + 1), status + 1) << status;
+  }
+  // The statuses by their values, the panel's own among them.
   const struct {
     TToggleResult result;
     ui::TColor colour;
   } cases[] = {
-      {99, ui::clWindowText},   {1234, ui::clWindowText}, {8888, ui::clWindowText},
-      {9999, ui::clWindowText}, {trOn, ui::clRed},        {trOff, ui::clWindowText},
-      {98, 98},                 {100, 100},               {1233, 1233},
-      {8889, 8889},             {9998, 9998},             {0, 0},
+      {99, ui::clWindowText},   {1234, ui::clWindowText}, {4321, ui::clWindowText},
+      {8888, ui::clWindowText}, {9999, ui::clWindowText}, {trOn, ui::clRed},
+      {trOff, ui::clWindowText}, {0, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(labelColourOf(c.result), c.colour) << c.result;
 }

@@ -36,7 +36,7 @@ std::map<std::string, std::string> varTexts() {
     } else if constexpr (std::is_same_v<T, GameHandle>) {
       out[std::string(name)] = member ? "open" : "closed";
     } else if constexpr (std::is_same_v<T, CarColour>) {
-      out[std::string(name)] = std::to_string(member.item());
+      out[std::string(name)] = member.chosen() ? std::to_string(*member.chosen()) : "none";
     } else {
       out[std::string(name)] = std::to_string(member);
     }
@@ -60,7 +60,7 @@ TEST_F(UnitsTest, ResetGivesEveryUnitItsStartValues) {
     else if constexpr (std::is_same_v<T, bool>)
       member = !member;
     else if constexpr (std::is_same_v<T, CarColour>)
-      member = CarColour::ofItem(member.item() + 7);
+      member = CarColour::ofItem(member == CarColour::ofItem(7) ? 8 : 7);
     else
       member = static_cast<T>(member + 7);
   });

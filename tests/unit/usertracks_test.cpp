@@ -330,27 +330,45 @@ TEST_F(UserTrackFilesOnDisk, SaveWritesBothFilesAndLoadReadsThemBack) {
 TEST_F(UserTrackFilesOnDisk, FailedSaveKeepsBothOldFiles) {
   ASSERT_TRUE(saved(kOld));
   const std::string oldPaths = read(kPaths), oldIndex = read(kIndex);
+  // A folder where the index stands, made and taken away on the host's side.
+  const std::filesystem::path indexHost = sim_->hostPath(kIndex);
+  const auto folderForIndex = [&] {
+    std::filesystem::remove(indexHost);
+    std::filesystem::create_directory(indexHost);
+  };
+  const auto indexBack = [&] {
+    std::filesystem::remove(indexHost);
+    std::ofstream(indexHost, std::ios::binary) << oldIndex;
+  };
   const struct {
     const char* what;
     std::function<void()> fault, mend;
     std::string file;
+    bool writesNothing = false;  // told before the save writes anything
   } cases[] = {
       {"path file held by another program",
        [&] { sim_->holdFile(kPaths, true); }, [&] { sim_->releaseFile(kPaths); }, kPaths},
       {"index held by another program",
        [&] { sim_->holdFile(kIndex, false); }, [&] { sim_->releaseFile(kIndex); }, kIndex},
       {"read-only path file",
-       [&] { sim_->setReadOnly(kPaths, true); }, [&] { sim_->setReadOnly(kPaths, false); }, kPaths},
+       [&] { sim_->setReadOnly(kPaths, true); }, [&] { sim_->setReadOnly(kPaths, false); }, kPaths,
+       true},
       {"read-only index",
-       [&] { sim_->setReadOnly(kIndex, true); }, [&] { sim_->setReadOnly(kIndex, false); }, kIndex},
+       [&] { sim_->setReadOnly(kIndex, true); }, [&] { sim_->setReadOnly(kIndex, false); }, kIndex,
+       true},
+      {"a folder in the index's place", folderForIndex, indexBack, kIndex, true},
       {"a full disk", [&] { sim_->setDiskFree(10); }, [&] { sim_->setDiskFree(std::nullopt); },
        kPaths},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     c.fault();
+    sim_->takeLog();
     EXPECT_FALSE(saved(kNew));
     EXPECT_EQ(lastError, "Unable to write to " + c.file);
+    if (c.writesNothing) {
+      EXPECT_EQ(sim_->takeLog(), std::vector<std::string>{});
+    }
     c.mend();
     EXPECT_EQ(read(kPaths), oldPaths);
     EXPECT_EQ(read(kIndex), oldIndex);
@@ -485,18 +503,19 @@ class UserTrackPair : public UserTrackFilesOnDisk {
   }
 
   // One cell: a save of C from `state`, in which a load finds `before`, while the file
-  // `held` of the folder is held with `share` (when it is there) and the program killed
+  // `held` of the folder is held with `share` or read-only (when it is there) and the program
+  // killed
   // before step `killStep` (none: never). When it stops each name holds a whole file; the
   // next load, with the holder there and after it let go, finds `before` or C, and that
   // alone in the folder; a save that was not killed says which (saved: C, refused:
   // `before`, told with a file of the pair). The next save, from what the cell's save left,
   // writes its own pair whole. Whether the save was killed.
   bool cell(const Folder& state, const Tracks& before, const std::string& held, Share share,
-            std::optional<int> killStep, std::vector<std::string>& faults,
+            bool readOnly, std::optional<int> killStep, std::vector<std::string>& faults,
             const std::string& what) {
     restore(state);
     const std::string heldPath = "C:\\User Files\\" + held;
-    if (!held.empty()) sim_->holdFile(heldPath, share);
+    if (!held.empty()) hold(heldPath, share, readOnly);
     sim_->killAfter(killStep);
     lastError.clear();
     const bool ok = saved(kC);
@@ -505,9 +524,13 @@ class UserTrackPair : public UserTrackFilesOnDisk {
     const Folder left = snapshot();
     if (!::test::namesHoldWholeFiles(state, left, before, kC, 1252))
       faults.push_back(what + "a name holds no whole file of either pair after the save");
+    if (!killed && !::test::namesHoldOnePair(state, left, before, kC, 1252))
+      faults.push_back(what + "the names hold no one pair after the save");
 
     const std::optional<Tracks> whileHeld = quarnel::loadUserTracks(kPaths);
-    sim_->releaseAllFiles();
+    if (!::test::namesHoldOnePair(left, snapshot(), before, kC, 1252))
+      faults.push_back(what + "the names hold no one pair after the load with the holder there");
+    letGo(heldPath);
     const std::optional<Tracks> loaded = quarnel::loadUserTracks(kPaths);
     const PairCell c{what, before, kC, killed, ok, lastError, {kPaths, kIndex}, whileHeld, loaded,
                      snapshot() == pairOf(loaded.value_or(Tracks{}))};
@@ -519,6 +542,18 @@ class UserTrackPair : public UserTrackFilesOnDisk {
     return killed;
   }
 
+  // Another program holds the file with `share`, or it is read-only; then neither.
+  void hold(const std::string& path, Share share, bool readOnly) {
+    if (readOnly) sim_->setReadOnly(path, true);
+    else sim_->holdFile(path, share);
+  }
+  // The attribute goes with a file that moves: whatever holds it now is made writable.
+  void letGo(const std::string& path) {
+    sim_->releaseAllFiles();
+    sim_->setReadOnly(path, false);
+    for (const auto& [name, bytes] : snapshot()) sim_->setReadOnly("C:\\User Files\\" + name, false);
+  }
+
   const Tracks& kA = ::test::kPairA;
   const Tracks& kB = ::test::kPairB;
   const Tracks& kC = ::test::kPairC;
@@ -528,8 +563,8 @@ class UserTrackPair : public UserTrackFilesOnDisk {
 // A save of the pair over a whole pair, killed before each of its steps, and over each state
 // an earlier save (of this build or the one before) left when killed, while another program
 // holds any file of the folder (either name, the marker, every leftover) in each way it may
-// share it, or nobody does: every cell ends with the old pair or the new one, and a save that
-// could not settle the pair first does not start.
+// share it, or the file is read-only, or neither: every cell ends with the old pair or the new
+// one, and a save that could not settle the pair first does not start.
 TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
   const std::vector<Folder> earlier = earlierStates();
   ASSERT_GT(earlier.size(), 10u);
@@ -543,19 +578,22 @@ TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
       std::string file;
       Share share;
       std::string what;
+      bool readOnly = false;
     };
     std::vector<Holder> holders = {{"", Share::none, "no holder"}};
-    for (const auto& [name, bytes] : earlier[e])
+    for (const auto& [name, bytes] : earlier[e]) {
       for (const auto& [share, how] : {std::pair{Share::none, " held"},
                                        {Share::readWrite, " held, sharing writes"},
                                        {Share::readDelete, " held, sharing deletion"}})
         holders.push_back({name, share, name + how});
+      holders.push_back({name, Share::none, name + " read-only", true});
+    }
     for (const Holder& h : holders) {
       if (!h.file.empty() && h.file != "sa-ufiles.dat" && h.file != "sa-utrax.dat") {
         restore(earlier[e]);
-        sim_->holdFile("C:\\User Files\\" + h.file, h.share);
+        hold("C:\\User Files\\" + h.file, h.share, h.readOnly);
         if (quarnel::settleUserTracks(kPaths)) ++stopped;
-        sim_->releaseAllFiles();
+        letGo("C:\\User Files\\" + h.file);
       }
       // Every kill over the whole pair, and with nobody holding anything over every state;
       // the whole save else.
@@ -563,7 +601,7 @@ TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
         ++cells;
         const std::optional<int> kill =
             e == 0 || h.file.empty() ? std::optional<int>(step) : std::nullopt;
-        if (!cell(earlier[e], *before, h.file, h.share, kill, faults,
+        if (!cell(earlier[e], *before, h.file, h.share, h.readOnly, kill, faults,
                   state + ", " + h.what +
                       (kill ? ", killed before step " + std::to_string(step + 1) : "") + ": "))
           break;
@@ -577,18 +615,7 @@ TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
   EXPECT_EQ(::test::faultReport(faults), "");
 }
 
-// A marker as a save writes it: the path file's name, then the length and the FNV-1a
-// checksum (64 bits, in hexadecimal) of the new path file and of the new index, a line each.
-std::string markerFor(const std::string& name, const std::string& paths, const std::string& index) {
-  const auto line = [](const std::string& bytes) {
-    std::uint64_t sum = 0xCBF29CE484222325ull;
-    for (unsigned char b : bytes) sum = (sum ^ b) * 0x100000001B3ull;
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(sum));
-    return std::to_string(bytes.size()) + " " + hex + "\n";
-  };
-  return name + "\n" + line(paths) + line(index);
-}
+using ::test::markerFor;
 
 // Beside the old pair under its names and the new files written, only a whole marker of this
 // path file that gives both new files commits them; anything else (cut short, an earlier
@@ -718,6 +745,109 @@ TEST_F(UserTrackPair, AnotherPathFilesMarkerIsItsOwnBusiness) {
   }
 }
 
+// What another path file's save left in the folder (the build before's, its marker naming it
+// as it is or in capitals, or this build's, done but for its marker) is settled by whichever
+// opens the folder first: the program's start, a load or a save of this path file, also one
+// after a load that was killed on the way. Its committed change is carried through, so that
+// the other path file then opens as the list it saved (a change not committed, as the list it
+// held), and a marker that commits nothing more keeps no save from going.
+TEST_F(UserTrackPair, AnotherPathFilesChangeIsSettledByWhicheverOpensTheFolderFirst) {
+  const auto a = encodeUserTracks(kA, 1252);
+  const std::string folderName = "C:\\User Files\\";
+  std::vector<std::string> faults;
+  for (const ::test::OtherFileState& s : ::test::otherFileStates(1252, true)) {
+    const Tracks& otherList = s.committed ? kB : kA;
+    const auto other = encodeUserTracks(otherList, 1252);
+    const struct {
+      const char* what;
+      std::function<bool()> opens;  // whether it went
+    } entries[] = {
+        {"the start's settle", [&] { return !quarnel::settleUserTracks(kPaths); }},
+        {"a load", [&] { return (void)quarnel::loadUserTracks(kPaths), true; }},
+        {"a save", [&] { return saved(kC); }},
+    };
+    std::vector<std::pair<std::string, std::function<bool()>>> runs;
+    for (const auto& entry : entries) runs.push_back({entry.what, entry.opens});
+    for (int step = 0;; ++step) {
+      restore(s.folder);
+      sim_->killAfter(step);
+      (void)quarnel::loadUserTracks(kPaths);
+      const bool killed = sim_->killed();
+      sim_->killAfter(std::nullopt);
+      if (!killed) break;
+      const Folder left = snapshot();
+      runs.push_back({"a load killed before step " + std::to_string(step + 1) + ", then a load",
+                      [this, left] {
+                        restore(left);
+                        return (void)quarnel::loadUserTracks(kPaths), true;
+                      }});
+    }
+    for (const auto& [entryWhat, opens] : runs) {
+      const std::string what = s.what + ", " + entryWhat + ": ";
+      restore(s.folder);
+      lastError.clear();
+      if (!opens()) faults.push_back(what + "refused, told \"" + lastError + "\"");
+      const bool save = entryWhat == "a save";
+      if (save) {
+        const Folder after = snapshot();
+        const auto kept = after.find(s.other), old = after.find(s.other + ".old~");
+        const std::string otherBytes = kept != after.end()  ? kept->second
+                                       : old != after.end() ? old->second
+                                                            : "<none>";
+        if (otherBytes != other.paths)
+          faults.push_back(what + "the other path file holds another list");
+        if (quarnel::loadUserTracks(kPaths) != kC)
+          faults.push_back(what + "the saved pair loads as another list");
+        continue;
+      }
+      const Folder expected = {{"sa-ufiles.dat", a.paths},
+                               {s.other, other.paths},
+                               {"sa-utrax.dat", other.index}};
+      // A committed change is settled whole, nothing of it left for the other path file.
+      if (s.committed && snapshot() != expected)
+        faults.push_back(what + "the folder holds more than the change carried through");
+      const std::optional<Tracks> loaded = quarnel::loadUserTracks(folderName + s.other);
+      if (loaded != otherList)
+        faults.push_back(what + "the other path file then opens as " + show(loaded));
+      if (snapshot() != expected) faults.push_back(what + "the folder then holds other files");
+    }
+  }
+  EXPECT_EQ(::test::faultReport(faults), "");
+}
+
+// A marker naming one of Windows' devices, which are in every folder, names no file of it:
+// it commits nothing, goes, and keeps no save from going.
+TEST_F(UserTrackPair, AMarkerNamingADeviceCommitsNothing) {
+  const auto c = encodeUserTracks(kC, 1252);
+  for (const std::string device : {"NUL", "nul", "CON", "nul.txt", "NUL.dat", "Con .txt", "COM1",
+                                   "com9.log", "PRN", "AUX", "LPT1", "lpt3.x", "CONIN$",
+                                   "CONOUT$", "COM\xC2\xB9"}) {
+    SCOPED_TRACE(device);
+    Folder state = pairOf(kA);
+    state[device] = c.paths;  // what a device read may give
+    state["sa-utrax.dat.new~"] = c.index;
+    state["sa-utrax.dat.commit~"] = markerFor(device, c.paths, c.index);
+    restore(state);
+    lastError.clear();
+    EXPECT_TRUE(saved(kD)) << lastError;
+    Folder expected = pairOf(kD);
+    expected[device] = c.paths;
+    EXPECT_EQ(snapshot(), expected);
+  }
+  // Names that only begin like one are files.
+  for (const std::string name : {"CONSOLE.dat", "nul_list.dat", "COM10", "LPT", "AUX1.dat"}) {
+    SCOPED_TRACE(name);
+    Folder state = pairOf(kA);
+    state[name] = encodeUserTracks(kB, 1252).paths;
+    state["sa-utrax.dat.new~"] = c.index;
+    state["sa-utrax.dat.commit~"] = markerFor(name, state[name], c.index);
+    restore(state);
+    EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);  // the other file's change stands
+    EXPECT_EQ(snapshot(), state);
+    EXPECT_FALSE(saved(kD));
+  }
+}
+
 // A marker that commits nothing goes before an old file an earlier build set aside takes its
 // name back: one that cannot go (another program holds it) must not read as a commit once
 // that file is back, and carry a new file of another list onto the old pair's other name.
@@ -753,6 +883,10 @@ TEST_F(UserTrackPair, ASaveThatDidNotCommitOrCompleteIsNotDone) {
       if (path == unreadable) return std::nullopt;
       return FilesDecorator::readFile(path);
     }
+    std::optional<std::string> readFileExclusive(const std::string& path) override {
+      if (path == unreadable) return std::nullopt;
+      return FilesDecorator::readFileExclusive(path);
+    }
     bool writeFile(const std::string& path, std::string_view data) override {
       const bool wrote = FilesDecorator::writeFile(path, data);
       if (changedAfterTheCommit && path == kIndex + ".commit~")
@@ -768,6 +902,9 @@ TEST_F(UserTrackPair, ASaveThatDidNotCommitOrCompleteIsNotDone) {
     const Tracks& thenLoaded;
   } cases[] = {
       {"the marker does not read back", "", kIndex + ".commit~", false, kIndex, kA},
+      // A program that opens each new file as it comes (a scanner) keeps it from being read.
+      {"the new path file does not read back", "", kPaths + ".new~", false, kPaths, kA},
+      {"the new index does not read back", "", kIndex + ".new~", false, kIndex, kA},
       {"a new file changed after the commit", "", "", true, kPaths, kA},
       {"the path file does not take its name", kPaths, "", false, kPaths, kC},
       {"the index does not take its name", kIndex, "", false, kIndex, kC},
@@ -789,6 +926,35 @@ TEST_F(UserTrackPair, ASaveThatDidNotCommitOrCompleteIsNotDone) {
     EXPECT_EQ(lastError, "Unable to write to " + c.told);
     EXPECT_EQ(quarnel::loadUserTracks(kPaths), c.thenLoaded);
     EXPECT_EQ(snapshot(), pairOf(c.thenLoaded));
+  }
+}
+
+// What stands beside a whole pair and cannot go (another program keeps it open, even sharing
+// its deletion, which keeps the name till it lets go) keeps a save from starting: the save
+// says so before it writes anything, and the old pair stays. Once let go, the save goes.
+TEST_F(UserTrackPair, ALeftoverThatCannotGoStopsTheSaveBeforeItWrites) {
+  for (const char* left : {"sa-ufiles.dat.new~", "sa-utrax.dat.new~", "sa-ufiles.dat.old~",
+                           "sa-utrax.dat.old~", "sa-utrax.dat.commit~"}) {
+    for (const Share share : {Share::none, Share::readWrite, Share::readDelete}) {
+      SCOPED_TRACE(std::string(left) + " held, share " + std::to_string(static_cast<int>(share)));
+      Folder state = pairOf(kA);
+      state[left] = "left";
+      restore(state);
+      sim_->holdFile("C:\\User Files\\" + std::string(left), share);
+      EXPECT_NE(quarnel::settleUserTracks(kPaths), std::nullopt);
+      sim_->takeLog();
+      lastError.clear();
+      EXPECT_FALSE(saved(kC));
+      EXPECT_TRUE(lastError == "Unable to write to " + kPaths ||
+                  lastError == "Unable to write to " + kIndex)
+          << lastError;
+      for (const std::string& call : sim_->takeLog())
+        EXPECT_NE(call.rfind("file-write", 0), 0u) << call;
+      EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
+      sim_->releaseAllFiles();
+      EXPECT_TRUE(saved(kC));
+      EXPECT_EQ(snapshot(), pairOf(kC));
+    }
   }
 }
 

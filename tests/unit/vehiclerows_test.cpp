@@ -199,8 +199,7 @@ TEST_F(VehicleRows, ApplyColoursWritesOnlyTheColoursChosen) {
   };
   target(Target::current);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.body.item());
-    SCOPED_TRACE(c.stripe.item());
+    SCOPED_TRACE(&c - cases);
     carColor1 = c.body;
     carColor2 = c.stripe;
     press(193);

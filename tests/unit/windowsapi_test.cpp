@@ -4,6 +4,9 @@
 // process's memory, its protection, the process itself or synthesize keys, fails here: the
 // Windows build would compile either (its headers lie on every include path), and a write into
 // the game beside the gate would go unchecked. Names in comments and strings are passed over.
+// A text cannot see every spelling (a name pasted by a macro, a header that includes windows.h
+// by another name): scripts/portable-imports holds what the Windows build's portable libraries
+// import to the runtimes' names, whatever the source spelled.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +19,12 @@
 #include <string_view>
 #include <vector>
 
+#include "source_text.h"
+
 namespace {
+
+using quarnel::test::codeOnly;
+using quarnel::test::lower;
 
 namespace fs = std::filesystem;
 
@@ -32,7 +40,9 @@ const std::set<std::string, std::less<>> kWindowsHeaders = {
     "tlhelp32.h",     "psapi.h",           "memoryapi.h", "processthreadsapi.h", "handleapi.h",
     "libloaderapi.h", "securitybaseapi.h", "synchapi.h",  "windowsx.h",          "commctrl.h",
     "commdlg.h",      "shellapi.h",        "shlobj.h",    "objbase.h",           "ole2.h",
-    "dinput.h",       "mmsystem.h",        "winsock2.h",  "debugapi.h",          "winapifamily.h"};
+    "dinput.h",       "mmsystem.h",        "winsock2.h",  "debugapi.h",          "winapifamily.h",
+    "winsock.h",      "ws2tcpip.h",        "wininet.h",   "winhttp.h",           "shlwapi.h",
+    "ntstatus.h",     "imagehlp.h",        "dbghelp.h",   "winioctl.h",          "wincrypt.h"};
 
 // The functions that reach another process (its memory, the memory's protection, the process
 // and its threads, the rights to them) or synthesize input into a window, and the way around a
@@ -55,65 +65,16 @@ const std::set<std::string, std::less<>> kProcessFunctions = {
     // A function found by name.
     "GetProcAddress", "LoadLibrary", "LoadLibraryEx", "GetModuleHandle"};
 
-// The text with its comments (and, without `keepStrings`, its string and character literals)
-// blanked out, lines kept.
-std::string codeOnly(std::string_view text, bool keepStrings) {
-  std::string out(text);
-  const auto blank = [&](std::size_t from, std::size_t to) {
-    for (std::size_t k = from; k < to && k < out.size(); ++k)
-      if (out[k] != '\n') out[k] = ' ';
-  };
-  for (std::size_t i = 0; i < text.size();) {
-    if (text.substr(i, 2) == "//") {
-      const std::size_t end = text.find('\n', i);
-      const std::size_t to = end == std::string_view::npos ? text.size() : end;
-      blank(i, to);
-      i = to;
-    } else if (text.substr(i, 2) == "/*") {
-      const std::size_t end = text.find("*/", i + 2);
-      const std::size_t to = end == std::string_view::npos ? text.size() : end + 2;
-      blank(i, to);
-      i = to;
-    } else if (text.substr(i, 2) == "R\"" &&
-               (i == 0 ||
-                !(std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_'))) {
-      const std::size_t open = text.find('(', i);
-      const std::string close = ")" + std::string(text.substr(i + 2, open - i - 2)) + "\"";
-      const std::size_t end = text.find(close, open);
-      const std::size_t to = end == std::string_view::npos ? text.size() : end + close.size();
-      if (!keepStrings) blank(i, to);
-      i = to;
-    } else if (text[i] == '"' ||
-               (text[i] == '\'' &&
-                (i == 0 ||
-                 !(std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_')))) {
-      const char quote = text[i];
-      std::size_t k = i + 1;
-      while (k < text.size() && text[k] != quote && text[k] != '\n') k += text[k] == '\\' ? 2 : 1;
-      const std::size_t to = std::min(k + 1, text.size());
-      if (!keepStrings) blank(i, to);
-      i = to;
-    } else {
-      ++i;
-    }
-  }
-  return out;
-}
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 bool aProcessFunction(std::string_view name) {
+  if (name.starts_with("__imp_")) name.remove_prefix(6);  // the import's own pointer
   if (kProcessFunctions.contains(name)) return true;
   return name.size() > 1 && (name.back() == 'A' || name.back() == 'W') &&
          kProcessFunctions.contains(name.substr(0, name.size() - 1));
 }
 
 // "line: what" for every Windows header a source includes and every call of kProcessFunctions.
-std::vector<std::string> windowsReaches(std::string_view text) {
+std::vector<std::string> windowsReaches(std::string_view source) {
+  const std::string text = quarnel::test::spliced(source);
   std::vector<std::string> found;
   std::istringstream lines(codeOnly(text, true));
   std::string line;
@@ -157,19 +118,10 @@ std::vector<std::string> windowsReaches(std::string_view text) {
   return found;
 }
 
-bool isSource(const fs::path& path) {
-  static const std::set<std::string> kEndings = {".h", ".hpp", ".c", ".cc", ".cpp", ".inc", ".inl"};
-  return kEndings.contains(lower(path.extension().string()));
-}
-
 // "file:line: what" for every source under root/src outside the Windows folders.
 std::vector<std::string> windowsOutsideItsFolders(const fs::path& root) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root / "src"))
-    if (entry.is_regular_file() && isSource(entry.path())) files.push_back(entry.path());
-  std::ranges::sort(files);
   std::vector<std::string> found;
-  for (const fs::path& path : files) {
+  for (const fs::path& path : quarnel::test::sourcesUnder(root / "src")) {
     const std::string file = path.lexically_relative(root).generic_string();
     if (std::ranges::any_of(kWindowsFolders,
                             [&](std::string_view folder) { return file.starts_with(folder); }))
@@ -204,6 +156,9 @@ TEST(WindowsApi, FindsEveryWindowsHeaderAndProcessCallInCodeOnly) {
       {"// WriteProcessMemory writes\n/* SendInput */ log(\"OpenProcess failed\");", {}},
       {"log('\"'); auto s = R\"(keybd_event)\"; int n = 1'000;", {}},
       {"writeProcessMemory(); myOpenProcess(); SendInputs(); desktop.writeMemory(k);", {}},
+      {"#include <winsock.h>\nx = Write\\\nProcessMemory(h);\ny = __imp_OpenProcess;",
+       {"1: #include <winsock.h>", "2: WriteProcessMemory", "4: __imp_OpenProcess"}},
+      {"#inc\\\nlude <windows.h>", {"1: #include <windows.h>"}},
   };
   for (const auto& c : cases) EXPECT_EQ(windowsReaches(c.text), c.found) << c.text;
 }
@@ -211,39 +166,34 @@ TEST(WindowsApi, FindsEveryWindowsHeaderAndProcessCallInCodeOnly) {
 // A Windows header or a process call planted outside the Windows folders is found, in
 // src/main and src/runner too; inside them it is not.
 TEST(WindowsApi, APlantedCallIsFoundOutsideTheWindowsFoldersOnly) {
-  const fs::path root = fs::path(testing::TempDir()) / "quarnel_windowsapi";
-  fs::remove_all(root);
-  const auto plant = [&](const std::string& file, const std::string& text) {
-    fs::create_directories((root / file).parent_path());
-    std::ofstream(root / file) << text;
-  };
+  const quarnel::test::PlantedTree tree(fs::path(testing::TempDir()) / "quarnel_windowsapi");
   const std::string call =
       "#include <windows.h>\nvoid f() { WriteProcessMemory(0, 0, 0, 0, 0); }\n";
   for (const char* file : {"src/platform/win32/desktop.cpp", "src/ui/win32/input.cpp",
                            "src/main/win32/winmain.cpp", "src/dispatcher/notes.txt"})
-    plant(file, call);
-  plant("src/dispatcher/rows/moneyrows.cpp", call);
-  plant("src/tools/garageed/garage.h", "#ifdef _WIN32\n#include <Windows.h>\n#endif\n");
-  plant("src/main/main.cpp", "void f() { keybd_event(0x41, 0, 0, 0); }\n");
-  plant("src/platform/sim/desktop.cpp", "bool ok = VirtualProtectEx(h, a, s, p, &o);\n");
-  plant("src/runner/runner.cpp", "// TerminateProcess is the platform's\n");
-  EXPECT_EQ(windowsOutsideItsFolders(root),
-            (std::vector<std::string>{"src/dispatcher/rows/moneyrows.cpp:1: #include <windows.h>",
-                                      "src/dispatcher/rows/moneyrows.cpp:2: WriteProcessMemory",
-                                      "src/main/main.cpp:1: keybd_event",
-                                      "src/platform/sim/desktop.cpp:1: VirtualProtectEx",
-                                      "src/tools/garageed/garage.h:2: #include <Windows.h>"}));
-  fs::remove_all(root);
+    tree.plant(file, call);
+  tree.plant("src/dispatcher/rows/moneyrows.cpp", call);
+  tree.plant("src/tools/garageed/garage.h", "#ifdef _WIN32\n#include <Windows.h>\n#endif\n");
+  tree.plant("src/main/main.cpp", "void f() { keybd_event(0x41, 0, 0, 0); }\n");
+  tree.plant("src/platform/sim/desktop.cpp", "bool ok = VirtualProtectEx(h, a, s, p, &o);\n");
+  tree.plant("src/runner/runner.cpp", "// TerminateProcess is the platform's\n");
+  tree.plant("src/game/code.ipp", call);
+  EXPECT_EQ(
+      windowsOutsideItsFolders(tree.root()),
+      (std::vector<std::string>{
+          "src/dispatcher/rows/moneyrows.cpp:1: #include <windows.h>",
+          "src/dispatcher/rows/moneyrows.cpp:2: WriteProcessMemory",
+          "src/game/code.ipp:1: #include <windows.h>", "src/game/code.ipp:2: WriteProcessMemory",
+          "src/main/main.cpp:1: keybd_event", "src/platform/sim/desktop.cpp:1: VirtualProtectEx",
+          "src/tools/garageed/garage.h:2: #include <Windows.h>"}));
 }
 
 TEST(WindowsApi, OnlyThePlatformTheViewAndTheEntryReachWindows) {
   const std::vector<std::string> found = windowsOutsideItsFolders(QUARNEL_SOURCE_DIR);
-  std::string list;
-  for (const std::string& s : found) list += "\n  " + s;
   EXPECT_TRUE(found.empty())
       << "the Windows API outside src/platform/win32, src/ui/win32 and src/main/win32 (reach "
          "it through the platform's interfaces, src/platform/platform.h):"
-      << list;
+      << quarnel::test::listed(found);
 }
 
 }  // namespace

@@ -61,11 +61,24 @@ std::string windowCaptionFault(const ui::Control& c, HWND hwnd) {
          std::to_string(size.cx) + " px in " + std::to_string(client.right - margin);
 }
 
+// Whether a window of some form is still to be made while the program idles.
+bool someWindowDeferred(ui::win32::Win32View& view) {
+  for (ui::Form* form : ui::app().forms())
+    for (ui::Component* component : form->components())
+      if (const ui::win32::Native* n = view.find(component); n && n->deferred)
+        return true;
+  return false;
+}
+
 TEST_F(WinAllWindows, EveryCaptionFitsItsControlInTheRealFontInBothLanguages) {
   for (const char* lang : {"Russian", "English"}) {
     SCOPED_TRACE(lang);
     switchAll(lang);
+    // The cheat panel's list makes its far windows while the program idles, a few at a time:
+    // on a loaded machine that takes longer than any fixed wait.
     pump(100);
+    for (int wait = 0; wait < 600 && someWindowDeferred(view()); ++wait) pump(50);
+    ASSERT_FALSE(someWindowDeferred(view())) << "windows still to be made after 30 s of idling";
     int windows = 0;
     for (ui::Form* form : ui::app().forms()) {
       for (const std::string& fault : test::captionsThatDoNotFit(*form)) ADD_FAILURE() << fault;

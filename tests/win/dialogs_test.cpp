@@ -8,11 +8,15 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "pair_cell.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
 #include "standin_process.h"
+#include "tools/playlist/usertracks.h"
 #include "ui/application.h"
 #include "ui/timer.h"
 #include "ui/win32/win32_ui.h"
@@ -231,6 +235,125 @@ TEST(WinDialogs, EachDialogHoldsWhatWasPostedUntilItHasClosed) {
     EXPECT_TRUE(ran);
   }
   ui::app().reset();
+}
+
+// The player types a name into the next file dialog of this thread and presses OK, from a
+// thread of his own; a dialog that then refuses the name (its box over it) is answered and
+// cancelled, so that the test goes on either way.
+class TypedName {
+ public:
+  explicit TypedName(std::wstring name) : owner_(GetCurrentThreadId()), name_(std::move(name)) {
+    thread_ = CreateThread(nullptr, 0, run, this, 0, nullptr);
+  }
+  ~TypedName() {
+    if (!thread_) return;
+    WaitForSingleObject(thread_, 30000);
+    CloseHandle(thread_);
+  }
+  TypedName(const TypedName&) = delete;
+  TypedName& operator=(const TypedName&) = delete;
+
+  bool refused() const { return refused_; }
+
+ private:
+  static DWORD WINAPI run(void* param) {
+    auto& self = *static_cast<TypedName*>(param);
+    HWND dialog = nullptr;
+    for (int waited = 0; !dialog && waited < 20000; waited += 25) {
+      dialog = dialogOf(self.owner_);
+      if (!dialog) Sleep(25);
+    }
+    if (!dialog) return 0;
+    HWND box = GetDlgItem(dialog, kFileNameBox);
+    if (!box) box = GetDlgItem(dialog, kOldFileNameBox);
+    SetWindowTextW(box, self.name_.c_str());
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    for (int waited = 0; IsWindow(dialog) && waited < 3000; waited += 25) Sleep(25);
+    // The dialog refused the name: its box, another dialog window of the thread, is answered,
+    // then the dialog cancelled.
+    for (int tries = 0; IsWindow(dialog) && tries < 40; ++tries) {
+      self.refused_ = true;
+      if (HWND refusal = otherDialogOf(self.owner_, dialog))
+        PostMessageW(refusal, WM_COMMAND, IDOK, 0);
+      else
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+      Sleep(250);
+    }
+    return 0;
+  }
+  // A visible dialog window of the thread other than `dialog`, or nullptr.
+  static HWND otherDialogOf(DWORD thread, HWND dialog) {
+    struct Search {
+      HWND dialog, found = nullptr;
+    } search{dialog};
+    EnumThreadWindows(
+        thread,
+        [](HWND hwnd, LPARAM param) -> BOOL {
+          auto& s = *reinterpret_cast<Search*>(param);
+          wchar_t cls[16] = {};
+          GetClassNameW(hwnd, cls, 16);
+          if (hwnd == s.dialog || std::wstring(cls) != L"#32770" || !IsWindowVisible(hwnd))
+            return TRUE;
+          s.found = hwnd;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+  DWORD owner_;
+  std::wstring name_;
+  HANDLE thread_ = nullptr;
+  std::atomic<bool> refused_{false};
+};
+
+// The Open dialog hands the name the player chose to its caller before it checks that the file
+// exists: the playlist settles the pair then, so that a path file the build before set aside
+// (its save half done in a folder the program's start does not settle) opens by its name. A
+// name that names no file stays refused, as the dialog refuses it.
+TEST(WinDialogs, TheOpenDialogHandsTheChosenNameOnBeforeItChecksThatTheFileExists) {
+  auto& files = plat::files();
+  const std::string folder = plat::win32::narrow(wintest::scratchFolder()) + "setaside";
+  ASSERT_TRUE(files.createDirectory(folder) || files.directoryExists(folder));
+  const unsigned codePage = plat::system().ansiCodePage();
+  const std::vector<::test::Folder> states = ::test::buildBeforeSave(
+      ::test::pairFolder(::test::kPairA, codePage), "sa-ufiles.dat", "sa-ufiles.dat", codePage);
+  const auto put = [&](const ::test::Folder& state) {
+    for (const plat::FolderEntry& e :
+         files.listFolder(folder).value_or(std::vector<plat::FolderEntry>{}))
+      files.deleteFile(folder + "\\" + e.name);
+    for (const auto& [name, bytes] : state) files.writeFile(folder + "\\" + name, bytes);
+  };
+  std::vector<std::string> handedOver;
+  const auto settle = [&](const std::string& file) {
+    handedOver.push_back(file);
+    (void)quarnel::settleUserTracks(file);
+  };
+  for (const std::size_t step : {std::size_t{2}, ::test::kBuildBeforeCommits}) {
+    SCOPED_TRACE("after step " + std::to_string(step + 1));
+    put(states[step]);
+    ASSERT_FALSE(files.fileExists(folder + "\\sa-ufiles.dat"));
+    std::optional<std::string> chosen;
+    {
+      TypedName player(L"sa-ufiles.dat");
+      chosen = plat::dialogs().openFileDialog("sa-ufiles.dat|sa-ufiles.dat", folder, settle);
+    }
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_TRUE(endsWithNoCase(handedOver.front(), folder + "\\sa-ufiles.dat"))
+        << handedOver.front();
+    handedOver.clear();
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(endsWithNoCase(*chosen, "\\sa-ufiles.dat")) << *chosen;
+    EXPECT_EQ(quarnel::loadUserTracks(*chosen),
+              step >= ::test::kBuildBeforeCommits ? ::test::kPairB : ::test::kPairA);
+  }
+  std::optional<std::string> chosen;
+  {
+    TypedName player(L"none.dat");
+    chosen = plat::dialogs().openFileDialog("sa-ufiles.dat|sa-ufiles.dat", folder, settle);
+    // The destructor waits for the player, who saw the refusal.
+  }
+  EXPECT_EQ(chosen, std::nullopt);
+  put({});
 }
 
 }  // namespace

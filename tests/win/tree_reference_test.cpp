@@ -4,12 +4,21 @@
 // the find field, the caption editor, the buttons, drags, the [+] and [-]). After every step
 // the tree holds what the reference holds, and its window draws selected, focused and open
 // what the tree holds.
+//
+// scripts/test runs the seeds of kSeeds; others on demand:
+//   QUARNEL_TREE_SEEDS=<seed>[,<seed>...] wine win_tests.exe --gtest_filter='*WinTreeReference*'
+// a run of seeds as <first>-<last> (600-629: the seeds 600 to 629). Each test is named after
+// its seed.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +32,28 @@ namespace {
 
 using plat::win32::widen;
 using quarnel::telfrm;
+
+// Seeds 500, 501 and 515 close categories with open ones inside closed ones (Collapse All),
+// which once left the window drawing rows it did not hold.
+const unsigned kSeeds[] = {1, 2, 3, 500, 501, 515};
+
+std::vector<unsigned> plannedSeeds() {
+  const char* asked = std::getenv("QUARNEL_TREE_SEEDS");
+  if (!asked || !*asked) return {std::begin(kSeeds), std::end(kSeeds)};
+  std::vector<unsigned> seeds;
+  std::stringstream list(asked);
+  for (std::string one; std::getline(list, one, ',');) {
+    // "<seed>" or a run of seeds "<first>-<last>".
+    char* end = nullptr;
+    const auto first = static_cast<unsigned>(std::strtoul(one.c_str(), &end, 10));
+    unsigned last = first;
+    if (*end == '-') last = static_cast<unsigned>(std::strtoul(end + 1, &end, 10));
+    for (std::uint64_t seed = first; seed <= last; ++seed)  // each once: a test per seed
+      if (std::find(seeds.begin(), seeds.end(), seed) == seeds.end())
+        seeds.push_back(static_cast<unsigned>(seed));
+  }
+  return seeds;
+}
 
 class WinTreeReference : public wintest::TeleporterWindowTest,
                          public testing::WithParamInterface<unsigned> {
@@ -198,6 +229,9 @@ TEST_P(WinTreeReference, EveryStepLeavesTheTreeAsTheReference) {
                           << " steps done in " << 10 * kSteps << " tries";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WinTreeReference, testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, WinTreeReference, testing::ValuesIn(plannedSeeds()),
+                         [](const testing::TestParamInfo<unsigned>& seed) {
+                           return "seed" + std::to_string(seed.param);
+                         });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wstr.h"
 #include "files_decorator.h"
@@ -153,10 +154,18 @@ class WinUserTrackPair : public testing::Test {
     Folder stopped = snapshot();
     for (auto& [name, bytes] : stopped)
       if (bytes == "<unread>" && state.count(name)) bytes = state.at(name);
-    if (!::test::namesHoldWholeFiles(state, stopped, before, kC, plat::system().ansiCodePage()))
+    const unsigned codePage = plat::system().ansiCodePage();
+    if (!::test::namesHoldWholeFiles(state, stopped, before, kC, codePage))
       faults.push_back(what + "a name holds no whole file of either pair after the save");
+    if (!killed && !::test::namesHoldOnePair(state, stopped, before, kC, codePage))
+      faults.push_back(what + "the names hold no one pair after the save");
 
     const std::optional<Tracks> whileHeld = quarnel::loadUserTracks(paths_);
+    Folder afterHeld = snapshot();
+    for (auto& [name, bytes] : afterHeld)
+      if (bytes == "<unread>" && stopped.count(name)) bytes = stopped.at(name);
+    if (!::test::namesHoldOnePair(stopped, afterHeld, before, kC, codePage))
+      faults.push_back(what + "the names hold no one pair after the load with the holder there");
     holder.reset();
     const Folder left = snapshot();
     const std::optional<Tracks> loaded = quarnel::loadUserTracks(paths_);
@@ -260,6 +269,63 @@ TEST_F(WinUserTrackPair, AHeldStaleMarkerOfAnotherPathFileKeepsTheOldPairAndIsTo
   Folder expected = pairOf(kC);
   expected["other.dat"] = "other's own bytes";
   EXPECT_EQ(snapshot(), expected);
+}
+
+// A marker naming one of Windows' devices, which stand in every folder (a read of NUL gives
+// nothing, as if an empty file were there), names no file of the folder: it commits nothing,
+// goes, and keeps no save of the folder from going.
+TEST_F(WinUserTrackPair, AMarkerNamingADeviceKeepsNoSaveFromGoing) {
+  const unsigned codePage = plat::system().ansiCodePage();
+  const auto c = quarnel::encodeUserTracks(kC, codePage);
+  for (const std::string device : {"NUL", "nul.txt", "Nul.dat", "NUL .dat"}) {
+    SCOPED_TRACE(device);
+    Folder state = pairOf(kA);
+    state["sa-utrax.dat.new~"] = c.index;
+    state["sa-utrax.dat.commit~"] = ::test::markerFor(device, "", c.index);
+    restore(state);
+    lastError_.clear();
+    EXPECT_TRUE(saved(kD)) << lastError_;
+    EXPECT_EQ(snapshot(), pairOf(kD));
+  }
+}
+
+// What another path file's save left (the build before's, its marker naming the file as it
+// is or in capitals while the file keeps its name, or this build's, done but for its marker)
+// is settled by a load or a save of this path file: the other path file then opens as the
+// list its committed change saved, or as the one it held, and the save goes.
+TEST_F(WinUserTrackPair, AnotherPathFilesChangeIsSettledByWhicheverOpensTheFolderFirst) {
+  const unsigned codePage = plat::system().ansiCodePage();
+  const auto a = quarnel::encodeUserTracks(kA, codePage);
+  std::vector<std::string> faults;
+  for (const ::test::OtherFileState& s : ::test::otherFileStates(codePage, false)) {
+    const Tracks& otherList = s.committed ? kB : kA;
+    const auto other = quarnel::encodeUserTracks(otherList, codePage);
+    for (const bool save : {false, true}) {
+      const std::string what = s.what + (save ? ", a save: " : ", a load: ");
+      restore(s.folder);
+      lastError_.clear();
+      if (save) {
+        if (!saved(kC)) faults.push_back(what + "refused, told " + lastError_);
+        if (quarnel::loadUserTracks(paths_) != kC) faults.push_back(what + "saved as another list");
+        continue;
+      }
+      (void)quarnel::loadUserTracks(paths_);
+      const std::optional<Tracks> loaded = quarnel::loadUserTracks(folder_ + "\\" + s.other);
+      if (loaded != otherList)
+        faults.push_back(what + "the other path file then opens as " + show(loaded));
+      // A file that takes a name takes it as the marker gives it: names differ in case only.
+      const auto folded = [](const Folder& f) {
+        Folder out;
+        for (const auto& [name, bytes] : f) out[plat::foldedCase(name)] = bytes;
+        return out;
+      };
+      const Folder expected = {
+          {"sa-ufiles.dat", a.paths}, {s.other, other.paths}, {"sa-utrax.dat", other.index}};
+      if (folded(snapshot()) != folded(expected))
+        faults.push_back(what + "the folder then holds other files");
+    }
+  }
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -555,8 +555,12 @@ TEST_F(WinView, WindowsTakeTheVariantOfTheirFontThatTheirTextsNeed) {
   form_->box->setCaption("Freeze");
   EXPECT_EQ(fontOf(*form_->box), western);
 
+  // A combo box's items draw themselves, each in the variants its letters need: the window's
+  // font is its text's (what an editable box's field shows).
   EXPECT_EQ(fontOf(*form_->combo), western);
   form_->combo->setItems({"Солнечно", "Дождь"});
+  EXPECT_EQ(fontOf(*form_->combo), western);
+  form_->combo->setItemIndex(1);
   EXPECT_EQ(fontOf(*form_->combo), cyrillic);
 }
 

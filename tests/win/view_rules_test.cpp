@@ -11,7 +11,10 @@
 // - Tab and Shift+Tab bring the control they focus in the panel's list into view;
 // - every hover label goes back to the colour it had before the pointer first came once the
 //   pointer has left it, also when a box (of the program's own loop or of the window
-//   system's) ran meanwhile.
+//   system's) ran meanwhile;
+// - every list box, combo box (its selection field and its dropped list) and list view draws
+//   each item with the letters it holds, accented Latin beside Cyrillic: the playlist's list
+//   of a folder added with such names, and every list of every window filled with them.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -19,22 +22,27 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cwctype>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "all_forms.h"
+#include "drawn_list.h"
 #include "drawn_tree.h"
 #include "info/info.h"
 #include "info/panelparts.h"
 #include "main/win32/panelhook.h"
 #include "player_input.h"
 #include "platform/platform.h"
+#include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
 #include "tools/garageed/garageed.h"
+#include "tools/playlist/playlist.h"
 #include "tools/teleporter/teleporter.h"
 #include "tools/teleporter/teltree.h"
 #include "tools/trains/trains.h"
@@ -656,6 +664,123 @@ TEST_F(WinRules, EveryHoverLabelGoesBackOnceThePointerLeftItWhileABoxWasUp) {
         }
       });
   EXPECT_GE(checked, 5);
+}
+
+// --- Lists ------------------------------------------------------------------------------------
+
+// Names with letters that only one variant of the class library's font holds each: accented
+// Latin (code page 1252), Cyrillic and the numero sign (code page 1251), and both in one name.
+const std::vector<std::string> kMixedNames = {"Café.mp3", "Музыка.mp3", "Crème Брюле.ogg",
+                                              "Ёлка №5 über.wav"};
+
+// The folder dialog answers a folder of the test's own.
+class FolderDialogs : public plat::win32::Win32Dialogs {
+ public:
+  explicit FolderDialogs(std::string folder) : folder_(std::move(folder)) {}
+
+ protected:
+  std::optional<std::string> showBrowseFolder(const std::string&, const std::string&) override {
+    return folder_;
+  }
+
+ private:
+  std::string folder_;
+};
+
+// The player adds a folder that holds them to the playlist ("Add folder", the folder chosen
+// in the dialog): the lower list shows every name with its own letters.
+TEST_F(WinRules, ThePlaylistDrawsEveryNameOfAnAddedFolderWithItsLetters) {
+  const std::wstring folder = wintest::scratchFolder() + L"mixed music\\";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  for (const std::string& name : kMixedNames) {
+    HANDLE file = CreateFileW((folder + widen(name)).c_str(), GENERIC_WRITE, 0, nullptr,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << name;
+    CloseHandle(file);
+  }
+  FolderDialogs dialogs(narrow(folder));
+  const plat::Platform before = plat::current();
+  plat::Platform answering = before;
+  answering.dialogs = &dialogs;
+  plat::install(answering);
+  struct Restore {
+    plat::Platform platform;
+    ~Restore() { plat::install(platform); }
+  } restore{before};
+
+  showAlone(*quarnel::playfrm);
+  click(quarnel::playfrm->get<ui::Control>("addfolbtn"));
+  pump(200);
+  ui::ListBox& list = quarnel::playfrm->addList;
+  ASSERT_EQ(list.itemCount(), static_cast<int>(kMixedNames.size()));
+  for (const std::string& name : kMixedNames)
+    EXPECT_NE(std::find(list.items().begin(), list.items().end(), narrow(folder) + name),
+              list.items().end())
+        << name;
+  int looked = 0;
+  EXPECT_EQ(
+      wintest::undrawnNames(wintest::listBoxRows(hwnd(list), list.items(), list.font()), &looked),
+      std::vector<std::string>{});
+  EXPECT_EQ(looked, list.itemCount());
+}
+
+// Every list of every window holding the names: each row shows its name, in a list box, in a
+// combo box's selection field and its list dropped by the player's click, in a list view's
+// cells. (The colour boxes draw their items themselves: colours, not names.)
+TEST_F(WinRules, EveryListAndComboDrawsEachItemWithTheLettersItHolds) {
+  int lists = 0, fields = 0, dropped = 0, cells = 0;
+  auto expectDrawn = [](const std::vector<wintest::DrawnRow>& rows, int& looked) {
+    EXPECT_EQ(wintest::undrawnNames(rows, &looked), std::vector<std::string>{});
+  };
+  forEachOnScreen<ui::ListBox>(
+      [](ui::ListBox&) { return true; },
+      [&](ui::Form&, ui::ListBox& list) {
+        list.setItems(kMixedNames);
+        pump(100);
+        expectDrawn(wintest::listBoxRows(hwnd(list), list.items(), list.font()), lists);
+      });
+  forEachOnScreen<ui::ComboBox>(
+      [](ui::ComboBox& combo) {
+        return combo.enabled() && !(combo.ownerDrawn() && combo.onDrawItem);
+      },
+      [&](ui::Form&, ui::ComboBox& combo) {
+        combo.setItems(kMixedNames);
+        combo.setItemIndex(0);
+        pump(100);
+        expectDrawn(wintest::comboRows(hwnd(combo), combo), fields);
+        COMBOBOXINFO info{sizeof info};
+        ASSERT_TRUE(GetComboBoxInfo(hwnd(combo), &info));
+        RECT button = info.rcButton;
+        MapWindowPoints(hwnd(combo), nullptr, reinterpret_cast<POINT*>(&button), 2);
+        clickAt(wintest::centreOf(button));
+        pump(100);
+        ASSERT_TRUE(SendMessageW(hwnd(combo), CB_GETDROPPEDSTATE, 0, 0));
+        auto rows = wintest::comboRows(hwnd(combo), combo);
+        rows.erase(
+            std::remove_if(rows.begin(), rows.end(),
+                           [&](const wintest::DrawnRow& row) { return row.window == hwnd(combo); }),
+            rows.end());
+        expectDrawn(rows, dropped);
+        wintest::keyStroke(VK_ESCAPE);
+        pump(100);
+      });
+  forEachOnScreen<ui::ListView>([](ui::ListView&) { return true; },
+                                [&](ui::Form&, ui::ListView& list) {
+                                  list.clearItems();
+                                  for (std::size_t i = 0; i < kMixedNames.size(); ++i)
+                                    list.addItem(kMixedNames[i],
+                                                 {kMixedNames[kMixedNames.size() - 1 - i]});
+                                  pump(100);
+                                  expectDrawn(wintest::listViewRows(hwnd(list), list), cells);
+                                });
+  EXPECT_GT(lists, 0);
+  EXPECT_GT(fields, 0);
+  EXPECT_GT(dropped, 0);
+  EXPECT_GT(cells, 0);
+  std::printf(
+      "rows looked at: %d of list boxes, %d selection fields, %d of dropped lists, %d "
+      "cells of list views\n",
+      lists, fields, dropped, cells);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_tree.h"
 #include "platform/win32/wstr.h"
 #include "ui/application.h"
 #include "ui/win32/kinds.h"
@@ -243,6 +244,18 @@ bool onTop(HWND hwnd, POINT client) {
   return WindowFromPoint(client) == hwnd;
 }
 
+// The whole client area of the window shows on the screen: nothing covers or cuts it.
+bool wholeOnTop(HWND hwnd) {
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const RECT shown = visiblePart(hwnd);
+  if (!EqualRect(&client, &shown) || client.right < 3 || client.bottom < 3) return false;
+  for (LONG x : {client.left + 1, client.right / 2, client.right - 2})
+    for (LONG y : {client.top + 1, client.bottom / 2, client.bottom - 2})
+      if (!onTop(hwnd, {x, y})) return false;
+  return true;
+}
+
 // The model's tree in one line: captions in display order, children in braces, "*" on the
 // selected nodes, "@" before the focused one, "+" after an open one.
 std::string outline(const ui::Tree& tree, const std::vector<std::unique_ptr<ui::TreeNode>>& nodes) {
@@ -396,6 +409,7 @@ void Checker::checkControl(ui::Control& c, std::vector<std::string>& out) {
       if (!(dropped && combo->editable() && index < 0))
         differ("item", std::to_string(SendMessageW(h, CB_GETCURSEL, 0, 0)), std::to_string(index));
     }
+    if (!(combo->ownerDrawn() && combo->onDrawItem)) checkCaptions(c, comboRows(h, *combo), out);
   } else if (const auto* list = as<ui::ListBox>(c)) {
     const auto count = static_cast<int>(SendMessageW(h, LB_GETCOUNT, 0, 0));
     differ("items", std::to_string(count), std::to_string(list->itemCount()));
@@ -408,6 +422,7 @@ void Checker::checkControl(ui::Control& c, std::vector<std::string>& out) {
     if (!list->multiSelect())
       differ("item", std::to_string(SendMessageW(h, LB_GETCURSEL, 0, 0)),
              std::to_string(list->itemIndex()));
+    checkCaptions(c, listBoxRows(h, list->items(), list->font()), out);
   } else if (const auto* lv = as<ui::ListView>(c)) {
     const auto count = static_cast<int>(SendMessageW(h, LVM_GETITEMCOUNT, 0, 0));
     differ("items", std::to_string(count), std::to_string(lv->itemCount()));
@@ -421,9 +436,13 @@ void Checker::checkControl(ui::Control& c, std::vector<std::string>& out) {
       differ("selection of item " + std::to_string(i), selected ? "yes" : "no",
              item.selected ? "yes" : "no");
     }
+    checkCaptions(c, listViewRows(h, *lv), out);
   } else if (auto* tree = dynamic_cast<ui::Tree*>(&c)) {
     checkTree(*tree, h, out);
     checkPainted(c, h, out);
+    if (wholeOnTop(h))
+      for (const std::string& fault : drawnRowFaults(h, *tree))
+        out.push_back(nameOf(*tree) + ": drawn " + fault);
   } else if (const auto* track = as<ui::TrackBar>(c)) {
     differ("position", std::to_string(SendMessageW(h, TBM_GETPOS, 0, 0)),
            std::to_string(track->position()));
@@ -491,6 +510,18 @@ void Checker::checkPainted(ui::Control& c, HWND hwnd, std::vector<std::string>& 
   if (const int wrong = onScreen.differing(now, part, childWindows(hwnd)); wrong > 0)
     out.push_back(nameOf(c) + ": drawn otherwise than it paints now (" + std::to_string(wrong) +
                   " pixels)");
+}
+
+// The rows of a list or combo box on the screen show their items' names with the letters
+// they hold. A name of ASCII letters alone draws alike in either variant of the font: only
+// the others are looked at, which keeps the look cheap.
+void Checker::checkCaptions(ui::Control& c, std::vector<DrawnRow> rows,
+                            std::vector<std::string>& out) {
+  std::erase_if(rows, [](const DrawnRow& row) {
+    return std::all_of(row.name.begin(), row.name.end(),
+                       [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+  });
+  for (const std::string& fault : undrawnNames(rows)) out.push_back(nameOf(c) + ": " + fault);
 }
 
 // The nodes in display order against the items in the window's order: the same nodes, open

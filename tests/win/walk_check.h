@@ -2,7 +2,9 @@
 // every shown form: text, items (a combo box's too), selection (a tree's as it draws it),
 // check, enabled, visible, the scrolled position, the caption editor, the keyboard focus, the
 // hover labels, and what is drawn: the graphic controls (labels with their captions and font
-// colours) and the trees' captions on the screen as the windows paint them from the model now.
+// colours), the trees' captions on the screen as the windows paint them from the model now
+// and, where a tree shows whole, its rows on the screen against the nodes the model shows,
+// and the names of the lists' and combo boxes' items with the letters they hold.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "drawn_list.h"
 #include "ui/controls.h"
 #include "ui/win32/view.h"
 
@@ -54,6 +57,7 @@ class Checker {
   void checkHover(ui::Label& label, std::vector<std::string>& out);
   void checkGraphics(ui::Control& box, HWND client, std::vector<std::string>& out);
   void checkPainted(ui::Control& c, HWND hwnd, std::vector<std::string>& out);
+  void checkCaptions(ui::Control& c, std::vector<DrawnRow> rows, std::vector<std::string>& out);
 
   ui::win32::Win32View& view_;
   // Hover labels as first seen with the pointer away (before the watch saw it come).

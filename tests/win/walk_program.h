@@ -75,8 +75,8 @@ class WalkDialogs : public plat::win32::Win32Dialogs {
   explicit WalkDialogs(Refused& refused) : refused_(refused) {}
 
  protected:
-  std::optional<std::string> showOpenFileDialog(const std::string&,
-                                                const std::string&) override {
+  std::optional<std::string> showOpenFileDialog(const std::string&, const std::string&,
+                                                const BeforeCheck&) override {
     return refuse("open file dialog"), std::nullopt;
   }
   std::optional<std::string> showSaveFileDialog(const std::string&, const std::string&,

@@ -62,7 +62,8 @@ std::optional<std::string> SimDialogs::pathAnswer(plat::MsgResult defaultResult,
   return a.path;
 }
 
-std::vector<std::string> SimDialogs::existingFiles(plat::MsgResult defaultResult, bool several) {
+std::vector<std::string> SimDialogs::existingFiles(plat::MsgResult defaultResult, bool several,
+                                                   const BeforeCheck& beforeCheck) {
   const ShownBox box;
   const Answer a = nextAnswer(defaultResult);
   std::vector<std::string> files;
@@ -76,6 +77,8 @@ std::vector<std::string> SimDialogs::existingFiles(plat::MsgResult defaultResult
     if (bar == std::string::npos) break;
     from = bar + 1;
   }
+  if (beforeCheck)
+    for (const std::string& file : files) beforeCheck(file);
   for (const std::string& file : files)
     if (fileExists_ && !fileExists_(file)) {
       events_.emit("open-dialog -> cancel (no such file: " + quoted(file) + ")");
@@ -85,8 +88,9 @@ std::vector<std::string> SimDialogs::existingFiles(plat::MsgResult defaultResult
   return files;
 }
 
-std::optional<std::string> SimDialogs::showOpenFileDialog(const std::string&, const std::string&) {
-  std::vector<std::string> chosen = existingFiles(plat::MsgResult::Cancel, false);
+std::optional<std::string> SimDialogs::showOpenFileDialog(const std::string&, const std::string&,
+                                                         const BeforeCheck& beforeCheck) {
+  std::vector<std::string> chosen = existingFiles(plat::MsgResult::Cancel, false, beforeCheck);
   if (chosen.empty()) return std::nullopt;
   return chosen.front();
 }

@@ -39,7 +39,8 @@ class SimDialogs : public plat::Dialogs {
                                  const std::string& caption, plat::MsgIcon icon,
                                  plat::MsgButtons buttons) override;
   std::optional<std::string> showOpenFileDialog(const std::string& filter,
-                                                const std::string& initialDir) override;
+                                                const std::string& initialDir,
+                                                const BeforeCheck& beforeCheck) override;
   std::optional<std::string> showSaveFileDialog(const std::string& filter,
                                                 const std::string& initialDir,
                                                 const std::string& defaultExt) override;
@@ -58,7 +59,8 @@ class SimDialogs : public plat::Dialogs {
   std::optional<std::string> pathAnswer(plat::MsgResult defaultResult, const char* kind);
   // The chosen files of an open dialog, each of which must exist: an answer naming one that
   // does not leaves the dialog open, and the player cancels it.
-  std::vector<std::string> existingFiles(plat::MsgResult defaultResult, bool several);
+  std::vector<std::string> existingFiles(plat::MsgResult defaultResult, bool several,
+                                         const BeforeCheck& beforeCheck = {});
 
   EventLog& events_;
   std::function<bool(const std::string&)> fileExists_;

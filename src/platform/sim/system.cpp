@@ -26,6 +26,7 @@ std::string SimSystem::utf8ToAnsi(std::string_view utf8, unsigned codePage, bool
 
 bool SimSystem::shellOpen(const std::string& file, const std::string& params, const std::string&) {
   events_.emit("run " + file + (params.empty() ? "" : " " + params));
+  if (onRun) onRun(file);
   return true;
 }
 

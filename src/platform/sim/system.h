@@ -31,6 +31,8 @@ class SimSystem : public plat::System {
   std::uint64_t now() const { return clock_; }
   void advance(std::uint64_t ms) { clock_ += ms; }
   std::function<void()> onTerminate;  // the application asked to end
+  // A program the shell starts, at its start (a game reading its files then).
+  std::function<void(const std::string& file)> onRun;
 
   // --- plat::System -------------------------------------------------------------------------
   bool mutexExists(const std::string& name) override;

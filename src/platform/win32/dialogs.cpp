@@ -143,8 +143,65 @@ OPENFILENAMEW dialogOf(std::wstring& file, const std::wstring& filters, const st
   return ofn;
 }
 
+// The Open dialog's own check that the chosen file exists comes before any notification of a
+// hook, so the dialog window itself is subclassed for the OK: the name goes to the caller's
+// `beforeCheck` first, then on to the dialog.
+struct NameBeforeCheck {
+  const Dialogs::BeforeCheck* beforeCheck = nullptr;
+  WNDPROC dialogProc = nullptr;
+};
+constexpr wchar_t kNameBeforeCheck[] = L"Quarnel.NameBeforeCheck";
+
+std::wstring dialogText(HWND dialog, UINT message) {
+  const LRESULT length = SendMessageW(dialog, message, 0, 0);
+  if (length <= 0) return {};
+  std::wstring text(static_cast<std::size_t>(length), L'\0');
+  SendMessageW(dialog, message, static_cast<WPARAM>(length), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(wcslen(text.c_str()));
+  return text;
+}
+
+// The chosen file's full name as the dialog's check takes it: the name typed, an absolute one
+// as it stands, any other in the folder shown.
+std::wstring chosenFile(HWND dialog) {
+  std::wstring name = dialogText(dialog, CDM_GETSPEC);
+  if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"')
+    name = name.substr(1, name.size() - 2);
+  if (name.empty()) return {};
+  if ((name.size() >= 2 && name[1] == L':') || name.front() == L'\\') return name;
+  std::wstring folder = dialogText(dialog, CDM_GETFOLDERPATH);
+  if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
+  return folder + name;
+}
+
+LRESULT CALLBACK okBeforeCheck(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto* check = static_cast<const NameBeforeCheck*>(GetPropW(dialog, kNameBeforeCheck));
+  const WNDPROC proc = check->dialogProc;
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+    const std::wstring file = chosenFile(dialog);
+    if (!file.empty()) (*check->beforeCheck)(narrow(file));
+  } else if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
+    RemovePropW(dialog, kNameBeforeCheck);
+  }
+  return CallWindowProcW(proc, dialog, message, wParam, lParam);
+}
+
+// The hook's own dialog is a child of the file dialog, made before it shows.
+UINT_PTR CALLBACK subclassForTheCheck(HWND hook, UINT message, WPARAM, LPARAM lParam) {
+  if (message != WM_INITDIALOG) return 0;
+  auto* check = reinterpret_cast<NameBeforeCheck*>(
+      reinterpret_cast<const OPENFILENAMEW*>(lParam)->lCustData);
+  const HWND dialog = GetParent(hook);
+  if (!dialog || !SetPropW(dialog, kNameBeforeCheck, check)) return 0;
+  check->dialogProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(okBeforeCheck)));
+  return 0;
+}
+
 std::optional<std::string> fileDialog(bool save, const std::string& filter,
-                                      const std::string& initialDir, const std::string& defaultExt) {
+                                      const std::string& initialDir, const std::string& defaultExt,
+                                      const Dialogs::BeforeCheck& beforeCheck = {}) {
   std::wstring file(32768, L'\0');
   const std::wstring filters = filter.empty() ? std::wstring() : dialogFilter(filter);
   const std::wstring dir = widen(initialDir);
@@ -153,6 +210,12 @@ std::optional<std::string> fileDialog(bool save, const std::string& filter,
   ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
   ofn.Flags |= save ? OFN_OVERWRITEPROMPT : OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
   const TaskModal box(ofn.hwndOwner);
+  NameBeforeCheck check{&beforeCheck};
+  if (beforeCheck) {
+    ofn.Flags |= OFN_ENABLEHOOK;
+    ofn.lpfnHook = subclassForTheCheck;
+    ofn.lCustData = reinterpret_cast<LPARAM>(&check);
+  }
   BOOL ok = save ? saveFileName(ofn) : openFileName(ofn);
   if (!ok) return std::nullopt;
   return narrow(file.c_str());
@@ -178,8 +241,9 @@ MsgResult Win32Dialogs::showMessageBox(WindowId owner, const std::string& text,
 void Win32Dialogs::beep() { MessageBeep(MB_ICONEXCLAMATION); }
 
 std::optional<std::string> Win32Dialogs::showOpenFileDialog(const std::string& filter,
-                                                            const std::string& initialDir) {
-  return fileDialog(false, filter, initialDir, {});
+                                                            const std::string& initialDir,
+                                                            const BeforeCheck& beforeCheck) {
+  return fileDialog(false, filter, initialDir, {}, beforeCheck);
 }
 
 std::optional<std::string> Win32Dialogs::showSaveFileDialog(const std::string& filter,

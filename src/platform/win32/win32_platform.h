@@ -114,7 +114,8 @@ class Win32Dialogs : public Dialogs {
   MsgResult showMessageBox(WindowId owner, const std::string& text, const std::string& caption,
                            MsgIcon icon, MsgButtons buttons) override;
   std::optional<std::string> showOpenFileDialog(const std::string& filter,
-                                                const std::string& initialDir) override;
+                                                const std::string& initialDir,
+                                                const BeforeCheck& beforeCheck) override;
   std::optional<std::string> showSaveFileDialog(const std::string& filter,
                                                 const std::string& initialDir,
                                                 const std::string& defaultExt) override;

@@ -752,13 +752,23 @@ void Tgarfrm::LoadGarageFile(const std::string& fileName) {
       batchFailed_ = true;
       break;
     }
+    // What the window showed of the garage: the file's cars take its place only once they
+    // went into the game.
+    const std::array<CarFields, 2> shown{carFields(0), carFields(1)};
     setCarFields(0, readPlace(ini, g, 1));
     setCarFields(1, readPlace(ini, g, 2));
     // The file's cars, not the ones the game held, decide what their controls stand for.
     UpdateCarControls();
-    applyGarage();
+    if (!applyGarage()) showGarageAgain(g, shown);
   }
   if (batchFailed_) tellBatchFailed(*this);
+}
+
+void Tgarfrm::showGarageAgain(int garage, const std::array<CarFields, 2>& shown) {
+  setCarFields(0, shown[0]);
+  setCarFields(1, shown[1]);
+  UpdateCarControls();
+  ReadGarage(garage, true);
 }
 
 void Tgarfrm::WMDropFiles(const std::string& fileName) { LoadGarageFile(fileName); }

@@ -133,6 +133,9 @@ class Tgarfrm : public ui::Form {
  private:
   // Apply without the game question: false when a name is unknown or the write failed.
   bool applyGarage();
+  // After cars that did not go into the garage: the window shows again the cars it showed,
+  // then what the game holds, as Refresh shows it (nothing from a game the gate refuses).
+  void showGarageAgain(int garage, const std::array<CarFields, 2>& shown);
   void saveQuickSlot(int slot);
   void loadQuickSlot(int slot);
   void deliverQuickSlot(int slot);

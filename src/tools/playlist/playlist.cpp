@@ -54,6 +54,9 @@ constexpr ui::IniKey<PlayStored> kKeys[] = {
     ui::iniKey<&PlayStored::height>(kSection, "Height"),
 };
 constexpr char kDatFilter[] = "sa-ufiles.dat|sa-ufiles.dat";
+// A path file a stopped save set aside stands under its name again before the Open dialog
+// checks that it exists.
+void settleChosen(const std::string& pathFile) { (void)settleUserTracks(pathFile); }
 constexpr char kTrackFilter[] =
     "MP3, WMA, OGG, WAV|*.mp3;*.wma;*.ogg;*.wav|MP3|*.mp3|WMA|*.wma|OGG|*.ogg|WAV|*.wav";
 constexpr int kVkDelete = 0x2E;
@@ -290,10 +293,9 @@ void Tplayfrm::FormCreate(ui::Component&) {
   // The panel, created before this window, holds its language routine.
   if (PanelLanguage* panel = panelLanguage()) panel->ChangePlayLang(curLang);
   if (quarnel::stayOnTop) setStayOnTop(true);
-  // The game reads the pair of its own folder when it starts: a save of it that a kill
-  // stopped is finished or undone now, before the game can read a mixed pair.
-  (void)settleUserTracks(GetMyDocDir() + "sa-ufiles.dat");
 }
+
+void Tplayfrm::SettleGameFolder() { (void)settleUserTracks(GetMyDocDir() + "sa-ufiles.dat"); }
 
 void Tplayfrm::FormDestroy(ui::Component&) {
   if (!settingsWritable()) return;
@@ -379,10 +381,12 @@ void Tplayfrm::openbtnClick(ui::Component&) {
     const plat::MsgResult answer = askToSave();
     if (answer == plat::MsgResult::Cancel) return;
     if (answer == plat::MsgResult::Yes && save() != SaveAnswer::saved) return;
-    if (auto file = plat::dialogs().openFileDialog(kDatFilter, lastDatDir)) LoadDat(*file);
+    if (auto file = plat::dialogs().openFileDialog(kDatFilter, lastDatDir, settleChosen))
+      LoadDat(*file);
     return;
   }
-  std::optional<std::string> file = plat::dialogs().openFileDialog(kDatFilter, lastDatDir);
+  std::optional<std::string> file =
+      plat::dialogs().openFileDialog(kDatFilter, lastDatDir, settleChosen);
   if (!file) return;
   lastDatDir = fileFolder(*file);
   // The game reads its track files only when it starts.

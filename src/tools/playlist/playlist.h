@@ -37,6 +37,9 @@ class Tplayfrm : public ui::Form {
   // The user's documents folder + "GTA San Andreas User Files\", where the game keeps its
   // user-track files.
   static std::string GetMyDocDir();
+  // The game reads the pair of its own folder when it starts: a save of it that a kill
+  // stopped is finished or undone before anything can start the game.
+  static void SettleGameFolder();
   // The current list as the pair at `fileName` and its "sa-utrax.dat": true when written. A
   // track whose path the code page cannot hold is named in a message and nothing is written
   // (false); a failed write raises ui::LibraryError. Neither changes any state.

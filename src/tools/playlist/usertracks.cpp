@@ -210,15 +210,34 @@ std::string markerText(const std::string& pathFile, const UserTrackFiles& data) 
   return nameInFolder(pathFile) + "\n" + committedLine(data.paths) + committedLine(data.index);
 }
 
+// The names Windows gives its devices in every folder, with any extension: NUL.txt is NUL.
+constexpr std::string_view kDeviceNames[] = {
+    "CON",  "PRN",  "AUX",  "NUL",  "CONIN$", "CONOUT$", "COM0", "COM1", "COM2",
+    "COM3", "COM4", "COM5", "COM6", "COM7",   "COM8",    "COM9", "COM\xC2\xB9",
+    "COM\xC2\xB2", "COM\xC2\xB3", "LPT0", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5",
+    "LPT6", "LPT7", "LPT8", "LPT9", "LPT\xC2\xB9", "LPT\xC2\xB2", "LPT\xC2\xB3"};
+
+bool namesADevice(std::string_view name) {
+  std::string_view base = name.substr(0, name.find('.'));
+  while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
+  return std::any_of(std::begin(kDeviceNames), std::end(kDeviceNames),
+                     [&](std::string_view device) { return ui::equalsNoCase(base, device); });
+}
+
 // A name the marker may give: one file of its own folder, nothing that leads elsewhere.
 bool fileOfTheFolder(std::string_view name) {
   if (name.empty() || name == "." || name == ".." || name.back() == '.' || name.back() == ' ' ||
-      ui::codePointCount(name) > kMaxFileNameChars)
+      ui::codePointCount(name) > kMaxFileNameChars || namesADevice(name))
     return false;
   return std::none_of(name.begin(), name.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x20 ||
            std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
   });
+}
+
+// A path file a marker may name: a file of its folder, the index itself none.
+bool pathFileOfTheFolder(std::string_view name) {
+  return fileOfTheFolder(name) && !ui::equalsNoCase(name, kIndexName);
 }
 
 std::optional<Committed> committedOf(std::string_view line) {
@@ -246,7 +265,7 @@ std::optional<Commit> commitOf(std::string_view text) {
     lines.push_back(text.substr(0, end));
     text.remove_prefix(end + 1);
   }
-  if (lines.size() != 3 || !fileOfTheFolder(lines[0])) return std::nullopt;
+  if (lines.size() != 3 || !pathFileOfTheFolder(lines[0])) return std::nullopt;
   const std::optional<Committed> paths = committedOf(lines[1]), index = committedOf(lines[2]);
   if (!paths || !index) return std::nullopt;
   return Commit{std::string(lines[0]), *paths, *index};
@@ -308,18 +327,48 @@ struct Settled {
   std::string file;        // the file that kept it from being settled
 };
 
-// An earlier build's pair: its old files set aside go back to names left empty, and where its
-// marker names this path file, its new files take them first.
+// The earlier build's marker: the name of the path file whose change it commits, then a line
+// end. Its new files stood whole beside both names before it was written.
+std::optional<std::string> earlierBuildMarker(std::string_view text) {
+  if (text.empty() || text.back() != '\n') return std::nullopt;
+  text.remove_suffix(1);
+  if (!pathFileOfTheFolder(text)) return std::nullopt;
+  return std::string(text);
+}
+
+// An earlier build's pair: where its marker commits a change (of this path file or another
+// one of the folder, whose index this one shares), its new files take the names left empty
+// first; then the old files set aside go back to names still empty. As with a commit, every
+// file that is to move is checked first, so that no name takes its file while another could
+// not.
 std::optional<std::string> settleEarlierBuild(plat::Files& files, const Pair& pair,
-                                              bool committed) {
-  const PairFile* const both[] = {&pair.paths, &pair.index};
-  const auto empty = [&](const PairFile* f) { return !files.fileExists(f->name); };
+                                              const Pair* committed) {
+  struct Move {
+    const std::string *from, *to, *told;
+  };
+  std::vector<Move> moves;
+  const auto empty = [&](const std::string& name) {
+    if (files.fileExists(name)) return false;
+    for (const Move& m : moves)
+      if (*m.to == name) return false;
+    return true;
+  };
   if (committed)
-    for (const PairFile* f : both)
-      if (empty(f) && files.fileExists(f->fresh) && !files.moveFile(f->fresh, f->name))
-        return f->name;
-  for (const PairFile* f : both)
-    if (empty(f) && files.fileExists(f->old) && !files.moveFile(f->old, f->name)) return f->name;
+    for (const PairFile* f : {&committed->paths, &committed->index})
+      if (empty(f->name) && files.fileExists(f->fresh))
+        moves.push_back({&f->fresh, &f->name, &f->name});
+  std::vector<const PairFile*> names = {&pair.paths, &pair.index};
+  if (committed && committed != &pair) names.push_back(&committed->paths);
+  for (const PairFile* f : names)
+    if (empty(f->name) && files.fileExists(f->old)) moves.push_back({&f->old, &f->name, &f->name});
+  // Another path file's name is none the player asked for: the shared index is told.
+  for (Move& m : moves)
+    if (committed && committed != &pair && m.to == &committed->paths.name)
+      m.told = &pair.index.name;
+  for (const Move& m : moves)
+    if (!files.readFileExclusive(*m.from)) return *m.told;
+  for (const Move& m : moves)
+    if (!files.moveFile(*m.from, *m.to)) return *m.told;
   return std::nullopt;
 }
 
@@ -331,7 +380,9 @@ Settled settle(plat::Files& files, const std::string& pathFile) {
     out.file = file;
     return out;
   };
-  bool earlierBuildCommit = false;
+  // The pair whose change an earlier build's marker commits, this one or another path file's.
+  std::optional<Pair> earlierOther;
+  const Pair* earlierCommit = nullptr;
   if (files.fileExists(pair.marker)) {
     const std::optional<std::string> text = files.readFile(pair.marker);
     // A marker that cannot be read may commit new files; without any, none is pending, and
@@ -347,30 +398,42 @@ Settled settle(plat::Files& files, const std::string& pathFile) {
                             stepOf(files, committed.index, commit->index)};
       const bool foreign = steps[0] == Step::foreign || steps[1] == Step::foreign;
       const bool unknown = steps[0] == Step::unknown || steps[1] == Step::unknown;
+      const bool done = steps[0] == Step::done && steps[1] == Step::done;
       // Another path file's change is its own business: its pair is settled when it is
-      // opened, and no file of it moves for this one's sake.
-      if (!foreign && !ours) return leave(Settled::whole, pair.index.name);
+      // opened, and no file of it moves for this one's sake. Once done it commits nothing.
+      if (!foreign && !ours && !done) return leave(Settled::whole, pair.index.name);
       if (!foreign && unknown) return leave(Settled::stuck, pair.index.name);
-      if (!foreign) {
+      if (!foreign && ours) {
         if (const std::optional<std::string> stopped = complete(files, pair, steps))
           return leave(Settled::stuck, *stopped);
         out.committed = true;
       }
-    } else {
-      earlierBuildCommit = *text == nameInFolder(pathFile) + "\n";
+    } else if (const std::optional<std::string> name = earlierBuildMarker(*text)) {
+      // The earlier build carried the change through whichever path file was opened first.
+      if (ui::equalsNoCase(*name, nameInFolder(pathFile))) {
+        earlierCommit = &pair;
+      } else {
+        earlierOther = pairOf(fileFolder(pathFile) + *name);
+        earlierCommit = &*earlierOther;
+      }
     }
     if (!out.committed) {
       // A marker that commits nothing goes before any old file takes its name back: with
       // that file there, it might read as a commit the next time.
-      if (!earlierBuildCommit && !gone(files, pair.marker))
+      if (!earlierCommit && !gone(files, pair.marker))
         return leave(Settled::whole, pair.index.name);
       if (const std::optional<std::string> stopped =
-              settleEarlierBuild(files, pair, earlierBuildCommit))
+              settleEarlierBuild(files, pair, earlierCommit))
         return leave(Settled::stuck, *stopped);
     }
+    // Another path file's change carried through: what it left beside that file goes while
+    // the marker still names it, so that a stop on the way leaves nothing of it unknown.
+    if (earlierOther)
+      for (const std::string* left : {&earlierOther->paths.fresh, &earlierOther->paths.old})
+        if (!gone(files, *left)) return leave(Settled::whole, pair.index.name);
     // Whatever the marker said is done now, or it said nothing.
     if (!gone(files, pair.marker)) return leave(Settled::whole, pair.index.name);
-  } else if (const std::optional<std::string> stopped = settleEarlierBuild(files, pair, false)) {
+  } else if (const std::optional<std::string> stopped = settleEarlierBuild(files, pair, nullptr)) {
     return leave(Settled::stuck, *stopped);
   }
   // What stands beside the pair now is nobody's: new files uncommitted, old ones an earlier

@@ -1,6 +1,7 @@
 // Fonts, colours, brushes and pictures for the view, each created once and shared.
 #include "ui/win32/view.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -145,6 +146,33 @@ SIZE Gdi::lineExtent(const Font& f, const std::wstring& line) {
   return SIZE{size.cx, metrics.tmHeight};
 }
 
+int Gdi::lineHeight(const Font& f) {
+  return std::max(lineExtent(f, L"A").cy, lineExtent(f, L"\x0416").cy);
+}
+
+int Gdi::textOut(HDC dc, const Font& f, int x, int y, std::wstring_view text) {
+  // A letter that both variants hold alike (the ASCII ones) stays in the run it is in.
+  auto scriptAt = [&](std::size_t i, Script run) {
+    return text[i] < 0x80 ? run : scriptOf(text.substr(i, 1));
+  };
+  HGDIOBJ old = nullptr;
+  for (std::size_t start = 0; start < text.size();) {
+    const Script run = scriptOf(text.substr(start, 1));
+    std::size_t end = start + 1;
+    while (end < text.size() && scriptAt(end, run) == run) ++end;
+    HGDIOBJ was = SelectObject(dc, font(f, run));
+    if (!old) old = was;
+    const int length = static_cast<int>(end - start);
+    TextOutW(dc, x, y, text.data() + start, length);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data() + start, length, &size);
+    x += size.cx;
+    start = end;
+  }
+  if (old) SelectObject(dc, old);
+  return x;
+}
+
 TextSize GdiMeasurer::lineExtent(const Font& font, std::string_view line) {
   SIZE size = gdi_.lineExtent(font, widen(line));
   return TextSize{static_cast<int>(size.cx), static_cast<int>(size.cy)};
@@ -254,13 +282,10 @@ void DcCanvas::rectangle(const Rect& r) {
 }
 
 void DcCanvas::textOut(int x, int y, const std::string& text) {
-  std::wstring w = widen(text);
-  HGDIOBJ old = SelectObject(dc_, gdi_.font(font, scriptOf(w)));
   SetTextColor(dc_, Gdi::rgb(font.color));
   SetBkColor(dc_, Gdi::rgb(brushColor));
   SetBkMode(dc_, OPAQUE);
-  TextOutW(dc_, x, y, w.c_str(), static_cast<int>(w.size()));
-  SelectObject(dc_, old);
+  gdi_.textOut(dc_, font, x, y, widen(text));
 }
 
 }  // namespace ui::win32

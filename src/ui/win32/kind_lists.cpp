@@ -1,7 +1,10 @@
 // Lists of items: combo boxes (their lists filled when first needed), list boxes and list
 // views (trees: kind_tree.cpp). The view writes the model's items and selection into the
 // window; the user's choice goes back through the model's userSelect, a multi-select list's
-// whole selection through userSetSelection.
+// whole selection through userSetSelection. The windows hold the items' texts (the keys that
+// find an item by its first letters, the tests that read them back) but draw them in the
+// view's own way (Win32View::drawItem, the list view's drawListRow), each in the variants of
+// the font its letters need.
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -58,15 +61,16 @@ void fillCombo(Native& n) {
 }
 
 DWORD comboStyle(ComboStyle style) {
+  constexpr DWORD drawn = CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
   switch (style) {
-    case ComboStyle::DropDown: return CBS_DROPDOWN | CBS_AUTOHSCROLL;
-    case ComboStyle::Simple: return CBS_SIMPLE | CBS_AUTOHSCROLL;
-    case ComboStyle::DropDownList: return CBS_DROPDOWNLIST;
-    case ComboStyle::OwnerDrawFixed: return CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+    case ComboStyle::DropDown: return CBS_DROPDOWN | CBS_AUTOHSCROLL | drawn;
+    case ComboStyle::Simple: return CBS_SIMPLE | CBS_AUTOHSCROLL | drawn;
+    case ComboStyle::DropDownList:
+    case ComboStyle::OwnerDrawFixed: return CBS_DROPDOWNLIST | drawn;
     case ComboStyle::OwnerDrawVariable:
       return CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS;
   }
-  return CBS_DROPDOWN;
+  return CBS_DROPDOWN | drawn;
 }
 
 // The rows a dropped list shows: the common controls of version 6 size the list by the
@@ -123,10 +127,6 @@ class ComboKind : public KindView {
     view.invalidate(n);
   }
   bool ownHeight() const override { return true; }
-  Script script(const Control& c) const override {
-    const auto& cb = static_cast<const ComboBox&>(c);
-    return KindView::script(c) == Script::cyrillic ? Script::cyrillic : scriptOfAny(cb.items());
-  }
   void command(Win32View& view, Native& n, WORD code) const override {
     auto& cb = static_cast<ComboBox&>(*n.control);
     switch (code) {
@@ -164,9 +164,15 @@ class ListBoxKind : public KindView {
     auto& lb = static_cast<ListBox&>(*n.control);
     n.hwnd = view.createWindow(n, WS_EX_CLIENTEDGE, L"LISTBOX",
                                kChildStyle | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY |
-                                   LBS_NOINTEGRALHEIGHT | (lb.multiSelect() ? LBS_EXTENDEDSEL : 0),
+                                   LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                                   (lb.multiSelect() ? LBS_EXTENDEDSEL : 0),
                                parent.client);
     items(view, n);
+  }
+  // Its rows are as high as a line in either variant of its font.
+  void font(Win32View& view, Native& n) const override {
+    SendMessageW(n.hwnd, LB_SETITEMHEIGHT, 0, view.gdi().lineHeight(n.control->font()));
+    KindView::font(view, n);
   }
   void items(Win32View& view, Native& n) const override {
     auto& lb = static_cast<ListBox&>(*n.control);
@@ -178,9 +184,6 @@ class ListBoxKind : public KindView {
     SendMessageW(n.hwnd, WM_SETREDRAW, TRUE, 0);
     --n.updating;
     view.updateState(n);
-  }
-  Script script(const Control& c) const override {
-    return scriptOfAny(static_cast<const ListBox&>(c).items());
   }
   // Only what differs is written: selecting an item moves the anchor of the player's next
   // Shift selection to it.
@@ -218,7 +221,7 @@ class ListViewKind : public KindView {
     auto& lv = static_cast<ListView&>(*n.control);
     n.hwnd = view.createWindow(n, WS_EX_CLIENTEDGE, WC_LISTVIEWW,
                                kChildStyle | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS |
-                                   (lv.multiSelect() ? 0 : LVS_SINGLESEL),
+                                   LVS_OWNERDRAWFIXED | (lv.multiSelect() ? 0 : LVS_SINGLESEL),
                                parent.client);
     SendMessageW(n.hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     items(view, n);
@@ -260,15 +263,11 @@ class ListViewKind : public KindView {
     SendMessageW(n.hwnd, WM_SETREDRAW, TRUE, 0);
     --n.updating;
   }
-  // Its header takes the list's font too.
+  // The window's font draws its header: the columns' captions.
   Script script(const Control& c) const override {
     const auto& lv = static_cast<const ListView&>(c);
     for (const ListColumn& column : lv.columns())
       if (scriptOf(std::string_view(column.caption)) == Script::cyrillic) return Script::cyrillic;
-    for (const ListItem& item : lv.items())
-      if (scriptOf(std::string_view(item.caption)) == Script::cyrillic ||
-          scriptOfAny(item.subItems) == Script::cyrillic)
-        return Script::cyrillic;
     return Script::western;
   }
   void state(Win32View&, Native& n) const override {
@@ -330,6 +329,42 @@ class ListViewKind : public KindView {
     return 0;
   }
 };
+
+}  // namespace
+
+// A row of a list view: its cells' texts where the window places its columns, on the
+// selection colour when selected.
+void drawListRow(Win32View& view, Native& n, const DRAWITEMSTRUCT& row) {
+  const auto& lv = static_cast<const ListView&>(*n.control);
+  const int index = static_cast<int>(row.itemID);
+  if (index < 0 || index >= lv.itemCount()) return;
+  const ListItem& item = lv.item(index);
+  const bool selected = (row.itemState & ODS_SELECTED) != 0;
+  Font font = lv.font();
+  if (selected) font.color = clHighlightText;
+  FillRect(row.hDC, &row.rcItem, view.gdi().brush(selected ? clHighlight : lv.color()));
+  SetBkMode(row.hDC, TRANSPARENT);
+  SetTextColor(row.hDC, Gdi::rgb(font.color));
+  const int lineHeight = view.gdi().lineHeight(font);
+  const std::size_t columns = std::max<std::size_t>(1, lv.columns().size());
+  for (std::size_t col = 0; col < columns; ++col) {
+    if (col > item.subItems.size()) break;
+    RECT cell{};
+    cell.top = static_cast<LONG>(col);
+    cell.left = LVIR_LABEL;
+    if (!SendMessageW(n.hwnd, LVM_GETSUBITEMRECT, index, reinterpret_cast<LPARAM>(&cell))) continue;
+    const int saved = SaveDC(row.hDC);
+    IntersectClipRect(row.hDC, cell.left, cell.top, cell.right, cell.bottom);
+    const std::string& text = col == 0 ? item.caption : item.subItems[col - 1];
+    const int room = static_cast<int>(cell.bottom - cell.top);
+    const int top = cell.top + std::max(0, room - lineHeight) / 2;
+    view.gdi().textOut(row.hDC, font, cell.left + (col == 0 ? 2 : 6), top, widen(text));
+    RestoreDC(row.hDC, saved);
+  }
+  if (row.itemState & ODS_FOCUS) DrawFocusRect(row.hDC, &row.rcItem);
+}
+
+namespace {
 
 const ComboKind theCombo;
 const ListBoxKind theListBox;

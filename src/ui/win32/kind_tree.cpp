@@ -268,6 +268,45 @@ void dragSelection(Native& n) {
   treeOf(n).userDragDrop(target, mode, keyShift());
 }
 
+void setItemState(HWND tree, HTREEITEM item, UINT mask, UINT state) {
+  TVITEMW tv{};
+  tv.mask = TVIF_STATE;
+  tv.hItem = item;
+  tv.stateMask = mask;
+  tv.state = state;
+  SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
+}
+
+bool isOpen(HWND tree, HTREEITEM item) {
+  return (SendMessageW(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) &
+          TVIS_EXPANDED) != 0;
+}
+
+// Every parent of the item is open in the window.
+bool showsInWindow(HWND tree, HTREEITEM item) {
+  for (HTREEITEM up = TreeView_GetParent(tree, item); up; up = TreeView_GetParent(tree, up))
+    if (!isOpen(tree, up)) return false;
+  return true;
+}
+
+// The window's items opened and closed as the model's nodes are, parents first. The window is
+// told to close only an item it shows: Wine's tree, told to close an item inside a closed one,
+// counts its rows anew from that hidden item and then draws rows it does not hold, leaving
+// others out. Inside a closed item only the mark changes, which the window reads when the
+// item's parents open.
+void expansion(Tree& tree, TreeWindow& w) {
+  const HWND window = w.native->hwnd;
+  for (TreeNode* node = tree.first(); node; node = tree.next(node)) {
+    HTREEITEM item = node->childCount() ? itemOf(w, node) : nullptr;
+    if (!item || isOpen(window, item) == node->expanded()) continue;
+    if (node->expanded() || showsInWindow(window, item))
+      SendMessageW(window, TVM_EXPAND, node->expanded() ? TVE_EXPAND : TVE_COLLAPSE,
+                   reinterpret_cast<LPARAM>(item));
+    else
+      setItemState(window, item, TVIS_EXPANDED, 0);
+  }
+}
+
 void CALLBACK rebuildLater(HWND hwnd, UINT, UINT_PTR id, DWORD);
 void CALLBACK refontLater(HWND hwnd, UINT, UINT_PTR id, DWORD);
 void CALLBACK stateLater(HWND hwnd, UINT, UINT_PTR id, DWORD);
@@ -352,20 +391,9 @@ class TreeKind : public KindView {
     HTREEITEM caret = itemOf(w, tree.focusedNode());
     if (reinterpret_cast<HTREEITEM>(SendMessageW(n.hwnd, TVM_GETNEXTITEM, TVGN_CARET, 0)) != caret)
       SendMessageW(n.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(caret));
-    for (auto& [node, item] : w.items) {
-      TVITEMW tv{};
-      tv.mask = TVIF_STATE;
-      tv.hItem = item;
-      tv.stateMask = TVIS_SELECTED;
-      tv.state = node->selected() ? TVIS_SELECTED : 0;
-      SendMessageW(n.hwnd, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
-      const bool open =
-          (SendMessageW(n.hwnd, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) &
-           TVIS_EXPANDED) != 0;
-      if (node->childCount() && open != node->expanded())
-        SendMessageW(n.hwnd, TVM_EXPAND, node->expanded() ? TVE_EXPAND : TVE_COLLAPSE,
-                     reinterpret_cast<LPARAM>(item));
-    }
+    for (auto& [node, item] : w.items)
+      setItemState(n.hwnd, item, TVIS_SELECTED, node->selected() ? TVIS_SELECTED : 0);
+    expansion(tree, w);
     // Once, and only where it shows: the window would open its parents without a word.
     if (TreeNode* target = tree.takeScrollTarget(); target && tree.shown(target))
       if (HTREEITEM shown = itemOf(w, target))

@@ -97,6 +97,8 @@ void passTyping(Win32View& view, Native& n, HWND edit, const std::function<void(
 // A window's text.
 std::wstring windowTextW(HWND hwnd);
 std::string windowText(HWND hwnd);
+// A row of a list view's window, drawn from its model (kind_lists.cpp).
+void drawListRow(Win32View& view, Native& listView, const DRAWITEMSTRUCT& row);
 // Text as the class library draws it; embossed on a disabled control.
 void drawText(HDC dc, const std::wstring& text, RECT r, UINT flags, COLORREF color, bool enabled);
 // Cyrillic when any of the texts is.

@@ -58,44 +58,80 @@ LRESULT Win32View::controlColor(HDC dc, HWND child) {
   return reinterpret_cast<LRESULT>(gdi_.brush(c.color()));
 }
 
-// --- Owner-drawn combo box items -----------------------------------------------------------
+// --- Owner-drawn items of lists and combo boxes ---------------------------------------------
+//
+// Every list box and combo box draws its items itself: an item is drawn in the variants of the
+// font its letters need (Gdi::textOut), which no one font of the window could do for a list
+// that holds both western and Cyrillic names.
 
 void Win32View::measureItem(MEASUREITEMSTRUCT& item) {
-  if (item.CtlType != ODT_COMBOBOX) return;
   Native* n = creating_;
-  if (!n || n->kind != Kind::Combo) return;
-  item.itemHeight = static_cast<UINT>(std::max(13, n->control->height() - 6));
+  if (!n) return;
+  const Control& c = *n->control;
+  if (item.CtlType == ODT_LISTBOX && n->kind == Kind::ListBox) {
+    item.itemHeight = static_cast<UINT>(gdi_.lineHeight(c.font()));
+  } else if (item.CtlType == ODT_COMBOBOX && n->kind == Kind::Combo) {
+    // The selection field fills the box's height; an owner-drawn box's items take that height
+    // too, another's the font's, as the window's own items would.
+    const bool field = item.itemID == static_cast<UINT>(-1);
+    item.itemHeight = static_cast<UINT>(field || static_cast<const ComboBox&>(c).ownerDrawn()
+                                            ? std::max(13, c.height() - 6)
+                                            : gdi_.lineHeight(c.font()));
+  }
 }
 
-void Win32View::drawItem(DRAWITEMSTRUCT& item) {
-  if (item.CtlType != ODT_COMBOBOX) return;
-  Native* n = owning(item.hwndItem);
-  if (!n || n->kind != Kind::Combo) return;
-  auto& combo = static_cast<ComboBox&>(*n->control);
-  int index = static_cast<int>(item.itemID);
-  if (index >= 0 && !n->listFilled) index = combo.itemIndex();  // the one stand-in item
+namespace {
+
+unsigned drawState(UINT itemState) {
   unsigned state = 0;
-  if (item.itemState & ODS_SELECTED) state |= odSelected;
-  if (item.itemState & ODS_FOCUS) state |= odFocused;
-  if (item.itemState & ODS_DISABLED) state |= odDisabled;
-  if (item.itemState & ODS_COMBOBOXEDIT) state |= odComboBoxEdit;
+  if (itemState & ODS_SELECTED) state |= odSelected;
+  if (itemState & ODS_FOCUS) state |= odFocused;
+  if (itemState & ODS_DISABLED) state |= odDisabled;
+  if (itemState & ODS_COMBOBOXEDIT) state |= odComboBoxEdit;
+  return state;
+}
+
+}  // namespace
+
+void Win32View::drawItem(DRAWITEMSTRUCT& item) {
+  Native* n = owning(item.hwndItem);
+  if (!n) return;
+  if (item.CtlType == ODT_LISTVIEW && n->kind == Kind::ListView)
+    return drawListRow(*this, *n, item);
+  const std::vector<std::string>* items = nullptr;
+  int index = static_cast<int>(item.itemID);
+  ComboBox* combo = nullptr;
+  if (item.CtlType == ODT_LISTBOX && n->kind == Kind::ListBox) {
+    items = &static_cast<ListBox&>(*n->control).items();
+  } else if (item.CtlType == ODT_COMBOBOX && n->kind == Kind::Combo) {
+    combo = &static_cast<ComboBox&>(*n->control);
+    items = &combo->items();
+    if (index >= 0 && !n->listFilled) index = combo->itemIndex();  // the one stand-in item
+  } else {
+    return;
+  }
+  const Control& c = *n->control;
+  const unsigned state = drawState(item.itemState);
+  const bool shown = index >= 0 && index < static_cast<int>(items->size());
 
   DcCanvas canvas(gdi_, item.hDC);
-  canvas.font = combo.font();
-  canvas.brushColor = combo.color();
-  if (index >= 0 && (state & odSelected)) {
+  canvas.font = c.font();
+  canvas.brushColor = c.color();
+  if (shown && (state & odSelected)) {
     canvas.brushColor = clHighlight;
     canvas.font.color = clHighlightText;
   }
   const RECT& rc = item.rcItem;
   Rect rect{rc.left, rc.top, rc.right, rc.bottom};
-  if (index < 0 || index >= combo.itemCount()) {
+  if (!shown) {
     canvas.fillRect(rect);
-  } else if (combo.onDrawItem) {
-    runGuarded([&] { combo.onDrawItem(combo, canvas, index, rect, state); });
+  } else if (combo && combo->ownerDrawn() && combo->onDrawItem) {
+    runGuarded([&] { combo->onDrawItem(*combo, canvas, index, rect, state); });
   } else {
+    if ((state & (odDisabled | odSelected)) == odDisabled) canvas.font.color = clGrayText;
     canvas.fillRect(rect);
-    canvas.textOut(rect.left + 2, rect.top, combo.items()[static_cast<std::size_t>(index)]);
+    const int top = rc.top + std::max(0, (rect.height() - gdi_.lineHeight(canvas.font)) / 2);
+    canvas.textOut(rect.left + 2, top, (*items)[static_cast<std::size_t>(index)]);
   }
   if (state & odFocused) DrawFocusRect(item.hDC, &rc);
 }

@@ -81,6 +81,12 @@ class Gdi {
   SIZE textExtent(const Font& font, const std::wstring& text);
   // One line's advance width and the font's line height, as labels size themselves.
   SIZE lineExtent(const Font& font, const std::wstring& line);
+  // The height of a line in either variant of the font: a row of a list that may hold both.
+  int lineHeight(const Font& font);
+  // Draws `text` with its top left at (x, y), each run of letters in the variant of the font
+  // that holds them: an item of a list may hold accented Latin letters, which the Cyrillic
+  // variant lacks, beside Cyrillic ones, which the western lacks. Where the text ends.
+  int textOut(HDC dc, const Font& font, int x, int y, std::wstring_view text);
 
  private:
   HINSTANCE instance_;
