@@ -59,14 +59,7 @@ std::vector<HWND> windowsOf(DWORD thread, const std::wstring& cls = L"") {
 
 std::vector<HWND> boxesOf(DWORD thread) { return windowsOf(thread, L"#32770"); }
 
-template <class Condition>
-bool waitFor(Condition done, DWORD ms = 10000) {
-  for (DWORD waited = 0; waited < ms; waited += 25) {
-    if (done()) return true;
-    Sleep(25);
-  }
-  return done();
-}
+using wintest::waitFor;
 
 // Every stand-in game ended (the tests choose which game runs).
 void endEveryGame() {

@@ -18,29 +18,20 @@
 
 #include "drawn_tree.h"
 #include "info/info.h"
-#include "player_input.h"
-#include "shown_forms.h"
 #include "main/texts.h"
 #include "main/units.h"
 #include "platform/win32/wstr.h"
+#include "player_input.h"
+#include "shown_trains.h"
 #include "tools/trains/trains.h"
 #include "ui/application.h"
 #include "ui/win32/view.h"
 
 namespace {
 
-class WinTrainDialog : public wintest::ShownFormsTest {
+class WinTrainDialog : public wintest::ShownTrainsTest {
  protected:
-  void SetUp() override {
-    startForms(L"trains_test.ini");
-    ui::app().createForm(quarnel::trainfrm);
-    quarnel::trainfrm->show();
-    pump(300);
-  }
-  void TearDown() override {
-    quarnel::trainfrm = nullptr;
-    ShownFormsTest::TearDown();
-  }
+  WinTrainDialog() : ShownTrainsTest(L"trains_test.ini") {}
 };
 
 TEST_F(WinTrainDialog, TreeHoldsEveryTypeAndCarAndTheTextsFollowTheLanguage) {

@@ -18,13 +18,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "drawn_tree.h"
 #include "platform/win32/wstr.h"
 #include "player_input.h"
+#include "seed_runs.h"
 #include "teleporter_window.h"
 #include "unit/tree_reference.h"
 
@@ -41,17 +41,10 @@ std::vector<unsigned> plannedSeeds() {
   const char* asked = std::getenv("QUARNEL_TREE_SEEDS");
   if (!asked || !*asked) return {std::begin(kSeeds), std::end(kSeeds)};
   std::vector<unsigned> seeds;
-  std::stringstream list(asked);
-  for (std::string one; std::getline(list, one, ',');) {
-    // "<seed>" or a run of seeds "<first>-<last>".
-    char* end = nullptr;
-    const auto first = static_cast<unsigned>(std::strtoul(one.c_str(), &end, 10));
-    unsigned last = first;
-    if (*end == '-') last = static_cast<unsigned>(std::strtoul(end + 1, &end, 10));
-    for (std::uint64_t seed = first; seed <= last; ++seed)  // each once: a test per seed
-      if (std::find(seeds.begin(), seeds.end(), seed) == seeds.end())
-        seeds.push_back(static_cast<unsigned>(seed));
-  }
+  wintest::forEachSeed(wintest::seedRuns(asked), [&](std::uint32_t seed, const auto&) {
+    if (std::find(seeds.begin(), seeds.end(), seed) == seeds.end())  // each once: a test per seed
+      seeds.push_back(seed);
+  });
   return seeds;
 }
 

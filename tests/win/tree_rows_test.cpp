@@ -22,7 +22,7 @@
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
 #include "player_input.h"
-#include "shown_forms.h"
+#include "shown_trains.h"
 #include "teleporter_window.h"
 #include "tools/teleporter/telfile.h"
 #include "tools/trains/trains.h"
@@ -259,18 +259,9 @@ TEST_F(WinTreeRows, AMergedListShowsTheRowsOfTheMergedTree) {
 
 // The trains dialog has no menu of its own for it: its types opened by the player, the list
 // scrolled to the end, and then every type closed and every type opened at once.
-class WinTrainRows : public wintest::ShownFormsTest {
+class WinTrainRows : public wintest::ShownTrainsTest {
  protected:
-  void SetUp() override {
-    startForms(L"train_rows_test.ini");
-    ui::app().createForm(quarnel::trainfrm);
-    quarnel::trainfrm->show();
-    pump(300);
-  }
-  void TearDown() override {
-    quarnel::trainfrm = nullptr;
-    ShownFormsTest::TearDown();
-  }
+  WinTrainRows() : ShownTrainsTest(L"train_rows_test.ini") {}
   void expectRows(const std::string& when) {
     pump(100);
     for (const std::string& fault :

@@ -20,6 +20,7 @@
 #include "platform/win32/handles.h"
 #include "platform/win32/wstr.h"
 #include "player_input.h"
+#include "pump.h"
 #include "standin_process.h"
 
 namespace {
@@ -68,14 +69,7 @@ std::vector<HWND> windowsOf(DWORD pid, const wchar_t* cls = nullptr) {
   return s.found;
 }
 
-template <class Condition>
-bool waitFor(Condition done, DWORD ms = 10000) {
-  for (DWORD waited = 0; waited < ms; waited += 25) {
-    if (done()) return true;
-    Sleep(25);
-  }
-  return done();
-}
+using wintest::waitFor;
 
 class Program {
  public:

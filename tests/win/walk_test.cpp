@@ -48,6 +48,7 @@
 #include "main/main.h"
 #include "platform/win32/wstr.h"
 #include "pump.h"
+#include "seed_runs.h"
 #include "standin_process.h"
 #include "ui/application.h"
 #include "ui/win32/kinds.h"
@@ -90,16 +91,9 @@ std::vector<WalkPlan> plannedWalks() {
   const char* asked = std::getenv("QUARNEL_WALK");
   if (!asked || !*asked) return {std::begin(kWalks), std::end(kWalks)};
   std::vector<WalkPlan> plans;
-  std::stringstream list(asked);
-  for (std::string one; std::getline(list, one, ',');) {
-    // "<seed>", "<seed>:<steps>", or a run of seeds "<first>-<last>[:<steps>]".
-    char* end = nullptr;
-    const auto first = static_cast<std::uint32_t>(std::strtoul(one.c_str(), &end, 10));
-    std::uint32_t last = first;
-    if (*end == '-') last = static_cast<std::uint32_t>(std::strtoul(end + 1, &end, 10));
-    const int steps = *end == ':' ? std::atoi(end + 1) : 1000;
-    for (std::uint32_t seed = first; seed <= last; ++seed) plans.push_back({seed, steps, {}});
-  }
+  wintest::forEachSeed(wintest::seedRuns(asked), [&](std::uint32_t seed, const auto& run) {
+    plans.push_back({seed, run.steps.value_or(1000), {}});
+  });
   return plans;
 }
 
