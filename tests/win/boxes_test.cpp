@@ -21,6 +21,7 @@
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
 #include "player_input.h"
+#include "player_thread.h"
 #include "pump.h"
 #include "standin_process.h"
 #include "tools/about/about.h"
@@ -75,33 +76,7 @@ void endEveryGame() {
   }
 }
 
-// The player's hand on another thread: the program's thread waits in a box's loop meanwhile.
-class Player {
- public:
-  explicit Player(std::function<void()> play) : play_(std::move(play)) {
-    thread_ = CreateThread(nullptr, 0, run, this, 0, nullptr);
-  }
-  ~Player() {
-    if (thread_) {
-      WaitForSingleObject(thread_, 60000);
-      CloseHandle(thread_);
-    }
-  }
-  Player(const Player&) = delete;
-  Player& operator=(const Player&) = delete;
-  bool done() const { return done_; }
-
- private:
-  static DWORD WINAPI run(void* param) {
-    auto& self = *static_cast<Player*>(param);
-    self.play_();
-    self.done_ = true;
-    return 0;
-  }
-  std::function<void()> play_;
-  HANDLE thread_ = nullptr;
-  std::atomic<bool> done_{false};
-};
+using Player = wintest::PlayerThread;
 
 RECT screenRectOf(HWND hwnd) {
   RECT r{};

@@ -15,6 +15,7 @@
 #include "pair_cell.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
+#include "player_thread.h"
 #include "standin_process.h"
 #include "tools/playlist/usertracks.h"
 #include "ui/application.h"
@@ -47,46 +48,36 @@ HWND dialogOf(DWORD thread) {
 class DialogAnswer {
  public:
   explicit DialogAnswer(std::wstring fileName)
-      : owner_(GetCurrentThreadId()), fileName_(std::move(fileName)) {
-    thread_ = CreateThread(nullptr, 0, run, this, 0, nullptr);
-  }
-  ~DialogAnswer() {
-    done_ = true;
-    if (thread_) {
-      WaitForSingleObject(thread_, 30000);
-      CloseHandle(thread_);
-    }
-  }
+      : owner_(GetCurrentThreadId()), fileName_(std::move(fileName)) {}
+  ~DialogAnswer() { done_ = true; }
   DialogAnswer(const DialogAnswer&) = delete;
   DialogAnswer& operator=(const DialogAnswer&) = delete;
 
   bool answered() const { return answered_; }
 
  private:
-  static DWORD WINAPI run(void* param) {
-    auto& self = *static_cast<DialogAnswer*>(param);
-    for (int waited = 0; waited < 20000 && !self.done_; waited += 25) {
-      HWND dialog = dialogOf(self.owner_);
+  void answer() {
+    for (int waited = 0; waited < 20000 && !done_; waited += 25) {
+      HWND dialog = dialogOf(owner_);
       if (!dialog) {
         Sleep(25);
         continue;
       }
-      if (!self.fileName_.empty()) {
+      if (!fileName_.empty()) {
         HWND box = GetDlgItem(dialog, kFileNameBox);
         if (!box) box = GetDlgItem(dialog, kOldFileNameBox);
-        SetWindowTextW(box, self.fileName_.c_str());
+        SetWindowTextW(box, fileName_.c_str());
       }
-      self.answered_ = true;
+      answered_ = true;
       PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-      return 0;
+      return;
     }
-    return 0;
   }
 
   DWORD owner_;
   std::wstring fileName_;
-  HANDLE thread_ = nullptr;
   std::atomic<bool> done_{false}, answered_{false};
+  wintest::PlayerThread hand_{[this] { answer(); }};  // last: it uses the members above
 };
 
 bool endsWithNoCase(const std::string& text, const std::string& tail) {
@@ -162,40 +153,30 @@ class Marker {
 // dispatched (by the dialog's own loop, since it came after the dialog opened).
 class CancelOnceMarked {
  public:
-  CancelOnceMarked() : owner_(GetCurrentThreadId()) {
-    thread_ = CreateThread(nullptr, 0, run, this, 0, nullptr);
-  }
-  ~CancelOnceMarked() {
-    done_ = true;
-    if (thread_) {
-      WaitForSingleObject(thread_, 30000);
-      CloseHandle(thread_);
-    }
-  }
+  CancelOnceMarked() : owner_(GetCurrentThreadId()) {}
+  ~CancelOnceMarked() { done_ = true; }
   CancelOnceMarked(const CancelOnceMarked&) = delete;
   CancelOnceMarked& operator=(const CancelOnceMarked&) = delete;
 
   bool cancelled() const { return cancelled_; }
 
  private:
-  static DWORD WINAPI run(void* param) {
-    auto& self = *static_cast<CancelOnceMarked*>(param);
-    for (int waited = 0; waited < 20000 && !self.done_; waited += 25) {
-      HWND dialog = dialogOf(self.owner_);
+  void cancel() {
+    for (int waited = 0; waited < 20000 && !done_; waited += 25) {
+      HWND dialog = dialogOf(owner_);
       if (!dialog || !Marker::seen) {
         Sleep(25);
         continue;
       }
-      self.cancelled_ = true;
+      cancelled_ = true;
       PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-      return 0;
+      return;
     }
-    return 0;
   }
 
   DWORD owner_;
-  HANDLE thread_ = nullptr;
   std::atomic<bool> done_{false}, cancelled_{false};
+  wintest::PlayerThread hand_{[this] { cancel(); }};  // last: it uses the members above
 };
 
 // Each common dialog is a box of the program: a call posted to the program before it opened,
@@ -242,44 +223,35 @@ TEST(WinDialogs, EachDialogHoldsWhatWasPostedUntilItHasClosed) {
 // cancelled, so that the test goes on either way.
 class TypedName {
  public:
-  explicit TypedName(std::wstring name) : owner_(GetCurrentThreadId()), name_(std::move(name)) {
-    thread_ = CreateThread(nullptr, 0, run, this, 0, nullptr);
-  }
-  ~TypedName() {
-    if (!thread_) return;
-    WaitForSingleObject(thread_, 30000);
-    CloseHandle(thread_);
-  }
+  explicit TypedName(std::wstring name) : owner_(GetCurrentThreadId()), name_(std::move(name)) {}
   TypedName(const TypedName&) = delete;
   TypedName& operator=(const TypedName&) = delete;
 
   bool refused() const { return refused_; }
 
  private:
-  static DWORD WINAPI run(void* param) {
-    auto& self = *static_cast<TypedName*>(param);
+  void type() {
     HWND dialog = nullptr;
     for (int waited = 0; !dialog && waited < 20000; waited += 25) {
-      dialog = dialogOf(self.owner_);
+      dialog = dialogOf(owner_);
       if (!dialog) Sleep(25);
     }
-    if (!dialog) return 0;
+    if (!dialog) return;
     HWND box = GetDlgItem(dialog, kFileNameBox);
     if (!box) box = GetDlgItem(dialog, kOldFileNameBox);
-    SetWindowTextW(box, self.name_.c_str());
+    SetWindowTextW(box, name_.c_str());
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
     for (int waited = 0; IsWindow(dialog) && waited < 3000; waited += 25) Sleep(25);
     // The dialog refused the name: its box, another dialog window of the thread, is answered,
     // then the dialog cancelled.
     for (int tries = 0; IsWindow(dialog) && tries < 40; ++tries) {
-      self.refused_ = true;
-      if (HWND refusal = otherDialogOf(self.owner_, dialog))
+      refused_ = true;
+      if (HWND refusal = otherDialogOf(owner_, dialog))
         PostMessageW(refusal, WM_COMMAND, IDOK, 0);
       else
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
       Sleep(250);
     }
-    return 0;
   }
   // A visible dialog window of the thread other than `dialog`, or nullptr.
   static HWND otherDialogOf(DWORD thread, HWND dialog) {
@@ -302,8 +274,8 @@ class TypedName {
   }
   DWORD owner_;
   std::wstring name_;
-  HANDLE thread_ = nullptr;
   std::atomic<bool> refused_{false};
+  wintest::PlayerThread hand_{[this] { type(); }};  // last: it uses the members above
 };
 
 // The Open dialog hands the name the player chose to its caller before it checks that the file
