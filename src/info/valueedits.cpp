@@ -6,7 +6,8 @@
 // reads too are held to their range first, as the toggle holds them, so that both write the
 // same value (a typed 300 never wraps to its low byte); the other handlers' own limits keep
 // the game sane. A spin whose text is no number (empty, "-", "12,5") has no value: its handler
-// then writes nothing and holds nothing.
+// then writes and holds nothing that needs it, but what the player switched beside it (a
+// freeze cleared) still goes in.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -112,13 +113,16 @@ void write(const GameMemory& game, const SpinWrite& edit, double value) {
 
 // A Single written into the game at once and held for the continuous effects, which keep
 // writing it while the freeze box was ticked; without a game nothing is written or held.
-void writeHeld(const VersionedAddr& at, float value, float& held, bool& freeze, bool frozen) {
+// Without a value only a cleared box goes in: the effects stop holding the value before.
+void writeHeld(const VersionedAddr& at, std::optional<float> value, float& held, bool& freeze,
+               bool frozen) {
+  if (!value && frozen) return;
   {
     GameHandle game = findAndOpenGame(ByTitle::No);
     if (!game) return;
-    game.write(gameAddrs.at(at), value);
+    if (value) game.write(gameAddrs.at(at), *value);
   }
-  held = value;
+  if (value) held = *value;
   freeze = frozen;
 }
 
@@ -192,8 +196,8 @@ void moneyCheckClick(Tinfofrm& panel, ui::Component&) {
 void SpeedButton20Click(Tinfofrm& panel, ui::Component&) {
   // Its own limits take the value as typed: a typed 0 is the least health, 1.0.
   const std::optional<int> typed = panel.mhSpin->number();
-  if (!typed) return;
-  const float value = std::clamp(static_cast<float>(*typed) * 10.0f, 1.0f, 1450.0f);
+  std::optional<float> value;
+  if (typed) value = std::clamp(static_cast<float>(*typed) * 10.0f, 1.0f, 1450.0f);
   writeHeld(fixed::maxHealthAddr, value, maxHealthValue, maxHealthFreeze,
             panel.frmhCheck->checked());
 }
@@ -308,24 +312,29 @@ void frlastcarCheckClick(Tinfofrm&, ui::Component&) {
 
 // --- The clock, the weather and the world ------------------------------------------------
 
-// A day list without a selection writes no day and leaves the held day.
+// A day list without a selection writes no day and leaves the held day; an hour or a minute
+// emptied likewise. A frozen clock holds an hour and a minute, so without both the clock is
+// not frozen anew; a cleared freeze box releases it all the same.
 void SpeedButton26Click(Tinfofrm& panel, ui::Component&) {
   // The hour's own rule takes the value as typed: a typed 24 is midnight.
   const std::optional<int> typedHour = panel.hourSpin->number();
   const std::optional<int> typedMinute = panel.minSpin->valueInRange();
-  if (!typedHour || !typedMinute) return;
   GameHandle game = findAndOpenGame(ByTitle::No);
   if (!game) return;
-  const std::optional<std::uint8_t> day = gameDay(panel.dayCombo->itemIndex());
-  const std::uint8_t hour = clockHourOf(*typedHour);
-  const std::uint8_t minute = clockMinuteOf(*typedMinute);
-  if (day) game.write(gameAddrs.at(fixed::clockDayAddr), *day);
-  game.write(gameAddrs.at(fixed::clockHourAddr), hour);
-  game.write(gameAddrs.at(fixed::clockMinuteAddr), minute);
-  if (day) clockDay = *day;
-  clockHour = hour;
-  clockMinute = minute;
+  if (const std::optional<std::uint8_t> day = gameDay(panel.dayCombo->itemIndex())) {
+    game.write(gameAddrs.at(fixed::clockDayAddr), *day);
+    clockDay = *day;
+  }
+  if (typedHour) {
+    clockHour = clockHourOf(*typedHour);
+    game.write(gameAddrs.at(fixed::clockHourAddr), clockHour);
+  }
+  if (typedMinute) {
+    clockMinute = clockMinuteOf(*typedMinute);
+    game.write(gameAddrs.at(fixed::clockMinuteAddr), clockMinute);
+  }
   const bool freeze = panel.frtimeCheck->checked();
+  if (freeze && (!typedHour || !typedMinute)) return;
   if (freeze) {
     kClockStop.apply(game);
     // The weather of the moment becomes the one the frozen clock holds.
@@ -345,20 +354,22 @@ void SpeedButton27Click(Tinfofrm& panel, ui::Component&) {
   writeSpinValue(kClockSpeed, panel.clspSpin->valueInRange());
 }
 
-// A weather list without a selection has no weather to set: nothing is written or held.
+// A weather list without a selection has no weather to set or hold: only a cleared freeze box
+// goes in then.
 void SpeedButton28Click(Tinfofrm& panel, ui::Component&) {
   const int weather = panel.wetCombo->itemIndex();
-  if (weather < 0) return;
-  {
-    GameHandle game = findAndOpenGame(ByTitle::No);
-    if (!game) return;
+  const bool freeze = panel.wetCheck->checked();
+  if (weather < 0 && freeze) return;
+  GameHandle game = findAndOpenGame(ByTitle::No);
+  if (!game) return;
+  if (weather >= 0) {
     const auto id = static_cast<std::uint32_t>(weather);
     game.write(gameAddrs.at(fixed::weatherAddr), id);
     game.write(gameAddrs.at(fixed::weatherAddr2), id);
     weatherValue = weather;
-    weatherFreeze = panel.wetCheck->checked();
     if (clockFreeze) holdWeather(game, lowByte(weather));
   }
+  weatherFreeze = freeze;
 }
 
 // The text is converted before the game is opened: a text that is no number ends the handler
@@ -388,8 +399,8 @@ void SpeedButton19Click(Tinfofrm& panel, ui::Component&) {
 
 void SpeedButton30Click(Tinfofrm& panel, ui::Component&) {
   const std::optional<int> typed = panel.trainspSpin->valueInRange();
-  if (!typed) return;
-  const float speed = static_cast<float>(*typed / 50.0);
+  std::optional<float> speed;
+  if (typed) speed = static_cast<float>(*typed / 50.0);
   writeHeld(fixed::derailSpeedAddr, speed, derailSpeed, derailFreeze,
             panel.trainspCheck->checked());
 }

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -163,6 +164,11 @@ std::string nameOf(Mode m, Player p) {
   return std::string(modes[static_cast<int>(m)]) + ", " + players[static_cast<int>(p)];
 }
 
+// The ways a player leaves a spin edit or a field without a number: the text taken away at
+// once, typed on and then deleted key by key, or a lone minus.
+enum class Emptied : std::uint8_t { cleared, typedAndDeleted, minus };
+constexpr Emptied kEmptiedWays[] = {Emptied::cleared, Emptied::typedAndDeleted, Emptied::minus};
+
 class NoChoiceTest : public WorldRowsTest {
  protected:
   void SetUp() override {
@@ -181,6 +187,19 @@ class NoChoiceTest : public WorldRowsTest {
   void unselect(std::string_view box) {
     control<ui::ComboBox>(box).setItemIndex(-1);
     takeVehicleColours(*infofrm);
+  }
+
+  // A value the player leaves without a choice, the way asked (a box: no selection).
+  void empty(std::string_view name, Emptied way) {
+    if (dynamic_cast<ui::ComboBox*>(infofrm->findComponent(name))) return unselect(name);
+    auto& edit = control<ui::Edit>(name);
+    switch (way) {
+      case Emptied::cleared: return edit.userSetText("");
+      case Emptied::typedAndDeleted:
+        edit.userType("5");
+        return edit.userType(std::string(edit.text().size(), '\b'));
+      case Emptied::minus: return edit.userSetText("-");
+    }
   }
 
   // The effect timers a writer may have set going.
@@ -203,17 +222,41 @@ constexpr std::uint16_t kTopfun = 459;
 // A choice of a value: none, or one of two.
 enum class Choice : std::uint8_t { none, first, second };
 
+// The option boxes of a group: those it names and those on its lines (the freezes).
+std::vector<std::string_view> optionsOf(const Group& g) {
+  std::vector<std::string_view> options = g.options;
+  for (const CheatLine* line : g.lines)
+    for (const RowControl& c : line->controls)
+      if (c.kind == CtlKind::option) options.push_back(c.name);
+  return options;
+}
+
+// After the group's actions, its options switched off again: these values emptied that way
+// first, then each "OK" of the lines clicked and the effects run.
+struct SwitchOff {
+  std::vector<const RowControl*> emptied;
+  Emptied way = Emptied::cleared;
+};
+
 class NoChoiceSweep : public NoChoiceTest, public ::testing::WithParamInterface<Group> {
  protected:
+  // How the runs leave a value without a choice.
+  Emptied emptiedWay_ = Emptied::cleared;
+
   // What one run wrote: every write of the game with its bytes, and the gate's faults.
   struct Run {
     std::vector<std::string> writes, faults;
     std::vector<std::string> recoloured;  // the descriptions a click painted anew
+    // With the options switched off after: what the switch and its "OK"s wrote, effects
+    // included, and what the effects went on writing after.
+    std::vector<std::string> offWrites, afterWrites;
   };
 
   // A fresh program over a fresh game of that mode, the player as asked; the values chosen as
-  // given (the others first choices), the group's actions done.
-  Run run(Mode mode, Player player, const std::map<std::string_view, Choice>& choices) {
+  // given (the others first choices), the group's actions done, then its options switched off
+  // when asked.
+  Run run(Mode mode, Player player, const std::map<std::string_view, Choice>& choices,
+          const std::optional<SwitchOff>& off = std::nullopt) {
     TearDown();
     SetUp();
     const bool v101 = mode == Mode::v101;
@@ -236,8 +279,14 @@ class NoChoiceSweep : public NoChoiceTest, public ::testing::WithParamInterface<
     watch.startAction();
     Run r;
     act(v101, choices, r);
-    for (const std::string& line : log())
-      if (line.starts_with("write")) r.writes.push_back(line);
+    r.writes = writesLogged();
+    if (off) {
+      watch.startAction();
+      switchOff(*off);
+      r.offWrites = writesLogged();
+      runTimers();
+      r.afterWrites = writesLogged();
+    }
     r.faults = watch.faults();
     return r;
   }
@@ -259,21 +308,36 @@ class NoChoiceSweep : public NoChoiceTest, public ::testing::WithParamInterface<
   }
 
   void choose(const RowControl& c, Choice choice) {
-    if (c.kind == CtlKind::combo) {
-      if (choice == Choice::none) return unselect(c.name);
+    if (choice == Choice::none) return empty(c.name, emptiedWay_);
+    if (c.kind == CtlKind::combo)
       return control<ui::ComboBox>(c.name).userSelect(choice == Choice::first ? 1 : 2);
-    }
-    std::string text;
-    if (choice != Choice::none) {
-      // Two numbers of the spin's range apart.
-      const int lo = c.kind == CtlKind::spin ? c.min : 0;
-      const int hi = c.kind == CtlKind::spin ? c.max : 9999;
-      const int first = std::clamp(20, lo, hi);
-      const int second = first + 20 <= hi ? first + 20 : first - 1 >= lo ? first - 1 : first;
-      text = std::to_string(choice == Choice::first ? first : second);
-    }
-    if (c.kind == CtlKind::spin) control<ui::SpinEdit>(c.name).userSetText(text);
-    if (c.kind == CtlKind::edit) control<ui::Edit>(c.name).userSetText(text);
+    // Two numbers of the spin's range apart.
+    const int lo = c.kind == CtlKind::spin ? c.min : 0;
+    const int hi = c.kind == CtlKind::spin ? c.max : 9999;
+    const int first = std::clamp(20, lo, hi);
+    const int second = first + 20 <= hi ? first + 20 : first - 1 >= lo ? first - 1 : first;
+    control<ui::Edit>(c.name).userSetText(std::to_string(choice == Choice::first ? first : second));
+  }
+
+  std::vector<std::string> writesLogged() {
+    std::vector<std::string> writes;
+    for (const std::string& line : log())
+      if (line.starts_with("write")) writes.push_back(line);
+    return writes;
+  }
+
+  void clickOks() {
+    for (const CheatLine* line : GetParam().lines)
+      for (const RowControl& c : line->controls)
+        if (c.kind == CtlKind::okButton) control<ui::SpeedButton>(c.name).userClick();
+  }
+
+  void switchOff(const SwitchOff& off) {
+    for (const RowControl* c : off.emptied) empty(c->name, off.way);
+    for (std::string_view name : optionsOf(GetParam()))
+      control<ui::CheckBox>(name).userSetChecked(false);
+    clickOks();
+    runTimers();
   }
 
   void act(bool v101, const std::map<std::string_view, Choice>& choices, Run& r) {
@@ -283,11 +347,7 @@ class NoChoiceSweep : public NoChoiceTest, public ::testing::WithParamInterface<
       choose(*c, it == choices.end() ? Choice::first : it->second);
     }
     // The freezes and the boxes the values go with.
-    std::vector<std::string_view> options = g.options;
-    for (const CheatLine* line : g.lines)
-      for (const RowControl& c : line->controls)
-        if (c.kind == CtlKind::option) options.push_back(c.name);
-    for (std::string_view name : options) control<ui::CheckBox>(name).userSetChecked(true);
+    for (std::string_view name : optionsOf(g)) control<ui::CheckBox>(name).userSetChecked(true);
     // Each row's hotkey held while the effects run: the held rows act all the while.
     for (const int slot : g.slots) {
       bind(slot, makeHotkey(dik::F9, dik::F9));
@@ -304,9 +364,7 @@ class NoChoiceSweep : public NoChoiceTest, public ::testing::WithParamInterface<
       description.userClick();
       if (description.font().color != before) r.recoloured.push_back(description.name());
     }
-    for (const CheatLine* line : g.lines)
-      for (const RowControl& c : line->controls)
-        if (c.kind == CtlKind::okButton) control<ui::SpeedButton>(c.name).userClick();
+    clickOks();
     runTimers();
   }
 };
@@ -336,9 +394,12 @@ std::set<std::string> differing(const std::vector<std::string>& a,
 TEST_P(NoChoiceSweep, AnEmptyValueReachesTheGateNowhereAndAChosenOneGoesIn) {
   const std::vector<const RowControl*> values = GetParam().values();
   std::set<std::string_view> goesIn;
+  int turn = 0;
   for (const Mode mode : kModes)
     for (const Player player : kPlayers) {
-      SCOPED_TRACE(nameOf(mode, player));
+      emptiedWay_ = kEmptiedWays[turn++ % std::size(kEmptiedWays)];
+      SCOPED_TRACE(nameOf(mode, player) + ", emptied way " +
+                   std::to_string(static_cast<int>(emptiedWay_)));
       // Two choices of a value compared only where it is still to be found going in, or where
       // a value emptied beside the others needs its places.
       const bool compare = values.size() > 1 || goesIn.size() < values.size();
@@ -374,6 +435,73 @@ TEST_P(NoChoiceSweep, AnEmptyValueReachesTheGateNowhereAndAChosenOneGoesIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryValueOfThePanel, NoChoiceSweep, ::testing::ValuesIn(valueGroups()),
+                         [](const ::testing::TestParamInfo<Group>& info) {
+                           return nameOf(info.param);
+                         });
+
+// The groups with option boxes (the freezes among them), switched on with the values chosen and
+// then switched off beside emptied values, each way of emptying in turn.
+class NoChoiceSwitchOff : public NoChoiceSweep {};
+
+std::vector<Group> switchedGroups() {
+  std::vector<Group> groups;
+  for (const Group& g : valueGroups())
+    if (!optionsOf(g).empty()) groups.push_back(g);
+  return groups;
+}
+
+// What the player switched off goes in where a value beside it is empty: the switch and the
+// "OK"s write all they write with the values chosen but where the emptied ones go, and the
+// effects hold nothing afterwards that they do not hold with the values chosen (a freeze
+// cleared stops).
+TEST_P(NoChoiceSwitchOff, AnOptionSwitchedOffGoesInBesideEmptiedValues) {
+  const std::vector<const RowControl*> values = GetParam().values();
+  std::vector<std::vector<const RowControl*>> emptiedSets{values};
+  if (values.size() > 1)
+    for (const RowControl* c : values) emptiedSets.push_back({c});
+  int turn = 0;
+  for (const Mode mode : kModes)
+    for (const Player player : kPlayers) {
+      const Emptied way = kEmptiedWays[turn++ % std::size(kEmptiedWays)];
+      SCOPED_TRACE(nameOf(mode, player) + ", emptied way " + std::to_string(static_cast<int>(way)));
+      const auto all = [](const Run& r) {
+        std::vector<std::string> writes = r.writes;
+        writes.insert(writes.end(), r.offWrites.begin(), r.offWrites.end());
+        writes.insert(writes.end(), r.afterWrites.begin(), r.afterWrites.end());
+        return writes;
+      };
+      const Run chosen = run(mode, player, {}, SwitchOff{{}, way});
+      // Where each value goes: a second choice of it writes differently there.
+      std::map<std::string_view, std::set<std::string>> placesOf;
+      for (const RowControl* c : values)
+        placesOf[c->name] =
+            differing(all(chosen),
+                      all(run(mode, player, {{c->name, Choice::second}}, SwitchOff{{}, way})));
+      for (const std::vector<const RowControl*>& emptied : emptiedSets) {
+        std::set<std::string> places;
+        std::string names;
+        for (const RowControl* c : emptied) {
+          places.insert(placesOf[c->name].begin(), placesOf[c->name].end());
+          names += std::string(c->name) + " ";
+        }
+        SCOPED_TRACE("emptied: " + names);
+        const Run off = run(mode, player, {}, SwitchOff{emptied, way});
+        EXPECT_EQ(off.faults, std::vector<std::string>{});
+        for (const std::string& w : chosen.offWrites) {
+          if (places.contains(byPlace({w}).begin()->first)) continue;
+          EXPECT_TRUE(std::ranges::find(off.offWrites, w) != off.offWrites.end())
+              << w << " is missing from\n" << shown(off.offWrites);
+        }
+        for (const std::string& w : off.afterWrites)
+          EXPECT_TRUE(std::ranges::find(chosen.afterWrites, w) != chosen.afterWrites.end())
+              << w << " is held after the switch-off; with the values chosen:\n"
+              << shown(chosen.afterWrites);
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOptionOfThePanel, NoChoiceSwitchOff,
+                         ::testing::ValuesIn(switchedGroups()),
                          [](const ::testing::TestParamInfo<Group>& info) {
                            return nameOf(info.param);
                          });
@@ -536,6 +664,73 @@ TEST_F(NoChoice, TheClockSetWithoutADayWritesNoDayNorHoldsOne) {
   EXPECT_GT(writesAt(watch, gameAddrs.at(fixed::clockHourAddr)), 0) << shown(watch.writes());
   infofrm->frtimeCheck->userSetChecked(false);
   infofrm->SpeedButton26->userClick();
+}
+
+// The clock frozen at 07:15 by its "OK", then its hour or minute emptied (each way a player
+// leaves a spin without a number), the freeze box cleared and "OK" clicked: the clock is released
+// all the same (the game's own instruction back, no weather held, nothing holds its time), and
+// only the emptied value is left out. The other side: the freeze box ticked beside an emptied
+// value does not freeze a running clock, whose hour the frozen clock would hold.
+TEST_F(NoChoice, AClockFreezeClearedGoesInBesideAnEmptiedValue) {
+  constexpr Addr kDay = 0xB7014E, kMinute = 0xB70152, kHour = 0xB70153;
+  constexpr Addr kClockCode = 0x52CF53, kHeldWeather = 0xC81318;
+  const std::vector<std::uint8_t> ownCode{0xFE, 0x05, 0x52, 0x01, 0xB7, 0x00};
+  const std::vector<std::uint8_t> nops(6, 0x90);
+  const auto code = [&] {
+    std::vector<std::uint8_t> bytes;
+    for (Addr at = kClockCode; at < kClockCode + 6; ++at) bytes.push_back(peek<std::uint8_t>(at));
+    return bytes;
+  };
+  const auto clockAt = [&](std::uint8_t day, std::uint8_t hour, std::uint8_t minute) {
+    poke(kDay, day);
+    poke(kHour, hour);
+    poke(kMinute, minute);
+  };
+  for (const char* spin : {"hourSpin", "minSpin"})
+    for (const Emptied way : kEmptiedWays) {
+      SCOPED_TRACE(std::string(spin) + ", emptied way " + std::to_string(static_cast<int>(way)));
+      TearDown();
+      SetUp();
+      GateWatch watch(*sim_, false, false);
+      control<ui::ComboBox>("dayCombo").userSelect(0);  // Monday, the game's day 2
+      infofrm->hourSpin->userSetText("7");
+      infofrm->minSpin->userSetText("15");
+      infofrm->frtimeCheck->userSetChecked(true);
+      infofrm->SpeedButton26->userClick();
+      runTimers();
+      ASSERT_EQ(code(), nops);
+      ASSERT_EQ(peek<std::uint8_t>(kHour), 7);
+
+      clockAt(5, 3, 3);
+      empty(spin, way);
+      infofrm->frtimeCheck->userSetChecked(false);
+      infofrm->SpeedButton26->userClick();
+      EXPECT_FALSE(clockFreeze);
+      EXPECT_EQ(code(), ownCode);
+      EXPECT_EQ(peek<std::uint8_t>(kHeldWeather), 0xFF);
+      EXPECT_EQ(peek<std::uint8_t>(kHeldWeather + 1), 0xFF);
+      const bool hourEmptied = std::string_view(spin) == "hourSpin";
+      EXPECT_EQ(peek<std::uint8_t>(kDay), 2);
+      EXPECT_EQ(peek<std::uint8_t>(kHour), hourEmptied ? 3 : 7);
+      EXPECT_EQ(peek<std::uint8_t>(kMinute), hourEmptied ? 15 : 3);
+      clockAt(4, 9, 40);
+      runTimers();
+      EXPECT_EQ(peek<std::uint8_t>(kDay), 4);
+      EXPECT_EQ(peek<std::uint8_t>(kHour), 9);
+      EXPECT_EQ(peek<std::uint8_t>(kMinute), 40);
+
+      // Ticked again with the value still emptied: the clock runs on.
+      infofrm->frtimeCheck->userSetChecked(true);
+      infofrm->SpeedButton26->userClick();
+      runTimers();
+      EXPECT_FALSE(clockFreeze);
+      EXPECT_EQ(code(), ownCode);
+      clockAt(4, 9, 40);
+      runTimers();
+      EXPECT_EQ(peek<std::uint8_t>(kHour), 9);
+      EXPECT_EQ(peek<std::uint8_t>(kMinute), 40);
+      EXPECT_EQ(watch.faults(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(NoChoice, GirlfriendProgressWithoutAGirlWritesNothing) {
