@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "info/info.h"
@@ -41,6 +44,13 @@ using Lines = std::vector<std::string>;
 
 // The main window's left edge on a first start: centred on the 1024-pixel screen.
 int mainfrmLeftOnFirstStart() { return 1024 / 2 - (320 + 6) / 2; }
+
+// The colour a colour box shows: its items are the game's vehicle colours, item i colour id i
+// (0..126); with no item selected, none.
+std::optional<std::uint8_t> colourOfItem(int item) {
+  if (item < 0 || item > 126) return std::nullopt;
+  return static_cast<std::uint8_t>(item);
+}
 
 class SettingsTest : public ui::test::UiTest {
  protected:
@@ -346,10 +356,14 @@ TEST_F(SettingsTest, EveryKeyOutOfRangeReachesNothingOutOfRange) {
     put(text);
     resetAllUnits();
     start();
-    // A colour the box cannot show is not applied: the panel and the effects agree.
-    for (const auto& [color, combo] :
-         {std::pair{carColor1, infofrm->colorCombo1}, std::pair{carColor2, infofrm->colorCombo2}})
-      EXPECT_EQ(color, CarColour::ofItem(combo->itemIndex()));
+    // A colour the box cannot show is not applied: the panel and the effects agree. A number
+    // outside the boxes' items selects none; a text that is no number gives the default.
+    const bool noNumber = std::string_view(bad) == "x" || std::string_view(bad) == "1e999";
+    for (const auto& [color, combo, fallback] :
+         {std::tuple{carColor1, infofrm->colorCombo1, 15}, std::tuple{carColor2, infofrm->colorCombo2, 20}}) {
+      EXPECT_EQ(combo->itemIndex(), noNumber ? fallback : -1) << combo->name();
+      EXPECT_EQ(color.chosen(), colourOfItem(combo->itemIndex())) << combo->name();
+    }
     EXPECT_GE(shotQuality, infofrm->quality->min());
     EXPECT_LE(shotQuality, infofrm->quality->max());
     EXPECT_GE(infofrm->width(), 468);
