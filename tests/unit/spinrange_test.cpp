@@ -6,9 +6,11 @@
 //   32 bits, however many digits it has;
 // - a text that is no number (empty, "-", letters, a decimal comma, an exponent) is no value:
 //   nothing that depends on it is written, stored or held, and no success is shown; where a
-//   setting is kept, it keeps the last number the field held.
+//   setting is kept, it keeps the last number the field held; where the reader takes other
+//   values and options beside it (the clock's), those go in as they would with a number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -64,6 +66,10 @@ class SpinRange : public MoveTest {
     // A text that is no number keeps the last number the field held (a setting), instead of
     // doing nothing.
     bool keepsLast = false;
+    // The reader writes and holds what is chosen beside the field (the clock's day, its other
+    // spin and its freeze box): a text that is no number leaves out only what the field's
+    // number gives.
+    bool writesBeside = false;
   };
 
   // The one spin edit of that name among all the windows, with its window's name.
@@ -127,6 +133,39 @@ class SpinRange : public MoveTest {
     trainerFlagsUnit.forEachVar(held);
     hudUnit.forEachVar(held);
     if (c.observe) out.window = c.observe();
+    return out;
+  }
+
+  static std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+      end = text.find('\n', at);
+      lines.push_back(text.substr(at, end - at));
+    }
+    return lines;
+  }
+  // The writes of a number that do not depend on it: those the range's two ends write too.
+  static std::string writesBeside(const std::string& held, const std::string& atMin,
+                                  const std::string& atMax) {
+    const std::vector<std::string> low = linesOf(atMin), high = linesOf(atMax);
+    std::string out;
+    for (const std::string& line : linesOf(held))
+      if (std::ranges::find(low, line) != low.end() && std::ranges::find(high, line) != high.end())
+        out += line + "\n";
+    return out;
+  }
+  // The trainer's state line by line: what the number gives (a line the two ends and the held
+  // number do not all share) as without any act, the rest as with the number.
+  static std::string heldBeside(const std::string& held, const std::string& atMin,
+                                const std::string& atMax, const std::string& idle) {
+    const std::vector<std::string> h = linesOf(held), low = linesOf(atMin), high = linesOf(atMax),
+                                   none = linesOf(idle);
+    std::string out;
+    for (std::size_t i = 0; i < h.size(); ++i)
+      out += (i < low.size() && i < high.size() && h[i] == low[i] && h[i] == high[i]
+                  ? h[i]
+                  : i < none.size() ? none[i] : "?") +
+             "\n";
     return out;
   }
 
@@ -373,8 +412,10 @@ class SpinRange : public MoveTest {
         {"girlspin", 0, 0, 100, [] { infofrm->girlCombo->setItemIndex(2); }, false,
          button("SpeedButton8")},
         {"pfhandSpin", 0, 1, 999999999, {}, false, button("SpeedButton53")},
-        {"hourSpin", 0, 0, 23, {}, false, button("SpeedButton26"), true},
-        {"minSpin", 0, 0, 100, {}, false, button("SpeedButton26")},
+        {.spin = "hourSpin", .slot = 0, .min = 0, .max = 23, .act = button("SpeedButton26"),
+         .ownRule = true, .writesBeside = true},
+        {.spin = "minSpin", .slot = 0, .min = 0, .max = 100, .act = button("SpeedButton26"),
+         .writesBeside = true},
         {"clspSpin", 0, 1, 999999999, {}, false, button("SpeedButton27")},
         {"carsSpin", 0, 0, 126, {}, false, button("SpeedButton18")},
         {"pedsSpin", 0, 0, 255, {}, false, button("SpeedButton19")},
@@ -493,6 +534,13 @@ TEST_F(SpinRange, EverySpinIsHeldToItsRangeAndANumberIsNeededAtAll) {
       const Outcome none = outcome(c, typed, true, held);
       if (c.keepsLast) {
         EXPECT_EQ(none, atHeld);
+        continue;
+      }
+      if (c.writesBeside) {
+        EXPECT_EQ(none.game, writesBeside(atHeld.game, atMin.game, atMax.game));
+        EXPECT_EQ(none.trainer, heldBeside(atHeld.trainer, atMin.trainer, atMax.trainer,
+                                           idle.trainer));
+        EXPECT_EQ(none.message, "");
         continue;
       }
       EXPECT_EQ(none.game, idle.game);
