@@ -87,20 +87,29 @@ bool unreadStays(const GameId& id, const std::vector<Addr>& unreadAt) {
 // What the game behind `handle` runs: decided at the first access to a game process that
 // reads enough of its code, and kept for it; a game read too little to tell (just started, not
 // opened, reads that failed in part) is asked again the next time, until the sites it could
-// not be read at stay unread.
+// not be read at stay unread. A verdict on the sites read then holds only until one of those
+// that stayed unread reads: a game whose code reads late is judged on all of it.
 RunningGame runningGame(plat::ProcessHandle handle, const GameId& id) {
   if (!handle) return RunningGame::unreadable;
-  const auto known = gameVerdicts.find(id);
-  if (known != gameVerdicts.end()) return known->second;
-  const CodeReading reading = readCodeSites([&](Addr at, void* buffer, std::size_t size) {
+  const RawRead read = [&](Addr at, void* buffer, std::size_t size) {
     std::size_t done = 0;
     return plat::desktop().readMemory(handle, at, buffer, size, &done);
-  });
+  };
+  const auto known = gameVerdicts.find(id);
+  if (known != gameVerdicts.end()) {
+    if (known->second.unreadAt.empty() || !anySiteReads(read, known->second.unreadAt))
+      return known->second.game;
+    gameVerdicts.erase(known);
+  }
+  const CodeReading reading = readCodeSites(read);
   RunningGame found = judgeReading(reading, UnreadSites::mayLoad);
-  if (found == RunningGame::unreadable && unreadStays(id, reading.unreadAt))
+  std::vector<Addr> restsOn;  // the sites a verdict on part of the code could not read
+  if (found == RunningGame::unreadable && unreadStays(id, reading.unreadAt)) {
     found = judgeReading(reading, UnreadSites::stayUnread);
+    restsOn = reading.unreadAt;
+  }
   if (found != RunningGame::unreadable) {
-    gameVerdicts[id] = found;
+    gameVerdicts[id] = {found, std::move(restsOn)};
     gamesUnread.erase(id);
   }
   return found;

@@ -12,7 +12,8 @@
 // once per game process, from the code sites the table knows (gameversion.h), at the first
 // access that reads enough of them to tell (a game read too little is refused quietly and
 // judged again at its next access, until the sites it could not be read at have stayed the
-// same for kUnreadStaysMs: those then count for neither version); a game that is
+// same for kUnreadStaysMs: those then count for neither version, and the verdict on the sites
+// read holds until one of them reads); a game that is
 // not the chosen version, or no version the trainer knows, gets nothing at all from it, and
 // nothing is read from it either. Its player is told once per game process, through the
 // notice the main window shows after the action that met it. A game that could not be opened
@@ -325,7 +326,14 @@ enum class RunningGame : std::uint8_t {
   v101,
   unknown,  // its code agrees with neither version
 };
-using GameVerdicts = std::map<GameId, RunningGame>;
+// What a game process runs, once decided. A verdict that rests on part of its code holds only
+// while the sites that stayed unread for it (`unreadAt`) stay so: once one reads, the game is
+// judged again.
+struct GameVerdict {
+  RunningGame game = RunningGame::unreadable;
+  std::vector<Addr> unreadAt;
+};
+using GameVerdicts = std::map<GameId, GameVerdict>;
 using GamesTold = std::set<GameId>;
 // The sites of a game not judged yet that could not be read, and since when the same ones.
 struct UnreadSince {
