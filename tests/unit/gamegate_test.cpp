@@ -41,7 +41,9 @@ constexpr Code<3> kThreeNops = nops<3>();
 class OpenRefused : public test::PlatformDecorator {
  public:
   using PlatformDecorator::PlatformDecorator;
-  plat::ProcessHandle openProcess(std::uint32_t, plat::Pid) override { return 0; }
+  plat::ProcessHandle openProcess(plat::ProcessOpenKey, std::uint32_t, plat::Pid) override {
+    return 0;
+  }
 };
 
 // Reads at the listed addresses fail, as in a process that has not mapped all of its code yet.
@@ -49,9 +51,9 @@ class ReadsFailAt : public test::PlatformDecorator {
  public:
   ReadsFailAt(sim::SimPlatform& sim, std::set<Addr> at)
       : PlatformDecorator(sim), at_(std::move(at)) {}
-  bool readMemory(plat::ProcessHandle h, plat::GameAddr a, void* b, std::size_t s,
-                  std::size_t* t) override {
-    return !at_.contains(a) && PlatformDecorator::readMemory(h, a, b, s, t);
+  bool readMemory(plat::MemoryReadKey k, plat::ProcessHandle h, plat::GameAddr a, void* b,
+                  std::size_t s, std::size_t* t) override {
+    return !at_.contains(a) && PlatformDecorator::readMemory(k, h, a, b, s, t);
   }
 
  private:

@@ -495,11 +495,11 @@ TEST_F(RunnerTest, AGameWhoseCodeReadsLateIsLetInOnceItReads) {
   for (const bool v101 : {false, true}) {
     const quarnel::GameAddrs set = quarnel::addrsForVersion(v101);
     const std::string money = "write " + sim::hex8(set.at(quarnel::fixed::moneyAddr)) + " ";
-    const std::string codeEnd = std::to_string(set.at(quarnel::fixed::codeSectionEnd));
     std::set<quarnel::Addr> sites;
     for (const quarnel::GameCode& site : quarnel::gameCodeSites()) {
       const quarnel::Addr at = set.at(site.at);
-      if (at >= set.at(quarnel::fixed::codeSectionStart) && at < set.at(quarnel::fixed::codeSectionEnd))
+      if (at >= set.at(quarnel::fixed::codeSectionStart) &&
+          at < set.at(quarnel::fixed::codeSectionEnd))
         sites.insert(at);
     }
     const std::vector<quarnel::Addr> own(sites.begin(), sites.end());

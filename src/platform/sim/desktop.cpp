@@ -194,7 +194,7 @@ bool SimDesktop::setForegroundWindow(WindowId window) {
   return false;
 }
 
-plat::ProcessHandle SimDesktop::openProcess(std::uint32_t access, Pid pid) {
+plat::ProcessHandle SimDesktop::openProcess(plat::ProcessOpenKey, std::uint32_t access, Pid pid) {
   if (!processes_.count(pid)) return 0;
   plat::ProcessHandle h = nextHandle_;
   nextHandle_ += 4;
@@ -218,8 +218,8 @@ Process* SimDesktop::processOf(plat::ProcessHandle handle) {
   return p == processes_.end() ? nullptr : &p->second;
 }
 
-bool SimDesktop::readMemory(plat::ProcessHandle process, GameAddr address, void* buffer,
-                            std::size_t size, std::size_t* transferred) {
+bool SimDesktop::readMemory(plat::MemoryReadKey, plat::ProcessHandle process, GameAddr address,
+                            void* buffer, std::size_t size, std::size_t* transferred) {
   if (transferred) *transferred = 0;
   Process* p = processOf(process);
   if (!p || !p->memory || !p->memory->reachable(address, size) ||

@@ -100,10 +100,11 @@ class SimDesktop : public plat::Desktop {
   Pid windowProcessId(WindowId window) override;
   WindowId foregroundWindow() override;
   bool setForegroundWindow(WindowId window) override;
-  plat::ProcessHandle openProcess(std::uint32_t access, Pid pid) override;
+  plat::ProcessHandle openProcess(plat::ProcessOpenKey key, std::uint32_t access,
+                                  Pid pid) override;
   bool closeHandle(plat::ProcessHandle process) override;
-  bool readMemory(plat::ProcessHandle process, GameAddr address, void* buffer, std::size_t size,
-                  std::size_t* transferred) override;
+  bool readMemory(plat::MemoryReadKey key, plat::ProcessHandle process, GameAddr address,
+                  void* buffer, std::size_t size, std::size_t* transferred) override;
   bool writeMemory(plat::MemoryWriteKey key, plat::ProcessHandle process, GameAddr address,
                    const void* data, std::size_t size, std::size_t* transferred) override;
   bool protectMemory(plat::MemoryWriteKey key, plat::ProcessHandle process, GameAddr address,
