@@ -92,9 +92,9 @@ CodeReading readCodeSites(const RawRead& read) {
 bool anySiteReads(const RawRead& read, const std::vector<Addr>& unreadAt) {
   bool reads = false;
   eachCodeSite([&](bool, Addr at, std::span<const std::uint8_t>, std::size_t length) {
+    if (reads || std::ranges::find(unreadAt, at) == unreadAt.end()) return;
     Bytes found(length);
-    reads = reads || (std::ranges::find(unreadAt, at) != unreadAt.end() &&
-                      read(at, found.data(), found.size()));
+    reads = read(at, found.data(), found.size());
   });
   return reads;
 }
