@@ -84,23 +84,27 @@ bool unreadStays(const GameId& id, const std::vector<Addr>& unreadAt) {
   return now - seen->second.since >= kUnreadStaysMs;
 }
 
-// What the game behind `handle` runs: decided at the first access to a game process that
-// reads enough of its code, and kept for it; a game read too little to tell (just started, not
-// opened, reads that failed in part) is asked again the next time, until the sites it could
-// not be read at stay unread.
-RunningGame runningGame(plat::ProcessHandle handle, const GameId& id) {
-  if (!handle) return RunningGame::unreadable;
+// What the game `id`, read through `read`, runs: decided at the first access to a game process
+// that reads enough of its code, and kept for it; a game read too little to tell (just
+// started, reads that failed in part) is asked again the next time, until the sites it could
+// not be read at stay unread. A verdict on the sites read then holds only until one of those
+// that stayed unread reads: a game whose code reads late is judged on all of it.
+RunningGame runningGame(const GameId& id, const RawRead& read) {
   const auto known = gameVerdicts.find(id);
-  if (known != gameVerdicts.end()) return known->second;
-  const CodeReading reading = readCodeSites([&](Addr at, void* buffer, std::size_t size) {
-    std::size_t done = 0;
-    return plat::desktop().readMemory(handle, at, buffer, size, &done);
-  });
+  if (known != gameVerdicts.end()) {
+    if (known->second.unreadAt.empty() || !anySiteReads(read, known->second.unreadAt))
+      return known->second.game;
+    gameVerdicts.erase(known);
+  }
+  const CodeReading reading = readCodeSites(read);
   RunningGame found = judgeReading(reading, UnreadSites::mayLoad);
-  if (found == RunningGame::unreadable && unreadStays(id, reading.unreadAt))
+  std::vector<Addr> restsOn;  // the sites a verdict on part of the code could not read
+  if (found == RunningGame::unreadable && unreadStays(id, reading.unreadAt)) {
     found = judgeReading(reading, UnreadSites::stayUnread);
+    restsOn = reading.unreadAt;
+  }
   if (found != RunningGame::unreadable) {
-    gameVerdicts[id] = found;
+    gameVerdicts[id] = {found, std::move(restsOn)};
     gamesUnread.erase(id);
   }
   return found;
@@ -120,18 +124,31 @@ void tellOnce(const GameId& id, RunningGame game) {
 // A write of the action open now goes only while none of it failed.
 bool GameMemory::actionGoesOn() { return !currentAction || currentAction->allWent(); }
 
+RunningGame GameMemory::running() const {
+  if (!handle_) return RunningGame::unreadable;
+  return runningGame(id_, [this](Addr at, void* buffer, std::size_t size) {
+    std::size_t done = 0;
+    return plat::desktop().readMemory(plat::MemoryReadKey(), handle_, at, buffer, size, &done);
+  });
+}
+
 bool GameMemory::admitted() const {
-  const RunningGame game = runningGame(handle_, id_);
+  const RunningGame game = running();
   if (chosen(game)) return true;
   if (game != RunningGame::unreadable) tellOnce(id_, game);
   noted(false);
   return false;
 }
 
-bool GameMemory::readBytes(Addr address, void* buffer, std::size_t size) const {
+bool GameMemory::readRaw(Addr address, void* buffer, std::size_t size) const {
   if (!admitted()) return false;
   std::size_t done = 0;
-  return plat::desktop().readMemory(handle_, address, buffer, size, &done);
+  return plat::desktop().readMemory(plat::MemoryReadKey(), handle_, address, buffer, size, &done);
+}
+
+std::optional<plat::KeystrokeKey> GameMemory::keystrokes() const {
+  if (!actionGoesOn() || !admitted()) return std::nullopt;
+  return plat::KeystrokeKey();
 }
 
 bool GameMemory::put(Addr address, const void* data, std::size_t size, Protect protect) const {
@@ -191,10 +208,10 @@ bool beginsWith(std::span<const std::uint8_t> found, std::span<const std::uint8_
          std::equal(side.begin(), side.end(), found.begin());
 }
 
-bool GameMemory::runsChosenVersion() const { return chosen(runningGame(handle_, id_)); }
+bool GameMemory::runsChosenVersion() const { return chosen(running()); }
 
 bool GameMemory::refused() const {
-  const RunningGame game = runningGame(handle_, id_);
+  const RunningGame game = running();
   return game != RunningGame::unreadable && !chosen(game);
 }
 
@@ -219,6 +236,12 @@ bool gameStillRuns(const GameId& game) {
   return game.window && plat::desktop().windowProcessId(game.window) == game.pid;
 }
 
+GameHandle::GameHandle(plat::WindowId window) {
+  const plat::Pid pid = plat::desktop().windowProcessId(window);
+  handle_ = plat::desktop().openProcess(openKey(), plat::kProcessAllAccess, pid);
+  id_ = {pid, window};
+}
+
 void GameHandle::close() {
   if (handle_) plat::desktop().closeHandle(std::exchange(handle_, 0));
 }
@@ -229,9 +252,9 @@ plat::WindowId findGameWindow(ByTitle byTitle) {
 }
 
 GameHandle openGame(plat::WindowId window) {
-  gamePid = plat::desktop().windowProcessId(window);
-  return GameHandle(plat::desktop().openProcess(plat::kProcessAllAccess, gamePid),
-                    {gamePid, window});
+  GameHandle game(window);
+  gamePid = game.id().pid;
+  return game;
 }
 
 GameHandle findAndOpenGame(ByTitle byTitle) {
@@ -239,10 +262,7 @@ GameHandle findAndOpenGame(ByTitle byTitle) {
   return openGame();
 }
 
-GameHandle openGameOf(plat::WindowId window) {
-  auto pid = plat::desktop().windowProcessId(window);
-  return GameHandle(plat::desktop().openProcess(plat::kProcessAllAccess, pid), {pid, window});
-}
+GameHandle openGameOf(plat::WindowId window) { return GameHandle(window); }
 
 bool gameInForeground() {
   return findGameWindow(ByTitle::No) && plat::desktop().foregroundWindow() == gameHwnd;
@@ -264,7 +284,8 @@ int KillProcess(const std::string& exeName) {
     std::string bare = cut == std::string::npos ? entry.exeName : entry.exeName.substr(cut + 1);
     if (!plat::equalsNoCase(bare, exeName) && !plat::equalsNoCase(entry.exeName, exeName))
       continue;
-    plat::ProcessHandle h = desktop.openProcess(plat::kProcessTerminate, entry.pid);
+    plat::ProcessHandle h =
+        desktop.openProcess(GameMemory::openKey(), plat::kProcessTerminate, entry.pid);
     result = h && desktop.terminateProcess(h, 0) ? 1 : 0;
     if (h) desktop.closeHandle(h);
   }

@@ -12,7 +12,8 @@
 // once per game process, from the code sites the table knows (gameversion.h), at the first
 // access that reads enough of them to tell (a game read too little is refused quietly and
 // judged again at its next access, until the sites it could not be read at have stayed the
-// same for kUnreadStaysMs: those then count for neither version); a game that is
+// same for kUnreadStaysMs: those then count for neither version, and the verdict on the sites
+// read holds until one of them reads); a game that is
 // not the chosen version, or no version the trainer knows, gets nothing at all from it, and
 // nothing is read from it either. Its player is told once per game process, through the
 // notice the main window shows after the action that met it. A game that could not be opened
@@ -27,7 +28,11 @@
 //   table knows), never over a block of ours, and only over what the site may hold, the game's
 //   own bytes or ours.
 // A write the gate refuses writes nothing and fails, as a write into a game gone away does.
-// The platform's raw write takes a key that only the gate makes, so nothing writes around it.
+// The platform's raw read, write, opening of a process and keystrokes take keys that only the
+// gate makes (a keystroke's only for a game it admits), so nothing reaches the game around it;
+// a handle comes only with the game of its window (openGame), never paired by hand with
+// another game's verdict; and a value goes in as bytes only when it is trivially copyable, so
+// that no value with bytes of its own (a vehicle colour's none) is written or read as such.
 //
 // One action of the player's (a press, a click, a switch) opens a GameAction: after a write of
 // it that did not go in, or a game it was refused, the gate writes nothing further for it, so
@@ -101,39 +106,57 @@ struct GameId {
   auto operator<=>(const GameId&) const = default;
 };
 
-// Typed access to the game's memory through a handle somebody else owns.
+// What a game process runs, as far as the trainer can tell.
+enum class RunningGame : std::uint8_t {
+  unreadable,  // too little of its code could be read to tell (not opened, gone away, loading)
+  v10,
+  v101,
+  unknown,  // its code agrees with neither version
+};
+
+// Typed access to the game's memory through a handle somebody else owns (a GameHandle).
 class GameMemory {
  public:
   GameMemory() = default;
-  GameMemory(plat::ProcessHandle handle, GameId id) : handle_(handle), id_(id) {}
 
   explicit operator bool() const { return handle_ != 0; }
   const GameId& id() const { return id_; }
   // The game behind the handle runs the chosen version (decided once per game process; false
   // for a game that could not be opened or read). Asks without telling anybody.
   bool runsChosenVersion() const;
-  // Whether the gate lets anything into the game now: it runs the chosen version, and no write
-  // of the action open now failed. For what reaches the game other than through its memory
-  // (a cheat code typed into its window); a refusal is noted and told as any other.
-  bool admits() const { return actionGoesOn() && admitted(); }
+  // The key to type into the game's window, while the gate lets anything into the game: it
+  // runs the chosen version, and no write of the action open now failed (a cheat code typed
+  // reaches the game as a write does). None otherwise; a refusal is noted and told as any
+  // other.
+  std::optional<plat::KeystrokeKey> keystrokes() const;
   // The gate refuses the game behind the handle: it runs the version not chosen, or none the
   // trainer knows, and its player hears of it through the notice. A window whose read or write
   // this refused tells nothing of its own (not a read that failed, not a game gone away): the
   // notice is the answer. False for a game that could not be opened or read. Tells nobody.
   bool refused() const;
 
-  // Fails, leaving the buffer as it was, in a game the gate admits nothing into.
-  bool readBytes(Addr address, void* buffer, std::size_t size) const;
+  // `size` bytes from `buffer` on, an array of trivially copyable values (bytes, a record of
+  // the game's own layout). Fails, leaving the buffer as it was, in a game the gate admits
+  // nothing into.
+  template <class T>
+    requires std::is_trivially_copyable_v<T>
+  bool readBytes(Addr address, T* buffer, std::size_t size) const {
+    return readRaw(address, buffer, size);
+  }
 
   // --- Fields ---
-  bool writeBytes(Addr address, const void* data, std::size_t size) const {
+  template <class T>
+    requires std::is_trivially_copyable_v<T>
+  bool writeBytes(Addr address, const T* data, std::size_t size) const {
     return writeField(address, data, size, Protect::no);
   }
   bool writeBytes(Addr address, std::span<const std::uint8_t> bytes) const {
     return writeBytes(address, bytes.data(), bytes.size());
   }
   // Raises the page protection to read-write-execute, writes, and restores the old one.
-  bool writeProtected(Addr address, const void* data, std::size_t size) const {
+  template <class T>
+    requires std::is_trivially_copyable_v<T>
+  bool writeProtected(Addr address, const T* data, std::size_t size) const {
     return writeField(address, data, size, Protect::yes);
   }
 
@@ -172,7 +195,7 @@ class GameMemory {
   bool readInto(Addr address, T& value) const {
     static_assert(std::is_trivially_copyable_v<T>);
     T read = value;
-    if (!readBytes(address, &read, sizeof read)) return false;
+    if (!readRaw(address, &read, sizeof read)) return false;
     value = read;
     return true;
   }
@@ -186,12 +209,12 @@ class GameMemory {
   template <class T>
   bool write(Addr address, const T& value) const {
     static_assert(std::is_trivially_copyable_v<T>);
-    return allFinite(value) && writeBytes(address, &value, sizeof value);
+    return allFinite(value) && writeField(address, &value, sizeof value, Protect::no);
   }
   template <class T>
   bool writeProtected(Addr address, const T& value) const {
     static_assert(std::is_trivially_copyable_v<T>);
-    return allFinite(value) && writeProtected(address, &value, sizeof value);
+    return allFinite(value) && writeField(address, &value, sizeof value, Protect::yes);
   }
 
   // The same through a typed field's address: the field gives the type. A value or a named
@@ -225,15 +248,23 @@ class GameMemory {
     requires(!std::is_same_v<U, T>)
   bool writeProtected(TypedAddr<T>, const U&) const = delete;
 
- protected:
+ private:
+  // Only a GameHandle opens the game of a window, and pairs its handle with that game.
+  friend class GameHandle;
+  // Opens every process named so, to end it.
+  friend int KillProcess(const std::string& exeName);
+
   plat::ProcessHandle handle_ = 0;
   GameId id_;
 
- private:
+  // What the game behind the handle runs, as far as the gate can tell.
+  RunningGame running() const;
   // The game is the chosen version: anything may be read and written, by the rules of each
   // kind. Refused otherwise, noted in the action open now and told once per game.
   bool admitted() const;
   static bool actionGoesOn();
+  static plat::ProcessOpenKey openKey() { return {}; }
+  bool readRaw(Addr address, void* buffer, std::size_t size) const;
   bool writeField(Addr address, const void* data, std::size_t size, Protect protect) const;
   // The one place that writes into the game; each kind above checks before it comes here.
   bool put(Addr address, const void* data, std::size_t size, Protect protect) const;
@@ -300,9 +331,13 @@ bool beginsWith(std::span<const std::uint8_t> found, std::span<const std::uint8_
 class GameHandle : public GameMemory {
  public:
   GameHandle() = default;
-  GameHandle(plat::ProcessHandle handle, GameId id) : GameMemory(handle, id) {}
-  GameHandle(GameHandle&& other) noexcept
-      : GameMemory(std::exchange(other.handle_, 0), std::exchange(other.id_, {})) {}
+  // The process of `window` opened with full access (an empty handle when it cannot be), for
+  // that game: its process id and its window.
+  explicit GameHandle(plat::WindowId window);
+  GameHandle(GameHandle&& other) noexcept {
+    handle_ = std::exchange(other.handle_, 0);
+    id_ = std::exchange(other.id_, {});
+  }
   GameHandle& operator=(GameHandle&& other) noexcept {
     if (this != &other) {
       close();
@@ -318,14 +353,14 @@ class GameHandle : public GameMemory {
   void close();
 };
 
-// What a game process runs, as far as the trainer can tell.
-enum class RunningGame : std::uint8_t {
-  unreadable,  // too little of its code could be read to tell (not opened, gone away, loading)
-  v10,
-  v101,
-  unknown,  // its code agrees with neither version
+// What a game process runs, once decided. A verdict that rests on part of its code holds only
+// while the sites that stayed unread for it (`unreadAt`) stay so: once one reads, the game is
+// judged again.
+struct GameVerdict {
+  RunningGame game = RunningGame::unreadable;
+  std::vector<Addr> unreadAt;
 };
-using GameVerdicts = std::map<GameId, RunningGame>;
+using GameVerdicts = std::map<GameId, GameVerdict>;
 using GamesTold = std::set<GameId>;
 // The sites of a game not judged yet that could not be read, and since when the same ones.
 struct UnreadSince {

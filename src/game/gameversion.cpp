@@ -56,11 +56,10 @@ RunningGame verdict(const std::array<int, 2>& agreeing) {
   return v101 ? RunningGame::v101 : RunningGame::v10;
 }
 
-}  // namespace
-
-CodeReading readCodeSites(const RawRead& read) {
+// Each code site of both versions, in the order read: `visit(v101, at, own bytes, length read)`.
+template <class Visit>
+void eachCodeSite(Visit visit) {
   const std::array<GameAddrs, 2> sets{addrsForVersion(false), addrsForVersion(true)};
-  CodeReading reading;
   for (const GameCode& site : gameCodeSites()) {
     for (const bool v101 : {false, true}) {
       const GameAddrs& set = sets[v101];
@@ -68,24 +67,49 @@ CodeReading readCodeSites(const RawRead& read) {
       // The game's data (the HUD's colours, a switch) changes as it runs: code sites only.
       if (!inCodeSection(set, at)) continue;
       const auto own = set.at(site.code);
-      Bytes found(std::max<std::size_t>(own.size(), kBranchSize + 1));
-      if (!read(at, found.data(), found.size())) {
-        ++reading.unread[v101];
-        reading.unreadAt.push_back(at);
-        continue;
-      }
-      ++reading.read;
-      if (agrees(v101, at, own, found)) ++reading.agreeing[v101];
+      visit(v101, at, own, std::max<std::size_t>(own.size(), kBranchSize + 1));
     }
   }
+}
+
+}  // namespace
+
+CodeReading readCodeSites(const RawRead& read) {
+  CodeReading reading;
+  eachCodeSite([&](bool v101, Addr at, std::span<const std::uint8_t> own, std::size_t length) {
+    Bytes found(length);
+    if (!read(at, found.data(), found.size())) {
+      ++reading.unread[v101];
+      reading.unreadAt.push_back(at);
+      return;
+    }
+    ++reading.read[v101];
+    if (agrees(v101, at, own, found)) ++reading.agreeing[v101];
+  });
   return reading;
+}
+
+bool anySiteReads(const RawRead& read, const std::vector<Addr>& unreadAt) {
+  bool reads = false;
+  eachCodeSite([&](bool, Addr at, std::span<const std::uint8_t>, std::size_t length) {
+    if (reads || std::ranges::find(unreadAt, at) == unreadAt.end()) return;
+    Bytes found(length);
+    reads = read(at, found.data(), found.size());
+  });
+  return reads;
 }
 
 RunningGame judgeReading(const CodeReading& reading, UnreadSites unread) {
   // A game whose code reads nowhere tells nothing, as one that could not be opened.
-  if (reading.read == 0) return RunningGame::unreadable;
+  if (reading.read == std::array<int, 2>{0, 0}) return RunningGame::unreadable;
   const RunningGame found = verdict(reading.agreeing);
-  if (unread == UnreadSites::stayUnread) return found;
+  if (unread == UnreadSites::stayUnread) {
+    // Sites that stay unread are no evidence: neither version only where a game of either
+    // would have agreed at enough of the sites read.
+    const bool eachCouldShow = std::ranges::all_of(
+        reading.read, [](int read) { return read >= kLeastAgreeingSites; });
+    return found == RunningGame::unknown && !eachCouldShow ? RunningGame::unreadable : found;
+  }
   // A verdict the sites not read could still change (each version might agree at every one of
   // its own) is no verdict yet.
   for (const bool v101 : {false, true}) {

@@ -22,14 +22,15 @@ namespace quarnel {
 // Reads game memory as it is, past the gate (the decision is the gate's own first read).
 using RawRead = std::function<bool(Addr address, void* buffer, std::size_t size)>;
 
-// What the code sites showed at one reading: how many were read, how many of each version's
+// What the code sites showed at one reading: how many of each version's were read, how many
 // agree with it, and how many, and which, could not be read.
 struct CodeReading {
-  int read = 0;
-  std::array<int, 2> agreeing{0, 0}, unread{0, 0};  // [0] 1.0, [1] 1.01
-  std::vector<Addr> unreadAt;                       // in the order read
+  std::array<int, 2> read{0, 0}, agreeing{0, 0}, unread{0, 0};  // [0] 1.0, [1] 1.01
+  std::vector<Addr> unreadAt;                                   // in the order read
 };
 CodeReading readCodeSites(const RawRead& read);
+// Whether any of the sites a reading could not read (its unreadAt) reads now.
+bool anySiteReads(const RawRead& read, const std::vector<Addr>& unreadAt);
 
 // What the sites not read may still be: read later (a process still loading), or no evidence
 // for either version, as a running game's code that stays unreadable is.
@@ -39,7 +40,8 @@ enum class UnreadSites : std::uint8_t { mayLoad, stayUnread };
 // two versions tie. Unreadable when nothing was read, or while the sites not read may still
 // load and could change the verdict (each version might agree at every one of its own), so
 // that such a game is judged again at its next access; sites that stay unread count for
-// neither version.
+// neither version, and then a game is unknown only where each version was read at enough
+// sites to have shown itself (a game of either version read at a few sites tells nothing).
 RunningGame judgeReading(const CodeReading& reading, UnreadSites unread);
 
 // What the process reached through `read` runs, its sites not read taken as still loading.

@@ -1,6 +1,7 @@
 #include "main/main.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "dispatcher/attach.h"
@@ -503,7 +504,8 @@ void Tmainfrm::TypeCheat(const std::string& code) {
   if (!typeWnd) return;
   // A code typed acts on the game as a write does: none into a game the gate refuses, and
   // none for an action whose write did not go in (the game would give its own of the code).
-  if (!openGameOf(typeWnd).admits()) return;
+  const std::optional<plat::KeystrokeKey> key = openGameOf(typeWnd).keystrokes();
+  if (!key) return;
   auto& keys = plat::keys();
   auto& sys = plat::system();
   plat::desktop().setForegroundWindow(typeWnd);
@@ -513,16 +515,16 @@ void Tmainfrm::TypeCheat(const std::string& code) {
       auto lParam = static_cast<std::intptr_t>(((scan | 0xFF00u) << 16) | 1u);
       auto lParamUp = static_cast<std::intptr_t>(
           static_cast<std::uint32_t>(lParam) | 0xC0000000u);
-      keys.sendMessage(typeWnd, plat::kWmKeyDown, c, lParam);
+      keys.sendMessage(*key, typeWnd, plat::kWmKeyDown, c, lParam);
       sys.sleep(m1Delay1);
-      keys.sendMessage(typeWnd, plat::kWmChar, c, lParam);
+      keys.sendMessage(*key, typeWnd, plat::kWmChar, c, lParam);
       sys.sleep(m1Delay1);
-      keys.sendMessage(typeWnd, plat::kWmKeyUp, c, lParamUp);
+      keys.sendMessage(*key, typeWnd, plat::kWmKeyUp, c, lParamUp);
       sys.sleep(m1Delay2);
     } else {
-      keys.keybdEvent(c, 0, 0);
+      keys.keybdEvent(*key, c, 0, 0);
       sys.sleep(m2Delay1);
-      keys.keybdEvent(c, 0, plat::kKeyEventKeyUp);
+      keys.keybdEvent(*key, c, 0, plat::kKeyEventKeyUp);
       sys.sleep(m2Delay2);
     }
   }

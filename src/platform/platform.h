@@ -51,20 +51,41 @@ class GameMemory;
 
 namespace plat {
 
-// What a write into another process's memory, or a change of its protection, takes: only the
-// game gate (quarnel::GameMemory) makes one, so that nothing writes into the game around it.
-// An implementation or a decorator of the desktop passes on the key it was given. Its copy and
-// end are its own, so that it is no trivially copyable value: no std::bit_cast makes one out of
+// What reaching the game takes: a read of another process's memory, a write or a change of its
+// protection, the opening of a process, a key sent or typed into a window. Only the game gate
+// (quarnel::GameMemory) makes one, so that nothing reads, writes, opens or types into the game
+// around it; a keystroke key it hands out only for a game it admits. An implementation or a
+// decorator of the desktop and the keys passes on the key it was given. A key's copy and end
+// are its own, so that it is no trivially copyable value: no std::bit_cast makes one out of
 // bytes, and no union holds one beside a member that is there instead.
-class MemoryWriteKey {
+class GateKey {
  public:
-  MemoryWriteKey(const MemoryWriteKey&) noexcept {}
-  MemoryWriteKey& operator=(const MemoryWriteKey&) = delete;
-  ~MemoryWriteKey() {}
+  GateKey(const GateKey&) noexcept {}
+  GateKey& operator=(const GateKey&) = delete;
+  ~GateKey() {}
 
- private:
+ protected:
+  GateKey() noexcept {}
+};
+// A write into another process's memory, or a change of its protection.
+class MemoryWriteKey : GateKey {
   friend class quarnel::GameMemory;
   MemoryWriteKey() noexcept {}
+};
+// A read of another process's memory.
+class MemoryReadKey : GateKey {
+  friend class quarnel::GameMemory;
+  MemoryReadKey() noexcept {}
+};
+// The opening of a process.
+class ProcessOpenKey : GateKey {
+  friend class quarnel::GameMemory;
+  ProcessOpenKey() noexcept {}
+};
+// A key message sent to a window, or a key stroke synthesized.
+class KeystrokeKey : GateKey {
+  friend class quarnel::GameMemory;
+  KeystrokeKey() noexcept {}
 };
 
 // Top-level windows and processes of the desktop, and the memory of a process.
@@ -78,11 +99,11 @@ class Desktop {
   virtual WindowId foregroundWindow() = 0;
   virtual bool setForegroundWindow(WindowId window) = 0;
 
-  virtual ProcessHandle openProcess(std::uint32_t access, Pid pid) = 0;
+  virtual ProcessHandle openProcess(ProcessOpenKey key, std::uint32_t access, Pid pid) = 0;
   virtual bool closeHandle(ProcessHandle process) = 0;
   // A failed read leaves `buffer` as it was.
-  virtual bool readMemory(ProcessHandle process, GameAddr address, void* buffer, std::size_t size,
-                          std::size_t* transferred) = 0;
+  virtual bool readMemory(MemoryReadKey key, ProcessHandle process, GameAddr address, void* buffer,
+                          std::size_t size, std::size_t* transferred) = 0;
   virtual bool writeMemory(MemoryWriteKey key, ProcessHandle process, GameAddr address,
                            const void* data, std::size_t size, std::size_t* transferred) = 0;
   virtual bool protectMemory(MemoryWriteKey key, ProcessHandle process, GameAddr address,
@@ -126,9 +147,10 @@ class Input {
 class Keys {
  public:
   virtual ~Keys() = default;
-  virtual std::intptr_t sendMessage(WindowId window, std::uint32_t message, std::uintptr_t wParam,
-                                    std::intptr_t lParam) = 0;
-  virtual void keybdEvent(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags) = 0;
+  virtual std::intptr_t sendMessage(KeystrokeKey key, WindowId window, std::uint32_t message,
+                                    std::uintptr_t wParam, std::intptr_t lParam) = 0;
+  virtual void keybdEvent(KeystrokeKey key, std::uint8_t vk, std::uint8_t scan,
+                          std::uint32_t flags) = 0;
   virtual std::uint32_t oemKeyScan(std::uint16_t ch) = 0;
   // GetKeyState: the key is down (the toggle bit alone does not count).
   virtual bool isKeyDown(int vk) = 0;

@@ -19,7 +19,8 @@ extern const std::array<std::uint32_t, kCarColorCount> CarColors;
 // shows no selection: an index outside its list). None has no byte: a writer gets the id only
 // from chosen() and decides there what none does; a CarColour itself converts to no number,
 // and its copy is its own, so that it is no trivially copyable value the game gate would write
-// as bytes (write, writeOperand and writeBlock take only those).
+// or read as bytes (write, writeBytes, writeOperand, writeBlock, read and readBytes take only
+// those).
 //
 //   if (const auto id = carColor1.chosen()) game.write(car + vehicle::color1, *id);
 class CarColour {

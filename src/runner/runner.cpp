@@ -371,7 +371,10 @@ std::span<const Runner::Command> Runner::commands() {
       {"locale-decimal", "locale-decimal , | .", &Runner::cmdLocaleDecimal},
       {"codepage", "codepage N", &Runner::cmdCodepage},
       {"screen", "screen W H", &Runner::cmdScreen},
-      {"game", "game start 1.0|1.01 [samp] | game stop | game front | game back", &Runner::cmdGame},
+      {"game",
+       "game start 1.0|1.01 [samp] | game stop | game front | game back | game unread ADDR LEN | "
+       "game readable ADDR LEN | game readable all",
+       &Runner::cmdGame},
       {"process", "process NAME", &Runner::cmdProcess},
       {"dir", "dir PATH", &Runner::cmdDir},
       {"readonly", "readonly PATH", &Runner::cmdReadonly},
@@ -618,6 +621,16 @@ void Runner::cmdGame(const Line& line) {
     sim_.stopGame();
   } else if (what == "front" || what == "back") {
     sim_.setGameForeground(what == "front");
+  } else if (what == "unread" || what == "readable") {
+    const bool all = what == "readable" && line.words.size() == 3 && line.words[2].text == "all" &&
+                     !line.words[2].quoted;
+    if (!all) needWords(line, 4);
+    sim::Process* game = sim_.game();
+    if (!game) fail(line.number, "no game is running");
+    if (all) return game->memory->setAllReachable();
+    const GameAddr at = address(line, 2);
+    const std::int64_t length = numberIn(line, 3, 1, kAddressEnd - at, "length");
+    game->memory->setReachable(at, static_cast<std::uint64_t>(at + length), what == "readable");
   } else {
     fail(line.number, "unknown game command " + what);
   }

@@ -3,7 +3,9 @@
 // (bit 0) and code page (bits 1-2, fuzz::kCodePages), and what runs in the game (bits 3-5: the
 // three recruit cheats; bit 6: the kill switch with the code cave; bit 7: the peds attacking
 // the player), so that the start's writes into the game are reached; the second byte chooses
-// the game (fuzz::gameOf: 1.0, 1.01 or the multiplayer mod); the rest is the file. The
+// the game (fuzz::gameOf: 1.0, 1.01 or the multiplayer mod) and, divided by three, how its code
+// reads (fuzz::codeReadsOf: in full, or one just started whose code reads in part, for a
+// while or for good); the rest is the file. The
 // panel's creation handler reads the file into the controls and the program's variables (the
 // trainer's version too, keys "1.01 Version" and "SA-MP": it may be another than the game's)
 // and writes into the game; its destruction handler writes the file back. Then:
@@ -16,7 +18,12 @@
 //   one, in a game of the version the trainer is set to; the kill mode and the peds' fight
 //   are the ones their boxes show, the freeze switch goes off;
 // - the file written back, read by a second start, gives the same value for every key of the
-//   table, the same window place and the same custom colours.
+//   table, the same window place and the same custom colours;
+// - a game whose code reads in part gets only what a sound game gets (nothing at all while the
+//   gate cannot tell its version), the panel started again once the time the code stays
+//   unread has passed, then, once it reads in full, again exactly what a sound game gets;
+//   the player of a game of the version the trainer is set to is never told of another
+//   version or of neither.
 // Built and run by scripts/fuzz.
 #include <algorithm>
 #include <cmath>
@@ -158,18 +165,36 @@ void checkStartWrites(const std::vector<Write>& writes) {
   }
 }
 
+// The trainer is set to the version the game runs.
+bool sameVersion(fuzz::Game game) { return gameAddrs.gameVersion == (game == fuzz::Game::v101); }
+
 // Each recruit weapon goes in, at both its places, exactly while its cheat is on and its list
 // shows a weapon, into a game of the version the trainer is set to (the file may set another,
-// and then nothing goes in).
-void checkRecruitsWritten(const std::vector<Write>& writes, fuzz::Game game, std::uint8_t choice) {
-  const bool sameVersion = gameAddrs.gameVersion == (game == fuzz::Game::v101);
+// and then nothing goes in). With `inPart`, a game whose code reads in part: only where it
+// would go in a sound game, maybe nowhere (the gate cannot tell the game yet, or its place
+// cannot be reached).
+void checkRecruitsWritten(const std::vector<Write>& writes, fuzz::Game game, std::uint8_t choice,
+                          bool inPart = false) {
   for (std::size_t k = 0; k < std::size(kRecruitSlots); ++k) {
     const bool on = ((choice >> (3 + k)) & 1) != 0;
-    const bool meant =
-        sameVersion && on && recruitWeapon(infofrm->row(kRecruitSlots[k]).combo().itemIndex());
-    for (const Addr at : {gameAddrs.recruitAddrA[k + 1], gameAddrs.recruitAddrB[k + 1]})
-      check(std::ranges::any_of(writes, [&](const Write& w) { return w.at == at; }) == meant);
+    const bool meant = sameVersion(game) && on &&
+                       recruitWeapon(infofrm->row(kRecruitSlots[k]).combo().itemIndex());
+    for (const Addr at : {gameAddrs.recruitAddrA[k + 1], gameAddrs.recruitAddrB[k + 1]}) {
+      const bool written = std::ranges::any_of(writes, [&](const Write& w) { return w.at == at; });
+      check(inPart ? !written || meant : written == meant);
+    }
   }
+}
+
+// The panel's start again, as the next run of the program: the file its end wrote back read
+// anew, the same panel; what this start wrote into the game.
+std::vector<Write> startAgain(sim::SimPlatform& sim, const Panel& read) {
+  infofrm->doDestroy();
+  customColors = defaultCustomColors();
+  fuzz::forgetEvents(sim);
+  infofrm->doCreate();
+  check(panelOf() == read);
+  return writesOf(sim.log);
 }
 
 }  // namespace
@@ -186,7 +211,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   const fuzz::Game game = fuzz::gameOf(data[1]);
-  sim::SimPlatform& sim = fuzz::startInput(data[0], game);
+  const fuzz::CodeReads reads = fuzz::codeReadsOf(data[1] / 3U);
+  sim::SimPlatform& sim = fuzz::startInput(data[0], game, reads);
+  // The game an earlier input ran on may have been told of already (a file set the trainer to
+  // the other version): this input's starts tell nothing more of a game of its version.
+  const bool toldBefore = fuzz::toldOfTheRunningGame(sim);
+  const auto toldNothingNew = [&] {
+    check(!sameVersion(game) || fuzz::toldOfTheRunningGame(sim) == toldBefore);
+  };
   setGame(sim, game, data[0]);
   check(sim.writeFile(settingsFile,
                       std::string(reinterpret_cast<const char*>(data) + 2, size - 2)));
@@ -197,14 +229,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::forgetEvents(sim);
   infofrm->doCreate();
   checkStartWrites(writesOf(sim.log));
-  checkRecruitsWritten(writesOf(sim.log), game, data[0]);
+  checkRecruitsWritten(writesOf(sim.log), game, data[0], reads.inPart());
+  toldNothingNew();
   const Panel read = panelOf();
   checkRanges(read);
 
-  infofrm->doDestroy();
-  customColors = defaultCustomColors();
-  infofrm->doCreate();
-  check(panelOf() == read);
+  std::vector<Write> again = startAgain(sim, read);
+  if (reads.inPart()) {
+    checkStartWrites(again);
+    checkRecruitsWritten(again, game, data[0], true);
+    // Once the time the code stays unread has passed (for good: well past the gate's wait).
+    sim.advance(reads.lateMs ? reads.lateMs : 10000);
+    again = startAgain(sim, read);
+    checkStartWrites(again);
+    checkRecruitsWritten(again, game, data[0], true);
+    toldNothingNew();
+    if (reads.lateMs) {
+      fuzz::setCodeReads(sim, {});
+      again = startAgain(sim, read);
+      checkStartWrites(again);
+      checkRecruitsWritten(again, game, data[0]);
+    }
+    toldNothingNew();
+  }
   fuzz::forgetEvents(sim);
   return 0;
 }

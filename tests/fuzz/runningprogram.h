@@ -28,6 +28,7 @@
 #include "fuzz/inputini.h"
 #include "fuzz/memoryplatform.h"
 #include "game/gameaccess.h"
+#include "game/gameaddrs.h"
 #include "game/gamelayout.h"
 #include "info/hotkeys.h"
 #include "main/keycodes.h"
@@ -90,6 +91,45 @@ enum class Game : std::uint8_t { v10, v101, samp };
 // The game that `bits` choose (any number: taken modulo the three).
 inline Game gameOf(unsigned bits) { return static_cast<Game>(bits % 3); }
 
+// How the game's code reads for an input: in full, or, from `from` to the end of its code
+// section, not at all (a game still loading, a packed executable: the gate meets a game whose
+// code reads late or in part), for `lateMs` before it reads in full (0: for the whole input).
+struct CodeReads {
+  quarnel::Addr from = 0;  // 0: the code reads in full
+  std::uint64_t lateMs = 0;
+  bool inPart() const { return from != 0; }
+};
+
+// The code reads `bits` choose (any number): 0 reads in full; every other one a start among
+// sixteen across the code section (at its very start nothing of the code reads; the game's
+// code sites lie among the later ones) and how long the code stays unread from there: about
+// the gate's two seconds, well past them, or for good.
+inline CodeReads codeReadsOf(unsigned bits) {
+  if (bits == 0) return {};
+  const quarnel::GameAddrs set = quarnel::addrsForVersion(false);
+  const quarnel::Addr start = set.at(quarnel::fixed::codeSectionStart);
+  const quarnel::Addr length = set.at(quarnel::fixed::codeSectionEnd) - start;
+  constexpr std::uint64_t kLate[] = {500, 1900, 2100, 2500, 10000, 0};
+  const unsigned choice = bits - 1;
+  return {start + (choice % 16) * (length / 16), kLate[(choice / 16) % std::size(kLate)]};
+}
+
+// The running game's code readable from outside as `reads` says, from now on.
+inline void setCodeReads(sim::SimPlatform& sim, const CodeReads& reads) {
+  sim::Memory& memory = *sim.game()->memory;
+  memory.setAllReachable();
+  if (reads.inPart())
+    memory.setReachable(reads.from,
+                        quarnel::addrsForVersion(false).at(quarnel::fixed::codeSectionEnd), false);
+}
+
+// The player of the running game was told of another version or of neither.
+inline bool toldOfTheRunningGame(sim::SimPlatform& sim) {
+  for (const quarnel::GameId& game : quarnel::gamesTold)
+    if (game.pid == sim.game()->pid) return true;
+  return false;
+}
+
 // The game an input runs against, from all its bytes, each weighed by its place: any change
 // of an input (a byte changed, added, taken away or moved) may move it to another game, so that
 // the inputs split evenly among the three, whatever game the seeds were made for (a byte of
@@ -104,10 +144,11 @@ inline Game gameOfInput(const std::uint8_t* data, std::size_t size) {
 // The game `game` running, with the trainer set to its version as the player sets it (the
 // main window's version menu; a settings file read by the last input may have set another).
 // A game of another kind than the one running is stopped and one of this kind started, its
-// memory as the game starts; one of the same kind goes on. True when it was started anew.
-inline bool runGame(sim::SimPlatform& sim, Game game) {
+// memory as the game starts; one of the same kind goes on, unless `fresh` asks for a game
+// process just started. True when it was started anew.
+inline bool runGame(sim::SimPlatform& sim, Game game, bool fresh = false) {
   static Game running = Game::v10;  // what runningProgram starts
-  const bool fresh = game != running || !sim.game();
+  fresh = fresh || game != running || !sim.game();
   if (fresh) sim.startGame(game == Game::v101, game == Game::samp);
   running = game;
   quarnel::Tmainfrm& main = *quarnel::mainfrm;
@@ -116,12 +157,15 @@ inline bool runGame(sim::SimPlatform& sim, Game game) {
   return fresh;
 }
 
-// The start of a (non-empty) input: the program running against the game `game`, its folder
-// emptied of what the last input left, and the user's locale that the input's first byte
-// `choice` chooses: the decimal separator (bit 0), the code page (bits 1-2, kCodePages).
-inline sim::SimPlatform& startInput(std::uint8_t choice, Game game) {
+// The start of a (non-empty) input: the program running against the game `game` (one just
+// started, whose code reads as `reads` says, when it reads in part), its folder emptied of
+// what the last input left, and the user's locale that the input's first byte `choice`
+// chooses: the decimal separator (bit 0), the code page (bits 1-2, kCodePages).
+inline sim::SimPlatform& startInput(std::uint8_t choice, Game game, const CodeReads& reads = {}) {
   sim::SimPlatform& sim = runningProgram();
-  runGame(sim, game);
+  // A game whose code reads in part is one just started: the gate has not judged it yet.
+  runGame(sim, game, reads.inPart());
+  setCodeReads(sim, reads);
   emptyFolder();
   sim.setDecimalSeparator((choice & 1) ? ',' : '.');
   sim.setAnsiCodePage(kCodePages[((choice >> 1) & 3) % std::size(kCodePages)]);

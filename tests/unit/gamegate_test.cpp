@@ -41,7 +41,9 @@ constexpr Code<3> kThreeNops = nops<3>();
 class OpenRefused : public test::PlatformDecorator {
  public:
   using PlatformDecorator::PlatformDecorator;
-  plat::ProcessHandle openProcess(std::uint32_t, plat::Pid) override { return 0; }
+  plat::ProcessHandle openProcess(plat::ProcessOpenKey, std::uint32_t, plat::Pid) override {
+    return 0;
+  }
 };
 
 // Reads at the listed addresses fail, as in a process that has not mapped all of its code yet.
@@ -49,9 +51,9 @@ class ReadsFailAt : public test::PlatformDecorator {
  public:
   ReadsFailAt(sim::SimPlatform& sim, std::set<Addr> at)
       : PlatformDecorator(sim), at_(std::move(at)) {}
-  bool readMemory(plat::ProcessHandle h, plat::GameAddr a, void* b, std::size_t s,
-                  std::size_t* t) override {
-    return !at_.contains(a) && PlatformDecorator::readMemory(h, a, b, s, t);
+  bool readMemory(plat::MemoryReadKey k, plat::ProcessHandle h, plat::GameAddr a, void* b,
+                  std::size_t s, std::size_t* t) override {
+    return !at_.contains(a) && PlatformDecorator::readMemory(k, h, a, b, s, t);
   }
 
  private:
@@ -409,35 +411,51 @@ TEST_F(GameGate, AVerdictFromEnoughSitesIsKept) {
 // for a verdict (fewer than eight, which could not make that version win) is told at once;
 // eight or more are refused quietly, as a game still loading is, until the same sites have
 // stayed unread for kUnreadStaysMs: then they count for neither version, and the game is told
-// once. Over both versions chosen, with the sites of either failing.
+// once. Where a version's sites read at fewer than eight (all of its own unread, or every
+// site of both) the sites read cannot tell the game from that version: it is told once its
+// code reads. Told once in all, and the verdict on its whole code kept: the chosen version's
+// code later changes nothing. Over both versions chosen, with the sites of either failing.
 TEST_F(GameGate, AGameOfNeitherVersionWhoseCodeStaysUnreadAtSomeSitesIsToldOnce) {
   const LoneSites lone = loneSites();
+  const std::vector<Addr> every = siteAddresses();
   const std::vector<GameNotice> once{GameNotice::unknownGame}, none;
+  enum When { atOnce, after2s, onceItReads };
   for (const bool chosen101 : {false, true})
-    for (const bool failing101 : {false, true})
-      for (const std::size_t failing :
-           {std::size_t{0}, std::size_t{4}, std::size_t{8}, lone[failing101].size()}) {
+    for (const bool failing101 : {false, true}) {
+      const std::size_t all = lone[failing101].size();
+      const struct {
+        std::size_t failing;  // lone sites of the failing version; every site of both past all
+        When told;
+      } cases[] = {{0, atOnce},   {1, atOnce},           {4, atOnce},
+                   {8, after2s},  {all, onceItReads},    {all + 1, onceItReads}};
+      for (const auto& c : cases) {
         SCOPED_TRACE(std::string(chosen101 ? "1.01" : "1.0") + " chosen, " +
-                     std::to_string(failing) + " sites of " + (failing101 ? "1.01" : "1.0") +
+                     std::to_string(c.failing) + " sites of " + (failing101 ? "1.01" : "1.0") +
                      " unread");
         resetAllUnits();
         told.clear();
         GameHandle game = start(Game::unknown, chosen101);
         std::set<Addr> at;
-        for (std::size_t i = 0; i < failing; ++i) at.insert(lone[failing101][i].first);
+        if (c.failing > all)
+          at.insert(every.begin(), every.end());
+        else
+          for (std::size_t i = 0; i < c.failing; ++i) at.insert(lone[failing101][i].first);
         {
           const ReadsFailAt unreadable(*sim_, at);
-          const std::vector<GameNotice>& first = failing < 8 ? once : none;
           EXPECT_FALSE(game.write<std::uint32_t>(kData, 7));
-          EXPECT_EQ(told, first);
+          EXPECT_EQ(told, c.told == atOnce ? once : none);
           sim_->advance(kUnreadStaysMs - 1);
           EXPECT_FALSE(findAndOpenGame(ByTitle::No).write<std::uint32_t>(kData, 7));
-          EXPECT_EQ(told, first);
+          EXPECT_EQ(told, c.told == atOnce ? once : none);
           sim_->advance(1);
           EXPECT_FALSE(findAndOpenGame(ByTitle::No).write<std::uint32_t>(kData, 7));
-          EXPECT_EQ(told, once);
+          EXPECT_EQ(told, c.told == onceItReads ? none : once);
+          sim_->advance(8000);
+          EXPECT_FALSE(findAndOpenGame(ByTitle::No).write<std::uint32_t>(kData, 7));
+          EXPECT_EQ(told, c.told == onceItReads ? none : once);
         }
-        // The verdict is kept: the chosen version's code read in full later changes nothing.
+        EXPECT_FALSE(findAndOpenGame(ByTitle::No).write<std::uint32_t>(kData, 7));
+        EXPECT_EQ(told, once);
         const GameAddrs set = addrsForVersion(chosen101);
         for (const GameCode& site : gameCodeSites()) {
           const auto own = set.at(site.code);
@@ -448,6 +466,7 @@ TEST_F(GameGate, AGameOfNeitherVersionWhoseCodeStaysUnreadAtSomeSitesIsToldOnce)
         EXPECT_EQ(writes(), Log{});
         sim_->stopGame();
       }
+    }
 }
 
 // A game that reads at more sites from one access to the next is still loading: however long
@@ -470,6 +489,145 @@ TEST_F(GameGate, AGameThatGoesOnLoadingIsNotJudgedOnWhatItHasLoaded) {
     EXPECT_TRUE(game.write<std::uint32_t>(kData, 7));
     EXPECT_EQ(writes(), Log{"write 0x00C00000 07 00 00 00"});
     EXPECT_EQ(told, std::vector<GameNotice>{});
+    sim_->stopGame();
+  }
+}
+
+// The address of every code site of one version, in order: a game whose code reads only below
+// the n-th of them is read at n of its own sites.
+std::vector<Addr> ownSites(bool v101) {
+  const GameAddrs set = addrsForVersion(v101);
+  std::set<Addr> own;
+  for (const GameCode& site : gameCodeSites()) {
+    const Addr at = set.at(site.at);
+    if (set.at(fixed::codeSectionStart) <= at && at < set.at(fixed::codeSectionEnd)) own.insert(at);
+  }
+  return {own.begin(), own.end()};
+}
+
+// The game's code unreadable from `from` to the end of its code section, as in a process that
+// has not committed those pages yet; everything readable again with `from` 0.
+void codeReadsBelow(sim::SimPlatform& sim, Addr from) {
+  sim::Memory& memory = *sim.game()->memory;
+  memory.setAllReachable();
+  if (from) memory.setReachable(from, addrsForVersion(false).at(fixed::codeSectionEnd), false);
+}
+
+// A sound game of either version whose code reads only at its first few sites, some of them
+// patched by another mod, for a while, then in full. However long its code stays partly
+// unread, its player is never told of another version or of neither: while the sites read
+// cannot tell its version (fewer than eight agree) it is refused without a word, and once
+// they stay unread for kUnreadStaysMs the sites read decide (20 agreeing: let in). Once its
+// code reads it is let in, whatever was decided before.
+TEST_F(GameGate, ASoundGameWhoseCodeReadsLateIsLetInOnceItReads) {
+  const struct {
+    std::size_t readable, patched;
+  } reads[] = {{0, 0}, {1, 0}, {4, 0}, {7, 0}, {20, 0}, {4, 1}, {4, 3}, {20, 1}, {20, 3}};
+  const std::uint64_t durations[] = {500, 1900, 2100, 10000};
+  for (const bool v101 : {false, true}) {
+    const std::vector<Addr> own = ownSites(v101);
+    ASSERT_EQ(own.size(), 46U);
+    for (const auto& r : reads) {
+      for (const std::uint64_t ms : durations) {
+        SCOPED_TRACE(std::string(v101 ? "1.01" : "1.0") + " read at " +
+                     std::to_string(r.readable) + " sites, " + std::to_string(r.patched) +
+                     " of them patched, for " + std::to_string(ms) + " ms");
+        resetAllUnits();
+        told.clear();
+        GameHandle game = start(Game::chosen, v101);
+        for (std::size_t i = 0; i < r.patched; ++i) poke(own[i], Bytes(2, 0xCC));
+        codeReadsBelow(*sim_, own[r.readable]);
+        EXPECT_FALSE(game.write<std::uint32_t>(kData, 7));
+        EXPECT_FALSE(game.refused());
+        sim_->advance(ms);
+        const bool decided = r.readable - r.patched >= 8 && ms >= kUnreadStaysMs;
+        EXPECT_EQ(findAndOpenGame(ByTitle::No).write<std::uint32_t>(kData, 7), decided);
+        EXPECT_EQ(told, std::vector<GameNotice>{});
+        codeReadsBelow(*sim_, 0);
+        EXPECT_TRUE(findAndOpenGame(ByTitle::No).write<std::uint32_t>(kData + 4, 7));
+        EXPECT_FALSE(game.refused());
+        EXPECT_EQ(told, std::vector<GameNotice>{});
+        sim_->stopGame();
+      }
+    }
+  }
+}
+
+// A game whose code loads in steps 2.5 s apart, each step more of it readable, accessed every
+// 50 ms as the continuous effects do: never told, let in once it reads in full (and on the
+// way wherever the sites read agree at enough of them).
+TEST_F(GameGate, AGameWhoseCodeLoadsInStepsIsLetInOnceItReads) {
+  for (const bool v101 : {false, true}) {
+    SCOPED_TRACE(v101 ? "1.01" : "1.0");
+    const std::vector<Addr> own = ownSites(v101);
+    resetAllUnits();
+    told.clear();
+    GameHandle game = start(Game::chosen, v101);
+    for (const std::size_t readable : {std::size_t{1}, std::size_t{4}, std::size_t{7},
+                                       std::size_t{20}, std::size_t{40}}) {
+      codeReadsBelow(*sim_, own[readable]);
+      for (int tick = 0; tick < 50; ++tick) {
+        findAndOpenGame(ByTitle::No).read<std::uint32_t>(kData);
+        sim_->advance(50);
+      }
+      EXPECT_EQ(told, std::vector<GameNotice>{});
+    }
+    codeReadsBelow(*sim_, 0);
+    EXPECT_TRUE(game.write<std::uint32_t>(kData, 7));
+    EXPECT_EQ(told, std::vector<GameNotice>{});
+    sim_->stopGame();
+  }
+}
+
+// A verdict that rests on part of a game's code holds while the same sites stay unread, and
+// goes once one of them reads: the game is judged again on what it shows then. A game of
+// neither version told so, whose code turns out to be the chosen version's once it reads, is
+// let in; a game let in on the sites read, whose code turns out to be neither version's, is
+// refused and told once.
+TEST_F(GameGate, AVerdictOnPartOfTheCodeHoldsOnlyUntilAnUnreadSiteReads) {
+  const std::vector<Addr> own = ownSites(false);
+  const auto chosenCode = [&] {
+    const GameAddrs set = addrsForVersion(false);
+    for (const GameCode& site : gameCodeSites()) {
+      const auto bytes = set.at(site.code);
+      poke(set.at(site.at), Bytes(bytes.begin(), bytes.end()));
+    }
+  };
+  {
+    SCOPED_TRACE("neither, then the chosen version");
+    GameHandle game = start(Game::unknown);
+    codeReadsBelow(*sim_, own[20]);
+    EXPECT_FALSE(game.write<std::uint32_t>(kData, 7));
+    sim_->advance(kUnreadStaysMs);
+    EXPECT_FALSE(game.write<std::uint32_t>(kData, 7));
+    EXPECT_EQ(told, std::vector<GameNotice>{GameNotice::unknownGame});
+    chosenCode();
+    EXPECT_FALSE(game.write<std::uint32_t>(kData, 7));  // the same sites unread: it holds
+    // One more site reads: judged again, not yet decided, then on the sites read.
+    codeReadsBelow(*sim_, own[21]);
+    EXPECT_FALSE(game.refused());
+    EXPECT_FALSE(game.write<std::uint32_t>(kData, 7));
+    sim_->advance(kUnreadStaysMs);
+    EXPECT_TRUE(game.write<std::uint32_t>(kData, 7));
+    EXPECT_EQ(told, std::vector<GameNotice>{GameNotice::unknownGame});
+    sim_->stopGame();
+  }
+  resetAllUnits();
+  told.clear();
+  {
+    SCOPED_TRACE("the chosen version, then neither");
+    GameHandle game = start(Game::chosen);
+    codeReadsBelow(*sim_, own[20]);
+    EXPECT_FALSE(game.write<std::uint32_t>(kData, 7));
+    sim_->advance(kUnreadStaysMs);
+    EXPECT_TRUE(game.write<std::uint32_t>(kData, 7));
+    overwriteEveryCodeSite();
+    EXPECT_TRUE(game.write<std::uint32_t>(kData, 7));  // the same sites unread: it holds
+    codeReadsBelow(*sim_, 0);
+    EXPECT_FALSE(game.write<std::uint32_t>(kData, 7));
+    EXPECT_TRUE(game.refused());
+    EXPECT_FALSE(game.write<std::uint32_t>(kData, 7));
+    EXPECT_EQ(told, std::vector<GameNotice>{GameNotice::unknownGame});
     sim_->stopGame();
   }
 }
@@ -635,6 +793,52 @@ TEST_F(GameGate, SitesNotReadCountOnlyForTheirVersionAndForNoneOnceTheyStayUnrea
   const CodeReading none = readCodeSites([](Addr, void*, std::size_t) { return false; });
   EXPECT_EQ(judgeReading(none, UnreadSites::mayLoad), RunningGame::unreadable);
   EXPECT_EQ(judgeReading(none, UnreadSites::stayUnread), RunningGame::unreadable);
+}
+
+// Sites that stay unread tell nothing: a reading where they do is of neither version only
+// where each version was read at eight sites or more (a game of either would have shown
+// itself there); else it tells nothing yet. A reader shows a version's own bytes at the sites
+// chosen, bytes of neither version at as many more of each, and fails everywhere else. Over
+// both versions as the one agreeing.
+TEST_F(GameGate, UnderSitesThatStayUnreadNeitherVersionNeedsEachVersionReadAtEightSites) {
+  const LoneSites lone = loneSites();
+  enum Verdict { own, unknown, unreadable };
+  const struct {
+    int agreeing, ownForeign, otherForeign;  // sites read: agreeing, and of neither version
+    Verdict stayUnread;
+  } cases[] = {
+      {9, 0, 0, own},         {8, 0, 46, own},       {7, 0, 46, unreadable},
+      {0, 7, 46, unreadable}, {0, 8, 7, unreadable}, {0, 8, 8, unknown},
+      {4, 4, 8, unknown},     {4, 3, 40, unreadable}, {0, 0, 0, unreadable},
+  };
+  for (const bool v101 : {false, true}) {
+    const RunningGame ownGame = v101 ? RunningGame::v101 : RunningGame::v10;
+    const RunningGame verdicts[] = {ownGame, RunningGame::unknown, RunningGame::unreadable};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(v101 ? "1.01" : "1.0") + " agreeing at " +
+                   std::to_string(c.agreeing) + ", of neither at " +
+                   std::to_string(c.ownForeign) + " and " + std::to_string(c.otherForeign));
+      std::map<Addr, Bytes> shown;
+      const auto place = [&](bool version, int agreeing, int foreign) {
+        const auto& sites = lone[version];
+        ASSERT_LE(static_cast<std::size_t>(agreeing + foreign), sites.size());
+        for (int i = 0; i < agreeing + foreign; ++i) {
+          const auto& [at, bytes] = sites[static_cast<std::size_t>(i)];
+          shown[at] = i < agreeing ? bytes : Bytes(bytes.size(), 0xCC);
+        }
+      };
+      place(v101, c.agreeing, c.ownForeign);
+      place(!v101, 0, std::min<int>(c.otherForeign, static_cast<int>(lone[!v101].size())));
+      const CodeReading reading = readCodeSites([&](Addr at, void* buffer, std::size_t size) {
+        const auto bytes = shown.find(at);
+        if (bytes == shown.end()) return false;
+        std::memset(buffer, 0xCC, size);
+        std::memcpy(buffer, bytes->second.data(), bytes->second.size());
+        return true;
+      });
+      EXPECT_EQ(judgeReading(reading, UnreadSites::stayUnread), verdicts[c.stayUnread]);
+    }
+  }
 }
 
 TEST_F(GameGate, AGameOfNeitherVersionIsUnknownAndOneThatCannotBeReadIsUnreadable) {

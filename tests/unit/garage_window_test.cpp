@@ -610,8 +610,8 @@ TEST_F(GarageTest, WithoutTheGameTheButtonsAskToStartItAndWriteNothing) {
 TEST_F(GarageTest, AFailedReadLeavesTheControlsAndSaysSo) {
   struct FailingReads : test::PlatformDecorator {
     using PlatformDecorator::PlatformDecorator;
-    bool readMemory(plat::ProcessHandle, plat::GameAddr, void*, std::size_t,
-                    std::size_t*) override {
+    bool readMemory(plat::MemoryReadKey, plat::ProcessHandle, plat::GameAddr, void*,
+                    std::size_t, std::size_t*) override {
       return false;
     }
   } failing(*sim_);
@@ -1075,10 +1075,10 @@ TEST_F(GarageTest, AGarageFileLoadsOnlyTheGaragesItHolds) {
 // The game gone after `reads` reads of a whole slot.
 struct GameGoesAway : test::PlatformDecorator {
   GameGoesAway(sim::SimPlatform& sim, int reads) : PlatformDecorator(sim), sim(sim), left(reads) {}
-  bool readMemory(plat::ProcessHandle h, plat::GameAddr a, void* b, std::size_t s,
-                  std::size_t* t) override {
+  bool readMemory(plat::MemoryReadKey k, plat::ProcessHandle h, plat::GameAddr a, void* b,
+                  std::size_t s, std::size_t* t) override {
     if (s == 63 && --left == 0) sim.stopGame();
-    return PlatformDecorator::readMemory(h, a, b, s, t);
+    return PlatformDecorator::readMemory(k, h, a, b, s, t);
   }
   sim::SimPlatform& sim;
   int left;

@@ -85,9 +85,10 @@ class GateWatch : public PlatformDecorator {
 
   bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a,
                    const void* d, std::size_t s, std::size_t* t) override {
+    // What the game holds there before, as the game itself reads it.
     std::vector<std::uint8_t> before(s);
-    std::size_t read = 0;
-    const bool readable = sim_.readMemory(h, a, before.data(), s, &read);
+    const sim::Process* game = sim_.game();
+    const bool readable = game && game->memory && game->memory->read(a, before.data(), s);
     check(a, s, readable ? &before : nullptr);
     const bool went = PlatformDecorator::writeMemory(k, h, a, d, s, t);
     writes_.push_back(std::string(went ? "write " : "write-failed ") + sim::hex8(a) + " " +

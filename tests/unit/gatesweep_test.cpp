@@ -6,6 +6,9 @@
 // other version gets no write and no keystroke, and its player is told once wherever a sound
 // game got something from the row), and a row over a cut object shows a text only when it
 // made every write it makes over the same object whole (at the same address, nothing unmapped).
+// A sound game whose code reads in part (from 0x466B00 on: four of its code sites) for longer
+// than the gate waits, whose version it cannot tell, gets nothing and its player is told
+// nothing; once its code reads, the row presses it as a sound game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +19,7 @@
 #include "dispatcher/carry.h"
 #include "dispatcher/chain.h"
 #include "dispatcher/rows/cheatcoderows.h"
+#include "game/gameversion.h"
 #include "gatesweep.h"
 #include "info/trainerflags.h"
 #include "main/texts.h"
@@ -33,6 +37,7 @@ struct SweepCase {
   bool otherVersion = false;  // the game runs the other version than the chosen one
   bool inVehicle = false;     // the player seated in the seeded car
   bool playerChanges = false; // pressed twice, the player's ped moved between the presses
+  bool codeInPart = false;    // the game's code unreadable from 0x466B00 on, then in full
 };
 
 const SweepCase kCases[] = {
@@ -48,7 +53,12 @@ const SweepCase kCases[] = {
     {"the last vehicle cut at +0x400", Object::lastVehicle, 0x400},
     {"the carried human cut at +0x600", Object::carriedHuman, 0x600},
     {"the player changing between two presses", Object::none, 0, false, false, true},
+    {"the code read in part", Object::none, 0, false, false, false, true},
+    {"the code read in part, in the vehicle", Object::none, 0, false, true, false, true},
 };
+
+// Where a game whose code reads in part stops reading: four code sites of 1.0, three of 1.01.
+constexpr Addr kCodeReadsBelow = 0x00466B00;
 
 // Where a cut object is placed: its byte `at` is the first of a page the game has not mapped.
 constexpr Addr kCutArea = 0x30000000;
@@ -60,6 +70,7 @@ class GateSweep : public WorldRowsTest, public ::testing::WithParamInterface<std
  protected:
   struct Run {
     Outcome outcome;
+    Outcome late;  // pressed again once the code read in full
     std::vector<std::string> faults;
     bool carrying = false;  // the carry's timer writes beside the row
     bool heldBefore = false;  // the case's carried human still held when the row was pressed
@@ -79,8 +90,20 @@ class GateSweep : public WorldRowsTest, public ::testing::WithParamInterface<std
     set(c, whole);
     if (c.cut == Object::carriedHuman) press(250);  // taken before the row
     const bool heldBefore = holding;
+    sim::Memory& memory = *sim_->game()->memory;
+    if (c.codeInPart) {
+      // Met by the gate, then pressed once the same sites stayed unread past its wait.
+      memory.setReachable(kCodeReadsBelow, gameAddrs.at(fixed::codeSectionEnd), false);
+      findAndOpenGame(ByTitle::No).refused();
+      sim_->advance(kUnreadStaysMs + 100);
+    }
     watch.startAction();
-    Run r{press(row.slot), {}, holding, heldBefore};
+    Run r{press(row.slot), {}, {}, holding, heldBefore};
+    if (c.codeInPart) {
+      memory.setAllReachable();
+      watch.startAction();
+      r.late = press(row.slot);
+    }
     if (c.playerChanges) {
       copy(kPlayer, kSecondPlayer, kObjectSize);
       for (Addr at :
@@ -198,6 +221,20 @@ TEST_P(GateSweep, EveryWriteKeepsTheGateAndEveryTextIsEarned) {
           EXPECT_EQ(told, 1);
         else
           EXPECT_LE(told, 1);
+      }
+      const auto gotSomething = [](const Outcome& o) {
+        return !o.writes.empty() || o.shown || keystrokesIn(o.all) > 0;
+      };
+      if (c.codeInPart) {
+        // Nothing at all while the gate cannot tell the game, keys included, and not a word of
+        // another version; once the code reads, what a sound game gets.
+        EXPECT_EQ(r.outcome.writes, Log{});
+        EXPECT_FALSE(r.outcome.shown);
+        EXPECT_EQ(keystrokesIn(r.outcome.all), 0);
+        EXPECT_EQ(toldIn(r.outcome.all), 0);
+        const Run sound = run(*row, v101, c.inVehicle ? kCases[1] : kCases[0], true);
+        EXPECT_EQ(gotSomething(r.late), gotSomething(sound.outcome));
+        EXPECT_EQ(toldIn(r.late.all), 0);
       }
       if (c.cut == Object::none) continue;
       const Run whole = run(*row, v101, c, true);

@@ -15,6 +15,9 @@
 // other version gets no write and no keystroke at all, and its player is told exactly once
 // wherever the writer would have given a sound game something (a tool window's read included);
 // what the tool windows show of the game stays as it was, but where the player typed into it.
+// A sound game whose code reads in part (from 0x466B00 on) for longer than the gate waits gets
+// nothing and its player is told nothing; one whose code read so, then in full before the
+// writer, gets what a sound game gets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "dispatcher/effects.h"
+#include "game/gameversion.h"
 #include "gatesweep.h"
 #include "info/panelparts.h"
 #include "info/panelvalues.h"
@@ -40,11 +44,22 @@
 namespace quarnel::test {
 namespace {
 
+// How the game's code reads before and while the writer acts.
+enum class Code : std::uint8_t {
+  inFull,
+  inPart,    // unreadable from kCodeReadsBelow on, past the gate's wait and while it acts
+  readLate,  // so past the gate's wait, then in full when it acts
+};
+
 struct Game {
   const char* name;
   bool chosenV101, gameV101;
   std::uint32_t playerCutAt = 0;  // the player's ped ends in unmapped memory here (0: whole)
+  Code code = Code::inFull;
 };
+
+// Where a game whose code reads in part stops reading: four code sites of 1.0, three of 1.01.
+constexpr Addr kCodeReadsBelow = 0x00466B00;
 
 // Where the cut player is placed: its byte `playerCutAt` is the first of a page nobody mapped.
 constexpr Addr kCutArea = 0x30000000;
@@ -172,6 +187,14 @@ class GateWriters : public GateTest, public ::testing::WithParamInterface<Writer
     for (std::size_t k = 0; k < fixed::recruitCheats.size(); ++k)
       poke(gameAddrs.at(fixed::recruitCheats[k]), std::uint8_t{1});
     if (g.playerCutAt) cutPlayer(g.playerCutAt);
+    if (g.code != Code::inFull) {
+      // Met by the gate, unread past its wait.
+      sim::Memory& memory = *sim_->game()->memory;
+      memory.setReachable(kCodeReadsBelow, gameAddrs.at(fixed::codeSectionEnd), false);
+      findAndOpenGame(ByTitle::No).refused();
+      sim_->advance(kUnreadStaysMs + 100);
+      if (g.code == Code::readLate) memory.setAllReachable();
+    }
     GateWatch watch(*sim_, g.chosenV101, g.gameV101);
     log();
     watch.startAction();
@@ -456,6 +479,17 @@ TEST_P(GateWriters, EveryWriteKeepsTheGateAndAnotherVersionGetsNothingAndIsToldO
 
     const Run cut = run({"the player cut", chosenV101, chosenV101, chosenV101 ? 0x600u : 0x540u});
     EXPECT_EQ(cut.faults, std::vector<std::string>{}) << "the player cut";
+
+    const Run inPart = run({"the code read in part", chosenV101, chosenV101, 0, Code::inPart});
+    EXPECT_EQ(inPart.faults, std::vector<std::string>{}) << "the code read in part";
+    EXPECT_EQ(inPart.writes, std::vector<std::string>{}) << "the code read in part";
+    EXPECT_EQ(inPart.keystrokes, 0) << "the code read in part";
+    EXPECT_EQ(inPart.told, 0) << "the code read in part";
+    const Run late = run({"the code read late", chosenV101, chosenV101, 0, Code::readLate});
+    EXPECT_EQ(late.faults, std::vector<std::string>{}) << "the code read late";
+    EXPECT_EQ(late.writes.empty(), sound.writes.empty()) << "the code read late";
+    EXPECT_EQ(late.keystrokes, sound.keystrokes) << "the code read late";
+    EXPECT_EQ(late.told, 0) << "the code read late";
   }
 }
 

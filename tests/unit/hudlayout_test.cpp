@@ -145,10 +145,10 @@ TEST_F(HudLayout, ASecondSaveKeepsOnlyWhatItFinds) {
 class ReadFailsAt : public PlatformDecorator {
  public:
   ReadFailsAt(sim::SimPlatform& sim, Addr at) : PlatformDecorator(sim), at_(at) {}
-  bool readMemory(plat::ProcessHandle h, plat::GameAddr a, void* b, std::size_t s,
-                  std::size_t* t) override {
+  bool readMemory(plat::MemoryReadKey k, plat::ProcessHandle h, plat::GameAddr a, void* b,
+                  std::size_t s, std::size_t* t) override {
     if (a <= at_ && at_ < a + s) return false;
-    return PlatformDecorator::readMemory(h, a, b, s, t);
+    return PlatformDecorator::readMemory(k, h, a, b, s, t);
   }
 
  private:

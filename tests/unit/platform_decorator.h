@@ -29,13 +29,13 @@ class PlatformDecorator : public plat::Desktop, public plat::Input {
   plat::Pid windowProcessId(plat::WindowId w) override { return sim_.windowProcessId(w); }
   plat::WindowId foregroundWindow() override { return sim_.foregroundWindow(); }
   bool setForegroundWindow(plat::WindowId w) override { return sim_.setForegroundWindow(w); }
-  plat::ProcessHandle openProcess(std::uint32_t a, plat::Pid p) override {
-    return sim_.openProcess(a, p);
+  plat::ProcessHandle openProcess(plat::ProcessOpenKey k, std::uint32_t a, plat::Pid p) override {
+    return sim_.openProcess(k, a, p);
   }
   bool closeHandle(plat::ProcessHandle h) override { return sim_.closeHandle(h); }
-  bool readMemory(plat::ProcessHandle h, plat::GameAddr a, void* b, std::size_t s,
-                  std::size_t* t) override {
-    return sim_.readMemory(h, a, b, s, t);
+  bool readMemory(plat::MemoryReadKey k, plat::ProcessHandle h, plat::GameAddr a, void* b,
+                  std::size_t s, std::size_t* t) override {
+    return sim_.readMemory(k, h, a, b, s, t);
   }
   bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a,
                    const void* d, std::size_t s, std::size_t* t) override {
@@ -80,9 +80,9 @@ class CallCounter : public PlatformDecorator {
     ++calls.foregroundWindow;
     return PlatformDecorator::foregroundWindow();
   }
-  plat::ProcessHandle openProcess(std::uint32_t a, plat::Pid p) override {
+  plat::ProcessHandle openProcess(plat::ProcessOpenKey k, std::uint32_t a, plat::Pid p) override {
     ++calls.openProcess;
-    return PlatformDecorator::openProcess(a, p);
+    return PlatformDecorator::openProcess(k, a, p);
   }
   std::int32_t readKeyboard(std::uint8_t (&s)[256]) override {
     ++calls.readKeyboard;
@@ -96,10 +96,10 @@ class CallCounter : public PlatformDecorator {
     ++calls.other;
     return PlatformDecorator::windowProcessId(w);
   }
-  bool readMemory(plat::ProcessHandle h, plat::GameAddr a, void* b, std::size_t s,
-                  std::size_t* t) override {
+  bool readMemory(plat::MemoryReadKey k, plat::ProcessHandle h, plat::GameAddr a, void* b,
+                  std::size_t s, std::size_t* t) override {
     ++calls.other;
-    return PlatformDecorator::readMemory(h, a, b, s, t);
+    return PlatformDecorator::readMemory(k, h, a, b, s, t);
   }
   bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle h, plat::GameAddr a,
                    const void* d, std::size_t s, std::size_t* t) override {
@@ -115,12 +115,12 @@ class HandleCounter : public PlatformDecorator {
   using PlatformDecorator::PlatformDecorator;
   int opened = 0, closed = 0, failOpens = 0;
 
-  plat::ProcessHandle openProcess(std::uint32_t a, plat::Pid p) override {
+  plat::ProcessHandle openProcess(plat::ProcessOpenKey k, std::uint32_t a, plat::Pid p) override {
     if (failOpens > 0) {
       --failOpens;
       return 0;
     }
-    const plat::ProcessHandle h = PlatformDecorator::openProcess(a, p);
+    const plat::ProcessHandle h = PlatformDecorator::openProcess(k, a, p);
     if (h) ++opened;
     return h;
   }
@@ -135,8 +135,8 @@ class HandleCounter : public PlatformDecorator {
 class FailingReads : public PlatformDecorator {
  public:
   using PlatformDecorator::PlatformDecorator;
-  bool readMemory(plat::ProcessHandle, plat::GameAddr, void* buffer, std::size_t size,
-                  std::size_t*) override {
+  bool readMemory(plat::MemoryReadKey, plat::ProcessHandle, plat::GameAddr, void* buffer,
+                  std::size_t size, std::size_t*) override {
     std::memset(buffer, 0xCD, size);  // what a failed transfer may leave behind
     return false;
   }

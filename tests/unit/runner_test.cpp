@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/gameaddrs.h"
+#include "game/gamecode.h"
 #include "main/units.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_platform.h"
@@ -202,6 +203,14 @@ TEST_F(RunnerTest, OutOfRangeLinesEndWithAnErrorAtTheirLine) {
       "set trainfrm.Tree 256",  // 16 train types with 15 cars each: nodes 0 to 255
       "set trainfrm.Tree -1",
       "set trainfrm.Tree 3 ctrl",
+      "game unread 0x466B00 0",
+      "game unread 0x466B00 -1",
+      "game unread 0xFFFFFFFF 2",
+      "game unread 0x100000000 1",
+      "game readable 0 0x100000001",
+      "game readable 0x466B00",
+      "game readable every",
+      "game readable \"all\"",
   };
   for (const std::string& line : lines) {
     std::string error = run(line);
@@ -434,6 +443,102 @@ TEST_F(RunnerTest, AWriteIntoUnmappedMemoryShowsAsFailed) {
   EXPECT_NE(out_.str().find("write 0x00B6F258 7E FF D1 BF\n"), std::string::npos) << out_.str();
 }
 
+// Bytes of the game another process cannot reach (game unread): the program's reads, writes
+// and protection changes that overlap them fail (a write shows as write-failed), the
+// scenario's own peek and poke reach them; game readable takes a part of them back, and
+// readable all the rest. The money of "Add $": its first field readable, its second not.
+TEST_F(RunnerTest, UnreadBytesFailWhatOverlapsThemTillTheyReadAgain) {
+  const std::string press =
+      "key down 0x9D\nkey down 0x05\nwait 15\nkey up 0x05\nkey up 0x9D\nwait 15\n";
+  EXPECT_EQ(run("timer mainfrm.Timer5 off\nset infofrm.Check14 1\nset infofrm.moneySpin \"5000\"\n"
+                "game unread 0x00B7CE50 8\ngame readable 0x00B7CE50 4\n"
+                "poke 0x00B7CE54 u32 300\npeek 0x00B7CE54 u32\n" +
+                press + "time\ngame readable all\n" + press),
+            "");
+  const std::string out = out_.str();
+  const std::size_t cut = out.find("time ");
+  ASSERT_NE(cut, std::string::npos);
+  const std::string unread = out.substr(0, cut), readable = out.substr(cut);
+  EXPECT_NE(unread.find("peek 0x00B7CE54 u32 300\n"), std::string::npos) << unread;
+  EXPECT_NE(unread.find("write 0x00B7CE50 82 14 00 00\nwrite-failed 0x00B7CE54 4\n"),
+            std::string::npos)
+      << unread;
+  EXPECT_NE(readable.find("write 0x00B7CE50 0A 28 00 00\nwrite 0x00B7CE54 0A 28 00 00\n"),
+            std::string::npos)
+      << readable;
+  EXPECT_EQ(run("game stop\ngame unread 0x466B00 1"), "line 4: no game is running");
+  EXPECT_EQ(run("game unread 0x466B00"), "line 3: usage: " +
+                                             std::string(runner::Runner::commands()[6].usage));
+}
+
+// The game's code unreadable from an address on (game unread), as the player meets it: a
+// sound game of either version, the trainer set to it, the continuous effects on, whose code
+// reads only at its first few code sites for a while, then in full (game readable all).
+// "Add $" pressed while it reads in part goes in only where the sites read tell the version
+// (twenty of them, once they stayed unread for two seconds); once the code reads it always
+// goes in, the player is never told of another version or of neither, and the exit's restore
+// goes in. The same for code that loads in steps 2.5 s apart.
+TEST_F(RunnerTest, AGameWhoseCodeReadsLateIsLetInOnceItReads) {
+  const std::string press = "key down 0x9D\nkey down 0x05\nwait 15\nkey up 0x05\nkey up 0x9D\n"
+                            "wait 15\n";
+  // The parts of the output between the lines of `time`.
+  const auto parts = [](const std::string& out) {
+    std::vector<std::string> split{""};
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+      if (line.starts_with("time "))
+        split.emplace_back();
+      else
+        split.back() += line + "\n";
+    return split;
+  };
+  for (const bool v101 : {false, true}) {
+    const quarnel::GameAddrs set = quarnel::addrsForVersion(v101);
+    const std::string money = "write " + sim::hex8(set.at(quarnel::fixed::moneyAddr)) + " ";
+    std::set<quarnel::Addr> sites;
+    for (const quarnel::GameCode& site : quarnel::gameCodeSites()) {
+      const quarnel::Addr at = set.at(site.at);
+      if (at >= set.at(quarnel::fixed::codeSectionStart) &&
+          at < set.at(quarnel::fixed::codeSectionEnd))
+        sites.insert(at);
+    }
+    const std::vector<quarnel::Addr> own(sites.begin(), sites.end());
+    const std::string game = v101 ? "click mainfrm.N1011\ngame start 1.01\n" : "game start 1.0\n";
+    const std::string money5000 = "set infofrm.Check14 1\nset infofrm.moneySpin \"5000\"\n";
+    const auto unreadFrom = [&](quarnel::Addr from) {
+      return "game readable all\ngame unread " + std::to_string(from) + " " +
+             std::to_string(set.at(quarnel::fixed::codeSectionEnd) - from) + "\n";
+    };
+    for (const std::size_t readable : {0, 1, 4, 7, 20}) {
+      for (const int ms : {500, 1900, 2100, 10000}) {
+        SCOPED_TRACE(std::string(v101 ? "1.01" : "1.0") + " read at " + std::to_string(readable) +
+                     " sites for " + std::to_string(ms) + " ms");
+        ASSERT_EQ(run(game + unreadFrom(own[readable]) + money5000 + "time\n" + press + "wait " +
+                      std::to_string(ms) + "\ntime\n" + press + "game readable all\ntime\n" +
+                      press + "time\nstop"),
+                  "");
+        const std::vector<std::string> part = parts(out_.str());
+        ASSERT_EQ(part.size(), 5U);
+        EXPECT_EQ(part[1].find(money), std::string::npos) << part[1];
+        EXPECT_EQ(part[2].find(money) != std::string::npos, readable >= 8 && ms >= 2000) << part[2];
+        EXPECT_NE(part[3].find(money), std::string::npos) << part[3];
+        EXPECT_NE(part[4].find("write "), std::string::npos) << "the exit's restore: " << part[4];
+        EXPECT_EQ(out_.str().find("msgbox"), std::string::npos) << out_.str();
+      }
+    }
+    SCOPED_TRACE(std::string(v101 ? "1.01" : "1.0") + " loading in steps 2.5 s apart");
+    std::string steps = game + money5000;
+    for (const std::size_t readable : {1, 4, 7, 20, 40})
+      steps += unreadFrom(own[readable]) + "wait 2500\n";
+    ASSERT_EQ(run(steps + "game readable all\ntime\n" + press + "time\nstop"), "");
+    const std::vector<std::string> part = parts(out_.str());
+    ASSERT_EQ(part.size(), 3U);
+    EXPECT_NE(part[1].find(money), std::string::npos) << part[1];
+    EXPECT_NE(part[2].find("write "), std::string::npos) << "the exit's restore: " << part[2];
+    EXPECT_EQ(out_.str().find("msgbox"), std::string::npos) << out_.str();
+  }
+}
+
 // A tree search types whole characters, so that a Cyrillic prefix finds its point.
 TEST_F(RunnerTest, ATreeSearchTypesWholeCharacters) {
   EXPECT_EQ(run("codepage 1251\ntimer mainfrm.Timer5 off\nclick mainfrm.tellbl\n"
@@ -543,7 +648,8 @@ const char* const kGrammarTemplates[] = {
     "answer @ @", "locale-decimal @", "clipboard-text @ @", "timer @ @", "timer mainfrm.Timer5 @",
     "call WeaponName @", "call PatchWeaponSet @", "call GetMyDocuments @", "delete @",
     "file a.txt \"x\"\ndelete @",
-    "file-time @ \"01.01.2024 00:00:00\"", "file a.txt \"x\"\nfile-time a.txt @", "@"};
+    "file-time @ \"01.01.2024 00:00:00\"", "file a.txt \"x\"\nfile-time a.txt @",
+    "game unread @ @", "game readable @ @", "game readable @", "@"};
 
 class RunnerGrammarTest : public RunnerTest, public ::testing::WithParamInterface<const char*> {};
 

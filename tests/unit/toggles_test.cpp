@@ -820,9 +820,9 @@ class VanishingGame : public sim::SimPlatform {
  public:
   using SimPlatform::SimPlatform;
   bool armed = false;
-  bool readMemory(plat::ProcessHandle process, plat::GameAddr address, void* buffer,
-                  std::size_t size, std::size_t* transferred) override {
-    const bool read = SimPlatform::readMemory(process, address, buffer, size, transferred);
+  bool readMemory(plat::MemoryReadKey k, plat::ProcessHandle process, plat::GameAddr address,
+                  void* buffer, std::size_t size, std::size_t* transferred) override {
+    const bool read = SimPlatform::readMemory(k, process, address, buffer, size, transferred);
     if (armed) {
       armed = false;
       stopGame();
@@ -857,10 +857,10 @@ class FaultyGame : public sim::SimPlatform {
     bool has(Addr at) const { return at >= from && at < to; }
   };
   Range unreadable, unwritable;
-  bool readMemory(plat::ProcessHandle process, plat::GameAddr address, void* buffer,
-                  std::size_t size, std::size_t* transferred) override {
+  bool readMemory(plat::MemoryReadKey k, plat::ProcessHandle process, plat::GameAddr address,
+                  void* buffer, std::size_t size, std::size_t* transferred) override {
     if (unreadable.has(address)) return false;
-    return SimPlatform::readMemory(process, address, buffer, size, transferred);
+    return SimPlatform::readMemory(k, process, address, buffer, size, transferred);
   }
   bool writeMemory(plat::MemoryWriteKey k, plat::ProcessHandle process, plat::GameAddr address,
                    const void* data, std::size_t size, std::size_t* transferred) override {

@@ -154,7 +154,8 @@ TEST_F(UnitsTest, TheProcessEndTakesBackWhatTheProgramHeld) {
   sim_->startGame(false, false);
   ASSERT_TRUE(plat::system().createMutex("Quarnel_Mutex"));
   ASSERT_TRUE(plat::input().init(0));
-  ASSERT_NE(plat::desktop().openProcess(plat::kProcessAllAccess, sim_->game()->pid), 0u);
+  const GameHandle left = findAndOpenGame(ByTitle::No);
+  ASSERT_TRUE(left);
   sim_->takeLog();
   sim_->programEnded();
   EXPECT_EQ(sim_->takeLog(), Log{});

@@ -407,10 +407,10 @@ TEST_F(Reading, BothPassesGiveTheSameColours) {
 class VanishingGame : public sim::SimPlatform {
  public:
   using SimPlatform::SimPlatform;
-  bool readMemory(plat::ProcessHandle process, plat::GameAddr address, void* buffer,
-                  std::size_t size, std::size_t* transferred) override {
+  bool readMemory(plat::MemoryReadKey k, plat::ProcessHandle process, plat::GameAddr address,
+                  void* buffer, std::size_t size, std::size_t* transferred) override {
     if (gone) return false;
-    return SimPlatform::readMemory(process, address, buffer, size, transferred);
+    return SimPlatform::readMemory(k, process, address, buffer, size, transferred);
   }
   bool gone = false;
 };

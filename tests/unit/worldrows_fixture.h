@@ -88,10 +88,10 @@ class WorldRowsTest : public DispatcherTest {
 class ReadFailsAt : public PlatformDecorator {
  public:
   ReadFailsAt(sim::SimPlatform& sim, plat::GameAddr at) : PlatformDecorator(sim), at_(at) {}
-  bool readMemory(plat::ProcessHandle h, plat::GameAddr a, void* b, std::size_t s,
-                  std::size_t* t) override {
+  bool readMemory(plat::MemoryReadKey k, plat::ProcessHandle h, plat::GameAddr a, void* b,
+                  std::size_t s, std::size_t* t) override {
     if (a <= at_ && at_ < a + s) return false;
-    return PlatformDecorator::readMemory(h, a, b, s, t);
+    return PlatformDecorator::readMemory(k, h, a, b, s, t);
   }
 
  private:

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "game/gameaccess.h"
@@ -128,15 +129,18 @@ TEST_F(WinGameAccess, ProtectedWriteRestoresTheOldProtection) {
   game.writeProtected<float>(gravity, 0.008f);
 }
 
+// The gate hands the key to type into the stand-in game, a game of the chosen version.
 TEST_F(WinGameAccess, TypedWindowMessagesArriveInTheGame) {
   auto before = typedKeys();
   auto& keys = plat::keys();
   auto window = quarnel::findGameWindow(ByTitle::Yes);
+  const std::optional<plat::KeystrokeKey> key = quarnel::openGameOf(window).keystrokes();
+  ASSERT_TRUE(key);
   for (char c : std::string("hesoyam")) {
     auto vk = static_cast<std::uintptr_t>(std::toupper(static_cast<unsigned char>(c)));
-    keys.sendMessage(window, plat::kWmKeyDown, vk, 1);
-    keys.sendMessage(window, plat::kWmChar, static_cast<unsigned char>(c), 1);
-    keys.sendMessage(window, plat::kWmKeyUp, vk, static_cast<std::intptr_t>(0xC0000001));
+    keys.sendMessage(*key, window, plat::kWmKeyDown, vk, 1);
+    keys.sendMessage(*key, window, plat::kWmChar, static_cast<unsigned char>(c), 1);
+    keys.sendMessage(*key, window, plat::kWmKeyUp, vk, static_cast<std::intptr_t>(0xC0000001));
   }
   auto after = typedKeys();
   EXPECT_EQ(after.keyDowns - before.keyDowns, 7u);

@@ -82,6 +82,27 @@ bool Memory::protect(GameAddr address, std::size_t size, std::uint32_t protectio
   return true;
 }
 
+void Memory::setReachable(GameAddr begin, std::uint64_t end, bool reachable) {
+  std::vector<Span> kept;
+  for (const Span& s : unreachable_) {
+    if (s.end <= begin || end <= s.begin) {
+      kept.push_back(s);
+      continue;
+    }
+    if (s.begin < begin) kept.push_back({s.begin, begin});
+    if (end < s.end) kept.push_back({end, s.end});
+  }
+  if (!reachable) kept.push_back({begin, end});
+  unreachable_ = std::move(kept);
+}
+
+bool Memory::reachable(GameAddr address, std::size_t size) const {
+  const std::uint64_t end = std::uint64_t{address} + size;
+  for (const Span& s : unreachable_)
+    if (s.begin < end && address < s.end) return false;
+  return true;
+}
+
 // --- Desktop ---------------------------------------------------------------------------------
 
 Pid SimDesktop::startGame(bool v101, bool samp) {
@@ -173,7 +194,7 @@ bool SimDesktop::setForegroundWindow(WindowId window) {
   return false;
 }
 
-plat::ProcessHandle SimDesktop::openProcess(std::uint32_t access, Pid pid) {
+plat::ProcessHandle SimDesktop::openProcess(plat::ProcessOpenKey, std::uint32_t access, Pid pid) {
   if (!processes_.count(pid)) return 0;
   plat::ProcessHandle h = nextHandle_;
   nextHandle_ += 4;
@@ -197,11 +218,13 @@ Process* SimDesktop::processOf(plat::ProcessHandle handle) {
   return p == processes_.end() ? nullptr : &p->second;
 }
 
-bool SimDesktop::readMemory(plat::ProcessHandle process, GameAddr address, void* buffer,
-                            std::size_t size, std::size_t* transferred) {
+bool SimDesktop::readMemory(plat::MemoryReadKey, plat::ProcessHandle process, GameAddr address,
+                            void* buffer, std::size_t size, std::size_t* transferred) {
   if (transferred) *transferred = 0;
   Process* p = processOf(process);
-  if (!p || !p->memory || !p->memory->read(address, buffer, size)) return false;
+  if (!p || !p->memory || !p->memory->reachable(address, size) ||
+      !p->memory->read(address, buffer, size))
+    return false;
   if (transferred) *transferred = size;
   return true;
 }
@@ -211,9 +234,9 @@ bool SimDesktop::writeMemory(plat::MemoryWriteKey, plat::ProcessHandle process, 
   if (transferred) *transferred = 0;
   Process* p = processOf(process);
   if (!p || !p->memory) return false;
-  if (!p->memory->write(address, data, size)) {
-    // Memory the game has not mapped: shown, so that a write through a pointer the game has
-    // not set yet (to page 0) is seen.
+  if (!p->memory->reachable(address, size) || !p->memory->write(address, data, size)) {
+    // Memory the game has not mapped, or that cannot be reached: shown, so that a write through
+    // a pointer the game has not set yet (to page 0) is seen.
     events_.emit("write-failed " + hex8(address) + " " + std::to_string(size));
     return false;
   }
@@ -227,7 +250,9 @@ bool SimDesktop::protectMemory(plat::MemoryWriteKey, plat::ProcessHandle process
                                std::uint32_t* oldProtection) {
   Process* p = processOf(process);
   std::uint32_t old = 0;
-  if (!p || !p->memory || !p->memory->protect(address, size, protection, &old)) return false;
+  if (!p || !p->memory || !p->memory->reachable(address, size) ||
+      !p->memory->protect(address, size, protection, &old))
+    return false;
   if (oldProtection) *oldProtection = old;
   char buf[80];
   std::snprintf(buf, sizeof buf, "protect %s %zu 0x%02X old 0x%02X", hex8(address).c_str(), size,

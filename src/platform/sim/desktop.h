@@ -30,7 +30,17 @@ class Memory {
   bool protect(GameAddr address, std::size_t size, std::uint32_t protection, std::uint32_t* old);
   std::uint32_t protection(GameAddr address) const;
 
+  // Bytes [begin, end) another process cannot reach, as pages the game has not committed yet
+  // (a process still loading, a packed executable): every read, write or protection change of
+  // the desktop that overlaps them fails. The game itself (poke, read) still reaches them.
+  void setReachable(GameAddr begin, std::uint64_t end, bool reachable);
+  void setAllReachable() { unreachable_.clear(); }
+  bool reachable(GameAddr address, std::size_t size) const;
+
  private:
+  struct Span {
+    std::uint64_t begin, end;
+  };
   struct Range {
     GameAddr begin, end;
     std::uint32_t protection;
@@ -45,6 +55,7 @@ class Memory {
 
   std::vector<Range> ranges_;
   std::map<GameAddr, Page> pages_;
+  std::vector<Span> unreachable_;  // no two overlap
 };
 
 struct Process {
@@ -89,10 +100,11 @@ class SimDesktop : public plat::Desktop {
   Pid windowProcessId(WindowId window) override;
   WindowId foregroundWindow() override;
   bool setForegroundWindow(WindowId window) override;
-  plat::ProcessHandle openProcess(std::uint32_t access, Pid pid) override;
+  plat::ProcessHandle openProcess(plat::ProcessOpenKey key, std::uint32_t access,
+                                  Pid pid) override;
   bool closeHandle(plat::ProcessHandle process) override;
-  bool readMemory(plat::ProcessHandle process, GameAddr address, void* buffer, std::size_t size,
-                  std::size_t* transferred) override;
+  bool readMemory(plat::MemoryReadKey key, plat::ProcessHandle process, GameAddr address,
+                  void* buffer, std::size_t size, std::size_t* transferred) override;
   bool writeMemory(plat::MemoryWriteKey key, plat::ProcessHandle process, GameAddr address,
                    const void* data, std::size_t size, std::size_t* transferred) override;
   bool protectMemory(plat::MemoryWriteKey key, plat::ProcessHandle process, GameAddr address,

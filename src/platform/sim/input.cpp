@@ -60,8 +60,8 @@ bool SimInput::moveMouse(std::int32_t dx, std::int32_t dy, std::int32_t dz) {
 
 // --- Keys -------------------------------------------------------------------------------------
 
-std::intptr_t SimInput::sendMessage(plat::WindowId, std::uint32_t message, std::uintptr_t wParam,
-                                    std::intptr_t lParam) {
+std::intptr_t SimInput::sendMessage(plat::KeystrokeKey, plat::WindowId, std::uint32_t message,
+                                    std::uintptr_t wParam, std::intptr_t lParam) {
   const char* name = message == plat::kWmKeyDown ? "WM_KEYDOWN"
                      : message == plat::kWmChar  ? "WM_CHAR"
                      : message == plat::kWmKeyUp ? "WM_KEYUP"
@@ -72,7 +72,8 @@ std::intptr_t SimInput::sendMessage(plat::WindowId, std::uint32_t message, std::
   return 0;
 }
 
-void SimInput::keybdEvent(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags) {
+void SimInput::keybdEvent(plat::KeystrokeKey, std::uint8_t vk, std::uint8_t scan,
+                          std::uint32_t flags) {
   events_.emit(std::string("keystroke ") + ((flags & plat::kKeyEventKeyUp) ? "up " : "down ") +
                hexShort(vk) + " " + hexShort(scan));
 }

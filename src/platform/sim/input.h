@@ -32,9 +32,10 @@ class SimInput : public plat::Input, public plat::Keys {
   void release() override;
 
   // --- plat::Keys ---------------------------------------------------------------------------
-  std::intptr_t sendMessage(plat::WindowId window, std::uint32_t message, std::uintptr_t wParam,
-                            std::intptr_t lParam) override;
-  void keybdEvent(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags) override;
+  std::intptr_t sendMessage(plat::KeystrokeKey key, plat::WindowId window, std::uint32_t message,
+                            std::uintptr_t wParam, std::intptr_t lParam) override;
+  void keybdEvent(plat::KeystrokeKey key, std::uint8_t vk, std::uint8_t scan,
+                  std::uint32_t flags) override;
   std::uint32_t oemKeyScan(std::uint16_t ch) override;
   bool isKeyDown(int vk) override;
 

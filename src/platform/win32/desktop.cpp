@@ -46,7 +46,7 @@ bool Win32Desktop::setForegroundWindow(WindowId window) {
   return SetForegroundWindow(toHwnd(window)) != FALSE;
 }
 
-ProcessHandle Win32Desktop::openProcess(std::uint32_t access, Pid pid) {
+ProcessHandle Win32Desktop::openProcess(ProcessOpenKey, std::uint32_t access, Pid pid) {
   return toProcessHandle(OpenProcess(access, FALSE, pid));
 }
 
@@ -54,8 +54,8 @@ bool Win32Desktop::closeHandle(ProcessHandle process) {
   return process && CloseHandle(toHandle(process)) != FALSE;
 }
 
-bool Win32Desktop::readMemory(ProcessHandle process, GameAddr address, void* buffer,
-                              std::size_t size, std::size_t* transferred) {
+bool Win32Desktop::readMemory(MemoryReadKey, ProcessHandle process, GameAddr address,
+                              void* buffer, std::size_t size, std::size_t* transferred) {
   // ReadProcessMemory may fill part of the buffer before it fails (a partial copy across an
   // unmapped page); the callers rely on a failed read leaving their variable alone, so the
   // bytes go through a buffer of our own and are copied only when all of them arrived.

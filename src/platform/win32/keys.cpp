@@ -3,12 +3,12 @@
 
 namespace plat::win32 {
 
-std::intptr_t Win32Keys::sendMessage(WindowId window, std::uint32_t message, std::uintptr_t wParam,
-                                     std::intptr_t lParam) {
+std::intptr_t Win32Keys::sendMessage(KeystrokeKey, WindowId window, std::uint32_t message,
+                                     std::uintptr_t wParam, std::intptr_t lParam) {
   return SendMessageW(toHwnd(window), message, wParam, lParam);
 }
 
-void Win32Keys::keybdEvent(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags) {
+void Win32Keys::keybdEvent(KeystrokeKey, std::uint8_t vk, std::uint8_t scan, std::uint32_t flags) {
   keybd_event(vk, scan, flags, 0);
 }
 

@@ -30,10 +30,10 @@ class Win32Desktop : public Desktop {
   Pid windowProcessId(WindowId window) override;
   WindowId foregroundWindow() override;
   bool setForegroundWindow(WindowId window) override;
-  ProcessHandle openProcess(std::uint32_t access, Pid pid) override;
+  ProcessHandle openProcess(ProcessOpenKey key, std::uint32_t access, Pid pid) override;
   bool closeHandle(ProcessHandle process) override;
-  bool readMemory(ProcessHandle process, GameAddr address, void* buffer, std::size_t size,
-                  std::size_t* transferred) override;
+  bool readMemory(MemoryReadKey key, ProcessHandle process, GameAddr address, void* buffer,
+                  std::size_t size, std::size_t* transferred) override;
   bool writeMemory(MemoryWriteKey key, ProcessHandle process, GameAddr address, const void* data,
                    std::size_t size, std::size_t* transferred) override;
   bool protectMemory(MemoryWriteKey key, ProcessHandle process, GameAddr address, std::size_t size,
@@ -74,9 +74,10 @@ class Win32Input : public Input {
 
 class Win32Keys : public Keys {
  public:
-  std::intptr_t sendMessage(WindowId window, std::uint32_t message, std::uintptr_t wParam,
-                            std::intptr_t lParam) override;
-  void keybdEvent(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags) override;
+  std::intptr_t sendMessage(KeystrokeKey key, WindowId window, std::uint32_t message,
+                            std::uintptr_t wParam, std::intptr_t lParam) override;
+  void keybdEvent(KeystrokeKey key, std::uint8_t vk, std::uint8_t scan,
+                  std::uint32_t flags) override;
   std::uint32_t oemKeyScan(std::uint16_t ch) override;
   bool isKeyDown(int vk) override;
 };
