@@ -14,7 +14,10 @@
 //   system's) ran meanwhile;
 // - every list box, combo box (its selection field and its dropped list) and list view draws
 //   each item with the letters it holds, accented Latin beside Cyrillic: the playlist's list
-//   of a folder added with such names, and every list of every window filled with them.
+//   of a folder added with such names, and every list of every window filled with them;
+// - every combo box, in each style of each window, shows what its model holds after every
+//   way its dropped list closes, after the pointer went over an item and after the arrows,
+//   and its model holds what the player last saw chosen.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -41,6 +44,7 @@
 #include "platform/platform.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
+#include "resources/carcolors.h"
 #include "tools/garageed/garageed.h"
 #include "tools/playlist/playlist.h"
 #include "tools/teleporter/teleporter.h"
@@ -782,5 +786,214 @@ TEST_F(WinRules, EveryListAndComboDrawsEachItemWithTheLettersItHolds) {
       "cells of list views\n",
       lists, fields, dropped, cells);
 }
+
+// --- Dropped lists ----------------------------------------------------------------------------
+
+// The ways the player ends a dropped list: keys that close it without a choice, Enter, a
+// click on the window's title bar, elsewhere in the window (another control) or outside the
+// program, and another program's window taking the focus.
+enum class CloseBy { escape, altUp, f4, enter, titleBar, elsewhereInWindow, outside, otherWindow };
+
+std::string closeName(CloseBy by) {
+  switch (by) {
+    case CloseBy::escape: return "Escape";
+    case CloseBy::altUp: return "AltUp";
+    case CloseBy::f4: return "F4";
+    case CloseBy::enter: return "Enter";
+    case CloseBy::titleBar: return "TitleBar";
+    case CloseBy::elsewhereInWindow: return "ElsewhereInWindow";
+    case CloseBy::outside: return "Outside";
+    case CloseBy::otherWindow: return "OtherWindow";
+  }
+  return "?";
+}
+
+class WinListCloses : public WinRules, public testing::WithParamInterface<CloseBy> {
+ protected:
+  void TearDown() override {
+    if (other_) DestroyWindow(other_);
+    WinRules::TearDown();
+  }
+  // A window of another program's, as far as the program's windows can tell.
+  HWND otherWindow() {
+    if (!other_)
+      other_ = CreateWindowExW(0, L"STATIC", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               760, 600, 200, 120, nullptr, nullptr, GetModuleHandleW(nullptr),
+                               nullptr);
+    return other_;
+  }
+  // A point of the form's title bar, on its caption.
+  static POINT titleBarPoint(HWND form) {
+    POINT origin{0, 0};
+    ClientToScreen(form, &origin);
+    RECT window{};
+    GetWindowRect(form, &window);
+    for (LONG x = origin.x + 30; x < window.right - 80; x += 10) {
+      const POINT p{x, (window.top + origin.y) / 2};
+      if (SendMessageW(form, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)) == HTCAPTION) return p;
+    }
+    return {origin.x + 40, (window.top + origin.y) / 2};
+  }
+  // A point of another control of the form that takes a click and the focus and acts on
+  // nothing besides (an edit, else another combo box), where the dropped list does not lie
+  // over it; else an empty spot of the form. The control clicked, if any.
+  ui::Control* elsewhereIn(ui::Form& form, const ui::Control& except, POINT& at) {
+    HWND window = view().windowOf(form);
+    auto free = [&](POINT p) { return GetAncestor(WindowFromPoint(p), GA_ROOT) == window; };
+    ui::Control* combo = nullptr;
+    POINT comboAt{};
+    for (ui::Component* component : form.components()) {
+      auto* c = dynamic_cast<ui::Control*>(component);
+      if (!c || c == &except || !c->enabled() || !onScreen(*c)) continue;
+      const POINT p = wintest::centreOf(screenRect(*c));
+      if (!free(p)) continue;
+      if (dynamic_cast<ui::Edit*>(c)) return at = p, c;
+      if (dynamic_cast<ui::ComboBox*>(c) && !combo) combo = c, comboAt = p;
+    }
+    if (combo) return at = comboAt, combo;
+    RECT client{};
+    GetClientRect(window, &client);
+    for (LONG y = 4; y < client.bottom; y += 8)
+      for (LONG x = 4; x < client.right; x += 8) {
+        POINT p{x, y};
+        ClientToScreen(window, &p);
+        if (free(p) && !controlAtPoint(form, p)) return at = p, nullptr;
+      }
+    ADD_FAILURE() << "nowhere else to click in " << form.name();
+    return nullptr;
+  }
+  // The control of the form the point lies on, if any.
+  ui::Control* controlAtPoint(ui::Form& form, POINT p) {
+    for (ui::Component* component : form.components())
+      if (auto* c = dynamic_cast<ui::Control*>(component); c && c->showing()) {
+        const RECT r = screenRect(*c);
+        if (PtInRect(&r, p) && !dynamic_cast<ui::ScrollBox*>(c) && !dynamic_cast<ui::Panel*>(c))
+          return c;
+      }
+    return nullptr;
+  }
+  // The player drops the box's list by a click on its button.
+  bool drop(const ui::ComboBox& combo) {
+    COMBOBOXINFO info{sizeof info};
+    if (!GetComboBoxInfo(hwnd(combo), &info)) return false;
+    RECT button = info.rcButton;
+    MapWindowPoints(hwnd(combo), nullptr, reinterpret_cast<POINT*>(&button), 2);
+    clickAt(wintest::centreOf(button));
+    return pumpUntil([&] { return SendMessageW(hwnd(combo), CB_GETDROPPEDSTATE, 0, 0) != 0; });
+  }
+  // The centre of item `i` of the dropped list on the screen.
+  POINT droppedItem(const ui::ComboBox& combo, int i) {
+    COMBOBOXINFO info{sizeof info};
+    GetComboBoxInfo(hwnd(combo), &info);
+    RECT r{};
+    SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+    MapWindowPoints(info.hwndList, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return wintest::centreOf(r);
+  }
+  void close(CloseBy by, ui::Form& form, const ui::ComboBox& combo) {
+    switch (by) {
+      case CloseBy::escape: wintest::keyStroke(VK_ESCAPE); break;
+      case CloseBy::altUp:
+        wintest::keyStroke(VK_MENU, true, false);
+        wintest::keyStroke(VK_UP);
+        wintest::keyStroke(VK_MENU, false, true);
+        break;
+      case CloseBy::f4: wintest::keyStroke(VK_F4); break;
+      case CloseBy::enter: wintest::keyStroke(VK_RETURN); break;
+      case CloseBy::titleBar: clickAt(titleBarPoint(view().windowOf(form))); break;
+      case CloseBy::elsewhereInWindow: {
+        POINT at{};
+        ui::Control* other = elsewhereIn(form, combo, at);
+        clickAt(at);
+        if (auto* otherCombo = dynamic_cast<ui::ComboBox*>(other);
+            otherCombo && SendMessageW(hwnd(*otherCombo), CB_GETDROPPEDSTATE, 0, 0))
+          wintest::keyStroke(VK_ESCAPE);  // the click dropped that one's list
+        break;
+      }
+      case CloseBy::outside: clickAt(elsewhere()); break;
+      case CloseBy::otherWindow: SetForegroundWindow(otherWindow()); break;
+    }
+    pump(200);
+  }
+
+  HWND other_ = nullptr;
+};
+
+// Every combo box of every window, the first of each style there (a box the player types
+// into, a drop-down list, a list of colours drawn by the window's handler), holding item 1:
+// the player drops its list and moves the pointer over item 3 and off the list, or presses
+// Down once (the box takes item 2 at once), then ends the list. After the pointer, only
+// Enter takes item 3; after Down, item 2 stays chosen. The window's current item, its text
+// and what the screen shows in the field are the model's, and the model's is that item.
+TEST_P(WinListCloses, TheFieldShowsWhatTheModelHoldsAndThatIsWhatThePlayerChose) {
+  const CloseBy by = GetParam();
+  std::set<std::pair<std::string, int>> styles;
+  enum class Lead { pointer, arrow };
+  const int checked = forEachOnScreen<ui::ComboBox>(
+      [&](ui::ComboBox& combo) {
+        return combo.enabled() && combo.itemCount() >= 5 &&
+               styles.insert({combo.form().name(), static_cast<int>(combo.style())}).second;
+      },
+      [&](ui::Form& form, ui::ComboBox& combo) {
+        const bool swatches = combo.ownerDrawn() && combo.onDrawItem;
+        for (Lead lead : {Lead::pointer, Lead::arrow}) {
+          SCOPED_TRACE(lead == Lead::pointer ? "after the pointer" : "after Down");
+          SetForegroundWindow(view().windowOf(form));
+          combo.setItemIndex(1);
+          pump(50);
+          ASSERT_TRUE(drop(combo)) << "the list did not drop";
+          int chosen = 1;
+          if (lead == Lead::pointer) {
+            wintest::pointerTo(droppedItem(combo, 3));
+            pump(100);
+            wintest::pointerTo(elsewhere());
+            pump(100);
+            if (by == CloseBy::enter) chosen = 3;
+          } else {
+            wintest::keyStroke(VK_DOWN);
+            pump(100);
+            chosen = 2;
+            ASSERT_EQ(combo.itemIndex(), 2) << "Down in the dropped list";
+          }
+          close(by, form, combo);
+          HWND h = hwnd(combo);
+          ASSERT_FALSE(SendMessageW(h, CB_GETDROPPEDSTATE, 0, 0)) << "the list stayed dropped";
+          EXPECT_EQ(combo.itemIndex(), chosen);
+          EXPECT_EQ(SendMessageW(h, CB_GETCURSEL, 0, 0), combo.itemIndex());
+          if (combo.editable()) {
+            EXPECT_EQ(ui::win32::windowTextW(comboEdit(h)), widen(combo.text()));
+          } else if (combo.itemIndex() >= 0) {
+            EXPECT_EQ(ui::win32::windowTextW(h),
+                      widen(combo.items()[static_cast<std::size_t>(combo.itemIndex())]));
+          }
+          if (swatches) {
+            COMBOBOXINFO info{sizeof info};
+            ASSERT_TRUE(GetComboBoxInfo(h, &info));
+            RECT field = info.rcItem;
+            MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&field), 2);
+            HDC screen = GetDC(nullptr);
+            const COLORREF shown = GetPixel(screen, (field.left + field.right) / 2,
+                                            (field.top + field.bottom) / 2);
+            ReleaseDC(nullptr, screen);
+            EXPECT_EQ(shown, quarnel::CarColors[static_cast<std::size_t>(combo.itemIndex())] & 0xFFFFFF)
+                << "the colour in the field";
+          } else {
+            EXPECT_EQ(wintest::undrawnNames(wintest::comboRows(h, combo)), std::vector<std::string>{});
+          }
+        }
+      });
+  // Each window's styles: the panel's three, the garage's three, the trains dialog's, the
+  // statistics', the weapon sets' and the key dialog's.
+  EXPECT_GE(checked, 10);
+  std::printf("combo boxes looked at: %d\n", checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, WinListCloses,
+                         testing::Values(CloseBy::escape, CloseBy::altUp, CloseBy::f4,
+                                         CloseBy::enter, CloseBy::titleBar, CloseBy::elsewhereInWindow,
+                                         CloseBy::outside, CloseBy::otherWindow),
+                         [](const testing::TestParamInfo<CloseBy>& info) {
+                           return closeName(info.param);
+                         });
 
 }  // namespace
