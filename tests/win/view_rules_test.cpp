@@ -187,6 +187,76 @@ class WinRules : public wintest::AllFormsTest {
     return checked;
   }
 
+  // --- Dropped lists ---
+
+  // A point of the form's title bar, on its caption.
+  static POINT titleBarPoint(HWND form) {
+    POINT origin{0, 0};
+    ClientToScreen(form, &origin);
+    RECT window{};
+    GetWindowRect(form, &window);
+    for (LONG x = origin.x + 30; x < window.right - 80; x += 10) {
+      const POINT p{x, (window.top + origin.y) / 2};
+      if (SendMessageW(form, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)) == HTCAPTION) return p;
+    }
+    return {origin.x + 40, (window.top + origin.y) / 2};
+  }
+  // A point of another control of the form that takes a click and the focus and acts on
+  // nothing besides (an edit, else another combo box), where the dropped list does not lie
+  // over it; else an empty spot of the form. The control clicked, if any.
+  ui::Control* elsewhereIn(ui::Form& form, const ui::Control& except, POINT& at) {
+    HWND window = view().windowOf(form);
+    auto free = [&](POINT p) { return GetAncestor(WindowFromPoint(p), GA_ROOT) == window; };
+    ui::Control* combo = nullptr;
+    POINT comboAt{};
+    for (ui::Component* component : form.components()) {
+      auto* c = dynamic_cast<ui::Control*>(component);
+      if (!c || c == &except || !c->enabled() || !onScreen(*c)) continue;
+      const POINT p = wintest::centreOf(screenRect(*c));
+      if (!free(p)) continue;
+      if (dynamic_cast<ui::Edit*>(c)) return at = p, c;
+      if (dynamic_cast<ui::ComboBox*>(c) && !combo) combo = c, comboAt = p;
+    }
+    if (combo) return at = comboAt, combo;
+    RECT client{};
+    GetClientRect(window, &client);
+    for (LONG y = 4; y < client.bottom; y += 8)
+      for (LONG x = 4; x < client.right; x += 8) {
+        POINT p{x, y};
+        ClientToScreen(window, &p);
+        if (free(p) && !controlAtPoint(form, p)) return at = p, nullptr;
+      }
+    ADD_FAILURE() << "nowhere else to click in " << form.name();
+    return nullptr;
+  }
+  // The control of the form the point lies on, if any.
+  ui::Control* controlAtPoint(ui::Form& form, POINT p) {
+    for (ui::Component* component : form.components())
+      if (auto* c = dynamic_cast<ui::Control*>(component); c && c->showing()) {
+        const RECT r = screenRect(*c);
+        if (PtInRect(&r, p) && !dynamic_cast<ui::ScrollBox*>(c) && !dynamic_cast<ui::Panel*>(c))
+          return c;
+      }
+    return nullptr;
+  }
+  // The player drops the box's list by a click on its button.
+  bool drop(const ui::ComboBox& combo) {
+    COMBOBOXINFO info{sizeof info};
+    if (!GetComboBoxInfo(hwnd(combo), &info)) return false;
+    RECT button = info.rcButton;
+    MapWindowPoints(hwnd(combo), nullptr, reinterpret_cast<POINT*>(&button), 2);
+    clickAt(wintest::centreOf(button));
+    return pumpUntil([&] { return SendMessageW(hwnd(combo), CB_GETDROPPEDSTATE, 0, 0) != 0; });
+  }
+  // The centre of item `i` of the dropped list on the screen.
+  POINT droppedItem(const ui::ComboBox& combo, int i) {
+    COMBOBOXINFO info{sizeof info};
+    GetComboBoxInfo(hwnd(combo), &info);
+    RECT r{};
+    SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+    MapWindowPoints(info.hwndList, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return wintest::centreOf(r);
+  }
   BoxForm* box() {
     if (!box_) ui::app().createForm(box_);
     return box_;
@@ -275,7 +345,8 @@ std::wstring otherCase(const std::string& item) {
 
 // Each editable combo box of each window: the player clears it and types the name of one of
 // its items in the other case. The box and its model keep the typed text and select the item;
-// a name that is no item stays as typed and selects nothing.
+// a name that is no item, or only its beginning, stays as typed and selects nothing. So it
+// stays while the list is dropped (by the box's button or F4) and once Escape closed it.
 TEST_F(WinRules, EveryEditableComboKeepsANameTypedInAnotherCase) {
   // The first item with a letter: a name that has another case.
   auto lettered = [](const ui::ComboBox& combo) {
@@ -292,28 +363,97 @@ TEST_F(WinRules, EveryEditableComboKeepsANameTypedInAnotherCase) {
         HWND edit = comboEdit(hwnd(combo));
         ASSERT_TRUE(edit);
         const std::wstring typed = otherCase(*lettered(combo));
-        // The first item equal to it without regard to case.
+        // The first item equal to the text without regard to case.
         const auto& items = combo.items();
-        const auto equal = [&](const std::string& item) {
-          return ui::equalsNoCase(item, narrow(typed));
+        const auto itemOf = [&](const std::wstring& text) {
+          const auto equal = [&](const std::string& item) {
+            return ui::equalsNoCase(item, narrow(text));
+          };
+          const auto found = std::find_if(items.begin(), items.end(), equal);
+          return found == items.end() ? -1 : static_cast<int>(found - items.begin());
         };
-        const int expected =
-            static_cast<int>(std::find_if(items.begin(), items.end(), equal) - items.begin());
-        for (const std::wstring& text : {typed, std::wstring(L"Zz") + typed}) {
-          RECT r{};
-          GetWindowRect(edit, &r);
-          clickAt(wintest::centreOf(r));
-          selectAllAndType(text.c_str());
-          pump(100);
-          const int index = text == typed ? expected : -1;
+        ASSERT_GE(itemOf(typed), 0);
+        auto expectKept = [&](const std::wstring& text, const char* when, bool dropped) {
+          SCOPED_TRACE(when);
           EXPECT_EQ(ui::win32::windowTextW(edit), text);
           EXPECT_EQ(combo.text(), narrow(text));
-          EXPECT_EQ(combo.itemIndex(), index);
-          EXPECT_EQ(SendMessageW(hwnd(combo), CB_GETCURSEL, 0, 0), index);
+          EXPECT_EQ(combo.itemIndex(), itemOf(text));
+          // While the list is dropped, it marks the item the text begins.
+          if (!dropped) {
+            EXPECT_EQ(SendMessageW(hwnd(combo), CB_GETCURSEL, 0, 0), itemOf(text));
+          }
+        };
+        for (const std::wstring& text : {typed, typed.substr(0, 2), std::wstring(L"Zz") + typed}) {
+          SCOPED_TRACE(narrow(text));
+          for (const bool byButton : {true, false}) {
+            RECT r{};
+            GetWindowRect(edit, &r);
+            clickAt(wintest::centreOf(r));
+            selectAllAndType(text.c_str());
+            pump(100);
+            expectKept(text, "typed", false);
+            if (byButton) {
+              COMBOBOXINFO info{sizeof info};
+              ASSERT_TRUE(GetComboBoxInfo(hwnd(combo), &info));
+              MapWindowPoints(hwnd(combo), nullptr, reinterpret_cast<POINT*>(&info.rcButton), 2);
+              clickAt(wintest::centreOf(info.rcButton));
+            } else {
+              wintest::keyStroke(VK_F4);
+            }
+            ASSERT_TRUE(pumpUntil([&] { return SendMessageW(hwnd(combo), CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+            pump(100);
+            expectKept(text, byButton ? "dropped by its button" : "dropped by F4", true);
+            wintest::keyStroke(VK_ESCAPE);
+            pump(150);
+            expectKept(text, "closed by Escape", false);
+          }
         }
-        wintest::keyStroke(VK_ESCAPE);
       });
   EXPECT_GE(checked, 5);
+}
+
+// Each editable combo box of western names, its list dropped by F4: the player types a
+// Cyrillic letter, which the box's font lacks. The list closes (the box takes the variant of
+// its font that has the letter) and the box shows the letter; the player's next click
+// elsewhere in the window goes where it lands, and drops no list again.
+TEST_F(WinRules, ALetterAnEditableCombosFontLacksClosesItsListAndTheNextClickGoesWhereItLands) {
+  const int checked = forEachOnScreen<ui::ComboBox>(
+      [](ui::ComboBox& combo) {
+        return combo.editable() &&
+               ui::win32::scriptOfAny(combo.items()) == ui::win32::Script::western;
+      },
+      [&](ui::Form& form, ui::ComboBox& combo) {
+        HWND box = hwnd(combo), edit = comboEdit(box);
+        ASSERT_TRUE(edit);
+        RECT r{};
+        GetWindowRect(edit, &r);
+        clickAt(wintest::centreOf(r));
+        wintest::keyStroke(VK_F4);
+        ASSERT_TRUE(pumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+        selectAllAndType(L"Ж");
+        pump(150);
+        EXPECT_FALSE(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0)) << "the list stayed dropped";
+        EXPECT_EQ(ui::win32::windowTextW(edit), L"Ж");
+        EXPECT_EQ(combo.text(), "Ж");
+        POINT at{};
+        ui::Control* other = elsewhereIn(form, combo, at);
+        clickAt(at);
+        pump(100);
+        EXPECT_FALSE(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0)) << "the click dropped the list again";
+        COMBOBOXINFO parts{sizeof parts};
+        ASSERT_TRUE(GetComboBoxInfo(box, &parts));
+        EXPECT_NE(GetCapture(), parts.hwndList) << "the hidden list holds the pointer";
+        if (other) {
+          HWND focus = GetFocus();
+          EXPECT_TRUE(focus == hwnd(*other) || GetParent(focus) == hwnd(*other))
+              << "the click on " << other->name() << " did not reach it";
+          if (auto* otherCombo = dynamic_cast<ui::ComboBox*>(other);
+              otherCombo && SendMessageW(hwnd(*otherCombo), CB_GETDROPPEDSTATE, 0, 0))
+            wintest::keyStroke(VK_ESCAPE);
+        }
+        pump(100);
+      });
+  EXPECT_GE(checked, 3);
 }
 
 // The garage's car box: "Infernus" as typed, and the record built from the box is the
@@ -821,74 +961,6 @@ class WinListCloses : public WinRules, public testing::WithParamInterface<CloseB
                                760, 600, 200, 120, nullptr, nullptr, GetModuleHandleW(nullptr),
                                nullptr);
     return other_;
-  }
-  // A point of the form's title bar, on its caption.
-  static POINT titleBarPoint(HWND form) {
-    POINT origin{0, 0};
-    ClientToScreen(form, &origin);
-    RECT window{};
-    GetWindowRect(form, &window);
-    for (LONG x = origin.x + 30; x < window.right - 80; x += 10) {
-      const POINT p{x, (window.top + origin.y) / 2};
-      if (SendMessageW(form, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)) == HTCAPTION) return p;
-    }
-    return {origin.x + 40, (window.top + origin.y) / 2};
-  }
-  // A point of another control of the form that takes a click and the focus and acts on
-  // nothing besides (an edit, else another combo box), where the dropped list does not lie
-  // over it; else an empty spot of the form. The control clicked, if any.
-  ui::Control* elsewhereIn(ui::Form& form, const ui::Control& except, POINT& at) {
-    HWND window = view().windowOf(form);
-    auto free = [&](POINT p) { return GetAncestor(WindowFromPoint(p), GA_ROOT) == window; };
-    ui::Control* combo = nullptr;
-    POINT comboAt{};
-    for (ui::Component* component : form.components()) {
-      auto* c = dynamic_cast<ui::Control*>(component);
-      if (!c || c == &except || !c->enabled() || !onScreen(*c)) continue;
-      const POINT p = wintest::centreOf(screenRect(*c));
-      if (!free(p)) continue;
-      if (dynamic_cast<ui::Edit*>(c)) return at = p, c;
-      if (dynamic_cast<ui::ComboBox*>(c) && !combo) combo = c, comboAt = p;
-    }
-    if (combo) return at = comboAt, combo;
-    RECT client{};
-    GetClientRect(window, &client);
-    for (LONG y = 4; y < client.bottom; y += 8)
-      for (LONG x = 4; x < client.right; x += 8) {
-        POINT p{x, y};
-        ClientToScreen(window, &p);
-        if (free(p) && !controlAtPoint(form, p)) return at = p, nullptr;
-      }
-    ADD_FAILURE() << "nowhere else to click in " << form.name();
-    return nullptr;
-  }
-  // The control of the form the point lies on, if any.
-  ui::Control* controlAtPoint(ui::Form& form, POINT p) {
-    for (ui::Component* component : form.components())
-      if (auto* c = dynamic_cast<ui::Control*>(component); c && c->showing()) {
-        const RECT r = screenRect(*c);
-        if (PtInRect(&r, p) && !dynamic_cast<ui::ScrollBox*>(c) && !dynamic_cast<ui::Panel*>(c))
-          return c;
-      }
-    return nullptr;
-  }
-  // The player drops the box's list by a click on its button.
-  bool drop(const ui::ComboBox& combo) {
-    COMBOBOXINFO info{sizeof info};
-    if (!GetComboBoxInfo(hwnd(combo), &info)) return false;
-    RECT button = info.rcButton;
-    MapWindowPoints(hwnd(combo), nullptr, reinterpret_cast<POINT*>(&button), 2);
-    clickAt(wintest::centreOf(button));
-    return pumpUntil([&] { return SendMessageW(hwnd(combo), CB_GETDROPPEDSTATE, 0, 0) != 0; });
-  }
-  // The centre of item `i` of the dropped list on the screen.
-  POINT droppedItem(const ui::ComboBox& combo, int i) {
-    COMBOBOXINFO info{sizeof info};
-    GetComboBoxInfo(hwnd(combo), &info);
-    RECT r{};
-    SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
-    MapWindowPoints(info.hwndList, nullptr, reinterpret_cast<POINT*>(&r), 2);
-    return wintest::centreOf(r);
   }
   void close(CloseBy by, ui::Form& form, const ui::ComboBox& combo) {
     switch (by) {
