@@ -17,7 +17,11 @@
 //   of a folder added with such names, and every list of every window filled with them;
 // - every combo box, in each style of each window, shows what its model holds after every
 //   way its dropped list closes, after the pointer went over an item and after the arrows,
-//   and its model holds what the player last saw chosen.
+//   and its model holds what the player last saw chosen;
+// - every menu the program opens beside a control comes up at that control's place;
+// - every list draws its rows in their colours (selected, disabled) and frames the focused
+//   one; its rows and a combo box's field are as high as they must be; a combo box's field
+//   shows its model's item also before its list is filled.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -28,6 +32,7 @@
 #include <cstdio>
 #include <cwctype>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -41,6 +46,7 @@
 #include "info/panelparts.h"
 #include "main/win32/panelhook.h"
 #include "player_input.h"
+#include "player_thread.h"
 #include "platform/platform.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
@@ -925,6 +931,350 @@ TEST_F(WinRules, EveryListAndComboDrawsEachItemWithTheLettersItHolds) {
       "rows looked at: %d of list boxes, %d selection fields, %d of dropped lists, %d "
       "cells of list views\n",
       lists, fields, dropped, cells);
+}
+
+// --- The lists' own drawing --------------------------------------------------------------------
+
+// The colours of a row of a list window on the screen: the one most of it has (its ground),
+// the others inside its edges (its ink), and how many pixels of its edges (three pixels wide:
+// where a focus rectangle's dots run, a list view's inside the room it keeps at the left)
+// differ from its ground.
+struct RowColours {
+  COLORREF ground = 0;
+  std::set<COLORREF> ink;
+  int framed = 0;
+  bool read = false;
+};
+
+RowColours rowColours(HWND window, RECT row) {
+  RowColours colours;
+  const int w = row.right - row.left, h = row.bottom - row.top;
+  if (w < 4 || h < 4) return colours;
+  wintest::drawn::Picture picture(w, h);
+  HDC dc = GetDC(window);
+  colours.read = picture.ready() && dc && BitBlt(picture.dc(), 0, 0, w, h, dc, row.left, row.top, SRCCOPY);
+  if (dc) ReleaseDC(window, dc);
+  if (!colours.read) return colours;
+  std::map<COLORREF, int> counts;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) ++counts[picture.pixel(x, y)];
+  int most = -1;
+  for (auto [colour, count] : counts)
+    if (count > most) colours.ground = colour, most = count;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const COLORREF c = picture.pixel(x, y);
+      if (c == colours.ground) continue;
+      if (x < 3 || y < 3 || x >= w - 3 || y >= h - 3) {
+        ++colours.framed;
+      } else {
+        colours.ink.insert(c);
+      }
+    }
+  return colours;
+}
+
+// GDI's colours come back from a 32-bit picture with red and blue the other way round.
+COLORREF picturedAs(COLORREF c) { return RGB(GetBValue(c), GetGValue(c), GetRValue(c)); }
+
+// A row as it must show: its ground, and its letters in one colour.
+void expectRow(HWND window, RECT row, ui::TColor ground, ui::TColor letters,
+               const std::string& what) {
+  SCOPED_TRACE(what);
+  const RowColours seen = rowColours(window, row);
+  ASSERT_TRUE(seen.read) << "the screen could not be read";
+  EXPECT_EQ(seen.ground, picturedAs(Gdi::rgb(ground)));
+  EXPECT_EQ(seen.ink, std::set<COLORREF>{picturedAs(Gdi::rgb(letters))});
+}
+
+RECT listBoxRow(HWND list, int i) {
+  RECT r{};
+  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+  return r;
+}
+
+RECT listViewRow(HWND list, int i) {
+  RECT r{};
+  r.left = LVIR_BOUNDS;
+  SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+  return r;
+}
+
+// Every list box and list view of every window, filled with names, and the player's click on
+// its second row: the first row on the list's own colour in its font's, the second in the
+// selection's colours, and framed as the focused row until the player tabs away. Every combo
+// box's dropped list likewise: the item the box holds in the selection's colours.
+TEST_F(WinRules, EveryListDrawsItsRowsInTheirColoursAndTheFocusedOneFramed) {
+  int lists = 0, views = 0, combos = 0;
+  auto check = [&](const ui::Control& list, const std::function<RECT(HWND, int)>& rowOf) {
+    HWND h = hwnd(list);
+    RECT second = rowOf(h, 1);
+    MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&second), 2);
+    clickAt(wintest::centreOf(second));
+    pump(100);
+    ASSERT_EQ(GetFocus(), h);
+    expectRow(h, rowOf(h, 0), list.color(), list.font().color, "row 0");
+    expectRow(h, rowOf(h, 1), ui::clHighlight, ui::clHighlightText, "row 1");
+    const int focused = rowColours(h, rowOf(h, 1)).framed;
+    wintest::keyStroke(VK_TAB);
+    pump(100);
+    ASSERT_NE(GetFocus(), h);
+    EXPECT_GE(focused - rowColours(h, rowOf(h, 1)).framed, (rowOf(h, 1).right - rowOf(h, 1).left) / 2)
+        << "the focused row is not framed, or stays so";
+    expectRow(h, rowOf(h, 1), ui::clHighlight, ui::clHighlightText, "row 1 without the focus");
+  };
+  forEachOnScreen<ui::ListBox>(
+      [](ui::ListBox&) { return true; },
+      [&](ui::Form&, ui::ListBox& list) {
+        list.setItems(kMixedNames);
+        pump(100);
+        check(list, listBoxRow);
+        EXPECT_TRUE(list.selected(1));
+        ++lists;
+      });
+  forEachOnScreen<ui::ListView>(
+      [](ui::ListView&) { return true; },
+      [&](ui::Form&, ui::ListView& list) {
+        list.clearItems();
+        for (const std::string& name : kMixedNames) list.addItem(name, {name});
+        pump(100);
+        check(list, listViewRow);
+        EXPECT_TRUE(list.item(1).selected);
+        ++views;
+      });
+  forEachOnScreen<ui::ComboBox>(
+      [](ui::ComboBox& combo) { return combo.enabled() && !(combo.ownerDrawn() && combo.onDrawItem); },
+      [&](ui::Form&, ui::ComboBox& combo) {
+        combo.setItems(kMixedNames);
+        combo.setItemIndex(1);
+        pump(100);
+        ASSERT_TRUE(drop(combo));
+        COMBOBOXINFO info{sizeof info};
+        ASSERT_TRUE(GetComboBoxInfo(hwnd(combo), &info));
+        expectRow(info.hwndList, listBoxRow(info.hwndList, 0), combo.color(), combo.font().color,
+                  "dropped row 0");
+        expectRow(info.hwndList, listBoxRow(info.hwndList, 1), ui::clHighlight, ui::clHighlightText,
+                  "dropped row 1");
+        wintest::keyStroke(VK_ESCAPE);
+        pump(100);
+        ++combos;
+      });
+  EXPECT_GT(lists, 0);
+  EXPECT_GT(views, 0);
+  EXPECT_GT(combos, 0);
+}
+
+// Every list box, list view and combo box of every window disabled, holding names: each row
+// (a combo box's field) draws its letters in the grey of disabled text, on the list's colour.
+TEST_F(WinRules, EveryDisabledListOrComboDrawsItsItemsGrey) {
+  int checked = 0;
+  forEachOnScreen<ui::ListBox>([](ui::ListBox&) { return true; },
+                               [&](ui::Form&, ui::ListBox& list) {
+                                 list.setItems(kMixedNames);
+                                 list.setEnabled(false);
+                                 pump(100);
+                                 for (int i = 0; i < 2; ++i)
+                                   expectRow(hwnd(list), listBoxRow(hwnd(list), i), list.color(),
+                                             ui::clGrayText, "row " + std::to_string(i));
+                                 ++checked;
+                               });
+  forEachOnScreen<ui::ListView>([](ui::ListView&) { return true; },
+                                [&](ui::Form&, ui::ListView& list) {
+                                  list.clearItems();
+                                  for (const std::string& name : kMixedNames) list.addItem(name, {name});
+                                  list.setEnabled(false);
+                                  pump(100);
+                                  for (int i = 0; i < 2; ++i)
+                                    expectRow(hwnd(list), listViewRow(hwnd(list), i), list.color(),
+                                              ui::clGrayText, "row " + std::to_string(i));
+                                  ++checked;
+                                });
+  forEachOnScreen<ui::ComboBox>(
+      [](ui::ComboBox& combo) { return !combo.editable() && !(combo.ownerDrawn() && combo.onDrawItem); },
+      [&](ui::Form&, ui::ComboBox& combo) {
+        combo.setItems(kMixedNames);
+        combo.setItemIndex(1);
+        combo.setEnabled(false);
+        pump(100);
+        COMBOBOXINFO info{sizeof info};
+        ASSERT_TRUE(GetComboBoxInfo(hwnd(combo), &info));
+        RECT field = info.rcItem;
+        InflateRect(&field, -1, -1);  // inside the frame the window draws around its field
+        expectRow(hwnd(combo), field, combo.color(), ui::clGrayText, "the field");
+        ++checked;
+      });
+  EXPECT_GE(checked, 5);
+}
+
+// The height of a line in either variant of a font, each measured apart.
+int lineOfEitherVariant(const ui::Font& model) {
+  int most = 0;
+  for (BYTE charset : {ANSI_CHARSET, RUSSIAN_CHARSET}) {
+    HFONT f = CreateFontW(model.height, 0, 0, 0, (model.style & ui::fsBold) ? FW_BOLD : FW_NORMAL,
+                          (model.style & ui::fsItalic) != 0, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, widen(model.name).c_str());
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, f);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(f);
+    most = std::max<int>(most, metrics.tmHeight);
+  }
+  return most;
+}
+
+// Every combo box and list box of every window, in both languages: a combo box shows as high
+// as its model (its field fills it); a row of its list is as high as a line in either variant
+// of its font, or, where the window's handler draws colours, as its field; so is a list box's.
+TEST_F(WinRules, EveryComboAndListTakesTheHeightsOfItsFieldAndRows) {
+  for (const char* lang : {"Russian", "English"}) {
+    SCOPED_TRACE(lang);
+    switchAll(lang);
+    int combos = 0, lists = 0;
+    for (ui::Form* form : ui::app().forms()) {
+      if (form == box_) continue;
+      for (ui::Component* component : form->components()) {
+        ui::win32::Native* n = view().find(component);
+        if (!n || !n->hwnd) continue;
+        const std::string name = form->name() + "." + component->name();
+        if (auto* combo = dynamic_cast<ui::ComboBox*>(component)) {
+          RECT r{};
+          GetWindowRect(n->hwnd, &r);
+          EXPECT_EQ(r.bottom - r.top, combo->height()) << name << ": the box";
+          const int row = combo->ownerDrawn() ? combo->height() - 6 : lineOfEitherVariant(combo->font());
+          EXPECT_EQ(SendMessageW(n->hwnd, CB_GETITEMHEIGHT, 0, 0), row) << name << ": a row";
+          ++combos;
+        } else if (auto* list = dynamic_cast<ui::ListBox*>(component)) {
+          EXPECT_EQ(SendMessageW(n->hwnd, LB_GETITEMHEIGHT, 0, 0), lineOfEitherVariant(list->font()))
+              << name << ": a row";
+          ++lists;
+        }
+      }
+    }
+    EXPECT_GT(combos, 30);
+    EXPECT_GT(lists, 1);
+  }
+}
+
+// Every combo box of every window, its list never dropped nor focused since the program
+// started (so not yet filled): its field shows the item its model holds. The colour boxes
+// hold the colours the settings gave them; each other box takes its last item.
+TEST_F(WinRules, EveryComboFieldShowsItsChoiceBeforeItsListIsFilled) {
+  int swatches = 0, names = 0;
+  forEachOnScreen<ui::ComboBox>(
+      [this](ui::ComboBox& combo) {
+        ui::win32::Native* n = view().find(&combo);
+        return n && n->hwnd && !n->listFilled && !combo.editable() && combo.itemCount() > 1;
+      },
+      [&](ui::Form&, ui::ComboBox& combo) {
+        HWND h = hwnd(combo);
+        COMBOBOXINFO info{sizeof info};
+        ASSERT_TRUE(GetComboBoxInfo(h, &info));
+        if (combo.ownerDrawn() && combo.onDrawItem) {
+          ASSERT_GE(combo.itemIndex(), 0);
+          if (combo.itemIndex() == 0) return;  // the first item would not tell
+          const POINT centre = wintest::centreOf(info.rcItem);
+          HDC dc = GetDC(h);
+          const COLORREF shown = GetPixel(dc, centre.x, centre.y);
+          ReleaseDC(h, dc);
+          EXPECT_EQ(shown, quarnel::CarColors[static_cast<std::size_t>(combo.itemIndex())] & 0xFFFFFF);
+          ++swatches;
+        } else {
+          combo.setItemIndex(combo.itemCount() - 1);
+          pump(50);
+          EXPECT_EQ(wintest::undrawnNames(wintest::comboRows(h, combo)), std::vector<std::string>{});
+          ++names;
+        }
+        ASSERT_FALSE(view().find(&combo)->listFilled) << "looked at after a drop";
+      });
+  EXPECT_GE(swatches, 3);
+  EXPECT_GE(names, 5);
+}
+
+// --- Menus placed by a control ------------------------------------------------------------------
+
+// A popup menu on the screen now, its place; none when no menu shows.
+std::optional<RECT> shownMenu() {
+  struct Search {
+    std::optional<RECT> place;
+  } search;
+  EnumWindows(
+      [](HWND h, LPARAM lp) {
+        wchar_t cls[16] = {};
+        GetClassNameW(h, cls, 16);
+        if (std::wstring(cls) != L"#32768" || !IsWindowVisible(h)) return TRUE;
+        RECT r{};
+        GetWindowRect(h, &r);
+        reinterpret_cast<Search*>(lp)->place = r;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.place;
+}
+
+// An about box that names a maker's mail address (the program's own names none).
+class MailAbout : public quarnel::Taboutfrm {
+ public:
+  MailAbout() : Taboutfrm(quarnel::MakerData{.title = "Maker", .email = "maker@example.com"}) {}
+};
+
+// Every menu the program opens beside a control: the teleporter's Merge menu below its Open
+// button, the playlist's menus below their arrows, the about box's menu where the player let
+// go of a mail address (the label's middle, as the class library reports a release). The
+// player clicks the control; the menu shows on the screen with its top left corner there.
+TEST_F(WinRules, EveryMenuAControlOpensComesUpWhereItsControlIs) {
+  static MailAbout* mailAbout = nullptr;
+  ui::app().createForm(mailAbout);
+  struct MenuCase {
+    ui::Form* form;
+    ui::Control* opener;
+    std::function<POINT()> corner;  // where the menu's top left corner belongs, on the screen
+  };
+  auto lowerLeft = [this](const ui::Control& c) {
+    return [this, &c] {
+      const RECT r = screenRect(c);
+      return POINT{r.left, r.bottom};
+    };
+  };
+  std::vector<MenuCase> cases = {{quarnel::telfrm, &quarnel::telfrm->BitBtn1,
+                                  lowerLeft(quarnel::telfrm->openbtn)}};
+  for (const char* arrow : {"savedrop", "datdeldrop", "addfoldrop", "adddrop", "adddeldrop"}) {
+    auto& c = quarnel::playfrm->get<ui::Control>(arrow);
+    cases.push_back({quarnel::playfrm, &c, lowerLeft(c)});
+  }
+  for (ui::Component* component : mailAbout->components())
+    if (auto* label = dynamic_cast<ui::Label*>(component); label && label->onMouseUp)
+      cases.push_back({mailAbout, label,
+                       [this, label] { return wintest::centreOf(screenRect(*label)); }});
+  ASSERT_EQ(cases.size(), 7u) << "the about box's mail address";
+
+  for (const MenuCase& c : cases) {
+    SCOPED_TRACE(c.form->name() + "." + c.opener->name());
+    showAlone(*c.form);
+    const POINT corner = c.corner();
+    std::optional<RECT> menu;
+    bool menuOnTop = false;
+    {
+      // The player's other hand reads the menu off the screen and closes it; the program's
+      // thread waits in the menu's loop meanwhile.
+      wintest::PlayerThread hand([&] {
+        if (wintest::waitFor([&] { return (menu = shownMenu()).has_value(); }, 5000)) {
+          wchar_t cls[16] = {};
+          GetClassNameW(WindowFromPoint({menu->left + 2, menu->top + 2}), cls, 16);
+          menuOnTop = std::wstring(cls) == L"#32768";
+        }
+        wintest::keyStroke(VK_ESCAPE);
+      });
+      click(*c.opener);
+      pumpUntil([&] { return hand.done(); }, 6000);
+    }
+    ASSERT_TRUE(menu) << "no menu came up";
+    EXPECT_EQ(menu->left, corner.x);
+    EXPECT_EQ(menu->top, corner.y);
+    EXPECT_TRUE(menuOnTop) << "something lies over the menu";
+  }
 }
 
 // --- Dropped lists ----------------------------------------------------------------------------

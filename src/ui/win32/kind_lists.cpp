@@ -73,6 +73,10 @@ DWORD comboStyle(ComboStyle style) {
   return CBS_DROPDOWN | drawn;
 }
 
+// The selection field fills the box's height, its frame aside. The window asks for it when it
+// is made (Win32View::measureItem), but takes its font's height once it gets a font.
+int fieldHeight(const ComboBox& cb) { return std::max(13, cb.height() - 6); }
+
 // The rows a dropped list shows: the common controls of version 6 size the list by the
 // count they are told (30 unless told), the older ones by the window's height, which
 // includes the dropped list.
@@ -80,8 +84,8 @@ void showRows(Native& n) {
   const auto& cb = static_cast<ComboBox&>(*n.control);
   const int rows = std::max(1, cb.dropDownCount());
   SendMessageW(n.hwnd, CB_SETMINVISIBLE, static_cast<WPARAM>(rows), 0);
-  const int itemHeight = std::max(13, cb.height() - 6);
-  SetWindowPos(n.hwnd, nullptr, 0, 0, cb.width(), cb.height() + itemHeight * rows + 2,
+  SendMessageW(n.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight(cb));
+  SetWindowPos(n.hwnd, nullptr, 0, 0, cb.width(), cb.height() + fieldHeight(cb) * rows + 2,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -128,6 +132,7 @@ class ComboKind : public KindView {
   void font(Win32View& view, Native& n) const override {
     if (SendMessageW(n.hwnd, CB_GETDROPPEDSTATE, 0, 0)) SendMessageW(n.hwnd, CB_SHOWDROPDOWN, FALSE, 0);
     KindView::font(view, n);
+    showRows(n);
   }
   void items(Win32View&, Native& n) const override {
     HWND focus = GetFocus();
@@ -385,7 +390,7 @@ class ListViewKind : public KindView {
 }  // namespace
 
 // A row of a list view: its cells' texts where the window places its columns, on the
-// selection colour when selected.
+// selection colour when selected; grey in a list view disabled.
 void drawListRow(Win32View& view, Native& n, const DRAWITEMSTRUCT& row) {
   const auto& lv = static_cast<const ListView&>(*n.control);
   const int index = static_cast<int>(row.itemID);
@@ -393,7 +398,11 @@ void drawListRow(Win32View& view, Native& n, const DRAWITEMSTRUCT& row) {
   const ListItem& item = lv.item(index);
   const bool selected = (row.itemState & ODS_SELECTED) != 0;
   Font font = lv.font();
-  if (selected) font.color = clHighlightText;
+  if (selected) {
+    font.color = clHighlightText;
+  } else if (!IsWindowEnabled(n.hwnd)) {
+    font.color = clGrayText;
+  }
   FillRect(row.hDC, &row.rcItem, view.gdi().brush(selected ? clHighlight : lv.color()));
   SetBkMode(row.hDC, TRANSPARENT);
   SetTextColor(row.hDC, Gdi::rgb(font.color));
