@@ -556,12 +556,15 @@ TEST_F(WinView, WindowsTakeTheVariantOfTheirFontThatTheirTextsNeed) {
   EXPECT_EQ(fontOf(*form_->box), western);
 
   // A combo box's items draw themselves, each in the variants its letters need: the window's
-  // font is its text's (what an editable box's field shows).
+  // font is its text's where the player types (what an editable box's field shows), else its
+  // items', which no choice changes.
   EXPECT_EQ(fontOf(*form_->combo), western);
   form_->combo->setItems({"Солнечно", "Дождь"});
-  EXPECT_EQ(fontOf(*form_->combo), western);
+  EXPECT_EQ(fontOf(*form_->combo), cyrillic);
   form_->combo->setItemIndex(1);
   EXPECT_EQ(fontOf(*form_->combo), cyrillic);
+  form_->combo->setItems({"Sunny", "Rain"});
+  EXPECT_EQ(fontOf(*form_->combo), western);
 }
 
 // Whatever a handler throws ends that message with the error box; the program goes on.

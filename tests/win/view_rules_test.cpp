@@ -14,7 +14,14 @@
 //   system's) ran meanwhile;
 // - every list box, combo box (its selection field and its dropped list) and list view draws
 //   each item with the letters it holds, accented Latin beside Cyrillic: the playlist's list
-//   of a folder added with such names, and every list of every window filled with them.
+//   of a folder added with such names, and every list of every window filled with them;
+// - every combo box, in each style of each window, shows what its model holds after every
+//   way its dropped list closes, after the pointer went over an item and after the arrows,
+//   and its model holds what the player last saw chosen;
+// - every menu the program opens beside a control comes up at that control's place;
+// - every list draws its rows in their colours (selected, disabled) and frames the focused
+//   one; its rows and a combo box's field are as high as they must be; a combo box's field
+//   shows its model's item also before its list is filled.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -25,6 +32,7 @@
 #include <cstdio>
 #include <cwctype>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -38,9 +46,11 @@
 #include "info/panelparts.h"
 #include "main/win32/panelhook.h"
 #include "player_input.h"
+#include "player_thread.h"
 #include "platform/platform.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
+#include "resources/carcolors.h"
 #include "tools/garageed/garageed.h"
 #include "tools/playlist/playlist.h"
 #include "tools/teleporter/teleporter.h"
@@ -183,6 +193,76 @@ class WinRules : public wintest::AllFormsTest {
     return checked;
   }
 
+  // --- Dropped lists ---
+
+  // A point of the form's title bar, on its caption.
+  static POINT titleBarPoint(HWND form) {
+    POINT origin{0, 0};
+    ClientToScreen(form, &origin);
+    RECT window{};
+    GetWindowRect(form, &window);
+    for (LONG x = origin.x + 30; x < window.right - 80; x += 10) {
+      const POINT p{x, (window.top + origin.y) / 2};
+      if (SendMessageW(form, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)) == HTCAPTION) return p;
+    }
+    return {origin.x + 40, (window.top + origin.y) / 2};
+  }
+  // A point of another control of the form that takes a click and the focus and acts on
+  // nothing besides (an edit, else another combo box), where the dropped list does not lie
+  // over it; else an empty spot of the form. The control clicked, if any.
+  ui::Control* elsewhereIn(ui::Form& form, const ui::Control& except, POINT& at) {
+    HWND window = view().windowOf(form);
+    auto free = [&](POINT p) { return GetAncestor(WindowFromPoint(p), GA_ROOT) == window; };
+    ui::Control* combo = nullptr;
+    POINT comboAt{};
+    for (ui::Component* component : form.components()) {
+      auto* c = dynamic_cast<ui::Control*>(component);
+      if (!c || c == &except || !c->enabled() || !onScreen(*c)) continue;
+      const POINT p = wintest::centreOf(screenRect(*c));
+      if (!free(p)) continue;
+      if (dynamic_cast<ui::Edit*>(c)) return at = p, c;
+      if (dynamic_cast<ui::ComboBox*>(c) && !combo) combo = c, comboAt = p;
+    }
+    if (combo) return at = comboAt, combo;
+    RECT client{};
+    GetClientRect(window, &client);
+    for (LONG y = 4; y < client.bottom; y += 8)
+      for (LONG x = 4; x < client.right; x += 8) {
+        POINT p{x, y};
+        ClientToScreen(window, &p);
+        if (free(p) && !controlAtPoint(form, p)) return at = p, nullptr;
+      }
+    ADD_FAILURE() << "nowhere else to click in " << form.name();
+    return nullptr;
+  }
+  // The control of the form the point lies on, if any.
+  ui::Control* controlAtPoint(ui::Form& form, POINT p) {
+    for (ui::Component* component : form.components())
+      if (auto* c = dynamic_cast<ui::Control*>(component); c && c->showing()) {
+        const RECT r = screenRect(*c);
+        if (PtInRect(&r, p) && !dynamic_cast<ui::ScrollBox*>(c) && !dynamic_cast<ui::Panel*>(c))
+          return c;
+      }
+    return nullptr;
+  }
+  // The player drops the box's list by a click on its button.
+  bool drop(const ui::ComboBox& combo) {
+    COMBOBOXINFO info{sizeof info};
+    if (!GetComboBoxInfo(hwnd(combo), &info)) return false;
+    RECT button = info.rcButton;
+    MapWindowPoints(hwnd(combo), nullptr, reinterpret_cast<POINT*>(&button), 2);
+    clickAt(wintest::centreOf(button));
+    return pumpUntil([&] { return SendMessageW(hwnd(combo), CB_GETDROPPEDSTATE, 0, 0) != 0; });
+  }
+  // The centre of item `i` of the dropped list on the screen.
+  POINT droppedItem(const ui::ComboBox& combo, int i) {
+    COMBOBOXINFO info{sizeof info};
+    GetComboBoxInfo(hwnd(combo), &info);
+    RECT r{};
+    SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+    MapWindowPoints(info.hwndList, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return wintest::centreOf(r);
+  }
   BoxForm* box() {
     if (!box_) ui::app().createForm(box_);
     return box_;
@@ -271,7 +351,8 @@ std::wstring otherCase(const std::string& item) {
 
 // Each editable combo box of each window: the player clears it and types the name of one of
 // its items in the other case. The box and its model keep the typed text and select the item;
-// a name that is no item stays as typed and selects nothing.
+// a name that is no item, or only its beginning, stays as typed and selects nothing. So it
+// stays while the list is dropped (by the box's button or F4) and once Escape closed it.
 TEST_F(WinRules, EveryEditableComboKeepsANameTypedInAnotherCase) {
   // The first item with a letter: a name that has another case.
   auto lettered = [](const ui::ComboBox& combo) {
@@ -288,28 +369,97 @@ TEST_F(WinRules, EveryEditableComboKeepsANameTypedInAnotherCase) {
         HWND edit = comboEdit(hwnd(combo));
         ASSERT_TRUE(edit);
         const std::wstring typed = otherCase(*lettered(combo));
-        // The first item equal to it without regard to case.
+        // The first item equal to the text without regard to case.
         const auto& items = combo.items();
-        const auto equal = [&](const std::string& item) {
-          return ui::equalsNoCase(item, narrow(typed));
+        const auto itemOf = [&](const std::wstring& text) {
+          const auto equal = [&](const std::string& item) {
+            return ui::equalsNoCase(item, narrow(text));
+          };
+          const auto found = std::find_if(items.begin(), items.end(), equal);
+          return found == items.end() ? -1 : static_cast<int>(found - items.begin());
         };
-        const int expected =
-            static_cast<int>(std::find_if(items.begin(), items.end(), equal) - items.begin());
-        for (const std::wstring& text : {typed, std::wstring(L"Zz") + typed}) {
-          RECT r{};
-          GetWindowRect(edit, &r);
-          clickAt(wintest::centreOf(r));
-          selectAllAndType(text.c_str());
-          pump(100);
-          const int index = text == typed ? expected : -1;
+        ASSERT_GE(itemOf(typed), 0);
+        auto expectKept = [&](const std::wstring& text, const char* when, bool dropped) {
+          SCOPED_TRACE(when);
           EXPECT_EQ(ui::win32::windowTextW(edit), text);
           EXPECT_EQ(combo.text(), narrow(text));
-          EXPECT_EQ(combo.itemIndex(), index);
-          EXPECT_EQ(SendMessageW(hwnd(combo), CB_GETCURSEL, 0, 0), index);
+          EXPECT_EQ(combo.itemIndex(), itemOf(text));
+          // While the list is dropped, it marks the item the text begins.
+          if (!dropped) {
+            EXPECT_EQ(SendMessageW(hwnd(combo), CB_GETCURSEL, 0, 0), itemOf(text));
+          }
+        };
+        for (const std::wstring& text : {typed, typed.substr(0, 2), std::wstring(L"Zz") + typed}) {
+          SCOPED_TRACE(narrow(text));
+          for (const bool byButton : {true, false}) {
+            RECT r{};
+            GetWindowRect(edit, &r);
+            clickAt(wintest::centreOf(r));
+            selectAllAndType(text.c_str());
+            pump(100);
+            expectKept(text, "typed", false);
+            if (byButton) {
+              COMBOBOXINFO info{sizeof info};
+              ASSERT_TRUE(GetComboBoxInfo(hwnd(combo), &info));
+              MapWindowPoints(hwnd(combo), nullptr, reinterpret_cast<POINT*>(&info.rcButton), 2);
+              clickAt(wintest::centreOf(info.rcButton));
+            } else {
+              wintest::keyStroke(VK_F4);
+            }
+            ASSERT_TRUE(pumpUntil([&] { return SendMessageW(hwnd(combo), CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+            pump(100);
+            expectKept(text, byButton ? "dropped by its button" : "dropped by F4", true);
+            wintest::keyStroke(VK_ESCAPE);
+            pump(150);
+            expectKept(text, "closed by Escape", false);
+          }
         }
-        wintest::keyStroke(VK_ESCAPE);
       });
   EXPECT_GE(checked, 5);
+}
+
+// Each editable combo box of western names, its list dropped by F4: the player types a
+// Cyrillic letter, which the box's font lacks. The list closes (the box takes the variant of
+// its font that has the letter) and the box shows the letter; the player's next click
+// elsewhere in the window goes where it lands, and drops no list again.
+TEST_F(WinRules, ALetterAnEditableCombosFontLacksClosesItsListAndTheNextClickGoesWhereItLands) {
+  const int checked = forEachOnScreen<ui::ComboBox>(
+      [](ui::ComboBox& combo) {
+        return combo.editable() &&
+               ui::win32::scriptOfAny(combo.items()) == ui::win32::Script::western;
+      },
+      [&](ui::Form& form, ui::ComboBox& combo) {
+        HWND box = hwnd(combo), edit = comboEdit(box);
+        ASSERT_TRUE(edit);
+        RECT r{};
+        GetWindowRect(edit, &r);
+        clickAt(wintest::centreOf(r));
+        wintest::keyStroke(VK_F4);
+        ASSERT_TRUE(pumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+        selectAllAndType(L"Ж");
+        pump(150);
+        EXPECT_FALSE(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0)) << "the list stayed dropped";
+        EXPECT_EQ(ui::win32::windowTextW(edit), L"Ж");
+        EXPECT_EQ(combo.text(), "Ж");
+        POINT at{};
+        ui::Control* other = elsewhereIn(form, combo, at);
+        clickAt(at);
+        pump(100);
+        EXPECT_FALSE(SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0)) << "the click dropped the list again";
+        COMBOBOXINFO parts{sizeof parts};
+        ASSERT_TRUE(GetComboBoxInfo(box, &parts));
+        EXPECT_NE(GetCapture(), parts.hwndList) << "the hidden list holds the pointer";
+        if (other) {
+          HWND focus = GetFocus();
+          EXPECT_TRUE(focus == hwnd(*other) || GetParent(focus) == hwnd(*other))
+              << "the click on " << other->name() << " did not reach it";
+          if (auto* otherCombo = dynamic_cast<ui::ComboBox*>(other);
+              otherCombo && SendMessageW(hwnd(*otherCombo), CB_GETDROPPEDSTATE, 0, 0))
+            wintest::keyStroke(VK_ESCAPE);
+        }
+        pump(100);
+      });
+  EXPECT_GE(checked, 3);
 }
 
 // The garage's car box: "Infernus" as typed, and the record built from the box is the
@@ -782,5 +932,490 @@ TEST_F(WinRules, EveryListAndComboDrawsEachItemWithTheLettersItHolds) {
       "cells of list views\n",
       lists, fields, dropped, cells);
 }
+
+// --- The lists' own drawing --------------------------------------------------------------------
+
+// The colours of a row of a list window on the screen: the one most of it has (its ground),
+// the others inside its edges (its ink), and how many pixels of its edges (three pixels wide:
+// where a focus rectangle's dots run, a list view's inside the room it keeps at the left)
+// differ from its ground.
+struct RowColours {
+  COLORREF ground = 0;
+  std::set<COLORREF> ink;
+  int framed = 0;
+  bool read = false;
+};
+
+RowColours rowColours(HWND window, RECT row) {
+  RowColours colours;
+  const int w = row.right - row.left, h = row.bottom - row.top;
+  if (w < 4 || h < 4) return colours;
+  wintest::drawn::Picture picture(w, h);
+  HDC dc = GetDC(window);
+  colours.read = picture.ready() && dc && BitBlt(picture.dc(), 0, 0, w, h, dc, row.left, row.top, SRCCOPY);
+  if (dc) ReleaseDC(window, dc);
+  if (!colours.read) return colours;
+  std::map<COLORREF, int> counts;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) ++counts[picture.pixel(x, y)];
+  int most = -1;
+  for (auto [colour, count] : counts)
+    if (count > most) colours.ground = colour, most = count;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const COLORREF c = picture.pixel(x, y);
+      if (c == colours.ground) continue;
+      if (x < 3 || y < 3 || x >= w - 3 || y >= h - 3) {
+        ++colours.framed;
+      } else {
+        colours.ink.insert(c);
+      }
+    }
+  return colours;
+}
+
+// GDI's colours come back from a 32-bit picture with red and blue the other way round.
+COLORREF picturedAs(COLORREF c) { return RGB(GetBValue(c), GetGValue(c), GetRValue(c)); }
+
+// A row as it must show: its ground, and its letters in one colour.
+void expectRow(HWND window, RECT row, ui::TColor ground, ui::TColor letters,
+               const std::string& what) {
+  SCOPED_TRACE(what);
+  const RowColours seen = rowColours(window, row);
+  ASSERT_TRUE(seen.read) << "the screen could not be read";
+  EXPECT_EQ(seen.ground, picturedAs(Gdi::rgb(ground)));
+  EXPECT_EQ(seen.ink, std::set<COLORREF>{picturedAs(Gdi::rgb(letters))});
+}
+
+RECT listBoxRow(HWND list, int i) {
+  RECT r{};
+  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+  return r;
+}
+
+RECT listViewRow(HWND list, int i) {
+  RECT r{};
+  r.left = LVIR_BOUNDS;
+  SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+  return r;
+}
+
+// Every list box and list view of every window, filled with names, and the player's click on
+// its second row: the first row on the list's own colour in its font's, the second in the
+// selection's colours, and framed as the focused row until the player tabs away. Every combo
+// box's dropped list likewise: the item the box holds in the selection's colours.
+TEST_F(WinRules, EveryListDrawsItsRowsInTheirColoursAndTheFocusedOneFramed) {
+  int lists = 0, views = 0, combos = 0;
+  auto check = [&](const ui::Control& list, const std::function<RECT(HWND, int)>& rowOf) {
+    HWND h = hwnd(list);
+    RECT second = rowOf(h, 1);
+    MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&second), 2);
+    clickAt(wintest::centreOf(second));
+    pump(100);
+    ASSERT_EQ(GetFocus(), h);
+    expectRow(h, rowOf(h, 0), list.color(), list.font().color, "row 0");
+    expectRow(h, rowOf(h, 1), ui::clHighlight, ui::clHighlightText, "row 1");
+    const int focused = rowColours(h, rowOf(h, 1)).framed;
+    wintest::keyStroke(VK_TAB);
+    pump(100);
+    ASSERT_NE(GetFocus(), h);
+    EXPECT_GE(focused - rowColours(h, rowOf(h, 1)).framed, (rowOf(h, 1).right - rowOf(h, 1).left) / 2)
+        << "the focused row is not framed, or stays so";
+    expectRow(h, rowOf(h, 1), ui::clHighlight, ui::clHighlightText, "row 1 without the focus");
+  };
+  forEachOnScreen<ui::ListBox>(
+      [](ui::ListBox&) { return true; },
+      [&](ui::Form&, ui::ListBox& list) {
+        list.setItems(kMixedNames);
+        pump(100);
+        check(list, listBoxRow);
+        EXPECT_TRUE(list.selected(1));
+        ++lists;
+      });
+  forEachOnScreen<ui::ListView>(
+      [](ui::ListView&) { return true; },
+      [&](ui::Form&, ui::ListView& list) {
+        list.clearItems();
+        for (const std::string& name : kMixedNames) list.addItem(name, {name});
+        pump(100);
+        check(list, listViewRow);
+        EXPECT_TRUE(list.item(1).selected);
+        ++views;
+      });
+  forEachOnScreen<ui::ComboBox>(
+      [](ui::ComboBox& combo) { return combo.enabled() && !(combo.ownerDrawn() && combo.onDrawItem); },
+      [&](ui::Form&, ui::ComboBox& combo) {
+        combo.setItems(kMixedNames);
+        combo.setItemIndex(1);
+        pump(100);
+        ASSERT_TRUE(drop(combo));
+        COMBOBOXINFO info{sizeof info};
+        ASSERT_TRUE(GetComboBoxInfo(hwnd(combo), &info));
+        expectRow(info.hwndList, listBoxRow(info.hwndList, 0), combo.color(), combo.font().color,
+                  "dropped row 0");
+        expectRow(info.hwndList, listBoxRow(info.hwndList, 1), ui::clHighlight, ui::clHighlightText,
+                  "dropped row 1");
+        wintest::keyStroke(VK_ESCAPE);
+        pump(100);
+        ++combos;
+      });
+  EXPECT_GT(lists, 0);
+  EXPECT_GT(views, 0);
+  EXPECT_GT(combos, 0);
+}
+
+// Every list box, list view and combo box of every window disabled, holding names: each row
+// (a combo box's field) draws its letters in the grey of disabled text, on the list's colour.
+TEST_F(WinRules, EveryDisabledListOrComboDrawsItsItemsGrey) {
+  int checked = 0;
+  forEachOnScreen<ui::ListBox>([](ui::ListBox&) { return true; },
+                               [&](ui::Form&, ui::ListBox& list) {
+                                 list.setItems(kMixedNames);
+                                 list.setEnabled(false);
+                                 pump(100);
+                                 for (int i = 0; i < 2; ++i)
+                                   expectRow(hwnd(list), listBoxRow(hwnd(list), i), list.color(),
+                                             ui::clGrayText, "row " + std::to_string(i));
+                                 ++checked;
+                               });
+  forEachOnScreen<ui::ListView>([](ui::ListView&) { return true; },
+                                [&](ui::Form&, ui::ListView& list) {
+                                  list.clearItems();
+                                  for (const std::string& name : kMixedNames) list.addItem(name, {name});
+                                  list.setEnabled(false);
+                                  pump(100);
+                                  for (int i = 0; i < 2; ++i)
+                                    expectRow(hwnd(list), listViewRow(hwnd(list), i), list.color(),
+                                              ui::clGrayText, "row " + std::to_string(i));
+                                  ++checked;
+                                });
+  forEachOnScreen<ui::ComboBox>(
+      [](ui::ComboBox& combo) { return !combo.editable() && !(combo.ownerDrawn() && combo.onDrawItem); },
+      [&](ui::Form&, ui::ComboBox& combo) {
+        combo.setItems(kMixedNames);
+        combo.setItemIndex(1);
+        combo.setEnabled(false);
+        pump(100);
+        COMBOBOXINFO info{sizeof info};
+        ASSERT_TRUE(GetComboBoxInfo(hwnd(combo), &info));
+        RECT field = info.rcItem;
+        InflateRect(&field, -1, -1);  // inside the frame the window draws around its field
+        expectRow(hwnd(combo), field, combo.color(), ui::clGrayText, "the field");
+        ++checked;
+      });
+  EXPECT_GE(checked, 5);
+}
+
+// The height of a line in either variant of a font, each measured apart.
+int lineOfEitherVariant(const ui::Font& model) {
+  int most = 0;
+  for (BYTE charset : {ANSI_CHARSET, RUSSIAN_CHARSET}) {
+    HFONT f = CreateFontW(model.height, 0, 0, 0, (model.style & ui::fsBold) ? FW_BOLD : FW_NORMAL,
+                          (model.style & ui::fsItalic) != 0, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, widen(model.name).c_str());
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, f);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(f);
+    most = std::max<int>(most, metrics.tmHeight);
+  }
+  return most;
+}
+
+// Every combo box and list box of every window, in both languages: a combo box shows as high
+// as its model (its field fills it); a row of its list is as high as a line in either variant
+// of its font, or, where the window's handler draws colours, as its field; so is a list box's.
+TEST_F(WinRules, EveryComboAndListTakesTheHeightsOfItsFieldAndRows) {
+  for (const char* lang : {"Russian", "English"}) {
+    SCOPED_TRACE(lang);
+    switchAll(lang);
+    int combos = 0, lists = 0;
+    for (ui::Form* form : ui::app().forms()) {
+      if (form == box_) continue;
+      for (ui::Component* component : form->components()) {
+        ui::win32::Native* n = view().find(component);
+        if (!n || !n->hwnd) continue;
+        const std::string name = form->name() + "." + component->name();
+        if (auto* combo = dynamic_cast<ui::ComboBox*>(component)) {
+          RECT r{};
+          GetWindowRect(n->hwnd, &r);
+          EXPECT_EQ(r.bottom - r.top, combo->height()) << name << ": the box";
+          const int row = combo->ownerDrawn() ? combo->height() - 6 : lineOfEitherVariant(combo->font());
+          EXPECT_EQ(SendMessageW(n->hwnd, CB_GETITEMHEIGHT, 0, 0), row) << name << ": a row";
+          ++combos;
+        } else if (auto* list = dynamic_cast<ui::ListBox*>(component)) {
+          EXPECT_EQ(SendMessageW(n->hwnd, LB_GETITEMHEIGHT, 0, 0), lineOfEitherVariant(list->font()))
+              << name << ": a row";
+          ++lists;
+        }
+      }
+    }
+    EXPECT_GT(combos, 30);
+    EXPECT_GT(lists, 1);
+  }
+}
+
+// Every combo box of every window, its list never dropped nor focused since the program
+// started (so not yet filled): its field shows the item its model holds. The colour boxes
+// hold the colours the settings gave them; each other box takes its last item.
+TEST_F(WinRules, EveryComboFieldShowsItsChoiceBeforeItsListIsFilled) {
+  int swatches = 0, names = 0;
+  forEachOnScreen<ui::ComboBox>(
+      [this](ui::ComboBox& combo) {
+        ui::win32::Native* n = view().find(&combo);
+        return n && n->hwnd && !n->listFilled && !combo.editable() && combo.itemCount() > 1;
+      },
+      [&](ui::Form&, ui::ComboBox& combo) {
+        HWND h = hwnd(combo);
+        COMBOBOXINFO info{sizeof info};
+        ASSERT_TRUE(GetComboBoxInfo(h, &info));
+        if (combo.ownerDrawn() && combo.onDrawItem) {
+          ASSERT_GE(combo.itemIndex(), 0);
+          if (combo.itemIndex() == 0) return;  // the first item would not tell
+          const POINT centre = wintest::centreOf(info.rcItem);
+          HDC dc = GetDC(h);
+          const COLORREF shown = GetPixel(dc, centre.x, centre.y);
+          ReleaseDC(h, dc);
+          EXPECT_EQ(shown, quarnel::CarColors[static_cast<std::size_t>(combo.itemIndex())] & 0xFFFFFF);
+          ++swatches;
+        } else {
+          combo.setItemIndex(combo.itemCount() - 1);
+          pump(50);
+          EXPECT_EQ(wintest::undrawnNames(wintest::comboRows(h, combo)), std::vector<std::string>{});
+          ++names;
+        }
+        ASSERT_FALSE(view().find(&combo)->listFilled) << "looked at after a drop";
+      });
+  EXPECT_GE(swatches, 3);
+  EXPECT_GE(names, 5);
+}
+
+// --- Menus placed by a control ------------------------------------------------------------------
+
+// A popup menu on the screen now, its place; none when no menu shows.
+std::optional<RECT> shownMenu() {
+  struct Search {
+    std::optional<RECT> place;
+  } search;
+  EnumWindows(
+      [](HWND h, LPARAM lp) {
+        wchar_t cls[16] = {};
+        GetClassNameW(h, cls, 16);
+        if (std::wstring(cls) != L"#32768" || !IsWindowVisible(h)) return TRUE;
+        RECT r{};
+        GetWindowRect(h, &r);
+        reinterpret_cast<Search*>(lp)->place = r;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.place;
+}
+
+// An about box that names a maker's mail address (the program's own names none).
+class MailAbout : public quarnel::Taboutfrm {
+ public:
+  MailAbout() : Taboutfrm(quarnel::MakerData{.title = "Maker", .email = "maker@example.com"}) {}
+};
+
+// Every menu the program opens beside a control: the teleporter's Merge menu below its Open
+// button, the playlist's menus below their arrows, the about box's menu where the player let
+// go of a mail address (the label's middle, as the class library reports a release). The
+// player clicks the control; the menu shows on the screen with its top left corner there.
+TEST_F(WinRules, EveryMenuAControlOpensComesUpWhereItsControlIs) {
+  static MailAbout* mailAbout = nullptr;
+  ui::app().createForm(mailAbout);
+  struct MenuCase {
+    ui::Form* form;
+    ui::Control* opener;
+    std::function<POINT()> corner;  // where the menu's top left corner belongs, on the screen
+  };
+  auto lowerLeft = [this](const ui::Control& c) {
+    return [this, &c] {
+      const RECT r = screenRect(c);
+      return POINT{r.left, r.bottom};
+    };
+  };
+  std::vector<MenuCase> cases = {{quarnel::telfrm, &quarnel::telfrm->BitBtn1,
+                                  lowerLeft(quarnel::telfrm->openbtn)}};
+  for (const char* arrow : {"savedrop", "datdeldrop", "addfoldrop", "adddrop", "adddeldrop"}) {
+    auto& c = quarnel::playfrm->get<ui::Control>(arrow);
+    cases.push_back({quarnel::playfrm, &c, lowerLeft(c)});
+  }
+  for (ui::Component* component : mailAbout->components())
+    if (auto* label = dynamic_cast<ui::Label*>(component); label && label->onMouseUp)
+      cases.push_back({mailAbout, label,
+                       [this, label] { return wintest::centreOf(screenRect(*label)); }});
+  ASSERT_EQ(cases.size(), 7u) << "the about box's mail address";
+
+  for (const MenuCase& c : cases) {
+    SCOPED_TRACE(c.form->name() + "." + c.opener->name());
+    showAlone(*c.form);
+    const POINT corner = c.corner();
+    std::optional<RECT> menu;
+    bool menuOnTop = false;
+    {
+      // The player's other hand reads the menu off the screen and closes it; the program's
+      // thread waits in the menu's loop meanwhile.
+      wintest::PlayerThread hand([&] {
+        if (wintest::waitFor([&] { return (menu = shownMenu()).has_value(); }, 5000)) {
+          wchar_t cls[16] = {};
+          GetClassNameW(WindowFromPoint({menu->left + 2, menu->top + 2}), cls, 16);
+          menuOnTop = std::wstring(cls) == L"#32768";
+        }
+        wintest::keyStroke(VK_ESCAPE);
+      });
+      click(*c.opener);
+      pumpUntil([&] { return hand.done(); }, 6000);
+    }
+    ASSERT_TRUE(menu) << "no menu came up";
+    EXPECT_EQ(menu->left, corner.x);
+    EXPECT_EQ(menu->top, corner.y);
+    EXPECT_TRUE(menuOnTop) << "something lies over the menu";
+  }
+}
+
+// --- Dropped lists ----------------------------------------------------------------------------
+
+// The ways the player ends a dropped list: keys that close it without a choice, Enter, a
+// click on the window's title bar, elsewhere in the window (another control) or outside the
+// program, and another program's window taking the focus.
+enum class CloseBy { escape, altUp, f4, enter, titleBar, elsewhereInWindow, outside, otherWindow };
+
+std::string closeName(CloseBy by) {
+  switch (by) {
+    case CloseBy::escape: return "Escape";
+    case CloseBy::altUp: return "AltUp";
+    case CloseBy::f4: return "F4";
+    case CloseBy::enter: return "Enter";
+    case CloseBy::titleBar: return "TitleBar";
+    case CloseBy::elsewhereInWindow: return "ElsewhereInWindow";
+    case CloseBy::outside: return "Outside";
+    case CloseBy::otherWindow: return "OtherWindow";
+  }
+  return "?";
+}
+
+class WinListCloses : public WinRules, public testing::WithParamInterface<CloseBy> {
+ protected:
+  void TearDown() override {
+    if (other_) DestroyWindow(other_);
+    WinRules::TearDown();
+  }
+  // A window of another program's, as far as the program's windows can tell.
+  HWND otherWindow() {
+    if (!other_)
+      other_ = CreateWindowExW(0, L"STATIC", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               760, 600, 200, 120, nullptr, nullptr, GetModuleHandleW(nullptr),
+                               nullptr);
+    return other_;
+  }
+  void close(CloseBy by, ui::Form& form, const ui::ComboBox& combo) {
+    switch (by) {
+      case CloseBy::escape: wintest::keyStroke(VK_ESCAPE); break;
+      case CloseBy::altUp:
+        wintest::keyStroke(VK_MENU, true, false);
+        wintest::keyStroke(VK_UP);
+        wintest::keyStroke(VK_MENU, false, true);
+        break;
+      case CloseBy::f4: wintest::keyStroke(VK_F4); break;
+      case CloseBy::enter: wintest::keyStroke(VK_RETURN); break;
+      case CloseBy::titleBar: clickAt(titleBarPoint(view().windowOf(form))); break;
+      case CloseBy::elsewhereInWindow: {
+        POINT at{};
+        ui::Control* other = elsewhereIn(form, combo, at);
+        clickAt(at);
+        if (auto* otherCombo = dynamic_cast<ui::ComboBox*>(other);
+            otherCombo && SendMessageW(hwnd(*otherCombo), CB_GETDROPPEDSTATE, 0, 0))
+          wintest::keyStroke(VK_ESCAPE);  // the click dropped that one's list
+        break;
+      }
+      case CloseBy::outside: clickAt(elsewhere()); break;
+      case CloseBy::otherWindow: SetForegroundWindow(otherWindow()); break;
+    }
+    pump(200);
+  }
+
+  HWND other_ = nullptr;
+};
+
+// Every combo box of every window, the first of each style there (a box the player types
+// into, a drop-down list, a list of colours drawn by the window's handler), holding item 1:
+// the player drops its list and moves the pointer over item 3 and off the list, or presses
+// Down once (the box takes item 2 at once), then ends the list. After the pointer, only
+// Enter takes item 3; after Down, item 2 stays chosen. The window's current item, its text
+// and what the screen shows in the field are the model's, and the model's is that item.
+TEST_P(WinListCloses, TheFieldShowsWhatTheModelHoldsAndThatIsWhatThePlayerChose) {
+  const CloseBy by = GetParam();
+  std::set<std::pair<std::string, int>> styles;
+  enum class Lead { pointer, arrow };
+  const int checked = forEachOnScreen<ui::ComboBox>(
+      [&](ui::ComboBox& combo) {
+        return combo.enabled() && combo.itemCount() >= 5 &&
+               styles.insert({combo.form().name(), static_cast<int>(combo.style())}).second;
+      },
+      [&](ui::Form& form, ui::ComboBox& combo) {
+        const bool swatches = combo.ownerDrawn() && combo.onDrawItem;
+        for (Lead lead : {Lead::pointer, Lead::arrow}) {
+          SCOPED_TRACE(lead == Lead::pointer ? "after the pointer" : "after Down");
+          SetForegroundWindow(view().windowOf(form));
+          combo.setItemIndex(1);
+          pump(50);
+          ASSERT_TRUE(drop(combo)) << "the list did not drop";
+          int chosen = 1;
+          if (lead == Lead::pointer) {
+            wintest::pointerTo(droppedItem(combo, 3));
+            pump(100);
+            wintest::pointerTo(elsewhere());
+            pump(100);
+            if (by == CloseBy::enter) chosen = 3;
+          } else {
+            wintest::keyStroke(VK_DOWN);
+            pump(100);
+            chosen = 2;
+            ASSERT_EQ(combo.itemIndex(), 2) << "Down in the dropped list";
+          }
+          close(by, form, combo);
+          HWND h = hwnd(combo);
+          ASSERT_FALSE(SendMessageW(h, CB_GETDROPPEDSTATE, 0, 0)) << "the list stayed dropped";
+          EXPECT_EQ(combo.itemIndex(), chosen);
+          EXPECT_EQ(SendMessageW(h, CB_GETCURSEL, 0, 0), combo.itemIndex());
+          if (combo.editable()) {
+            EXPECT_EQ(ui::win32::windowTextW(comboEdit(h)), widen(combo.text()));
+          } else if (combo.itemIndex() >= 0) {
+            EXPECT_EQ(ui::win32::windowTextW(h),
+                      widen(combo.items()[static_cast<std::size_t>(combo.itemIndex())]));
+          }
+          if (swatches) {
+            COMBOBOXINFO info{sizeof info};
+            ASSERT_TRUE(GetComboBoxInfo(h, &info));
+            RECT field = info.rcItem;
+            MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&field), 2);
+            HDC screen = GetDC(nullptr);
+            const COLORREF shown = GetPixel(screen, (field.left + field.right) / 2,
+                                            (field.top + field.bottom) / 2);
+            ReleaseDC(nullptr, screen);
+            EXPECT_EQ(shown, quarnel::CarColors[static_cast<std::size_t>(combo.itemIndex())] & 0xFFFFFF)
+                << "the colour in the field";
+          } else {
+            EXPECT_EQ(wintest::undrawnNames(wintest::comboRows(h, combo)), std::vector<std::string>{});
+          }
+        }
+      });
+  // Each window's styles: the panel's three, the garage's three, the trains dialog's, the
+  // statistics', the weapon sets' and the key dialog's.
+  EXPECT_GE(checked, 10);
+  std::printf("combo boxes looked at: %d\n", checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, WinListCloses,
+                         testing::Values(CloseBy::escape, CloseBy::altUp, CloseBy::f4,
+                                         CloseBy::enter, CloseBy::titleBar, CloseBy::elsewhereInWindow,
+                                         CloseBy::outside, CloseBy::otherWindow),
+                         [](const testing::TestParamInfo<CloseBy>& info) {
+                           return closeName(info.param);
+                         });
 
 }  // namespace

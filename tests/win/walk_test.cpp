@@ -5,8 +5,9 @@
 // whatever has the focus (an edit, a spin edit, a combo box, a tree's caption editor), wheel
 // turns over controls focused or not, the windows opened through the main window's labels and
 // the panel's buttons (the list's scroll bar thumb dragged to one out of view, then the button
-// clicked) and closed through their own buttons and title bars, and every message box
-// answered through one of its buttons. After every step, for every control of every shown
+// clicked) and closed through their own buttons and title bars, every dropped list ended
+// (its keys, a click on an item, on its window's title bar or elsewhere) and every message
+// box answered through one of its buttons. After every step, for every control of every shown
 // form, the window shows what the model holds (walk_check.h), and the view changed no control
 // by itself but the one the step clicked or typed into and the one that had the focus
 // (walk_watch.h); a wheel turn moves the focus nowhere, and a click only onto what it clicked.
@@ -77,7 +78,9 @@ struct WalkPlan {
 // English and in Russian, that reach the main window's menu windows, the key dialog and the
 // trains dialog, and one long enough to click the panel's list beside its rows while a check
 // box in it has the keyboard focus (seed 114 at step 141: the box kept the keys while the
-// model gave them to the list).
+// model gave them to the list); and three that end dropped lists in the weapon sets' dialog,
+// the statistics editor and the trains dialog (seeds 527, 537 and 539: a list closed by a
+// click elsewhere showed the item from before its drop, or a choice's font change hid it).
 const std::vector<std::string> kShortWalksReach = {"mainfrm", "infofrm",  "telfrm",
                                                    "garfrm",  "statsfrm", "playfrm",
                                                    "deffrm",  "aboutfrm", "trainfrm"};
@@ -85,6 +88,9 @@ const WalkPlan kWalks[] = {
     {104, 80, kShortWalksReach},
     {133, 70, kShortWalksReach},
     {114, 145, {"mainfrm", "infofrm", "telfrm", "garfrm", "statsfrm", "playfrm", "trainfrm"}},
+    {527, 55, {"mainfrm", "infofrm", "wpfrm"}},
+    {537, 103, {"mainfrm", "statsfrm", "wpfrm"}},
+    {539, 61, {"mainfrm", "statsfrm", "trainfrm"}},
 };
 
 std::vector<WalkPlan> plannedWalks() {
@@ -141,7 +147,7 @@ class Walk {
  public:
   Walk(WalkProgram& program, WalkPlan plan)
       : program_(program), view_(program.gui().view()), plan_(plan), rng_(plan.seed),
-        checker_(view_) {}
+        closes_(plan.seed), checker_(view_) {}
 
   // The windows the walk saw shown, each with the step that first showed it, for its summary.
   const std::map<std::string, std::size_t>& windowsShown() const { return shown_; }
@@ -886,8 +892,46 @@ class Walk {
     static const WORD keys[] = {VK_DOWN, VK_UP, VK_RETURN, VK_ESCAPE};
     static const char* const names[] = {"Down", "Up", "Enter", "Escape"};
     const int k = pick(4);
+    if (k == 3 && closeWithoutChoice(step, combo)) return;
     step.text = std::string("key ") + names[k] + " in the dropped list of " + nameOf(&combo);
     step.send = [vk = keys[k]] { pressKey(vk); };
+  }
+
+  // The list ended without a choice otherwise than by Escape: a click on its window's title
+  // bar, or on another control where the list does not lie over it. The way comes from a
+  // generator of its own, so that the walks' other steps stay as they were.
+  bool closeWithoutChoice(Step& step, ui::ComboBox& combo) {
+    const auto way = closes_() % 3;
+    if (way == 0) return false;
+    if (way == 1) {
+      HWND form = view_.windowOf(combo.form());
+      POINT origin{0, 0};
+      ClientToScreen(form, &origin);
+      const RECT r = screenRect(form);
+      for (LONG x = origin.x + 30; x < r.right - 80; x += 10) {
+        const POINT p{x, (r.top + origin.y) / 2};
+        if (SendMessageW(form, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)) != HTCAPTION) continue;
+        step.clicked = &combo;
+        step.click = p;
+        step.text = "click on the title bar of " + combo.form().name() + " with the list of " +
+                    nameOf(&combo) + " dropped";
+        step.send = [p] { clickAt(p, kNone); };
+        return true;
+      }
+      return false;
+    }
+    POINT at{};
+    std::string where;
+    std::swap(rng_, closes_);  // the control and its point come from that generator too
+    ui::Control* c = target(at, where);
+    std::swap(rng_, closes_);
+    if (!c || c == &combo) return false;
+    touch(step, c);
+    step.clicked = c;
+    step.click = at;
+    step.text = "click on " + nameOf(c) + where + " with the list of " + nameOf(&combo) + " dropped";
+    step.send = [at] { clickAt(at, kNone); };
+    return true;
   }
 
   // The notification area reports the icon's double click to the view's hidden window, by
@@ -908,6 +952,7 @@ class Walk {
   ui::win32::Win32View& view_;
   WalkPlan plan_;
   std::mt19937 rng_;
+  std::mt19937 closes_;  // how a dropped list ends when it ends without a choice
   Checker checker_;
   std::vector<Step> steps_;
   Phase phase_ = Phase::start;

@@ -136,6 +136,7 @@ bool Win32View::mouse(MSG& msg, Native& n) {
         // The window takes the release first (a list reports the selection it made), then
         // OnMouseUp sees what it did.
         DispatchMessageW(&msg);
+        if (find(target) == &n) kindView(n.kind).released(*this, n);
         if (find(target)) target->userMouseUp(MouseButton::Left, shift);
         return true;
       }

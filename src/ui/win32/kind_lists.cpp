@@ -73,6 +73,10 @@ DWORD comboStyle(ComboStyle style) {
   return CBS_DROPDOWN | drawn;
 }
 
+// The selection field fills the box's height, its frame aside. The window asks for it when it
+// is made (Win32View::measureItem), but takes its font's height once it gets a font.
+int fieldHeight(const ComboBox& cb) { return std::max(13, cb.height() - 6); }
+
 // The rows a dropped list shows: the common controls of version 6 size the list by the
 // count they are told (30 unless told), the older ones by the window's height, which
 // includes the dropped list.
@@ -80,8 +84,8 @@ void showRows(Native& n) {
   const auto& cb = static_cast<ComboBox&>(*n.control);
   const int rows = std::max(1, cb.dropDownCount());
   SendMessageW(n.hwnd, CB_SETMINVISIBLE, static_cast<WPARAM>(rows), 0);
-  const int itemHeight = std::max(13, cb.height() - 6);
-  SetWindowPos(n.hwnd, nullptr, 0, 0, cb.width(), cb.height() + itemHeight * rows + 2,
+  SendMessageW(n.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight(cb));
+  SetWindowPos(n.hwnd, nullptr, 0, 0, cb.width(), cb.height() + fieldHeight(cb) * rows + 2,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -115,6 +119,21 @@ class ComboKind : public KindView {
       SendMessageW(n.hwnd, CB_SETCURSEL, cb.itemIndex(), 0);
     text(view, n);  // a selected item shows its text; a typed text that is no item, itself
   }
+  // Each item draws itself in the variants of the font it needs: the window's font serves
+  // the text typed into a box that takes typing. A box that takes none has its items' font,
+  // which no choice changes: Wine hides a dropped list whose font changes and leaves the
+  // pointer held by the hidden list.
+  Script script(const Control& c) const override {
+    const auto& cb = static_cast<const ComboBox&>(c);
+    return cb.editable() ? KindView::script(c) : scriptOfAny(cb.items());
+  }
+  // A font that changes all the same (letters typed that the font lacks) closes a dropped
+  // list first, as the player's Escape would.
+  void font(Win32View& view, Native& n) const override {
+    if (SendMessageW(n.hwnd, CB_GETDROPPEDSTATE, 0, 0)) SendMessageW(n.hwnd, CB_SHOWDROPDOWN, FALSE, 0);
+    KindView::font(view, n);
+    showRows(n);
+  }
   void items(Win32View&, Native& n) const override {
     HWND focus = GetFocus();
     n.listFilled = focus == n.hwnd || (n.hwnd && GetParent(focus) == n.hwnd);
@@ -127,6 +146,19 @@ class ComboKind : public KindView {
     view.invalidate(n);
   }
   bool ownHeight() const override { return true; }
+  // A press that dropped the list has ended: Wine writes the item's own spelling over the
+  // text typed then.
+  void released(Win32View& view, Native& n) const override {
+    if (SendMessageW(n.hwnd, CB_GETDROPPEDSTATE, 0, 0)) view.updateState(n);
+  }
+  // A dropped list's ends: Windows tells a choice made there by CBN_SELCHANGE (before or
+  // after CBN_CLOSEUP), and a cancelled close (CBN_SELENDCANCEL: Escape, Alt+Up, F4, a click
+  // elsewhere, the focus gone) changes nothing the model holds. Wine's list changes its
+  // current item under the pointer without telling, takes it on Enter without telling, and on
+  // a cancelled close keeps it or puts back the item from before the drop, also after a
+  // choice it told; its drop writes the item's own spelling over the text typed. So once
+  // the window has said all it says of a drop or a close, the field shows the model again;
+  // an item the window shows after a close on a choice, unheard of, is the player's pick.
   void command(Win32View& view, Native& n, WORD code) const override {
     auto& cb = static_cast<ComboBox&>(*n.control);
     switch (code) {
@@ -136,6 +168,17 @@ class ComboKind : public KindView {
           n.listFilled = true;
           fillCombo(n);
         }
+        if (code == CBN_DROPDOWN) {
+          n.listChosen = false;
+          PostMessageW(view.messageWindow(), kMsgListSettled, 0, reinterpret_cast<LPARAM>(n.hwnd));
+        }
+        return;
+      case CBN_SELENDOK:
+      case CBN_SELENDCANCEL:
+        n.listChosen = code == CBN_SELENDOK;
+        return;
+      case CBN_CLOSEUP:
+        PostMessageW(view.messageWindow(), kMsgListSettled, 0, reinterpret_cast<LPARAM>(n.hwnd));
         return;
       case CBN_SELCHANGE: {
         auto index = static_cast<int>(SendMessageW(n.hwnd, CB_GETCURSEL, 0, 0));
@@ -155,6 +198,20 @@ class ComboKind : public KindView {
     }
   }
 };
+
+}  // namespace
+
+void comboListSettled(Win32View& view, Native& n) {
+  auto& cb = static_cast<ComboBox&>(*n.control);
+  const bool chosen = std::exchange(n.listChosen, false);
+  const auto shown = static_cast<int>(SendMessageW(n.hwnd, CB_GETCURSEL, 0, 0));
+  if (chosen && n.listFilled && shown >= 0 && shown != cb.itemIndex() &&
+      !SendMessageW(n.hwnd, CB_GETDROPPEDSTATE, 0, 0))
+    cb.userSelect(shown);
+  view.updateState(n);
+}
+
+namespace {
 
 // --- List boxes ----------------------------------------------------------------------------
 
@@ -333,7 +390,7 @@ class ListViewKind : public KindView {
 }  // namespace
 
 // A row of a list view: its cells' texts where the window places its columns, on the
-// selection colour when selected.
+// selection colour when selected; grey in a list view disabled.
 void drawListRow(Win32View& view, Native& n, const DRAWITEMSTRUCT& row) {
   const auto& lv = static_cast<const ListView&>(*n.control);
   const int index = static_cast<int>(row.itemID);
@@ -341,7 +398,11 @@ void drawListRow(Win32View& view, Native& n, const DRAWITEMSTRUCT& row) {
   const ListItem& item = lv.item(index);
   const bool selected = (row.itemState & ODS_SELECTED) != 0;
   Font font = lv.font();
-  if (selected) font.color = clHighlightText;
+  if (selected) {
+    font.color = clHighlightText;
+  } else if (!IsWindowEnabled(n.hwnd)) {
+    font.color = clGrayText;
+  }
   FillRect(row.hDC, &row.rcItem, view.gdi().brush(selected ? clHighlight : lv.color()));
   SetBkMode(row.hDC, TRANSPARENT);
   SetTextColor(row.hDC, Gdi::rgb(font.color));

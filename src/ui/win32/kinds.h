@@ -61,8 +61,10 @@ class KindView {
 
   // The window reports its clicks itself (BN_CLICKED), so the view leaves its mouse alone.
   virtual bool reportsClicks() const { return false; }
-  // The left button went down on the control's window, before the window takes the press.
+  // The left button went down on the control's window, before the window takes the press;
+  // and went up, after the window took the release.
   virtual void pressed(Win32View&, Native&, const MSG&) const {}
+  virtual void released(Win32View&, Native&) const {}
   // The right button is the model's alone: the view keeps its press from the window (a tree's
   // would follow the pointer until the release and report nothing the model hears).
   virtual bool holdsRightPress() const { return false; }
@@ -97,6 +99,8 @@ void passTyping(Win32View& view, Native& n, HWND edit, const std::function<void(
 // A window's text.
 std::wstring windowTextW(HWND hwnd);
 std::string windowText(HWND hwnd);
+// A combo box's list dropped or closed, every notification of that in (kind_lists.cpp).
+void comboListSettled(Win32View& view, Native& combo);
 // A row of a list view's window, drawn from its model (kind_lists.cpp).
 void drawListRow(Win32View& view, Native& listView, const DRAWITEMSTRUCT& row);
 // Text as the class library draws it; embossed on a disabled control.

@@ -53,6 +53,7 @@ struct Native {
   int updating = 0;       // > 0 while the view itself writes into the window
   bool typing = false;    // the user's typing is on its way into the model; the window shows it
   bool listFilled = true; // a combo box's list is filled when it is first needed
+  bool listChosen = false; // a combo box's dropped list ended on a choice (CBN_SELENDOK)
   bool deferred = false;  // a scroll box child whose window is not made yet
   bool shownBefore = false;  // a form that has been shown
   std::wstring menuClass; // a form's window class
@@ -297,6 +298,7 @@ LRESULT guardedProc(HWND hwnd, UINT msg, const std::function<LRESULT()>& body);
 // Messages of the view's hidden window.
 constexpr UINT kMsgTray = WM_APP + 1;   // tray icon callback (wParam: id, lParam: mouse event)
 constexpr UINT kMsgFlush = WM_APP + 2;  // moved controls of scroll boxes get their places
+constexpr UINT kMsgListSettled = WM_APP + 3;  // a combo box's list dropped or closed (lParam: it)
 constexpr UINT_PTR kHintTimer = 1, kHintHideTimer = 2, kMaterializeTimer = 3, kPrepareTimer = 4;
 constexpr UINT kPrepareDelayMs = 200;  // after the start, before the forms' windows are made
 constexpr wchar_t kMessageClass[] = L"QuarnelMessages";

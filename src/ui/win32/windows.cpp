@@ -81,6 +81,11 @@ LRESULT Win32View::hiddenMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case kMsgFlush:
       view->flushBounds();
       return 0;
+    case kMsgListSettled: {
+      const auto combo = reinterpret_cast<HWND>(lp);
+      if (Native* c = view->fromHwnd(combo); c && c->kind == Kind::Combo) comboListSettled(*view, *c);
+      return 0;
+    }
     default:
       if (msg == view->taskbarCreated_ && msg != 0) {
         view->readdTrays();
