@@ -255,11 +255,15 @@ void DisabledUnderBox::shown(HWND window) {
   disabledLists.front()->push_back(window);
 }
 
+// A box asked for without an owner is owned by the active window, as the library's are: once
+// closed, the window system gives that window the activation and the keys back itself (an
+// unowned box leaves them to no window of the program).
 MsgResult Win32Dialogs::showMessageBox(WindowId owner, const std::string& text,
                                        const std::string& caption, MsgIcon icon,
                                        MsgButtons buttons) {
-  const TaskModal box(toHwnd(owner));
-  int id = MessageBoxW(toHwnd(owner), widen(text).c_str(), widen(caption).c_str(),
+  const HWND ownedBy = owner ? toHwnd(owner) : GetActiveWindow();
+  const TaskModal box(ownedBy);
+  int id = MessageBoxW(ownedBy, widen(text).c_str(), widen(caption).c_str(),
                        iconFlags(icon) | buttonFlags(buttons));
   return resultOf(id, buttons);
 }
