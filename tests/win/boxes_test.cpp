@@ -465,6 +465,7 @@ struct Targets {
   POINT apply{};       // the teleporter's "Apply"
   POINT valueField{};  // the statistics editor's value field
   POINT statsOk{};     // and its OK
+  POINT statsList{};   // and its list
   HWND garage = nullptr;
 };
 
@@ -474,42 +475,52 @@ struct Targets {
 // program's others is. Each box opened by the player's own input.
 TEST_F(WinBoxes, AfterEveryBoxTheWindowThePlayerUsedIsActiveAndTakesKeys) {
   using FormOf = ui::Form* (*)();
+  enum class Game { none, v10, v101 };
   struct Case {
     const char* name;
-    bool game;
+    Game game;
     FormOf used;    // the window he used, shown in front of the main window
     FormOf behind;  // another window shown between them (or none)
     std::function<void(const Targets&)> open;  // the player's input that opens the box
     std::vector<Close> ways;
     FormOf activeAfter;
     bool hideUsedMeanwhile = false;
+    bool mainInTheTray = false;
+    bool fromTheGame = false;  // the game in front when he clicks
   };
   const FormOf teleporter = [] { return static_cast<ui::Form*>(quarnel::telfrm); };
   const FormOf stats = [] { return static_cast<ui::Form*>(quarnel::statsfrm); };
   const FormOf garage = [] { return static_cast<ui::Form*>(quarnel::garfrm); };
   const FormOf none = [] { return static_cast<ui::Form*>(nullptr); };
   const auto apply = [](const Targets& t) { clickAt(t.apply); };
+  const auto statsOk = [](const Targets& t) {
+    clickAt(t.valueField);
+    wintest::typeText(L"5");
+    Sleep(200);
+    clickAt(t.statsOk);
+  };
   const Case cases[] = {
       // "Apply" with no place typed: the teleporter's own error.
-      {"its own window's box", true, teleporter, none, apply,
+      {"its own window's box", Game::v10, teleporter, none, apply,
        {Close::escape, Close::ok, Close::closeButton}, teleporter},
       // No game: the statistics' OK asks whether to start it, a question of the hidden
       // teleporter's.
-      {"a box of a hidden window", false, stats, none,
-       [](const Targets& t) {
-         clickAt(t.valueField);
-         wintest::typeText(L"5");
-         Sleep(200);
-         clickAt(t.statsOk);
-       },
-       {Close::no}, stats},
-      // A garage file dropped that does not open: the library's error box, owned by none.
-      {"a box of no window", true, garage, none,
+      {"a question of a hidden window", Game::none, stats, none, statsOk,
+       {Close::no, Close::escape, Close::closeButton}, stats},
+      // A game of the other version: back from it, the player's click on the statistics
+      // editor has it read the game, which the gate refuses; the notice is the main window's,
+      // which is in the tray.
+      {"a notice of a hidden window", Game::v101, stats, none,
+       [](const Targets& t) { clickAt(t.statsList); }, {Close::escape, Close::ok, Close::closeButton},
+       stats, false, true, true},
+      // A garage file dropped that does not open: the library's error box, asked for with no
+      // owner.
+      {"a box of no window", Game::v10, garage, none,
        [](const Targets& t) { dropFile(t.garage, wintest::scratchFolder() + L"none.ggf"); },
        {Close::escape, Close::ok, Close::closeButton}, garage},
       // The teleporter hidden by the program while its box is open: the statistics editor,
       // the frontmost window left, is.
-      {"a box whose window went meanwhile", true, teleporter, stats, apply, {Close::ok},
+      {"a box whose window went meanwhile", Game::v10, teleporter, stats, apply, {Close::ok},
        stats, true},
   };
   int n = 0;
@@ -518,11 +529,7 @@ TEST_F(WinBoxes, AfterEveryBoxTheWindowThePlayerUsedIsActiveAndTakesKeys) {
       SCOPED_TRACE(std::string(c.name) + ", closed by " + nameOf(how));
       endEveryGame();
       start(L"active" + std::to_wstring(++n));
-      if (c.game) {
-        game_.emplace(L"");
-        ASSERT_TRUE(game_->ready());
-        SetWindowPos(game_->window(), HWND_BOTTOM, 0, 720, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-      }
+      if (c.mainInTheTray) quarnel::mainfrm->Image2.userClick();
       if (ui::Form* behind = c.behind()) {
         behind->setBounds(600, 0, behind->width(), behind->height());
         behind->show();
@@ -531,10 +538,20 @@ TEST_F(WinBoxes, AfterEveryBoxTheWindowThePlayerUsedIsActiveAndTakesKeys) {
       used.setBounds(240, 40, used.width(), used.height());
       used.show();
       pump(300);
+      // The game starts once the windows are up: it is read only by what the player does.
+      if (c.game != Game::none) {
+        game_.emplace(c.game == Game::v101 ? L"--v101" : L"");
+        ASSERT_TRUE(game_->ready());
+        SetWindowPos(game_->window(), HWND_BOTTOM, 0, 720, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+      }
       HWND usedWindow = formWindow(used);
-      SetForegroundWindow(usedWindow);
-      pump(300);
-      ASSERT_EQ(guiOf(GetCurrentThreadId()).active, usedWindow);
+      // In front, once the game's start has settled; or the game.
+      HWND front = c.fromTheGame ? game_->window() : usedWindow;
+      for (int tries = 0; tries < 20 && GetForegroundWindow() != front; ++tries) {
+        SetForegroundWindow(front);
+        pump(150);
+      }
+      ASSERT_EQ(GetForegroundWindow(), front);
       Targets targets;
       if (quarnel::telfrm->visible())
         targets.apply = wintest::centreOf(screenRectOf(windowOf(quarnel::telfrm->applybtn)));
@@ -543,6 +560,7 @@ TEST_F(WinBoxes, AfterEveryBoxTheWindowThePlayerUsedIsActiveAndTakesKeys) {
         const ui::Control& ok = quarnel::statsfrm->okbtn;
         targets.statsOk = {ok.left() + ok.width() / 2, ok.top() + ok.height() / 2};
         ClientToScreen(formWindow(*quarnel::statsfrm), &targets.statsOk);
+        targets.statsList = wintest::centreOf(screenRectOf(windowOf(quarnel::statsfrm->List)));
       }
       if (quarnel::garfrm->visible()) targets.garage = formWindow(*quarnel::garfrm);
       programStep = [&] { used.hide(); };

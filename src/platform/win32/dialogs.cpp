@@ -107,7 +107,8 @@ bool usable(HWND hwnd) { return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd) 
 // program takes a click or a key. The box's owner is left to the box, which disables it and,
 // once closed, enables and activates it again itself. Then the window the player used is
 // active again, whoever owns the box (a hidden window, or none): or, when that one went
-// meanwhile, the frontmost of those the box disabled.
+// meanwhile (or the box came while he was in another program, and the activation went to a
+// hidden owner), the frontmost of those the box disabled.
 class TaskModal {
  public:
   explicit TaskModal(HWND owner) : owner_(owner), active_(GetActiveWindow()) {
@@ -117,11 +118,12 @@ class TaskModal {
     held_.reset();
     for (HWND hwnd : disabled_)
       if (IsWindow(hwnd)) EnableWindow(hwnd, TRUE);
-    if (!active_) return;  // the player was in another program
-    HWND back = usable(active_) ? active_ : nullptr;
+    const HWND now = GetActiveWindow();
+    if (!active_ && !now) return;  // the player was in another program, and still is
+    HWND back = usable(active_) ? active_ : usable(now) ? now : nullptr;
     for (auto it = disabled_.begin(); !back && it != disabled_.end(); ++it)
       if (usable(*it)) back = *it;
-    if (back && GetActiveWindow() != back) SetActiveWindow(back);
+    if (back && now != back) SetActiveWindow(back);
   }
   TaskModal(const TaskModal&) = delete;
   TaskModal& operator=(const TaskModal&) = delete;
