@@ -37,10 +37,12 @@
 #include "info/settings.h"
 #include "info/info.h"
 #include "info/definebtn.h"
+#include "info/weapon.h"
 #include "tools/garageed/garageed.h"
 #include "tools/playlist/playlist.h"
 #include "tools/statsunit/statsunit.h"
 #include "tools/teleporter/teleporter.h"
+#include "tools/trains/trains.h"
 #include "ui/application.h"
 #include "ui/win32/view.h"
 #include "walk_program.h"
@@ -820,6 +822,88 @@ TEST_F(WinBoxes, AModalFormsOwnQuestionLeavesTheOtherWindowsDisabled) {
     if (classOf(w).starts_with(L"T")) {
       EXPECT_TRUE(IsWindowEnabled(w)) << narrow(classOf(w));
     }
+}
+
+// --- The first keys in a window just opened -----------------------------------------------------
+
+// Every window opened from the main window (by the player's click on its label) or from the
+// cheat panel (a dialog shown modal) has its first tab stop focused: the window system's focus
+// is in that control, and the player's first key (Tab) moves it on.
+TEST_F(WinBoxes, EveryWindowOpenedTakesThePlayersFirstKeys) {
+  using ControlOf = ui::Control& (*)();
+  struct Case {
+    const char* name;
+    const char* label;  // the main window's label that opens it; none: a dialog the panel shows
+    std::function<void()> openModal;
+    const wchar_t* cls;
+    ControlOf first;
+  };
+  const Case cases[] = {
+      {"statistics editor", "statslbl", nullptr, L"Tstatsfrm",
+       []() -> ui::Control& { return quarnel::statsfrm->statsCombo; }},
+      {"teleporter", "tellbl", nullptr, L"Ttelfrm",
+       []() -> ui::Control& { return quarnel::telfrm->Tree; }},
+      {"garage editor", "garlbl", nullptr, L"Tgarfrm",
+       []() -> ui::Control& { return quarnel::garfrm->get<ui::Control>("Garage1"); }},
+      {"playlist", "playlbl", nullptr, L"Tplayfrm",
+       []() -> ui::Control& { return quarnel::playfrm->get<ui::Control>("datList"); }},
+      {"cheat panel", "infolbl", nullptr, L"Tinfofrm",
+       []() -> ui::Control& { return *quarnel::infofrm->ScrollBox1; }},
+      {"weapon-set dialog", nullptr,
+       [] { quarnel::infofrm->get<ui::Control>("SpeedButton42").userClick(); }, L"Twpfrm",
+       []() -> ui::Control& { return quarnel::wpfrm->slotBox(1); }},
+      {"train dialog", nullptr,
+       [] { quarnel::infofrm->get<ui::Control>("SpeedButton58").userClick(); }, L"Ttrainfrm",
+       []() -> ui::Control& { return quarnel::trainfrm->Tree; }},
+      {"key dialog", nullptr, [] { quarnel::infofrm->row(14).keyLabel->userDblClick(); },
+       L"Tdeffrm", []() -> ui::Control& { return quarnel::deffrm->firstkey; }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(L"firstkeys" + std::to_wstring(++n));
+    pump(500);  // the windows made
+    ui::Control& first = c.first();
+    first.form().handle();
+    HWND firstWindow = windowOf(first);
+    ASSERT_TRUE(firstWindow);
+    // A scroll box takes the focus in the canvas it holds.
+    if (dynamic_cast<ui::ScrollBox*>(&first)) firstWindow = GetWindow(firstWindow, GW_CHILD);
+    POINT label{};
+    if (c.label) {
+      const ui::Control& l = quarnel::mainfrm->get<ui::Control>(c.label);
+      label = {l.left() + l.width() / 2, l.top() + l.height() / 2};
+      ClientToScreen(formWindow(*quarnel::mainfrm), &label);
+      SetForegroundWindow(formWindow(*quarnel::mainfrm));
+      pump(300);
+    }
+    bool opened = false;
+    GuiState state;
+    HWND focusAfterTab = nullptr;
+    {
+      const DWORD thread = GetCurrentThreadId();
+      const Player player([&] {
+        if (c.label) clickAt(label);
+        opened = waitFor([&] { return !windowsOf(thread, c.cls).empty(); });
+        if (!opened) return;
+        Sleep(500);
+        state = guiOf(thread);
+        wintest::keyStroke(VK_TAB);
+        Sleep(500);
+        focusAfterTab = guiOf(thread).focus;
+        if (!c.label) PostMessageW(windowsOf(thread, c.cls).front(), WM_CLOSE, 0, 0);
+      });
+      if (c.openModal) c.openModal();
+      pumpUntilDone(player);
+    }
+    ASSERT_TRUE(opened);
+    HWND window = formWindow(first.form());
+    EXPECT_EQ(state.active, window);
+    EXPECT_TRUE(inside(state.focus, firstWindow)) << "the focus is in " << narrow(classOf(state.focus));
+    EXPECT_NE(focusAfterTab, state.focus) << "the first key went nowhere";
+    EXPECT_TRUE(inside(focusAfterTab, window));
+    program_.reset();
+  }
 }
 
 // --- What a hotkey tells under a box ----------------------------------------------------------------
