@@ -264,7 +264,7 @@ TEST_F(WinBoxes, WhileABoxIsOpenEveryWindowIsDisabledAndAClickOpensNoOther) {
   }
 }
 
-// --- A notice held behind a box -----------------------------------------------------------------
+// --- A notice held behind a box ----------------------------------------------------------------
 
 // Steps run one by one on a timer of the thread, in the loop of the box that is open.
 std::deque<std::function<void()>> heldSteps;
@@ -331,7 +331,7 @@ TEST_F(WinBoxes, ANoticeHeldBehindTheAboutBoxGoesWithTheGameItTellsOf) {
   }
 }
 
-// --- After a box, the window the player used ----------------------------------------------------
+// --- After a box, the window the player used ---------------------------------------------------
 
 // The program's thread as the window system knows it: the active window and the focus.
 struct GuiState {
@@ -513,7 +513,8 @@ TEST_F(WinBoxes, AfterEveryBoxTheWindowThePlayerUsedIsActiveAndTakesKeys) {
       // editor has it read the game, which the gate refuses; the notice is the main window's,
       // which is in the tray.
       {"a notice of a hidden window", Game::v101, stats, none,
-       [](const Targets& t) { clickAt(t.statsList); }, {Close::escape, Close::ok, Close::closeButton},
+       [](const Targets& t) { clickAt(t.statsList); },
+       {Close::escape, Close::ok, Close::closeButton},
        stats, false, true, true},
       // A garage file dropped that does not open: the library's error box, asked for with no
       // owner.
@@ -592,7 +593,7 @@ TEST_F(WinBoxes, AfterEveryBoxTheWindowThePlayerUsedIsActiveAndTakesKeys) {
     }
 }
 
-// --- The tray, and a window shown under a box -----------------------------------------------------
+// --- The tray, and a window shown under a box --------------------------------------------------
 
 // The program's boxes the tests open under each other: the library's error box (a garage file
 // that does not open, dropped on the garage editor) and the about box, a form shown modal.
@@ -607,7 +608,8 @@ std::vector<FirstBox> firstBoxes() {
   return {
       {"the library's error box", true,
        [] {
-         quarnel::garfrm->userDropFiles({plat::win32::narrow(wintest::scratchFolder()) + "none.ggf"});
+         const std::string folder = plat::win32::narrow(wintest::scratchFolder());
+         quarnel::garfrm->userDropFiles({folder + "none.ggf"});
        },
        L"#32770"},
       {"the about box", false, [] { quarnel::mainfrm->aboutlbl.userClick(); }, L"Taboutfrm"},
@@ -824,7 +826,7 @@ TEST_F(WinBoxes, AModalFormsOwnQuestionLeavesTheOtherWindowsDisabled) {
     }
 }
 
-// --- The first keys in a window just opened -----------------------------------------------------
+// --- The first keys in a window just opened ----------------------------------------------------
 
 // Every window opened from the main window (by the player's click on its label) or from the
 // cheat panel (a dialog shown modal) has its first tab stop focused: the window system's focus
@@ -899,14 +901,15 @@ TEST_F(WinBoxes, EveryWindowOpenedTakesThePlayersFirstKeys) {
     ASSERT_TRUE(opened);
     HWND window = formWindow(first.form());
     EXPECT_EQ(state.active, window);
-    EXPECT_TRUE(inside(state.focus, firstWindow)) << "the focus is in " << narrow(classOf(state.focus));
+    EXPECT_TRUE(inside(state.focus, firstWindow))
+        << "the focus is in " << narrow(classOf(state.focus));
     EXPECT_NE(focusAfterTab, state.focus) << "the first key went nowhere";
     EXPECT_TRUE(inside(focusAfterTab, window));
     program_.reset();
   }
 }
 
-// --- What a hotkey tells under a box ----------------------------------------------------------------
+// --- What a hotkey tells under a box -----------------------------------------------------------
 
 // A key as DirectInput sees the keyboard: by its scan code.
 void scanKey(WORD scan, bool up) {
@@ -955,7 +958,8 @@ TEST_F(WinBoxes, WhatF11TellsUnderABoxShowsOnceItHasClosed) {
     quarnel::saveDir = plat::win32::narrow(wintest::scratchFolder()) + "f11shots\\";
     const plat::LocalTime at{2026, 3, 5, 7, 4, 9, 37};
     quarnel::shotClock = [at] { return at; };
-    const std::string shot = quarnel::saveDir + quarnel::screenshotName(quarnel::shotStamp(at), true);
+    const std::string shot =
+        quarnel::saveDir + quarnel::screenshotName(quarnel::shotStamp(at), true);
     plat::files().createDirectory(quarnel::saveDir);
     plat::files().createDirectory(shot);  // the shot's name taken by a folder
     pump(300);

@@ -100,7 +100,9 @@ std::wstring defaultExtension(const std::string& ext) {
 std::vector<std::vector<HWND>*> disabledLists;
 
 // A window the player can use: there, shown and taking input.
-bool usable(HWND hwnd) { return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
+bool usable(HWND hwnd) {
+  return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd);
+}
 
 // While a box is open every other window of the program's thread is disabled, as the library
 // disables them around its boxes: the player answers the box before any window of the

@@ -104,8 +104,6 @@ class Win32Files : public Files {
   std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) override;
 };
 
-// Each box is task-modal, as the library's boxes are: every window of the program is disabled
-// while it is open.
 // The windows a box of the program disabled while it is open (a message box's or a common
 // dialog's, dialogs.cpp; a form's modal loop, the view's), each box's own list, outermost
 // first. A window the program shows meanwhile is disabled with them, on the outermost box's
@@ -120,6 +118,8 @@ class DisabledUnderBox {
   static void shown(HWND window);
 };
 
+// Each box is task-modal, as the library's boxes are: every window of the program is disabled
+// while it is open.
 class Win32Dialogs : public Dialogs {
  public:
   void beep() override;
