@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace plat {
@@ -16,11 +18,62 @@ namespace {
 int openBoxes = 0;
 std::function<bool()> boxGate;
 std::function<void()> boxLoop;
+OpenBox::Hold boxHold;
 
 // What a box that was not shown answers: what its cancel would.
 MsgResult refusedAnswer(MsgButtons buttons) {
   return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
 }
+
+// A message that only informs, as the player reads it.
+struct Told {
+  std::string text, caption;
+  MsgIcon icon;
+  bool operator==(const Told&) const = default;
+};
+
+// A message held until no box is open; it lives as long as the call that shows it, which runs
+// or goes with the program's other posted calls.
+struct Held {
+  Told told;
+  bool shown = false;
+};
+
+std::vector<Told> openMessages;                 // the message boxes open now
+std::vector<std::weak_ptr<const Held>> heldMessages;
+
+// The same message open now, or waiting to be shown: the player reads it once. A tick that
+// fails anew on every run under a box tells it once, not once per tick.
+bool toldAlready(const Told& told) {
+  std::erase_if(heldMessages, [](const std::weak_ptr<const Held>& h) { return h.expired(); });
+  if (std::find(openMessages.begin(), openMessages.end(), told) != openMessages.end())
+    return true;
+  return std::any_of(heldMessages.begin(), heldMessages.end(),
+                     [&](const std::weak_ptr<const Held>& h) {
+                       const auto held = h.lock();
+                       return held && !held->shown && held->told == told;
+                     });
+}
+
+void holdMessage(WindowId owner, Told told) {
+  if (!boxHold || toldAlready(told)) return;
+  auto held = std::make_shared<Held>(Held{std::move(told)});
+  heldMessages.push_back(held);
+  boxHold([owner, held] {
+    held->shown = true;
+    dialogs().messageBox(owner, held->told.text, held->told.caption, held->told.icon,
+                         MsgButtons::Ok);
+  });
+}
+
+// The message box open while it is.
+class OpenMessage {
+ public:
+  explicit OpenMessage(Told told) { openMessages.push_back(std::move(told)); }
+  ~OpenMessage() { openMessages.pop_back(); }
+  OpenMessage(const OpenMessage&) = delete;
+  OpenMessage& operator=(const OpenMessage&) = delete;
+};
 }  // namespace
 
 OpenBox::OpenBox() { ++openBoxes; }
@@ -32,11 +85,17 @@ void OpenBox::setLoop(std::function<void()> loop) { boxLoop = std::move(loop); }
 void OpenBox::runLoop() {
   if (boxLoop) boxLoop();
 }
+void OpenBox::setHold(Hold hold) { boxHold = std::move(hold); }
 
+// Only a question has an answer the caller goes on with; a message that informs is told later.
 MsgResult Dialogs::messageBox(WindowId owner, const std::string& text, const std::string& caption,
                               MsgIcon icon, MsgButtons buttons) {
-  if (!OpenBox::mayOpen()) return refusedAnswer(buttons);
+  if (!OpenBox::mayOpen()) {
+    if (buttons == MsgButtons::Ok) holdMessage(owner, Told{text, caption, icon});
+    return refusedAnswer(buttons);
+  }
   const OpenBox open;
+  const OpenMessage message(Told{text, caption, icon});
   return showMessageBox(owner, text, caption, icon, buttons);
 }
 

@@ -245,12 +245,19 @@ class OpenBox {
   // of the posted calls; none by default.
   static void setLoop(std::function<void()> loop);
   static void runLoop();
+  // What holds a box that only informs (an error, a notice: OK alone), asked for while it may
+  // not open, until it may: the host of the posted calls (ui/timer.h), which runs what it is
+  // given once no box is open. None by default: such a box is not shown.
+  using Hold = std::function<void(std::function<void()> show)>;
+  static void setHold(Hold hold);
 };
 
 // The message boxes and common dialogs. Every box passes here: it opens only when a box may
-// (OpenBox::mayOpen), else it is refused, without a word, with the answer a cancel gives (No
-// for a Yes/No box); while it is open it counts as an OpenBox. A platform shows each in its
-// show... function.
+// (OpenBox::mayOpen), else a question or a dialog is refused, without a word, with the answer
+// a cancel gives (No for a Yes/No box), and a message box that only informs (OK alone) is held
+// and shown once the boxes open now have closed (the same message held or open already is not
+// held again); while it is open it counts as an OpenBox. A platform shows each in its show...
+// function.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;

@@ -76,14 +76,8 @@ void Application::showException(const std::string& error) {
     if (!*heldError_) *heldError_ = error;
     return;
   }
-  if (showingError_) return;
   std::string message = error;
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
-  struct Showing {
-    bool& flag;
-    explicit Showing(bool& f) : flag(f) { flag = true; }
-    ~Showing() { flag = false; }
-  } showing(showingError_);
   plat::dialogs().messageBox(0, message, title_, plat::MsgIcon::Error, plat::MsgButtons::Ok);
 }
 
@@ -98,6 +92,7 @@ void Application::activate(Form* form, std::uintptr_t how) {
   active_ = form;
   if (previous && previous->onDeactivate) runGuarded([&] { previous->onDeactivate(*previous); });
   if (form && form->onActivateMessage) runGuarded([&] { form->onActivateMessage(*form, how); });
+  if (form) form->focusFirstStop();
   if (form && form->onActivate) runGuarded([&] { form->onActivate(*form); });
 }
 
@@ -115,7 +110,6 @@ void Application::reset() {
   mainForm_ = active_ = nullptr;
   modal_.clear();
   ticking_ = 0;
-  showingError_ = false;
   heldError_ = nullptr;
   while (!forms.empty()) forms.pop_back();
   std::vector<std::function<void()>> forgets = std::move(forgets_);

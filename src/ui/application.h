@@ -88,8 +88,9 @@ class Application {
 
   // The library's standard error box: the message (with a full stop added when it ends in
   // a character above '.'), captioned with the title, error icon, OK. One box at a time: an
-  // error raised while the box is open (timers tick on under it) ends its event unshown,
-  // where a tower of boxes, one per tick, would end the program.
+  // error raised while a box is open (timers tick on under it) is shown once the box has
+  // closed, and the same error raised on every tick meanwhile only once (plat::Dialogs), where
+  // a tower of boxes, one per tick, would end the program.
   void showException(const std::string& message);
   void showException(const std::exception& error) { showException(std::string(error.what())); }
 
@@ -132,7 +133,6 @@ class Application {
   Form* active_ = nullptr;
   std::vector<Form*> modal_;  // the forms shown modal, innermost last
   int ticking_ = 0;           // timers' ticks running, in the innermost modal loop
-  bool showingError_ = false;
   std::optional<std::string>* heldError_ = nullptr;  // while the forms are destroyed
   bool terminated_ = false;
   ModalLoop modalLoop_;

@@ -21,8 +21,12 @@ void setTimerHost(TimerHost* newHost) {
   host = newHost;
   if (host) {
     plat::OpenBox::setLoop([newHost] { newHost->dispatchPosted(); });
+    // A message that informs, asked for under a box, is a posted call: it waits for the box.
+    plat::OpenBox::setHold(
+        [newHost](std::function<void()> show) { newHost->post(std::move(show)); });
   } else {
     plat::OpenBox::setLoop(nullptr);
+    plat::OpenBox::setHold(nullptr);
   }
   if (host)
     for (Timer* t : liveTimers) host->restart(*t);

@@ -29,6 +29,8 @@ class TimerHost {
   virtual void post(std::function<void()> call) = 0;
   // What a box's own modal loop does with the posted calls (plat::OpenBox::runLoop): the
   // virtual clock lets them come due there; a Windows box dispatches the messages itself.
+  // A message box that only informs, asked for under a box, is posted here too
+  // (plat::OpenBox::setHold).
   virtual void dispatchPosted() {}
 };
 

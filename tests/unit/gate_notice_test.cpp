@@ -2,8 +2,9 @@
 // at 1.0, the game 1.01; or a game of neither version). The notice opens only while no box of
 // the program is open (a message box, a common dialog, a form shown modal), after the action
 // that posted it, once; the simulated boxes run what was posted in their own loops, as the
-// Windows boxes do, so only that rule keeps two boxes apart. The tool windows tell nothing of
-// their own for a read or write the gate refused: the notice is the answer.
+// Windows boxes do, so only that rule keeps two boxes apart. So does every other message a
+// tick or a hotkey raises under a box. The tool windows tell nothing of their own for a read or
+// write the gate refused: the notice is the answer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "dispatcher/dispatcher.h"
+#include "dispatcher/shotfiles.h"
 #include "dispatcher_fixture.h"
 #include "game/gamecode.h"
 #include "main/keycodes.h"
@@ -132,6 +135,24 @@ std::vector<BoxAction> boxActions() {
        }},
       {"playlist's open dialog and restart warning", userTrackFiles, openTrackList, false,
        [] { return Log{warningBox(restartMsg)}; }},
+      {"weapon-set dialog", nullptr,
+       [] { infofrm->get<ui::Control>("SpeedButton42").userClick(); }, true, none},
+      {"train dialog", nullptr, [] { infofrm->get<ui::Control>("SpeedButton58").userClick(); },
+       true, none},
+      {"garage's open dialog", nullptr, [] { garfrm->loadbtn.userClick(); }, false, none},
+      {"playlist's folder dialog", nullptr,
+       [] {
+         playfrm->show();
+         playfrm->get<ui::Control>("addfolbtn").userClick();
+       },
+       false, none},
+      {"playlist's dialog of several files", nullptr,
+       [] {
+         playfrm->show();
+         playfrm->get<ui::MenuItem>("maddfiles").userClick();
+       },
+       false, none},
+      {"colour dialog", nullptr, [] { infofrm->starsShape->userClick(); }, false, none},
   };
 }
 
@@ -160,6 +181,65 @@ TEST_F(GateNoticeTest, TheNoticeNeverOpensOverAnotherBoxAndShowsOnceAfterIt) {
       EXPECT_EQ(boxes(), a.own());
       wait(1);
       EXPECT_EQ(boxes(), Log{noticeBox(wrongVersionMsg)});
+      EXPECT_EQ(mostOpen_, 1) << "boxes open at once";
+      wait(100);
+      EXPECT_EQ(boxes(), Log{});
+    }
+}
+
+// What a tick or a hotkey tells the player (an error, a notice), raised while a box or a form
+// shown modal is open: shown once that has closed, however often it was raised meanwhile,
+// never over it. F11 on a full disk tells its file in the library's error box; "Add $" on a
+// game of the other version has the gate's notice.
+TEST_F(GateNoticeTest, EveryMessageATickRaisesUnderABoxShowsOnceAfterIt) {
+  struct Message {
+    const char* name;
+    std::function<void()> arrange;
+    std::function<void()> raise;
+    std::function<Log()> told;
+  };
+  const plat::LocalTime now{2026, 3, 5, 7, 4, 9, 37};
+  const auto shotName = [now] { return "C:\\Shots\\" + screenshotName(shotStamp(now), true); };
+  const Message messages[] = {
+      {"F11 on a full disk",
+       [&] {
+         startGame(false);
+         sim_->setScreen(40, 6);
+         saveDir = "C:\\Shots\\";
+         shotFormat = 1;
+         shotClock = [now] { return now; };
+         MyCreateDir(saveDir);
+         sim_->setDiskFree(100);
+       },
+       [this] { pressSlot(kScreenshotSlot); },
+       [&] {
+         return Log{"msgbox \"Quarnel\" " +
+                    sim::quoted("Cannot create file \"" + shotName() + "\"") + " -> ok"};
+       }},
+      {"Add $ on a game of the other version", [this] { refusedGame(false); },
+       [this] { pressMoneyKey(); }, [] { return Log{noticeBox(wrongVersionMsg)}; }},
+  };
+  for (const Message& m : messages)
+    for (const BoxAction& a : boxActions()) {
+      SCOPED_TRACE(std::string(m.name) + " under the " + a.name);
+      TearDown();
+      SetUp();
+      m.arrange();
+      if (a.arrange) a.arrange(*sim_);
+      int raised = 0;
+      const std::function<void()> meanwhile = [&] {
+        m.raise();
+        m.raise();  // the same again: told once
+        raised += 2;
+      };
+      if (a.modal) steps = {meanwhile};
+      else underTheBox_ = meanwhile;
+      log();
+      a.act();
+      EXPECT_EQ(raised, 2);
+      EXPECT_EQ(boxes(), a.own());
+      wait(1);
+      EXPECT_EQ(boxes(), m.told());
       EXPECT_EQ(mostOpen_, 1) << "boxes open at once";
       wait(100);
       EXPECT_EQ(boxes(), Log{});

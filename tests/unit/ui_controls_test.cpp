@@ -1107,6 +1107,61 @@ TEST_F(FormsTest, ATimersTickOpensNoBoxWhileOneIsOpenButAModalFormAsksItsOwnQues
   EXPECT_EQ(answers, (std::vector<std::string>{"yes", "modal " + std::to_string(mrCancel)}));
 }
 
+// What a timer's tick only tells under a box (a message with OK alone, an error it raises) is
+// not lost: it shows once the box has closed, each message once however many ticks told it
+// meanwhile, and the message the open box itself tells not again. Its question still counts as
+// answered No.
+TEST_F(FormsTest, WhatATickTellsUnderABoxShowsOnceTheBoxHasClosed) {
+  auto& timer = mainfrm->add<Timer>("Timer1");
+  timer.setInterval(15);
+  std::vector<std::string> answers;
+  timer.onTimer = [&](Component&) {
+    plat::dialogs().messageBox(0, "Told", "Quarnel", plat::MsgIcon::Warning,
+                               plat::MsgButtons::Ok);
+    plat::dialogs().messageBox(0, "Box", "Box", plat::MsgIcon::None, plat::MsgButtons::Ok);
+    const plat::MsgResult a = plat::dialogs().messageBox(0, "Tick?", "Quarnel",
+                                                         plat::MsgIcon::Question,
+                                                         plat::MsgButtons::YesNo);
+    answers.push_back(a == plat::MsgResult::Yes ? "yes" : "no");
+    throw LibraryError("Failed");
+  };
+  const std::string told = "msgbox \"Quarnel\" \"Told\" -> ok";
+  const std::string box = "msgbox \"Box\" \"Box\" -> ok";
+  const std::string failed = "msgbox \"Quarnel\" \"Failed.\" -> ok";
+  for (const Opener& o : openers()) {
+    SCOPED_TRACE(o.name);
+    const bool messageBox = o.name == std::string("a message box");
+    answers.clear();
+    timer.setEnabled(true);
+    boxes();
+    if (o.modal) {
+      app().setModalLoop([&](Form&) {
+        clock_->advance(45);
+        ok_->userClick();
+      });
+      EXPECT_EQ(aboutfrm->showModal(), mrOk);
+    } else {
+      plat::OpenBox::setLoop([&] { clock_->advance(45); });
+      o.open();
+      setTimerHost(clock_.get());
+    }
+    timer.setEnabled(false);
+    EXPECT_EQ(answers, std::vector<std::string>(3, "no"));
+    EXPECT_EQ(boxes(), messageBox ? std::vector<std::string>{box} : std::vector<std::string>{});
+    clock_->advance(1);
+    EXPECT_EQ(boxes(), messageBox ? (std::vector<std::string>{told, failed})
+                                  : (std::vector<std::string>{told, box, failed}));
+    clock_->advance(100);
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+  }
+  // No box open: each tick tells its own.
+  timer.setEnabled(true);
+  clock_->advance(15);
+  timer.setEnabled(false);
+  EXPECT_EQ(boxes(), (std::vector<std::string>{told, box, "msgbox \"Quarnel\" \"Tick?\" -> yes",
+                                               failed}));
+}
+
 TEST_F(FormsTest, ErrorInTheCloseQueryOfAModalFormKeepsItOpen) {
   int queries = 0;
   aboutfrm->onCloseQuery = [&](Component&, bool&) {

@@ -6,6 +6,7 @@
 
 #include <commdlg.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/win32/wstr.h"
@@ -95,20 +96,36 @@ std::wstring defaultExtension(const std::string& ext) {
   return start == std::wstring::npos ? std::wstring() : out.substr(start);
 }
 
+// The lists of the boxes open now, outermost first.
+std::vector<std::vector<HWND>*> disabledLists;
+
+// A window the player can use: there, shown and taking input.
+bool usable(HWND hwnd) {
+  return hwnd && IsWindow(hwnd) && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd);
+}
+
 // While a box is open every other window of the program's thread is disabled, as the library
 // disables them around its boxes: the player answers the box before any window of the
 // program takes a click or a key. The box's owner is left to the box, which disables it and,
-// once closed, enables and activates it again itself; a box without one gives the activation
-// back here.
+// once closed, enables and activates it again itself. Then the window the player used is
+// active again, whoever owns the box (a hidden window, or none): or, when that one went
+// meanwhile (or the box came while he was in another program, and the activation went to a
+// hidden owner), the frontmost of those the box disabled.
 class TaskModal {
  public:
   explicit TaskModal(HWND owner) : owner_(owner), active_(GetActiveWindow()) {
     EnumThreadWindows(GetCurrentThreadId(), disable, reinterpret_cast<LPARAM>(this));
   }
   ~TaskModal() {
+    held_.reset();
     for (HWND hwnd : disabled_)
       if (IsWindow(hwnd)) EnableWindow(hwnd, TRUE);
-    if (!owner_ && active_ && IsWindow(active_)) SetActiveWindow(active_);
+    const HWND now = GetActiveWindow();
+    if (!active_ && !now) return;  // the player was in another program, and still is
+    HWND back = usable(active_) ? active_ : usable(now) ? now : nullptr;
+    for (auto it = disabled_.begin(); !back && it != disabled_.end(); ++it)
+      if (usable(*it)) back = *it;
+    if (back && now != back) SetActiveWindow(back);
   }
   TaskModal(const TaskModal&) = delete;
   TaskModal& operator=(const TaskModal&) = delete;
@@ -125,7 +142,8 @@ class TaskModal {
 
   HWND owner_;
   HWND active_;
-  std::vector<HWND> disabled_;
+  std::vector<HWND> disabled_;  // in the order of the windows, the frontmost first
+  std::optional<DisabledUnderBox> held_{std::in_place, disabled_};
 };
 
 // A file dialog owned by the active window, over `file` as its buffer, with the filters (none
@@ -229,11 +247,27 @@ int CALLBACK preselectFolder(HWND dialog, UINT message, LPARAM, LPARAM initialDi
 
 }  // namespace
 
+DisabledUnderBox::DisabledUnderBox(std::vector<HWND>& disabled) {
+  disabledLists.push_back(&disabled);
+}
+
+DisabledUnderBox::~DisabledUnderBox() { disabledLists.pop_back(); }
+
+void DisabledUnderBox::shown(HWND window) {
+  if (disabledLists.empty() || !IsWindowEnabled(window)) return;
+  EnableWindow(window, FALSE);
+  disabledLists.front()->push_back(window);
+}
+
+// A box asked for without an owner is owned by the active window, as the library's are: once
+// closed, the window system gives that window the activation and the keys back itself (an
+// unowned box leaves them to no window of the program).
 MsgResult Win32Dialogs::showMessageBox(WindowId owner, const std::string& text,
                                        const std::string& caption, MsgIcon icon,
                                        MsgButtons buttons) {
-  const TaskModal box(toHwnd(owner));
-  int id = MessageBoxW(toHwnd(owner), widen(text).c_str(), widen(caption).c_str(),
+  const HWND ownedBy = owner ? toHwnd(owner) : GetActiveWindow();
+  const TaskModal box(ownedBy);
+  int id = MessageBoxW(ownedBy, widen(text).c_str(), widen(caption).c_str(),
                        iconFlags(icon) | buttonFlags(buttons));
   return resultOf(id, buttons);
 }

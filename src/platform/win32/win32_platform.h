@@ -105,6 +105,20 @@ class Win32Files : public Files {
   std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) override;
 };
 
+// The windows a box of the program disabled while it is open (a message box's or a common
+// dialog's, dialogs.cpp; a form's modal loop, the view's), each box's own list, outermost
+// first. A window the program shows meanwhile is disabled with them, on the outermost box's
+// list, so that it takes nothing until no box is open.
+class DisabledUnderBox {
+ public:
+  explicit DisabledUnderBox(std::vector<HWND>& disabled);
+  ~DisabledUnderBox();
+  DisabledUnderBox(const DisabledUnderBox&) = delete;
+  DisabledUnderBox& operator=(const DisabledUnderBox&) = delete;
+  // A window just shown: disabled when a box is open and it is enabled.
+  static void shown(HWND window);
+};
+
 // Each box is task-modal, as the library's boxes are: every window of the program is disabled
 // while it is open.
 class Win32Dialogs : public Dialogs {

@@ -94,6 +94,13 @@ void Form::userActivate(std::uintptr_t how) {
   if (!visible_) return;
   if (!active()) return bringToFront(how);
   if (onActivateMessage) runGuarded([&] { onActivateMessage(*this, how); });
+  focusFirstStop();
+}
+
+void Form::focusFirstStop() {
+  if (activeControl_) return;
+  const std::vector<Control*> stops = tabStops();
+  if (!stops.empty()) runGuarded([&] { setActiveControl(stops.front()); });
 }
 
 void Form::userDropFiles(const std::vector<std::string>& files) {

@@ -167,6 +167,9 @@ class Form : public Control {
   void unregisterComponent(Component* component);
   void setShown(bool shown);
   void closeModal();
+  // An activated form without a focused control focuses its first tab stop, so that the
+  // player's first keys go somewhere, as the library's forms do.
+  void focusFirstStop();
 
   std::vector<std::unique_ptr<Component>> owned_;
   bool maximized_ = false;

@@ -6,6 +6,14 @@
 
 namespace ui {
 
+namespace {
+// The player's input reaches an item only while its form takes input: no box of the program
+// open (a menu the tray opened, whose window no box disables, included).
+bool takesInput(const Component& component) {
+  return !component.owner() || app().takesUserInput(*component.owner());
+}
+}  // namespace
+
 PopupMenu::PopupMenu(Form& owner, std::string name) : Component(&owner, std::move(name)) {}
 
 void PopupMenu::popup(int x, int y) {
@@ -52,7 +60,7 @@ void MenuItem::click() {
 }
 
 void MenuItem::userClick() {
-  if (enabled_ && !isLine()) runGuarded([this] { click(); });
+  if (enabled_ && !isLine() && takesInput(*this)) runGuarded([this] { click(); });
 }
 
 TrayIcon::TrayIcon(Form& owner, std::string name) : Component(&owner, std::move(name)) {}
@@ -67,17 +75,19 @@ void TrayIcon::setIcon(std::string resource) {
   if (resource != icon_) icon_ = std::move(resource), notify(Change::Other);
 }
 
+// The tray's window is no window a box disables: while one is open, the icon takes nothing.
 void TrayIcon::userClick() {
-  if (onClick) runGuarded([this] { onClick(*this); });
+  if (onClick && takesInput(*this)) runGuarded([this] { onClick(*this); });
 }
 
 void TrayIcon::userDblClick() {
+  if (!takesInput(*this)) return;
   userClick();
   if (onDblClick) runGuarded([this] { onDblClick(*this); });
 }
 
 void TrayIcon::userRightClick() {
-  if (popupMenu_) runGuarded([this] { popupMenu_->popup(0, 0); });
+  if (popupMenu_ && takesInput(*this)) runGuarded([this] { popupMenu_->popup(0, 0); });
 }
 
 }  // namespace ui

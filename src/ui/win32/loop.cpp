@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win32/win32_platform.h"
 #include "ui/win32/view.h"
 #include "ui/win32/win32_ui.h"
 
@@ -63,13 +64,18 @@ Win32Ui::Win32Ui(HINSTANCE instance)
         disabled.push_back(hwnd);
       }
     }
-    while (form.modalResult() == mrNone && !app().terminated()) {
-      if (!pumpOne(*view_)) {
-        PostQuitMessage(static_cast<int>(quitCode));  // the outer loop ends too
-        break;
+    {
+      // A window made and shown meanwhile is disabled with them.
+      const plat::win32::DisabledUnderBox held(disabled);
+      while (form.modalResult() == mrNone && !app().terminated()) {
+        if (!pumpOne(*view_)) {
+          PostQuitMessage(static_cast<int>(quitCode));  // the outer loop ends too
+          break;
+        }
       }
     }
-    for (HWND hwnd : disabled) EnableWindow(hwnd, TRUE);
+    for (HWND hwnd : disabled)
+      if (IsWindow(hwnd)) EnableWindow(hwnd, TRUE);
   });
 }
 

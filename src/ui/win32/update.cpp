@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
 
 namespace ui::win32 {
@@ -40,6 +41,9 @@ void Win32View::formShown(Form& form, bool shown) {
   }
   const Clock::time_point started = handling_ > 0 ? takenAt_ : Clock::now();
   Native& n = realize(form);
+  // Shown while a box of the program is open: it takes nothing until the box has closed. A
+  // form shown modal is that box.
+  if (app().modalForm() != &form) plat::win32::DisabledUnderBox::shown(n.hwnd);
   ShowWindow(n.hwnd, IsIconic(n.hwnd)    ? SW_RESTORE
                     : form.maximized() ? SW_SHOWMAXIMIZED
                                        : SW_SHOW);
