@@ -144,6 +144,7 @@ class WinUserTrackPair : public testing::Test {
     if (share && real().fileExists(held))
       holder.reset(CreateFileW(widen(held).c_str(), GENERIC_READ, *share, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    const std::string atFault = holder ? held : "";
     killable_.killAfter(killStep);
     lastError_.clear();
     const bool ok = saved(kC);
@@ -169,8 +170,19 @@ class WinUserTrackPair : public testing::Test {
     holder.reset();
     const Folder left = snapshot();
     const std::optional<Tracks> loaded = quarnel::loadUserTracks(paths_);
-    const ::test::PairCell c{what, before, kC, killed, ok, lastError_, {paths_, index_},
-                             whileHeld, loaded, snapshot() == pairOf(loaded.value_or(Tracks{}))};
+    const ::test::PairCell c{what,
+                             before,
+                             kC,
+                             killed,
+                             ok,
+                             ::test::unableToWriteFile(lastError_),
+                             atFault,
+                             whileHeld,
+                             loaded,
+                             snapshot() == pairOf(loaded.value_or(Tracks{})),
+                             [this](const std::string& a, const std::string& b) {
+                               return real().sameFile(a, b);
+                             }};
     if (const std::optional<std::string> fault = ::test::pairCellFault(c)) faults.push_back(*fault);
 
     restore(left);
