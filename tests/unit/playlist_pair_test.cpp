@@ -22,6 +22,7 @@
 #include "main/texts.h"
 #include "main/units.h"
 #include "pair_cell.h"
+#include "platform/utf8.h"
 #include "program_fixture.h"
 #include "tools/playlist/playlist.h"
 #include "tools/playlist/usertracks.h"
@@ -425,6 +426,39 @@ TEST_F(PlaylistPairTest, AnotherPathFilesChangeIsSettledByTheStartTheOpenAndTheS
       const Folder expected = {
           {"sa-ufiles.dat", a.paths}, {s.other, other.paths}, {"sa-utrax.dat", other.index}};
       if (snapshot() != expected) faults.push_back(what + "the folder then holds other files");
+    }
+  }
+  EXPECT_EQ(::test::faultReport(faults), "");
+}
+
+// The player types the path file's name into the Open dialog in any spelling Windows takes
+// (slashes, "." and "..", doubled separators, letters in other case, trailing dots and blanks,
+// a relative name, the short name), over every half-done state of this build's save and of
+// the build before's in the game's folder: the dialog's settle sees the pair the typed name
+// opens, so nothing committed is undone, and the window shows the list the plain name shows,
+// the folder then holding that pair alone.
+TEST_F(PlaylistPairTest, AnyNameTypedInTheOpenDialogOpensTheSamePair) {
+  const std::vector<Folder> earlier = earlierStates();
+  const auto folded = [](const Folder& f) {
+    Folder out;
+    for (const auto& [name, bytes] : f) out[plat::foldedCase(name)] = bytes;
+    return out;
+  };
+  std::vector<std::string> faults;
+  for (std::size_t e = 0; e < earlier.size(); ++e) {
+    restore(earlier[e]);
+    const std::optional<Tracks> plain = open();
+    const Folder plainLeft = folded(snapshot());
+    if (!(plain == kA || plain == kB)) faults.push_back("state " + std::to_string(e) + " opens as " + show(plain));
+    for (const ::test::TypedName& typed : ::test::typedNames(
+             folder_, "..\\Users\\Player\\Documents\\GTA San Andreas User Files\\", "SA-UFI~1.DAT")) {
+      if (typed.ofAFile && !earlier[e].count("sa-ufiles.dat")) continue;
+      const std::string what = "state " + std::to_string(e) + ", " + typed.what + ": ";
+      restore(earlier[e]);
+      const std::optional<Tracks> opened = open(typed.name);
+      if (opened != plain)
+        faults.push_back(what + "opens as " + show(opened) + ", the plain name as " + show(plain));
+      if (folded(snapshot()) != plainLeft) faults.push_back(what + "leaves other files");
     }
   }
   EXPECT_EQ(::test::faultReport(faults), "");

@@ -701,6 +701,33 @@ TEST_F(UserTrackPair, EverySpellingOfThePathFileNamesTheSamePair) {
   EXPECT_EQ(::test::faultReport(faults), "");
 }
 
+// A name that reaches no file of a folder (a device, a folder's name ending in a separator, a
+// stream of the path file, nothing at all) places no pair: over every half-done state the
+// settle it is handed changes nothing, a load by it gives nothing, saying it is no list, and a
+// save by it is refused naming it, the folder as it was.
+TEST_F(UserTrackPair, ANameThatReachesNoFileSettlesNothing) {
+  const std::vector<Folder> states = earlierStates();
+  std::vector<std::string> faults;
+  for (const std::string& name : {std::string("NUL"), std::string("C:\\User Files\\nul.dat"),
+                                 std::string("C:\\User Files\\COM1"), std::string("C:\\User Files\\"),
+                                 std::string("C:/User Files/"), kPaths + ":stream", std::string()}) {
+    for (std::size_t e = 0; e < states.size(); ++e) {
+      const std::string what = "state " + std::to_string(e) + ", \"" + name + "\": ";
+      restore(states[e]);
+      if (quarnel::settleUserTracks(name)) faults.push_back(what + "the settle tells of a file");
+      quarnel::LoadFailure failed;
+      if (quarnel::loadUserTracks(name, &failed) || failed.kind != quarnel::LoadFailure::notAList ||
+          failed.file != name)
+        faults.push_back(what + "the load gives a list or names " + failed.file);
+      lastError.clear();
+      if (saved(name, kC) || lastError != "Unable to write to " + name)
+        faults.push_back(what + "the save tells " + lastError);
+      if (snapshot() != states[e]) faults.push_back(what + "the folder changed");
+    }
+  }
+  EXPECT_EQ(::test::faultReport(faults), "");
+}
+
 using ::test::markerFor;
 
 // Beside the old pair under its names and the new files written, only a whole marker of this
@@ -932,6 +959,31 @@ TEST_F(UserTrackPair, AMarkerNamingADeviceCommitsNothing) {
     EXPECT_EQ(snapshot(), state);
     EXPECT_FALSE(saved(kD));
   }
+}
+
+// A folder in the place of a name the build before left empty: no file of its pair moves (the
+// one name would take its file, the other not), the load names that folder, and once it is
+// gone the pair is put back whole.
+TEST_F(UserTrackPair, AFolderInAnEmptyNamesPlaceMovesNothing) {
+  const std::vector<Folder> states =
+      ::test::buildBeforeSave(pairOf(kA), "sa-ufiles.dat", "sa-ufiles.dat", 1252);
+  int met = 0;
+  for (std::size_t i = 0; i < states.size(); ++i)
+    for (const char* name : {"sa-ufiles.dat", "sa-utrax.dat"}) {
+      if (states[i].count(name)) continue;
+      ++met;
+      SCOPED_TRACE(std::string(name) + " a folder after step " + std::to_string(i + 1));
+      restore(states[i]);
+      std::filesystem::create_directory(folder() / name);
+      quarnel::LoadFailure failed;
+      EXPECT_EQ(quarnel::loadUserTracks(kPaths, &failed), std::nullopt);
+      EXPECT_TRUE(plat::files().sameFile(failed.file, "C:\\User Files\\" + std::string(name)))
+          << failed.file;
+      std::filesystem::remove(folder() / name);
+      EXPECT_EQ(snapshot(), states[i]);
+      EXPECT_EQ(quarnel::loadUserTracks(kPaths), i >= ::test::kBuildBeforeCommits ? kB : kA);
+    }
+  EXPECT_GT(met, 2);
 }
 
 // A marker that commits nothing goes before an old file an earlier build set aside takes its

@@ -253,13 +253,11 @@ bool fileOfTheFolder(std::string_view name) {
 }
 
 // The path file a marker beside `pair`'s index names, as Windows opens it: a file of the
-// folder and not the index itself, by any of its names. Nothing for any other name.
+// folder, the index itself none. Nothing for any other name.
 std::optional<std::string> pathFileNamed(plat::Files& files, const Pair& pair,
                                          std::string_view name) {
   if (!fileOfTheFolder(name) || ui::equalsNoCase(name, kIndexName)) return std::nullopt;
-  const std::string file = fileFolder(pair.paths.name) + std::string(name);
-  if (files.sameFile(file, pair.index.name)) return std::nullopt;
-  return placed(files, file);
+  return placed(files, fileFolder(pair.paths.name) + std::string(name));
 }
 
 std::optional<Committed> committedOf(std::string_view line) {
@@ -388,8 +386,10 @@ std::optional<std::string> settleEarlierBuild(plat::Files& files, const Pair& pa
   if (committed && committed != &pair) names.push_back(&committed->paths);
   for (const PairFile* f : names)
     if (empty(f->name) && files.fileExists(f->old)) moves.push_back({&f->old, &f->name});
-  for (const Move& m : moves)
+  for (const Move& m : moves) {
+    if (files.directoryExists(*m.to)) return *m.to;
     if (!files.readFileExclusive(*m.from)) return *m.from;
+  }
   for (const Move& m : moves)
     if (!files.moveFile(*m.from, *m.to)) return *m.from;
   return std::nullopt;
@@ -426,12 +426,15 @@ Settled settle(plat::Files& files, const std::string& pathFile) {
       };
       const bool foreign = any(Step::foreign);
       const bool done = steps[0].step == Step::done && steps[1].step == Step::done;
+      // A file that would tell cannot be read now: this pair's change may be half carried
+      // through; another path file's may or may not stand, and this pair's names are whole.
+      if (!foreign && any(Step::unknown))
+        return leave(ours ? Settled::mixed : Settled::leftover,
+                     steps[steps[0].step == Step::unknown ? 0 : 1].unread);
       // Another path file's change is its own business: its pair is settled when it is
       // opened, and no file of it moves for this one's sake (the index it takes is not this
       // pair's). Once done it commits nothing.
       if (!foreign && !ours && !done) return leave(Settled::others, committed.paths.name);
-      if (!foreign && any(Step::unknown))
-        return leave(Settled::mixed, steps[steps[0].step == Step::unknown ? 0 : 1].unread);
       if (!foreign && ours) {
         if (const std::optional<std::string> stopped = complete(files, pair, steps))
           return leave(Settled::mixed, *stopped);
