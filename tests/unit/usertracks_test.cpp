@@ -813,8 +813,9 @@ TEST_F(UserTrackPair, AMarkerNamesAFileOfItsOwnFolderOnly) {
 
 // Another path file of the folder shares the index and so the marker. Its committed change
 // is its own business: this pair's files stay as they are, this pair loads as its names hold
-// it, a save of it is refused while the change stands, naming that path file, and the other
-// path file's Open carries the change through. A stale marker of it (its files are not
+// it, a save of it is refused while the change stands, naming that path file (or, while a
+// file of it that would tell is held, that file), and the other path file's Open carries the
+// change through. A stale marker of it (its files are not
 // there) commits nothing; held by a program that shares its deletion, it keeps a save from
 // committing, and the save says so, naming the marker, and leaves the old pair.
 TEST_F(UserTrackPair, AnotherPathFilesMarkerIsItsOwnBusiness) {
@@ -831,6 +832,13 @@ TEST_F(UserTrackPair, AnotherPathFilesMarkerIsItsOwnBusiness) {
   EXPECT_EQ(snapshot(), pending);
   EXPECT_FALSE(saved(kC));
   EXPECT_EQ(lastError, "Unfinished save of " + other);
+  EXPECT_EQ(snapshot(), pending);
+  // Its new file held, nothing tells whether its marker commits: the save names that file.
+  sim_->holdFile(other + ".new~", Share::none);
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
+  EXPECT_FALSE(saved(kC));
+  EXPECT_EQ(lastError, "Unable to write to " + other + ".new~");
+  sim_->releaseFile(other + ".new~");
   EXPECT_EQ(snapshot(), pending);
   EXPECT_EQ(quarnel::loadUserTracks(other), kD);
   EXPECT_EQ(snapshot(), (Folder{{"sa-ufiles.dat", a.paths},
