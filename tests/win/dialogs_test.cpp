@@ -334,8 +334,9 @@ TEST(WinDialogs, TheOpenDialogHandsTheChosenNameOnBeforeItChecksThatTheFileExist
 // blanks, a name relative to the folder shown or to its drive's, the short name), over a save
 // of this build stopped after its commit (before any new file took its name, and after the
 // first did) and over the build before's stopped after its commit: whatever the dialog makes
-// of the name, the committed change is carried through, never undone. The file it chose, and
-// the path file by its plain name, open as the saved list, the folder then holding it alone.
+// of the name, the committed change is carried through, never undone: the dialog hands over
+// the full path Windows opens, the file it chose and the path file by its plain name open as
+// the saved list, and the folder then holds it alone.
 TEST(WinDialogs, ANameTypedInAnySpellingNeverUndoesACommittedChange) {
   auto& files = plat::files();
   const std::string folder = plat::win32::narrow(wintest::scratchFolder()) + "typed";
@@ -370,7 +371,11 @@ TEST(WinDialogs, ANameTypedInAnySpellingNeverUndoesACommittedChange) {
       out[plat::foldedCase(e.name)] = files.readFile(folder + "\\" + e.name).value_or("<unread>");
     return out;
   };
-  const auto settle = [](const std::string& file) { (void)quarnel::settleUserTracks(file); };
+  std::vector<std::string> handedOver;
+  const auto settle = [&](const std::string& file) {
+    handedOver.push_back(file);
+    (void)quarnel::settleUserTracks(file);
+  };
   const ::test::Folder saved = ::test::pairFolder(::test::kPairB, codePage);
   std::vector<std::string> faults;
   int chosen = 0;
@@ -380,16 +385,28 @@ TEST(WinDialogs, ANameTypedInAnySpellingNeverUndoesACommittedChange) {
     const bool hasShortName =
         GetShortPathNameW(plat::win32::widen(folder + "\\sa-ufiles.dat").c_str(), shortName,
                           MAX_PATH) != 0;
-    const std::string shortPart = plat::win32::narrow(shortName).substr(folder.size() + 1);
+    const std::string shortPart =
+        hasShortName ? plat::win32::narrow(shortName).substr(
+                           plat::win32::narrow(shortName).rfind('\\') + 1)
+                     : "";
     for (const ::test::TypedName& typed :
          ::test::typedNames(folder + "\\", "..\\typed\\", shortPart)) {
       if (typed.ofAFile && !hasShortName) continue;
       const std::string what = "state " + std::to_string(e) + ", " + typed.what + ": ";
       put(states[e]);
       std::optional<std::string> file;
+      handedOver.clear();
       {
         TypedName player(plat::win32::widen(typed.name));
         file = plat::dialogs().openFileDialog("sa-ufiles.dat|sa-ufiles.dat", folder, settle);
+      }
+      // The name handed over is the full path Windows opens, the path file's.
+      for (const std::string& name : handedOver) {
+        const std::wstring wide = plat::win32::widen(name);
+        wchar_t full[MAX_PATH] = {};
+        GetFullPathNameW(wide.c_str(), MAX_PATH, full, nullptr);
+        if (wide != full || !files.sameFile(name, folder + "\\sa-ufiles.dat"))
+          faults.push_back(what + "the dialog handed over " + name);
       }
       if (file) {
         ++chosen;

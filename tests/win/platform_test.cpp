@@ -249,7 +249,7 @@ TEST(WinFiles, EverySpellingOfANameReachesItsFileAndIsThatFile) {
   EXPECT_TRUE(files.sameFile(dir + "\\none.dat", dir + "/NONE.DAT. "));
   EXPECT_FALSE(files.sameFile(dir + "\\none.dat", dir + "\\none.da"));
   EXPECT_FALSE(files.sameFile(dir + "\\none.dat", file));
-  for (const std::string device : {std::string("NUL"), dir + "\\nul", dir + "\\COM1"}) {
+  for (const std::string& device : {std::string("NUL"), dir + "\\nul", dir + "\\COM1"}) {
     SCOPED_TRACE(device);
     EXPECT_EQ(files.fullPath(device).value_or("").rfind("\\\\.\\", 0), 0u);
   }

@@ -297,7 +297,10 @@ TEST_F(WinUserTrackPair, EverySpellingOfThePathFileNamesTheSamePair) {
     wchar_t shortName[MAX_PATH] = {};
     const bool hasShortName =
         GetShortPathNameW(widen(paths_).c_str(), shortName, MAX_PATH) != 0;
-    const std::string shortPart = plat::win32::narrow(shortName).substr(folder_.size() + 1);
+    const std::string shortPart =
+        hasShortName ? plat::win32::narrow(shortName).substr(
+                           plat::win32::narrow(shortName).rfind('\\') + 1)
+                     : "";
     for (const Way& way : ways) {
       restore(states[e]);
       const std::string plain = way.run(paths_);
@@ -371,8 +374,9 @@ TEST_F(WinUserTrackPair, TheSettleBeforeTheGameNamesTheHeldFileOrLeavesAWholePai
 
 // Another program holds a stale marker of another path file of the folder for reading and
 // shares its deletion, as a scanner does: the delete of it seems to succeed, but its name
-// stays, so no marker of this save can be written. The save says so and the old pair stays
-// whole; the other path file is never touched. Let go, the next save goes through.
+// stays, so no marker of this save can be written. The save says so, naming the marker, and
+// the old pair stays whole; the other path file is never touched. Let go, the next save goes
+// through.
 TEST_F(WinUserTrackPair, AHeldStaleMarkerOfAnotherPathFileKeepsTheOldPairAndIsTold) {
   restore({});
   ASSERT_TRUE(saved(kA));
@@ -389,7 +393,7 @@ TEST_F(WinUserTrackPair, AHeldStaleMarkerOfAnotherPathFileKeepsTheOldPairAndIsTo
                                                  nullptr));
     ASSERT_TRUE(holder);
     EXPECT_FALSE(saved(kC));
-    EXPECT_EQ(lastError_, "Unable to write to " + index_);
+    EXPECT_EQ(lastError_, "Unable to write to " + marker);
     holder.reset();
     Folder left = snapshot();
     left.erase("sa-utrax.dat.commit~");  // gone with its holder once deleted
