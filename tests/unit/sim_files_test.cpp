@@ -296,6 +296,14 @@ TEST_F(SimFilesTest, EverySpellingOfANameReachesItsFileAsOnWindows) {
     EXPECT_FALSE(files().moveFile(device, "C:\\Tracks\\moved.dat"));
     EXPECT_EQ(files().fullPath(device).value_or("").rfind("\\\\.\\", 0), 0u);
   }
+  // The devices' own namespace holds the devices and nothing else.
+  EXPECT_EQ(files().readFile("\\\\.\\NUL"), "");
+  for (const std::string name : {"\\\\.\\NUL.new~", "\\\\.\\\\sa-utrax.dat", "//./sa-ufiles.dat"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(files().fileExists(name));
+    EXPECT_FALSE(files().writeFile(name, "x"));
+    EXPECT_FALSE(files().deleteFile(name));
+  }
   for (const std::string file : {"CONSOLE.dat", "nul_list.dat", "COM10", "LPT", "AUX1.dat"}) {
     SCOPED_TRACE(file);
     EXPECT_FALSE(files().fileExists("C:\\Tracks\\" + file));

@@ -784,8 +784,8 @@ TEST_F(UserTrackPair, OnlyAMarkerOfTheseFilesCommitsThem) {
   EXPECT_EQ(snapshot(), pairOf(kC));
 }
 
-// A marker naming a file outside its folder moves and deletes nothing there, whatever lies
-// there for it to find.
+// A marker naming a file outside its folder (this build's, or the build before's) moves and
+// deletes nothing there, whatever lies there for it to find.
 TEST_F(UserTrackPair, AMarkerNamesAFileOfItsOwnFolderOnly) {
   const auto c = encodeUserTracks(kC, 1252);
   const std::filesystem::path up = folder().parent_path();
@@ -796,17 +796,19 @@ TEST_F(UserTrackPair, AMarkerNamesAFileOfItsOwnFolderOnly) {
        {std::string("../notes.txt"), std::string("..\\notes.txt"), std::string("/notes.txt"),
         std::string("C:\\notes.txt"), std::string("C:notes.txt"), std::string(".."),
         std::string(5000, 'n')}) {
-    SCOPED_TRACE(name.substr(0, 40));
-    for (const auto& [file, bytes] : outside) std::ofstream(up / file, std::ios::binary) << bytes;
-    Folder state = pairOf(kA);
-    state["sa-utrax.dat.new~"] = c.index;
-    state["sa-utrax.dat.commit~"] = markerFor(name, c.paths, c.index);
-    restore(state);
-    EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
-    EXPECT_EQ(snapshot(), pairOf(kA));
-    for (const auto& [file, bytes] : outside) {
-      std::ifstream in(up / file, std::ios::binary);
-      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << file;
+    for (const std::string& marker : {markerFor(name, c.paths, c.index), name + "\n"}) {
+      SCOPED_TRACE(marker.substr(0, 40));
+      for (const auto& [file, bytes] : outside) std::ofstream(up / file, std::ios::binary) << bytes;
+      Folder state = pairOf(kA);
+      state["sa-utrax.dat.new~"] = c.index;
+      state["sa-utrax.dat.commit~"] = marker;
+      restore(state);
+      EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
+      EXPECT_EQ(snapshot(), pairOf(kA));
+      for (const auto& [file, bytes] : outside) {
+        std::ifstream in(up / file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << file;
+      }
     }
   }
 }
@@ -943,17 +945,20 @@ TEST_F(UserTrackPair, AMarkerNamingADeviceCommitsNothing) {
   for (const std::string device : {"NUL", "nul", "CON", "nul.txt", "NUL.dat", "Con .txt", "COM1",
                                    "com9.log", "PRN", "AUX", "LPT1", "lpt3.x", "CONIN$",
                                    "CONOUT$", "COM\xC2\xB9"}) {
-    SCOPED_TRACE(device);
-    Folder state = pairOf(kA);
-    state[device] = c.paths;  // what a device read may give
-    state["sa-utrax.dat.new~"] = c.index;
-    state["sa-utrax.dat.commit~"] = markerFor(device, c.paths, c.index);
-    restore(state);
-    lastError.clear();
-    EXPECT_TRUE(saved(kD)) << lastError;
-    Folder expected = pairOf(kD);
-    expected[device] = c.paths;
-    EXPECT_EQ(snapshot(), expected);
+    // Its file committed as what a read of the device gives (nothing), and as a list's.
+    for (const std::string& committed : {std::string(), c.paths}) {
+      SCOPED_TRACE(device + (committed.empty() ? ", committed empty" : ", committed a list"));
+      Folder state = pairOf(kA);
+      state[device] = c.paths;  // a file of the host the device's name does not reach
+      state["sa-utrax.dat.new~"] = c.index;
+      state["sa-utrax.dat.commit~"] = markerFor(device, committed, c.index);
+      restore(state);
+      lastError.clear();
+      EXPECT_TRUE(saved(kD)) << lastError;
+      Folder expected = pairOf(kD);
+      expected[device] = c.paths;
+      EXPECT_EQ(snapshot(), expected);
+    }
   }
   // Names that only begin like one are files.
   for (const std::string name : {"CONSOLE.dat", "nul_list.dat", "COM10", "LPT", "AUX1.dat"}) {

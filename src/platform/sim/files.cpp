@@ -305,12 +305,28 @@ std::optional<std::string> SimFiles::insideHost(const std::string& host) const {
 }
 
 // A device is no file of the folder: it opens, reads nothing and takes whatever is written.
+// A name of the devices' own namespace ("\\.\NUL"): a device, or nothing at all.
+namespace {
+std::optional<std::string> deviceNamespace(const std::string& path) {
+  if (path.size() < 4 || (path.compare(0, 4, "\\\\.\\") != 0 && path.compare(0, 4, "//./") != 0))
+    return std::nullopt;
+  return path.substr(4);
+}
+}  // namespace
+
 std::optional<std::string> SimFiles::realHostPath(const std::string& path) const {
-  if (deviceOf(windowsPath(path))) return std::nullopt;
+  if (deviceNamespace(path) || deviceOf(windowsPath(path))) return std::nullopt;
   return insideHost(hostPath(path));
 }
 
-bool SimFiles::isDevice(const std::string& path) { return deviceOf(windowsPath(path)).has_value(); }
+bool SimFiles::isDevice(const std::string& path) {
+  if (const std::optional<std::string> name = deviceNamespace(path)) {
+    const std::string folded = plat::foldedCase(*name);
+    return std::find(std::begin(kDeviceNames), std::end(kDeviceNames), folded) !=
+           std::end(kDeviceNames);
+  }
+  return deviceOf(windowsPath(path)).has_value();
+}
 
 bool SimFiles::leavesFolder(const std::string& path) const {
   return windowsPath(path).climbed || !realHostPath(path);
@@ -798,6 +814,7 @@ std::vector<std::string> SimFiles::listFiles(const std::string& dir, const std::
 
 std::optional<std::string> SimFiles::fullPath(const std::string& path) {
   if (path.empty()) return std::nullopt;
+  if (deviceNamespace(path)) return path;
   const WindowsPath w = windowsPath(path);
   if (const std::optional<std::string> device = deviceOf(w)) return "\\\\.\\" + *device;
   // Each part that exists as a short name spelled out; the others as they were given.

@@ -145,7 +145,7 @@ namespace {
 //
 // The names of the pair are made from the full path Windows opens for the path file, so
 // that every spelling of its name gives the same files; whether a marker names this path
-// file, or the index, is asked of the file system, as Windows decides it.
+// file is asked of the file system, as Windows decides that two names reach one file.
 constexpr std::string_view kNewSuffix = ".new~";
 constexpr std::string_view kCommitSuffix = ".commit~";
 // An earlier build set the old files aside under this name before its commit.
@@ -227,24 +227,11 @@ std::string markerText(const std::string& pathFile, const UserTrackFiles& data) 
   return nameInFolder(pathFile) + "\n" + committedLine(data.paths) + committedLine(data.index);
 }
 
-// The names Windows gives its devices in every folder, with any extension: NUL.txt is NUL.
-constexpr std::string_view kDeviceNames[] = {
-    "CON",  "PRN",  "AUX",  "NUL",  "CONIN$", "CONOUT$", "COM0", "COM1", "COM2",
-    "COM3", "COM4", "COM5", "COM6", "COM7",   "COM8",    "COM9", "COM\xC2\xB9",
-    "COM\xC2\xB2", "COM\xC2\xB3", "LPT0", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5",
-    "LPT6", "LPT7", "LPT8", "LPT9", "LPT\xC2\xB9", "LPT\xC2\xB2", "LPT\xC2\xB3"};
-
-bool namesADevice(std::string_view name) {
-  std::string_view base = name.substr(0, name.find('.'));
-  while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
-  return std::any_of(std::begin(kDeviceNames), std::end(kDeviceNames),
-                     [&](std::string_view device) { return ui::equalsNoCase(base, device); });
-}
-
-// A name the marker may give: one file of its own folder, nothing that leads elsewhere.
+// A name the marker may give: one file of its own folder, nothing that leads elsewhere. (A
+// device's name, in every folder, is no file of it: the path file placed says so.)
 bool fileOfTheFolder(std::string_view name) {
   if (name.empty() || name == "." || name == ".." || name.back() == '.' || name.back() == ' ' ||
-      ui::codePointCount(name) > kMaxFileNameChars || namesADevice(name))
+      ui::codePointCount(name) > kMaxFileNameChars)
     return false;
   return std::none_of(name.begin(), name.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x20 ||
