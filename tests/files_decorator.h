@@ -50,6 +50,10 @@ class FilesDecorator : public plat::Files {
   std::vector<std::string> listFiles(const std::string& d, const std::string& m) override {
     return real_.listFiles(d, m);
   }
+  std::optional<std::string> fullPath(const std::string& p) override { return real_.fullPath(p); }
+  bool sameFile(const std::string& a, const std::string& b) override {
+    return real_.sameFile(a, b);
+  }
 
  private:
   plat::Files& real_;

@@ -147,6 +147,41 @@ inline std::vector<OtherFileState> otherFileStates(unsigned codePage, bool files
   return out;
 }
 
+// The spellings Windows takes for the path file sa-ufiles.dat of `folder` (a full path with
+// its trailing backslash): `relative` is the folder as a name relative to the current folder
+// (of the folder's drive), `shortName` the file's short 8.3 name. `ofAFile`: the spelling
+// names the file only while it is there (a short name is given to a file).
+struct TypedName {
+  std::string what, name;
+  bool ofAFile = false;
+};
+inline std::vector<TypedName> typedNames(const std::string& folder, const std::string& relative,
+                                         const std::string& shortName) {
+  std::string slashed = folder, capitals = folder, doubled = folder.substr(0, 3);
+  for (char& c : slashed)
+    if (c == '\\') c = '/';
+  for (char& c : capitals)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (std::size_t i = 3; i < folder.size(); ++i)
+    doubled += folder[i] == '\\' ? std::string("\\\\") : std::string(1, folder[i]);
+  const std::string drive = folder.substr(0, 2);
+  return {
+      {"slashes", slashed + "sa-ufiles.dat"},
+      {"a slash before the name", folder.substr(0, folder.size() - 1) + "/sa-ufiles.dat"},
+      {"a part \".\"", folder + ".\\sa-ufiles.dat"},
+      {"a part \"..\"", folder + "Sub\\..\\sa-ufiles.dat"},
+      {"doubled separators", doubled + "sa-ufiles.dat"},
+      {"capitals", capitals + "SA-UFILES.DAT"},
+      {"other letters' case", folder + "Sa-UFiles.Dat"},
+      {"a trailing dot", folder + "sa-ufiles.dat."},
+      {"a trailing blank", folder + "sa-ufiles.dat "},
+      {"trailing dots and blanks", folder + "sa-ufiles.dat. . "},
+      {"relative to the current folder", relative + "sa-ufiles.dat"},
+      {"relative to the drive's current folder", drive + relative + "sa-ufiles.dat"},
+      {"the short name", folder + shortName, true},
+  };
+}
+
 // Whenever a save stops, each name holds a whole file: the one it held in `state`, the one
 // of the pair `before`, or the new one of `saved` (a state of the build before may lack a
 // name till it is settled, and is not judged).
@@ -196,12 +231,20 @@ struct PairCell {
   std::optional<Tracks> before;           // the list the folder held
   Tracks saved;                           // the list the save wrote
   bool killed = false, ok = false;        // the save was killed; it said it saved
-  std::string told;                       // what a refused save told the player
-  std::vector<std::string> pairFiles;     // "Unable to write to " names one of these
+  std::string told;                       // the file "Unable to write to " named, if any
+  std::string atFault;                    // the file another program held, or read-only
   std::optional<Tracks> whileHeld;        // the load while the holder was there
   std::optional<Tracks> loaded;           // the load after
   bool folderHoldsThatPairAlone = false;  // after the load after
+  // Whether two names reach one file (the platform's own judgement).
+  std::function<bool(const std::string&, const std::string&)> sameFile;
 };
+
+// The file a library's "Unable to write to FILE" names, nothing for another text.
+inline std::string unableToWriteFile(const std::string& message) {
+  const std::string prefix = "Unable to write to ";
+  return message.rfind(prefix, 0) == 0 ? message.substr(prefix.size()) : std::string();
+}
 
 // The first thing the cell found wrong, or nothing.
 inline std::optional<std::string> pairCellFault(const PairCell& c) {
@@ -213,10 +256,10 @@ inline std::optional<std::string> pairCellFault(const PairCell& c) {
   if (!oldOrNew(c.loaded)) return c.what + "the next load gives " + show(c.loaded);
   if (!c.killed && c.loaded != (c.ok ? std::optional<Tracks>(c.saved) : c.before))
     return c.what + (c.ok ? "saved, " : "refused, ") + "the next load gives " + show(c.loaded);
-  bool namesOne = false;
-  for (const std::string& file : c.pairFiles)
-    namesOne = namesOne || c.told == "Unable to write to " + file;
-  if (!c.killed && !c.ok && !namesOne) return c.what + "refused, told \"" + c.told + "\"";
+  // A refusal names the file at fault: the one held or read-only.
+  if (!c.killed && !c.ok &&
+      (c.told.empty() || c.atFault.empty() || !c.sameFile(c.told, c.atFault)))
+    return c.what + "refused, told \"" + c.told + "\"";
   if (c.whileHeld && c.whileHeld != c.loaded)
     return c.what + "the loads with and without the holder differ";
   if (!c.folderHoldsThatPairAlone)

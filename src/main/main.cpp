@@ -356,7 +356,18 @@ void Tmainfrm::startGameFromFolder() {
   const std::string exe = gtaDir + "\\gta_sa.exe";
   if (!plat::files().fileExists(exe)) return;
   if (findGameWindow(ByTitle::Yes)) return;
-  plat::system().shellOpen(exe, "", gtaDir);
+  if (gameTracksReady()) plat::system().shellOpen(exe, "", gtaDir);
+}
+
+// The game reads its list of tracks as it starts: a save of it stopped half way is carried
+// through first, and while that cannot be done the game is not started and the player is told
+// which file keeps it so.
+bool Tmainfrm::gameTracksReady() {
+  const std::optional<std::string> held = Tplayfrm::SettleGameFolder();
+  if (!held) return true;
+  plat::dialogs().messageBox(handle(), gameTracksHeldMsg + "\r\n" + *held, errorCaption,
+                             plat::MsgIcon::Error, plat::MsgButtons::Ok);
+  return false;
 }
 
 void Tmainfrm::FormShow(ui::Component&) {
@@ -452,7 +463,7 @@ void Tmainfrm::runlblClick(ui::Component&) {
   auto& dialogs = plat::dialogs();
   if (plat::files().fileExists(exe)) {
     if (!findGameWindow(ByTitle::Yes)) {
-      plat::system().shellOpen(exe, "", gtaDir);
+      if (gameTracksReady()) plat::system().shellOpen(exe, "", gtaDir);
     } else {
       dialogs.messageBox(handle(), gameRunningMsg, errorCaption, plat::MsgIcon::Warning,
                          plat::MsgButtons::Ok);

@@ -105,6 +105,8 @@ class Tmainfrm : public ui::Form {
  private:
   // Starts gta_sa.exe from the game folder unless a game window of the chosen title is open.
   void startGameFromFolder();
+  // Whether the game may start: its list of tracks settled, else the player told (a box).
+  bool gameTracksReady();
   // What the trainer may have left active in a running game, undone (restore.cpp).
   void restoreGame();
   // The window's keys of the settings file that its destruction writes.

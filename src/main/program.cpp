@@ -48,8 +48,10 @@ bool ProgramStart(bool showMain) {
   auto& app = ui::app();
   app.setTitle("Quarnel");
   setFolderDefaults();
-  // The main window's first showing may start the game, which reads its user tracks then.
-  Tplayfrm::SettleGameFolder();
+  // The game reads its user tracks when it starts, by the program or by the player: a save
+  // of them stopped half way is carried through now. What cannot be is told when the program
+  // starts the game, which it then does not.
+  (void)Tplayfrm::SettleGameFolder();
   SharedStartSettings shared;
   // Each window's creation may use only the windows created before it.
   app.createForm(mainfrm);

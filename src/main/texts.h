@@ -27,6 +27,12 @@ namespace quarnel {
   /* The game folder holds no game: choose another? And the caption of that question. */    \
   X(var, std::string, wrongGtaDirMsg, "Folder of GTA: SA is incorrect!\r\n\r\nWant to specify her?") \
   X(var, std::string, chooseGtaFolderText, "Choice of folder GTA: SA")                      \
+  /* The program does not start the game while its list of tracks is half saved: the file */ \
+  /* that keeps it so follows. */                                                           \
+  X(var, std::string, gameTracksHeldMsg,                                                    \
+    "GTA: San Andreas is not started: a save of its list of tracks is not finished, and "  \
+    "another program holds this file or it is read-only. Close that program and start the " \
+    "game again:")                                                                          \
   X(var, std::string, questionCaption, "Question") /* caption of questions */               \
   X(var, std::string, saveTeleMsg, "Want to save changes in the Teleporter?") /* at exit */ \
   /* The cheat panel's settings page and start-up, the about box and the key dialog. */     \
@@ -65,6 +71,14 @@ namespace quarnel {
   X(var, std::string, unheldTrackMsg,                                                       \
     "The list is not saved: the path of this track has characters that the system's code "  \
     "page lacks:")                                                                          \
+  /* Another list of the folder, whose save is not finished, follows: its Open finishes it. */ \
+  X(var, std::string, otherSaveMsg,                                                         \
+    "The list is not saved: a save of another list of this folder is not finished (the "   \
+    "two share the file sa-utrax.dat). Open that list first, which finishes its save:")    \
+  /* The file chosen in the Open dialog is no list: its index is missing or does not fit. */ \
+  X(var, std::string, notAListMsg,                                                          \
+    "The file is not a list of tracks: there is no sa-utrax.dat beside it, or one that "   \
+    "does not fit it:")                                                                     \
   X(var, std::string, coachText, "Coach")        /* train dialog node names */              \
   X(var, std::string, locoText, "Locomotive")                                               \
   X(var, std::string, freightText, "Freight train ")                                        \

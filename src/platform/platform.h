@@ -215,6 +215,16 @@ class Files {
   // The names (without folder) of the files directly in `dir` that match `mask` ("*.rep":
   // * and ?, case-insensitive), hidden and system files included, folders not.
   virtual std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) = 0;
+  // The full path Windows opens for `path` (GetFullPathNameW): a relative one in the current
+  // folder, either slash a separator, "." and ".." and doubled separators resolved, the last
+  // part without its trailing dots and blanks; then every part that exists in its long form
+  // (an 8.3 short name spelled out). A device's name (NUL, COM1.txt, ...) gives the device,
+  // "\\.\NUL". Nothing for a path that names nothing at all (an empty one).
+  virtual std::optional<std::string> fullPath(const std::string& path) = 0;
+  // Whether the two names reach one file, as Windows decides it: for files that exist, the
+  // file itself (every spelling of its name, a link to it); else the full paths, letters in
+  // either case.
+  virtual bool sameFile(const std::string& a, const std::string& b) = 0;
 };
 
 // Message boxes and the common dialogs.

@@ -48,6 +48,8 @@ constexpr LangText kPlaylist[] = {
     variable("restartMsg", "That changes have come into force it is necessary to restart GTA!", "Чтобы изменения вступили в силу нужно перезапустить GTA!"),
     variable("mediaScanMsg", "Switch off in GTA option \"Automatic media scan\"!", "Выключите в GTA опцию \"Automatic media scan\"!"),
     variable("unheldTrackMsg", "The list is not saved: the path of this track has characters that the system's code page lacks:", "Список не сохранён: в пути этой дорожки есть символы, которых нет в кодовой странице системы:"),
+    variable("otherSaveMsg", "The list is not saved: a save of another list of this folder is not finished (the two share the file sa-utrax.dat). Open that list first, which finishes its save:", "Список не сохранён: не завершено сохранение другого списка этой папки (у них общий файл sa-utrax.dat). Сначала откройте тот список, это завершит его сохранение:"),
+    variable("notAListMsg", "The file is not a list of tracks: there is no sa-utrax.dat beside it, or one that does not fit it:", "Файл не является списком дорожек: рядом с ним нет sa-utrax.dat или он ему не соответствует:"),
 };
 // clang-format on
 

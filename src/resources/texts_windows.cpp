@@ -20,6 +20,7 @@ constexpr LangText kMessages[] = {
     variable("unknownGameMsg", "The running GTA: San Andreas is neither version 1.0 nor 1.01: nothing is written into it.", "Запущенная GTA: San Andreas ни версии 1.0, ни версии 1.01: в неё ничего не записывается."),
     variable("wrongGtaDirMsg", "Folder of GTA: SA is incorrect!\r\n\r\nWant to specify her?", "Указана неверная папка GTA: SA!\r\n\r\nХотите указать её?"),
     variable("chooseGtaFolderText", "Choice of folder GTA: SA", "Выбор папки GTA: SA"),
+    variable("gameTracksHeldMsg", "GTA: San Andreas is not started: a save of its list of tracks is not finished, and another program holds this file or it is read-only. Close that program and start the game again:", "GTA: San Andreas не запущена: не завершено сохранение её списка дорожек, а этот файл занят другой программой или доступен только для чтения. Закройте ту программу и запустите игру снова:"),
     variable("errorCaption", "Error", "Ошибка"),
     variable("cantCreateDirText", "Cannot create directory", "Невозможно создать директорию"),
     variable("selectFolderText", "Select folder", "Выберите папку"),

@@ -5,6 +5,7 @@
 //   memory.files["C:\\Quarnel\\Quarnel_Keys.gtk"] = input;
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "platform/sim/codepages.h"
 
 namespace fuzz {
@@ -58,6 +60,38 @@ class MemoryPlatform : public plat::Files, public plat::System {
   std::string programPath() override { return "C:\\Quarnel\\Quarnel.exe"; }
   bool copyFile(const std::string&, const std::string&, bool) override { return false; }
   std::vector<std::string> listFiles(const std::string&, const std::string&) override { return {}; }
+  // The path's text as Windows resolves it, no more: relative to the current folder, either
+  // slash a separator, "." and ".." and empty parts resolved, the last part without its
+  // trailing dots and blanks.
+  std::optional<std::string> fullPath(const std::string& p) override {
+    if (p.empty()) return std::nullopt;
+    std::string path = p;
+    for (char& c : path)
+      if (c == '/') c = '\\';
+    if (path.size() < 3 || path[1] != ':' || path[2] != '\\')
+      path = currentDirectory() + "\\" + (path.size() >= 2 && path[1] == ':' ? path.substr(2) : path);
+    std::vector<std::string> parts;
+    for (std::size_t from = 3; from <= path.size();) {
+      const std::size_t end = std::min(path.find('\\', from), path.size());
+      std::string part = path.substr(from, end - from);
+      from = end + 1;
+      if (part.empty() || part == ".") continue;
+      if (part == "..") {
+        if (!parts.empty()) parts.pop_back();
+        continue;
+      }
+      if (end == path.size())
+        while (!part.empty() && (part.back() == '.' || part.back() == ' ')) part.pop_back();
+      if (!part.empty()) parts.push_back(part);
+    }
+    std::string full = path.substr(0, 2);
+    for (const std::string& part : parts) full += "\\" + part;
+    return parts.empty() ? full + "\\" : full;
+  }
+  bool sameFile(const std::string& a, const std::string& b) override {
+    const auto fullA = fullPath(a), fullB = fullPath(b);
+    return fullA && fullB && plat::foldedCase(*fullA) == plat::foldedCase(*fullB);
+  }
 
   bool mutexExists(const std::string&) override { return false; }
   bool createMutex(const std::string&) override { return true; }

@@ -23,12 +23,17 @@
 // meet in the folder (bit i for kControlled[i]): a file another program holds without sharing
 // (nothing reads, writes, moves or deletes it), a read-only file (the attribute goes with it
 // when it moves), a name whose files cannot be read (a program opens each file there as it
-// comes); then eight lengths of two bytes (little-endian, each cut to what there is) of the
-// path file, the index, their new files, their old files, the other path file and its new
-// file (both under the marker's name when it gives one of kBadNames), then their bytes one
-// after the other. The disk takes names as Windows does: without case, a slash for a
-// backslash, "." and ".." and each part's trailing dots and blanks as the system resolves
-// them, and a device's name (NUL, CON, COM1.txt, ...) in any folder as that device.
+// comes); byte 13: bits 0-1, 2-3 and 4-5 the same three for kControlled[8] and [9], bit 6
+// the other path file's old file is there; byte 14: a folder stands in the place of
+// kControlled[byte 14 - 1] (none for 0 or past them), taking the file's place; byte 15 the
+// spelling of the path file's name the load and the save are given (kSpellings, by its
+// remainder); then nine lengths of two bytes (little-endian, each cut to what there is) of the
+// path file, the index, their new files, their old files, the other path file, its new file
+// (both under the marker's name when it gives one of kBadNames) and its old file, then their
+// bytes one after the other. The disk takes names as Windows does: without case, a slash for
+// a backslash, "." and ".." and each part's trailing dots and blanks as the system resolves
+// them, a relative name in the current folder C:\Quarnel, and a device's name (NUL, CON,
+// COM1.txt, ...) in any folder as that device.
 // Then:
 // - nothing crashes, and the sanitizers see nothing;
 // - the pair reads as nothing exactly when a whole record's length is negative or reaches
@@ -43,11 +48,15 @@
 //   folder then holding it alone, but for the other path file's own files (and all there is
 //   while a proven marker of the other path file stands);
 // - at no moment of a load or a save does either name hold anything but a whole file: the
-//   one it held, the whole pair's, or the save's new one;
+//   one it held, the whole pair's, or the save's new one; and after a load or a save that no
+//   kill stopped and no refused call met, both names hold one of these pairs together, never
+//   a file of one beside a file of another (which the game would read as one list);
 // - after a save (refused calls, a kill, whatever it said) a load without faults finds the
 //   old pair or the new one, byte for byte and alone as above: the new one when the save
-//   said it saved. A refusal names the path file or the index; beside a proven marker of the
-//   other path file the save is refused naming the index, and changes nothing. A save whose
+//   said it saved. A refusal names a file of the pair, its new or old files or the marker, or
+//   the path file as it was given (a failed load: no list); beside a proven marker of the
+//   other path file the save is refused naming that path file (or the file held that keeps
+//   the marker from being told), and changes nothing. Every spelling of the path file gives the same. A save whose
 //   marker cannot be read back (its name unreadable), neither killed nor refused a call,
 //   commits nothing: it says so, and the old pair stays.
 // Built and run by scripts/fuzz.
@@ -86,13 +95,26 @@ const std::string kOtherName = "other.dat";
 const std::string kOther = kFolder + kOtherName;
 
 // What the input's pieces are, in their order.
-enum Piece { kP, kI, kPNew, kINew, kPOld, kIOld, kQ, kQNew, kPieces };
+enum Piece { kP, kI, kPNew, kINew, kPOld, kIOld, kQ, kQNew, kQOld, kPieces };
 const std::string kPieceFile[kPieces] = {kPaths, kIndex, kPaths + ".new~", kIndex + ".new~",
                                          kPaths + ".old~", kIndex + ".old~", kOther,
-                                         kOther + ".new~"};
-// The files the input may hold, make read-only, or whose names it may make unreadable.
-const std::string kControlled[8] = {kPaths, kIndex, kPaths + ".new~", kIndex + ".new~",
-                                    kMarker, kOther, kPaths + ".old~", kIndex + ".old~"};
+                                         kOther + ".new~", kOther + ".old~"};
+// The files the input may hold, make read-only, put a folder in the place of, or whose names
+// it may make unreadable.
+const std::string kControlled[10] = {kPaths, kIndex, kPaths + ".new~", kIndex + ".new~",
+                                     kMarker, kOther, kPaths + ".old~", kIndex + ".old~",
+                                     kOther + ".new~", kOther + ".old~"};
+// The path file's name as the load and the save may be given it: each the same file.
+const std::string kSpellings[] = {
+    kPaths,
+    "C:/Quarnel/User Files/sa-ufiles.dat",
+    "c:\\QUARNEL\\USER FILES\\SA-UFILES.DAT",
+    kPaths + ".",
+    kPaths + " . ",
+    "User Files\\sa-ufiles.dat",
+    "C:User Files\\.\\sa-ufiles.dat",
+    "C:\\Quarnel\\\\User Files\\Sub\\..\\sa-ufiles.dat",
+};
 
 // Names a commit may give that are no plain file name of the marker's folder, and some that
 // are (`plain`), none of them the path file's but for the case.
@@ -139,6 +161,9 @@ const MarkerName kBadNames[] = {
     {"lpt9", false},
     {"CONSOLE.dat", true},
     {"COM10", true},
+    {"sa-utrax.dat", false},
+    {"SA-UTRAX.DAT", false},
+    {"nul.dat", false},
 };
 
 // The devices Windows has in every folder: a name of one, with any extension and blanks
@@ -156,10 +181,15 @@ bool isDevice(std::string_view part) {
   return std::find(std::begin(kDevices), std::end(kDevices), base) != std::end(kDevices);
 }
 
-// The one name Windows takes a path for: parts split at either slash, "." dropped, ".." one
-// part up (never above the drive), each part without its trailing dots and blanks, letters
-// folded; a device's name anywhere is the device.
-std::string windowsKey(std::string_view path) {
+// The one name Windows takes a path for: a relative one in the current folder C:\Quarnel,
+// parts split at either slash, "." dropped, ".." one part up (never above the drive), each
+// part without its trailing dots and blanks, letters folded; a device's name anywhere is the
+// device.
+std::string windowsKey(std::string_view given) {
+  std::string path(given);
+  const bool drive = path.size() >= 2 && path[1] == ':';
+  if (!(drive && path.size() >= 3 && (path[2] == '\\' || path[2] == '/')))
+    path = "C:\\Quarnel\\" + path.substr(drive ? 2 : 0);
   std::vector<std::string> parts;
   std::size_t from = 0;
   while (from <= path.size()) {
@@ -184,7 +214,8 @@ bool deviceKey(const std::string& key) { return key.rfind("\\\\.\\", 0) == 0; }
 // Files in memory, their names taken as Windows takes them, whose changing calls the input
 // refuses, one by one or all from a kill on; a killed write may leave what Windows' own write
 // leaves. Files may be held by another program, read-only, or under a name whose files cannot
-// be read. After every changing call the watcher looks at the disk.
+// be read; a folder may stand where a file would. After every changing call the watcher looks
+// at the disk.
 class FaultyDisk : public fuzz::MemoryPlatform {
  public:
   std::uint16_t refused = 0;  // bit i: the i-th changing call is refused
@@ -193,31 +224,40 @@ class FaultyDisk : public fuzz::MemoryPlatform {
   int tornSixteenths = 0;     // how much of it got through
   int calls = 0;
   bool faulted = false;  // a call was refused, or a file was held or read-only, since the start
-  std::set<std::string> held, readOnly, unreadable;  // by key
+  bool refusedCall = false;  // a changing call was refused (the input's or a kill's)
+  std::set<std::string> held, readOnly, unreadable, folders;  // by key
   void (*watch)(FaultyDisk&) = nullptr;
 
   // A run of calls: those the input refuses, its kill, and the files of kControlled it holds,
-  // makes read-only, or whose names it makes unreadable (bit i for kControlled[i]); nothing
-  // held and nothing read-only that is not there.
-  void start(std::uint16_t refusedCalls, std::optional<int> kill, std::uint8_t holds = 0,
-             std::uint8_t readOnlyFiles = 0, std::uint8_t unreadableNames = 0) {
+  // makes read-only, or whose names it makes unreadable (bit i for kControlled[i]), and the
+  // one a folder stands in the place of (-1: none); nothing held and nothing read-only that
+  // is not there, and no folder where a file is.
+  void start(std::uint16_t refusedCalls, std::optional<int> kill, std::uint16_t holds = 0,
+             std::uint16_t readOnlyFiles = 0, std::uint16_t unreadableNames = 0,
+             int folderAt = -1) {
     refused = refusedCalls;
     killAt = kill;
     calls = 0;
-    held.clear(), readOnly.clear(), unreadable.clear();
+    held.clear(), readOnly.clear(), unreadable.clear(), folders.clear();
     for (std::size_t i = 0; i < std::size(kControlled); ++i) {
       const std::string key = windowsKey(kControlled[i]);
       if (holds >> i & 1 && files.count(key)) held.insert(key);
       if (readOnlyFiles >> i & 1 && files.count(key)) readOnly.insert(key);
       if (unreadableNames >> i & 1) unreadable.insert(key);
     }
-    faulted = !held.empty() || !readOnly.empty() || !unreadable.empty();
+    if (folderAt >= 0 && static_cast<std::size_t>(folderAt) < std::size(kControlled)) {
+      const std::string key = windowsKey(kControlled[folderAt]);
+      if (!files.count(key)) folders.insert(key);
+    }
+    faulted = !held.empty() || !readOnly.empty() || !unreadable.empty() || !folders.empty();
+    refusedCall = false;
   }
 
   bool fileExists(const std::string& p) override {
     const std::string k = windowsKey(p);
     return deviceKey(k) || files.count(k) != 0;
   }
+  bool directoryExists(const std::string& p) override { return folders.count(windowsKey(p)) != 0; }
   std::optional<std::uint64_t> fileSize(const std::string& p) override {
     const std::string k = windowsKey(p);
     return deviceKey(k) ? std::optional<std::uint64_t>(0) : MemoryPlatform::fileSize(k);
@@ -246,23 +286,24 @@ class FaultyDisk : public fuzz::MemoryPlatform {
       return watched(false);
     }
     if (deviceKey(k)) return watched(true);
-    if (held.count(k) || readOnly.count(k)) return watched(false);
+    if (held.count(k) || readOnly.count(k) || folders.count(k)) return watched(false);
     files[k] = std::string(d);
     return watched(true);
   }
   bool overwriteFile(const std::string& p, std::string_view d) override {
     const std::string k = windowsKey(p);
-    if (!allowed() || held.count(k) || readOnly.count(k)) return watched(false);
+    if (!allowed() || held.count(k) || readOnly.count(k) || folders.count(k)) return watched(false);
     if (!deviceKey(k)) files[k] = std::string(d);
     return watched(true);
   }
   // MoveFileEx replacing an existing target: the target holds the old file or the moved one,
-  // never nothing. A read-only target is not replaced; a moved file keeps its attribute.
+  // never nothing. A read-only target is not replaced, nor is a folder; a moved file keeps
+  // its attribute.
   bool moveFile(const std::string& from, const std::string& to) override {
     const std::string f = windowsKey(from), t = windowsKey(to);
     if (!allowed() || deviceKey(f) || deviceKey(t)) return watched(false);
     const auto it = files.find(f);
-    if (it == files.end() || held.count(f) || held.count(t) ||
+    if (it == files.end() || held.count(f) || held.count(t) || folders.count(t) ||
         (f != t && readOnly.count(t) && files.count(t)))
       return watched(false);
     std::string bytes = std::move(it->second);
@@ -271,12 +312,22 @@ class FaultyDisk : public fuzz::MemoryPlatform {
     if (readOnly.erase(f)) readOnly.insert(t);
     return watched(true);
   }
+  // As Windows opens them: a device is itself, every other name its full path's text.
+  std::optional<std::string> fullPath(const std::string& p) override {
+    const std::string k = windowsKey(p);
+    if (deviceKey(k)) return k;
+    return MemoryPlatform::fullPath(p);
+  }
+  bool sameFile(const std::string& a, const std::string& b) override {
+    return windowsKey(a) == windowsKey(b);
+  }
 
  private:
   bool allowed() {
     const int call = calls++;
     const bool refuse = (killAt && call >= *killAt) || (call < 16 && (refused >> call & 1));
     faulted = faulted || refuse;
+    refusedCall = refusedCall || refuse;
     return !refuse;
   }
   bool watched(bool result) {
@@ -288,7 +339,7 @@ class FaultyDisk : public fuzz::MemoryPlatform {
   void cutShort(const std::string& p, std::string_view d) {
     const std::size_t through = d.size() * static_cast<std::size_t>(tornSixteenths) / 16;
     const std::string k = windowsKey(p);
-    if (deviceKey(k) || held.count(k) || readOnly.count(k)) return;
+    if (deviceKey(k) || held.count(k) || readOnly.count(k) || folders.count(k)) return;
     if (torn == 1) {
       files[windowsKey(p + ".tmp~")] = std::string(d.substr(0, through));
     } else if (torn == 2) {
@@ -512,6 +563,7 @@ struct Whole {
   Disk after;                 // the disk then
   File paths, index;          // the pair its names hold
   bool othersMarker = false;  // a proven marker of another path file stands: nothing moves
+  std::string otherPaths;     // that path file
 };
 
 Whole wholePair(const Disk& disk) {
@@ -538,6 +590,7 @@ Whole wholePair(const Disk& disk) {
       if (steps[0] != 2 && steps[1] != 2) {
         if (!ours && (steps[0] != 0 || steps[1] != 0)) {
           w.othersMarker = true;
+          w.otherPaths = paths;
           return finish();
         }
         if (ours)
@@ -584,6 +637,20 @@ void watchNames(FaultyDisk& disk) {
   check(holdsWholeFile(at(disk.files, kPaths), allowedPaths));
   check(holdsWholeFile(at(disk.files, kIndex), allowedIndex));
 }
+// Both names together hold one of the pairs: never a file of one beside a file of another.
+bool holdsOnePair(const Disk& disk) {
+  const File paths = at(disk, kPaths), index = at(disk, kIndex);
+  for (int i = 0; i < 3; ++i)
+    if (paths == allowedPaths[i] && index == allowedIndex[i]) return true;
+  return false;
+}
+// A file a refusal may name: one of the pair, their new and old files, the marker, the other
+// path file's, as the name given reaches them.
+bool ofThePair(const std::string& file) {
+  for (const std::string& name : kControlled)
+    if (windowsKey(file) == windowsKey(name)) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -595,17 +662,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FaultyDisk& disk = fuzz::MemoryPlatform::installed<FaultyDisk>();
-  constexpr std::size_t kHeader = 13 + kPieces * 2;
+  constexpr std::size_t kHeader = 16 + kPieces * 2;
   if (size < kHeader) return 0;
   disk.codePage = fuzz::kCodePages[data[0] % std::size(fuzz::kCodePages)];
-  const std::uint8_t present = data[1], marker = data[2], markerArg = data[3];
+  const std::uint8_t marker = data[2], markerArg = data[3];
   const std::uint32_t refused = data[4] | data[5] << 8 | data[6] << 16 |
                                 static_cast<std::uint32_t>(data[7]) << 24;
   const std::uint8_t kill = data[8], flags = data[9];
-  const std::uint8_t holds = data[10], readOnly = data[11], unreadable = data[12];
+  const std::uint16_t holds = data[10] | (data[13] & 3) << 8;
+  const std::uint16_t readOnly = data[11] | (data[13] >> 2 & 3) << 8;
+  const std::uint16_t unreadable = data[12] | (data[13] >> 4 & 3) << 8;
+  const std::uint16_t present = data[1] | (data[13] >> 6 & 1) << kQOld;
+  const int folderAt = data[14] - 1;
+  const std::string& spelling = kSpellings[data[15] % std::size(kSpellings)];
   std::string_view rest(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
   std::string pieces[kPieces];
-  for (int i = 0; i < kPieces; ++i) pieces[i] = piece(rest, data + 13 + 2 * i);
+  for (int i = 0; i < kPieces; ++i) pieces[i] = piece(rest, data + 16 + 2 * i);
   const std::string &paths = pieces[kP], &index = pieces[kI];
 
   // The reading.
@@ -666,6 +738,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const MarkerName& bad = kBadNames[markerArg % std::size(kBadNames)];
     check(plainFileName(bad.name) == bad.plain);
   }
+  // A folder in a file's place: the file is not there.
+  if (folderAt >= 0 && static_cast<std::size_t>(folderAt) < std::size(kControlled))
+    drop(disk.files, kControlled[folderAt]);
   const Disk raw = disk.files;
   const Whole whole = wholePair(raw);
   const auto wholeList =
@@ -679,11 +754,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<int> killLoad =
       !(kill & 0x40) && !(kill & 0x80) ? std::optional<int>(kill & 0x3F) : std::nullopt;
   disk.torn = 0;
-  disk.start(static_cast<std::uint16_t>(refused), killLoad, holds, readOnly, unreadable);
-  std::string failedFile;
-  const auto loaded = loadUserTracks(kPaths, &failedFile);
+  disk.start(static_cast<std::uint16_t>(refused), killLoad, holds, readOnly, unreadable,
+             folderAt);
+  LoadFailure failure;
+  const auto loaded = loadUserTracks(spelling, &failure);
   check(!loaded || loaded == wholeList);
-  check(loaded || failedFile == kPaths || failedFile == kIndex);
+  check(loaded || ofThePair(failure.file));
+  if (!disk.refusedCall) check(holdsOnePair(disk.files));
   if (disk.faulted) {
     disk.start(0, std::nullopt);
     check(loadUserTracks(kPaths) == wholeList);
@@ -701,16 +778,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       !(kill & 0x40) && (kill & 0x80) ? std::optional<int>(kill & 0x3F) : std::nullopt;
   disk.torn = flags >> 1 & 3;
   disk.tornSixteenths = flags >> 4;
-  disk.start(static_cast<std::uint16_t>(refused >> 16), killSave, holds, readOnly, unreadable);
+  disk.start(static_cast<std::uint16_t>(refused >> 16), killSave, holds, readOnly, unreadable,
+             folderAt);
+  // Beside the other path file's proven marker, a save is refused naming that path file,
+  // unless a file that would tell (the marker, a file it commits) cannot be read now.
   bool saved = false;
   try {
-    check(!saveUserTracks(kPaths, kept));
+    check(!saveUserTracks(spelling, kept));
     saved = true;
   } catch (const ui::LibraryError& e) {
-    check(e.message() == "Unable to write to " + kPaths || e.message() == "Unable to write to " + kIndex);
-    if (whole.othersMarker) check(e.message() == "Unable to write to " + kIndex);
+    const std::string prefix = "Unable to write to ";
+    check(e.message().rfind(prefix, 0) == 0 && ofThePair(e.message().substr(prefix.size())));
+    // Refused for another reason beside such a marker: a file that would tell is held.
+    const std::string named = windowsKey(e.message().substr(prefix.size()));
+    if (whole.othersMarker) check(disk.held.count(named) || disk.unreadable.count(named));
+  } catch (const OtherSaveUnfinished& e) {
+    check(whole.othersMarker && windowsKey(e.pathFile()) == windowsKey(whole.otherPaths));
   }
   watchNames(disk);
+  if (!disk.refusedCall) check(holdsOnePair(disk.files));
   disk.torn = 0;
   disk.start(0, std::nullopt);
   const auto after = loadUserTracks(kPaths);

@@ -629,20 +629,20 @@ TEST_F(LangTest, RadioRowAndTargetRowShareOneHelpText) {
 
 TEST(TextTables, CountsOfThePanelsAndTheToolWindowsTexts) {
   // The panel's switch: message texts, main window, about box, key dialog, panel, lists.
-  EXPECT_EQ(messageTexts().size(), 21u);
+  EXPECT_EQ(messageTexts().size(), 22u);
   EXPECT_EQ(mainTexts().size() + aboutTexts().size() + keyDialogTexts().size(), 21u);
   EXPECT_EQ(panelTexts().size(), 29u);
   EXPECT_EQ(RecruitWeapons.size() + WeekDays.size() + WeatherNames.size(), 96u);
   EXPECT_EQ(messageTexts().size() + mainTexts().size() + aboutTexts().size() +
                 keyDialogTexts().size() + panelTexts().size() + RecruitWeapons.size() +
                 WeekDays.size() + WeatherNames.size(),
-            167u);
-  // The tool windows' routines, and the playlist's refusal of a track its code page cannot
-  // hold.
+            168u);
+  // The tool windows' routines, and the playlist's refusals: of a track its code page cannot
+  // hold, of a save beside another list's unfinished one, of a file that is no list.
   EXPECT_EQ(teleporterTexts().size() + garageTexts().size() + statsTexts().size() +
                 StatsCategories.size() + playlistTexts().size() + weaponTexts().size() +
                 WeaponItems.size() + trainTexts().size(),
-            191u + 1u);
+            191u + 3u);
   EXPECT_EQ(RecruitWeapons.size(), 43u);
   EXPECT_EQ(WeekDays.size(), 7u);
   EXPECT_EQ(WeatherNames.size(), 46u);

@@ -18,8 +18,11 @@
 #include <vector>
 
 #include "host_folder.h"
+#include "main/main.h"
+#include "main/texts.h"
 #include "main/units.h"
 #include "pair_cell.h"
+#include "platform/utf8.h"
 #include "program_fixture.h"
 #include "tools/playlist/playlist.h"
 #include "tools/playlist/usertracks.h"
@@ -72,7 +75,15 @@ class PlaylistPairTest : public test::ProgramTest {
       }
     });
     ASSERT_TRUE(ProgramStart(showMain));
-    log();
+    startLog = log();
+  }
+  std::vector<std::string> startLog;  // what the last start did
+  // The boxes the last start showed.
+  std::vector<std::string> startBoxes() const {
+    std::vector<std::string> out;
+    for (const std::string& line : startLog)
+      if (line.rfind("msgbox ", 0) == 0) out.push_back(line);
+    return out;
   }
 
   // The Save button over the list's own file, with `tracks` in the list; what it told.
@@ -99,8 +110,14 @@ class PlaylistPairTest : public test::ProgramTest {
     return shown;
   }
   std::optional<Tracks> open() { return open(paths_); }
-  static std::string unableToWrite(const std::string& file) {
-    return "msgbox \"Quarnel\" " + sim::quoted("Unable to write to " + file + ".") + " -> ok";
+  // The file the library's box "Unable to write to FILE." names, nothing for another box.
+  static std::string unableToWriteFile(const std::string& box) {
+    const std::string head = "msgbox \"Quarnel\" \"Unable to write to ", tail = ".\" -> ok";
+    if (box.rfind(head, 0) != 0 || !box.ends_with(tail)) return "";
+    std::string file;
+    for (std::size_t i = head.size(); i < box.size() - tail.size(); ++i)
+      file += box[i] == '\\' ? box[++i] : box[i];
+    return file;
   }
 
   // The states a Save of B over a whole pair of A leaves when killed before each of its file
@@ -137,6 +154,10 @@ class PlaylistPairTest : public test::ProgramTest {
     sim_->killAfter(std::nullopt);
     const bool ok = !killed && told.empty() && !playModified;
     const Folder left = snapshot();
+    // The file at fault: the one held, wherever a move took it.
+    std::string atFault;
+    for (const auto& [name, bytes] : left)
+      if (sim_->isHeld(folder_ + name)) atFault = folder_ + name;
     if (!::test::namesHoldWholeFiles(state, left, before, kC, 1252))
       faults.push_back(what + "a name holds no whole file of either pair after the save");
     if (!killed && !::test::namesHoldOnePair(state, left, before, kC, 1252))
@@ -149,18 +170,72 @@ class PlaylistPairTest : public test::ProgramTest {
     if (gameRead != loaded)
       faults.push_back(what + "the game reads " + show(gameRead) + ", the Open gives " +
                        show(loaded));
-    std::string toldText;
-    for (const std::string& file : {paths_, index_})
-      if (told == unableToWrite(file)) toldText = "Unable to write to " + file;
-    const PairCell c{what,         before, kC,     killed,
-                     ok,           toldText, {paths_, index_}, std::nullopt,
-                     loaded,       snapshot() == pairOf(loaded.value_or(Tracks{"<none>"}))};
+    const PairCell c{what,
+                     before,
+                     kC,
+                     killed,
+                     ok,
+                     unableToWriteFile(told),
+                     atFault,
+                     std::nullopt,
+                     loaded,
+                     snapshot() == pairOf(loaded.value_or(Tracks{"<none>"})),
+                     [](const std::string& a, const std::string& b) {
+                       return plat::files().sameFile(a, b);
+                     }};
     if (const std::optional<std::string> fault = pairCellFault(c)) faults.push_back(*fault);
 
     restore(left);
     if (!save(kD).empty() || snapshot() != pairOf(kD))
       faults.push_back(what + "the next save does not leave its own pair alone");
     return killed;
+  }
+
+  // The game in its folder, which the settings name, and the game it starts reading nothing.
+  void installGame() {
+    ASSERT_TRUE(plat::files().createDirectory("C:\\Games"));
+    ASSERT_TRUE(plat::files().createDirectory("C:\\Games\\GTA"));
+    ASSERT_TRUE(plat::files().writeFile("C:\\Games\\GTA\\gta_sa.exe", "MZ"));
+  }
+  // The program started again as the player starts it: `shift` held, or with startgta.
+  void startWith(bool shift) {
+    const std::string settings = plat::files().programDirectory() + "Quarnel_Settings.ini";
+    ASSERT_TRUE(plat::files().writeFile(settings, "[Main]\r\nGTADir=C:\\Games\\GTA\r\n"));
+    sim_->setArgs(shift ? std::vector<std::string>{} : std::vector<std::string>{"startgta"});
+    sim_->setKey(42, shift);  // the left Shift
+    sim_->gameReads.clear();
+    restart(true);
+    sim_->setKey(42, false);
+  }
+  // The lists the games the shell started since the last call read, one a start: nothing
+  // where a name held no pair, kUnread where a file was there but another program kept the
+  // game from reading it (so that the game read no list at all).
+  std::vector<std::optional<Tracks>> gameRead() {
+    std::vector<std::optional<Tracks>> out;
+    for (const sim::SimPlatform::GameRead& r : sim_->gameReads) {
+      if (r.paths && r.index)
+        out.push_back(decodeUserTracks(*r.paths, *r.index, 1252));
+      else if ((r.paths || plat::files().fileExists(paths_)) &&
+               (r.index || plat::files().fileExists(index_)))
+        out.push_back(kUnread);
+      else
+        out.push_back(std::nullopt);
+    }
+    sim_->gameReads.clear();
+    return out;
+  }
+  inline static const Tracks kUnread = {"<a file of the pair not read>"};
+  // The box that tells the game is not started names the file held, wherever a move took it.
+  bool namesTheHeldFile(const std::string& box) {
+    std::string held;
+    for (const auto& [name, bytes] : snapshot())
+      if (sim_->isHeld(folder_ + name)) held = folder_ + name;
+    const std::string head = "msgbox \"Error\" " + sim::quoted(gameTracksHeldMsg + "\r\n");
+    if (held.empty() || box.rfind(head.substr(0, head.size() - 1), 0) != 0) return false;
+    std::string file;
+    for (std::size_t i = head.size() - 1; i + 7 < box.size(); ++i)
+      file += box[i] == '\\' ? box[++i] : box[i];
+    return plat::files().sameFile(file, held);
   }
 
   const std::string folder_ = Tplayfrm::GetMyDocDir();
@@ -218,43 +293,103 @@ TEST_F(PlaylistPairTest, EveryCellEndsWithTheOldPairOrTheNewUnderBothNames) {
   EXPECT_EQ(::test::faultReport(faults), "");
 }
 
-// The game the program starts with it (startgta, or Shift held at the start) reads the pair of
-// its own folder as it starts: whatever a killed save of this build or of the one before left
-// there is settled before, so that the game reads the old list or the new one whole, the one
-// the folder then holds alone.
+// The game the program starts (startgta, or Shift held at the start) reads the pair of its own
+// folder as it starts: whatever a killed save of this build or of the one before left there
+// is settled before, so that the game reads the old list or the new one whole.
 TEST_F(PlaylistPairTest, TheGameStartedWithTheProgramReadsAWholePair) {
   const std::vector<Folder> earlier = earlierStates();
-  ASSERT_TRUE(plat::files().createDirectory("C:\\Games"));
-  ASSERT_TRUE(plat::files().createDirectory("C:\\Games\\GTA"));
-  ASSERT_TRUE(plat::files().writeFile("C:\\Games\\GTA\\gta_sa.exe", "MZ"));
-  const std::string settings = plat::files().programDirectory() + "Quarnel_Settings.ini";
-  std::vector<std::optional<Tracks>> gameRead;
-  sim_->onRun = [&](const std::string& file) {
-    if (file == "C:\\Games\\GTA\\gta_sa.exe") gameRead.push_back(gameReads());
-  };
+  installGame();
   std::vector<std::string> faults;
   for (const bool shift : {false, true}) {
     for (std::size_t e = 0; e < earlier.size(); ++e) {
       const std::string what = std::string(shift ? "Shift held, " : "startgta, ") +
                                "earlier state " + std::to_string(e) + ": ";
       restore(earlier[e]);
-      ASSERT_TRUE(plat::files().writeFile(settings, "[Main]\r\nGTADir=C:\\Games\\GTA\r\n"));
-      sim_->setArgs(shift ? std::vector<std::string>{} : std::vector<std::string>{"startgta"});
-      sim_->setKey(42, shift);  // the left Shift
-      gameRead.clear();
-      restart(true);
-      if (gameRead.size() != 1) {
-        faults.push_back(what + "the game started " + std::to_string(gameRead.size()) + " times");
+      startWith(shift);
+      const std::vector<std::optional<Tracks>> read = gameRead();
+      if (read.size() != 1) {
+        faults.push_back(what + "the game started " + std::to_string(read.size()) + " times");
         continue;
       }
-      if (!(gameRead[0] == kA || gameRead[0] == kB))
-        faults.push_back(what + "the game reads " + show(gameRead[0]));
-      if (snapshot() != pairOf(gameRead[0].value_or(Tracks{"<none>"})))
+      if (!(read[0] == kA || read[0] == kB)) faults.push_back(what + "the game reads " + show(read[0]));
+      if (snapshot() != pairOf(read[0].value_or(Tracks{"<none>"})))
         faults.push_back(what + "the folder then holds more or other files than the game read");
     }
   }
-  sim_->onRun = nullptr;
   sim_->setKey(42, false);
+  EXPECT_EQ(::test::faultReport(faults), "");
+}
+
+// Another program holds a file of the game's folder (the pair's, the marker, a file a stopped
+// save left), in each way it may share it, while the program starts the game (startgta) over
+// each half-done state: the game never reads a mixed pair. Where the pair cannot be settled,
+// the game is not started and the player is told once, with a box naming the file held; every
+// later start by the program (the launch label, Shift at a showing) settles first the same
+// way; once the holder let go, it starts the game over a whole pair.
+TEST_F(PlaylistPairTest, TheProgramNeverStartsTheGameOnAMixedPair) {
+  const std::vector<Folder> earlier = earlierStates();
+  installGame();
+  std::vector<std::string> faults;
+  int unstarted = 0;
+  const auto whole = [&](const std::optional<Tracks>& t) {
+    return t == kA || t == kB || t == kUnread;
+  };
+  for (std::size_t e = 0; e < earlier.size(); ++e) {
+    for (const auto& [name, bytes] : earlier[e]) {
+      for (const auto& [share, how] : {std::pair{Share::none, " held"},
+                                       {Share::readWrite, " held, sharing writes"},
+                                       {Share::readDelete, " held, sharing deletion"}}) {
+        const std::string what =
+            "earlier state " + std::to_string(e) + ", " + name + how + ": ";
+        restore(earlier[e]);
+        sim_->holdFile(folder_ + name, share);
+        startWith(false);
+        std::vector<std::optional<Tracks>> read = gameRead();
+        for (const std::optional<Tracks>& r : read)
+          if (!whole(r)) faults.push_back(what + "the game reads " + show(r));
+        std::vector<std::string> told = startBoxes();
+        if (read.size() == 1) {
+          if (!told.empty()) faults.push_back(what + "the game started, and told " + told[0]);
+          sim_->releaseAllFiles();
+          continue;
+        }
+        ++unstarted;
+        if (!read.empty() || told.size() != 1 || !namesTheHeldFile(told[0]))
+          faults.push_back(what + "the game started " + std::to_string(read.size()) +
+                           " times, told " + std::to_string(told.size()) + " boxes: " +
+                           (told.empty() ? "" : told[0]));
+        // Each later start by the program settles first, as the first did.
+        const std::function<void()> laterStarts[] = {
+            [&] { mainfrm->runlblClick(*mainfrm); },
+            [&] {
+              mainfrm->hide();
+              sim_->setKey(42, true);
+              mainfrm->show();
+              sim_->setKey(42, false);
+            },
+        };
+        for (const auto& start : laterStarts) {
+          start();
+          read = gameRead();
+          told = boxes();
+          if (!read.empty() || told.size() != 1 || !namesTheHeldFile(told[0]))
+            faults.push_back(what + "a later start started the game " +
+                             std::to_string(read.size()) + " times, told " +
+                             std::to_string(told.size()) + " boxes");
+        }
+        sim_->releaseAllFiles();
+        for (const auto& start : laterStarts) {
+          start();
+          read = gameRead();
+          if (read.size() != 1 || !whole(read[0]) || !boxes().empty())
+            faults.push_back(what + "let go, a later start gives " +
+                             std::to_string(read.size()) + " starts");
+        }
+      }
+    }
+  }
+  std::printf("the start over held files: %d cells kept the game unstarted\n", unstarted);
+  EXPECT_GT(unstarted, 0);
   EXPECT_EQ(::test::faultReport(faults), "");
 }
 
@@ -291,6 +426,39 @@ TEST_F(PlaylistPairTest, AnotherPathFilesChangeIsSettledByTheStartTheOpenAndTheS
       const Folder expected = {
           {"sa-ufiles.dat", a.paths}, {s.other, other.paths}, {"sa-utrax.dat", other.index}};
       if (snapshot() != expected) faults.push_back(what + "the folder then holds other files");
+    }
+  }
+  EXPECT_EQ(::test::faultReport(faults), "");
+}
+
+// The player types the path file's name into the Open dialog in any spelling Windows takes
+// (slashes, "." and "..", doubled separators, letters in other case, trailing dots and blanks,
+// a relative name, the short name), over every half-done state of this build's save and of
+// the build before's in the game's folder: the dialog's settle sees the pair the typed name
+// opens, so nothing committed is undone, and the window shows the list the plain name shows,
+// the folder then holding that pair alone.
+TEST_F(PlaylistPairTest, AnyNameTypedInTheOpenDialogOpensTheSamePair) {
+  const std::vector<Folder> earlier = earlierStates();
+  const auto folded = [](const Folder& f) {
+    Folder out;
+    for (const auto& [name, bytes] : f) out[plat::foldedCase(name)] = bytes;
+    return out;
+  };
+  std::vector<std::string> faults;
+  for (std::size_t e = 0; e < earlier.size(); ++e) {
+    restore(earlier[e]);
+    const std::optional<Tracks> plain = open();
+    const Folder plainLeft = folded(snapshot());
+    if (!(plain == kA || plain == kB)) faults.push_back("state " + std::to_string(e) + " opens as " + show(plain));
+    for (const ::test::TypedName& typed : ::test::typedNames(
+             folder_, "..\\Users\\Player\\Documents\\GTA San Andreas User Files\\", "SA-UFI~1.DAT")) {
+      if (typed.ofAFile && !earlier[e].count("sa-ufiles.dat")) continue;
+      const std::string what = "state " + std::to_string(e) + ", " + typed.what + ": ";
+      restore(earlier[e]);
+      const std::optional<Tracks> opened = open(typed.name);
+      if (opened != plain)
+        faults.push_back(what + "opens as " + show(opened) + ", the plain name as " + show(plain));
+      if (folded(snapshot()) != plainLeft) faults.push_back(what + "leaves other files");
     }
   }
   EXPECT_EQ(::test::faultReport(faults), "");

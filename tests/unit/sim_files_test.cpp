@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf8.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -200,6 +202,113 @@ TEST_F(SimFilesTest, PathsResolveAsWindowsResolvesThem) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(sim_->hostPath(c.path), (dir_ / c.host).string());
     EXPECT_EQ(sim_->leavesFolder(c.path), c.leaves);
+  }
+}
+
+// Every spelling Windows takes for a name reaches the file it names: letters in either case,
+// a slash for a backslash, ".", ".." and doubled separators, the last part's trailing dots and
+// blanks, a name relative to the current folder of the drive, the short 8.3 name the file
+// system gives a longer one; a device's name in any folder is the device, which reads
+// nothing and takes what is written.
+TEST_F(SimFilesTest, EverySpellingOfANameReachesItsFileAsOnWindows) {
+  const fs::path tracks = dir_ / ".drive" / "Tracks";
+  fs::create_directories(tracks);
+  const auto putIn = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(tracks / name, std::ios::binary) << bytes;
+  };
+  putIn("sa-ufiles.dat", "paths");
+  putIn("sa-utrax.dat", "index");
+  putIn("sa-ufiles.dat.new~", "new paths");
+  putIn("sa-ufiles.dat.old~", "old paths");
+  putIn("Long Name List.dat", "list");
+  putIn("long name later.dat", "later");
+  struct Case {
+    const char* name;
+    const char* reads;     // nothing: no file
+    const char* fullPath;  // nothing: not checked
+  };
+  const Case cases[] = {
+      {"C:\\Tracks\\sa-ufiles.dat", "paths", "C:\\Tracks\\sa-ufiles.dat"},
+      {"C:/Tracks/sa-ufiles.dat", "paths", "C:\\Tracks\\sa-ufiles.dat"},
+      {"C:\\TRACKS\\SA-UFILES.DAT", "paths", "C:\\TRACKS\\SA-UFILES.DAT"},
+      {"C:\\Tracks\\sa-ufiles.dat.", "paths", "C:\\Tracks\\sa-ufiles.dat"},
+      {"C:\\Tracks\\sa-ufiles.dat ", "paths", "C:\\Tracks\\sa-ufiles.dat"},
+      {"C:\\Tracks\\sa-ufiles.dat. .. ", "paths", "C:\\Tracks\\sa-ufiles.dat"},
+      {"C:\\Tracks\\.\\sa-ufiles.dat", "paths", "C:\\Tracks\\sa-ufiles.dat"},
+      {"C:\\\\Tracks\\\\sa-ufiles.dat", "paths", "C:\\Tracks\\sa-ufiles.dat"},
+      {"C:\\Tracks.\\sa-ufiles.dat", "paths", "C:\\Tracks\\sa-ufiles.dat"},
+      {"C:\\Tracks\\Sub\\..\\sa-ufiles.dat", "paths", "C:\\Tracks\\sa-ufiles.dat"},
+      {"..\\Tracks\\sa-ufiles.dat", "paths", "C:\\Tracks\\sa-ufiles.dat"},
+      {"C:..\\Tracks\\sa-ufiles.dat", "paths", "C:\\Tracks\\sa-ufiles.dat"},
+      {"C:sa-ufiles.dat", nullptr, "C:\\Quarnel\\sa-ufiles.dat"},
+      {"C:\\Tracks\\SA-UFI~1.DAT", "paths", "C:\\Tracks\\sa-ufiles.dat"},
+      {"c:/tracks/sa-ufi~1.dat", "paths", "C:\\tracks\\sa-ufiles.dat"},
+      {"C:\\Tracks\\SA-UFI~1.NEW", "new paths", "C:\\Tracks\\sa-ufiles.dat.new~"},
+      {"C:\\Tracks\\SA-UFI~1.OLD", "old paths", "C:\\Tracks\\sa-ufiles.dat.old~"},
+      {"C:\\Tracks\\LONGNA~1.DAT", "list", "C:\\Tracks\\Long Name List.dat"},
+      {"C:\\Tracks\\LONGNA~2.DAT", "later", "C:\\Tracks\\long name later.dat"},
+      {"C:\\Tracks\\SA-UFI~2.DAT", nullptr, "C:\\Tracks\\SA-UFI~2.DAT"},
+      {"C:\\Tracks\\sa-utrax.dat", "index", "C:\\Tracks\\sa-utrax.dat"},
+      {"C:\\Tracks\\Sa-UTrax.Dat", "index", "C:\\Tracks\\Sa-UTrax.Dat"},
+      {"C:\\Tracks\\sa-utra~1.dat", nullptr, nullptr},  // an 8.3 name has no other
+      {"C:\\Tracks\\sa-ufiles..dat", nullptr, "C:\\Tracks\\sa-ufiles..dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(files().fileExists(c.name), c.reads != nullptr);
+    EXPECT_EQ(files().readFile(c.name), c.reads ? std::optional<std::string>(c.reads) : std::nullopt);
+    if (c.fullPath) {
+      EXPECT_EQ(files().fullPath(c.name), std::optional<std::string>(c.fullPath));
+    }
+    if (c.reads) {
+      EXPECT_TRUE(files().sameFile(c.name, "C:\\Tracks\\" + std::string(c.fullPath).substr(10)));
+    }
+  }
+  // Written, held or moved by any spelling, the file is the one its name names.
+  EXPECT_TRUE(files().writeFile("c:/tracks/SA-UFILES.DAT.", "written"));
+  sim_->holdFile("C:\\Tracks\\SA-UFI~1.NEW", false);
+  EXPECT_FALSE(files().readFile("C:\\Tracks\\sa-ufiles.dat.new~"));
+  EXPECT_FALSE(files().moveFile("C:\\Tracks\\sa-ufiles.dat.NEW~", "C:\\Tracks\\sa-ufiles.dat"));
+  sim_->releaseFile("C:\\Tracks\\sa-ufiles.dat.new~ ");
+  EXPECT_TRUE(files().moveFile("C:\\Tracks\\SA-UFI~1.NEW", "C:\\Tracks\\Sa-UFiles.Dat"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(tracks)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return plat::foldedCase(a) < plat::foldedCase(b);
+  });
+  ASSERT_EQ(names.size(), 5u);
+  EXPECT_TRUE(plat::equalsNoCase(names[2], "sa-ufiles.dat")) << names[2];
+  EXPECT_EQ(files().readFile("C:\\Tracks\\sa-ufiles.dat"), "new paths");
+  // Names of no file are one when their full paths are, without case.
+  EXPECT_TRUE(files().sameFile("C:\\Tracks\\none.dat", "c:/TRACKS/NONE.DAT. "));
+  EXPECT_FALSE(files().sameFile("C:\\Tracks\\none.dat", "C:\\Tracks\\none.da"));
+  EXPECT_FALSE(files().sameFile("C:\\Tracks\\sa-ufiles.dat", "C:\\Tracks\\sa-utrax.dat"));
+  EXPECT_FALSE(files().sameFile("C:\\Tracks\\sa-ufiles.dat", "C:\\Other\\sa-ufiles.dat"));
+
+  for (const std::string device : {"NUL", "nul.txt", "C:\\Tracks\\Con .dat", "C:/Tracks/COM1",
+                                   "lpt3.x.y", "CONIN$", "C:\\Tracks\\nul."}) {
+    SCOPED_TRACE(device);
+    EXPECT_TRUE(files().fileExists(device));
+    EXPECT_EQ(files().readFile(device), "");
+    EXPECT_TRUE(files().writeFile(device, "gone"));
+    EXPECT_EQ(files().readFile(device), "");
+    EXPECT_FALSE(files().deleteFile(device));
+    EXPECT_FALSE(files().moveFile(device, "C:\\Tracks\\moved.dat"));
+    EXPECT_EQ(files().fullPath(device).value_or("").rfind("\\\\.\\", 0), 0u);
+  }
+  // The devices' own namespace holds the devices and nothing else.
+  EXPECT_EQ(files().readFile("\\\\.\\NUL"), "");
+  for (const std::string name : {"\\\\.\\NUL.new~", "\\\\.\\\\sa-utrax.dat", "//./sa-ufiles.dat"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(files().fileExists(name));
+    EXPECT_FALSE(files().writeFile(name, "x"));
+    EXPECT_FALSE(files().deleteFile(name));
+  }
+  for (const std::string file : {"CONSOLE.dat", "nul_list.dat", "COM10", "LPT", "AUX1.dat"}) {
+    SCOPED_TRACE(file);
+    EXPECT_FALSE(files().fileExists("C:\\Tracks\\" + file));
+    EXPECT_TRUE(files().writeFile("C:\\Tracks\\" + file, "file"));
+    EXPECT_TRUE(fs::exists(tracks / file));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "info/panelvalues.h"
 #include "info/settings.h"
 #include "main/main.h"
+#include "pair_cell.h"
 #include "program_fixture.h"
 #include "resources/texts_windows.h"
 #include "tools/about/about.h"
@@ -465,17 +466,26 @@ TEST_F(PlaylistWindowTest, ClosingAModifiedListAsks) {
 
 // Every way each file of a list's pair can fail to load or to save: the window keeps its list,
 // its file and its modified state, the files on disk stay as they were, and the player is
-// told with the library's box, which names the file that failed.
+// told, naming the file at fault: the library's box names a file that does not open or take
+// its bytes; the program's own names a file chosen that is no list (an .mp3 with no index
+// beside it, or beside one that does not fit it), and another list of the folder whose save
+// is not finished, which the player opens first.
 TEST_F(PlaylistWindowTest, AFailedLoadOrSaveKeepsTheWindowAndTheFiles) {
   const std::string dir = "C:\\User Files\\", paths = dir + "sa-ufiles.dat",
                     index = trackIndexFile(paths);
   const std::string other = "C:\\Other\\", otherPaths = other + "sa-ufiles.dat",
                     otherIndex = trackIndexFile(otherPaths);
+  const std::string song = other + "song.mp3", music = "C:\\Music\\", lone = music + "lone.mp3";
+  const std::string unfinished = dir + "unfinished.dat";
   auto read = [](const std::string& path) { return plat::files().readFile(path).value_or("<none>"); };
   plat::files().createDirectory(dir);
   plat::files().createDirectory(other);
+  plat::files().createDirectory(music);
   ASSERT_EQ(saveUserTracks(paths, {"C:\\a.mp3", "C:\\b.wav"}), std::nullopt);
   ASSERT_EQ(saveUserTracks(otherPaths, {"C:\\c.ogg"}), std::nullopt);
+  // An .mp3 whose bytes are no list of the index beside it, and one with none beside it.
+  ASSERT_TRUE(plat::files().writeFile(song, std::string("ID3\x03", 4)));
+  ASSERT_TRUE(plat::files().writeFile(lone, std::string(4000, '\xFF')));
   playfrm->show();
   sim_->queueAnswer({plat::MsgResult::Ok, paths});
   playfrm->get<ui::SpeedButton>("openbtn").userClick();
@@ -492,36 +502,58 @@ TEST_F(PlaylistWindowTest, AFailedLoadOrSaveKeepsTheWindowAndTheFiles) {
     indexReadOnly,
     indexPastThePathFile,
     noRoom,
-    roomForThePathFileOnly
+    roomForThePathFileOnly,
+    anotherListsSave,
+    none
   };
   struct Case {
     const char* what;
     Fault fault;
-    bool load;        // Open the other pair; else Save the changed list over its own
-    std::string box;  // the library's message
+    std::string opened;  // the file the Open dialog is answered with; none: Save the changed list
+    std::string box;     // what the player is told
   };
-  auto cannotOpen = [](const std::string& file) { return "Cannot open file \"" + file + "\""; };
-  auto unableToWrite = [](const std::string& file) { return "Unable to write to " + file + "."; };
+  auto library = [](const std::string& text) {
+    return "msgbox \"Quarnel\" " + sim::quoted(text) + " -> ok";
+  };
+  auto own = [](const std::string& text, const std::string& file) {
+    return "msgbox \"Error\" " + sim::quoted(text + "\r\n" + file) + " -> ok";
+  };
+  auto cannotOpen = [&](const std::string& file) {
+    return library("Cannot open file \"" + file + "\"");
+  };
+  auto unableToWrite = [&](const std::string& file) {
+    return library("Unable to write to " + file + ".");
+  };
   const Case cases[] = {
       // The Open dialog takes only a file that is there: nothing opens, nothing to tell.
-      {"open: no path file", Fault::pathsMissing, true, ""},
-      {"open: another program holds the path file", Fault::pathsHeld, true, cannotOpen(otherPaths)},
-      {"open: no index beside it", Fault::indexMissing, true, cannotOpen(otherIndex)},
-      {"open: another program holds the index", Fault::indexHeld, true, cannotOpen(otherIndex)},
-      {"open: the index reaches past the path file", Fault::indexPastThePathFile, true,
+      {"open: no path file", Fault::pathsMissing, otherPaths, ""},
+      {"open: another program holds the path file", Fault::pathsHeld, otherPaths,
+       cannotOpen(otherPaths)},
+      {"open: no index beside it", Fault::indexMissing, otherPaths, own(notAListMsg, otherPaths)},
+      {"open: another program holds the index", Fault::indexHeld, otherPaths,
        cannotOpen(otherIndex)},
-      {"save: another program holds the path file", Fault::pathsHeld, false, unableToWrite(paths)},
-      {"save: the path file is read-only", Fault::pathsReadOnly, false, unableToWrite(paths)},
-      {"save: another program holds the index", Fault::indexHeld, false, unableToWrite(index)},
-      {"save: the index is read-only", Fault::indexReadOnly, false, unableToWrite(index)},
-      {"save: the disk is full", Fault::noRoom, false, unableToWrite(paths)},
-      {"save: room for the path file only", Fault::roomForThePathFileOnly, false,
+      {"open: the index reaches past the path file", Fault::indexPastThePathFile, otherPaths,
+       own(notAListMsg, otherPaths)},
+      {"open: an .mp3 beside an index it does not fit", Fault::none, song,
+       own(notAListMsg, song)},
+      {"open: an .mp3 with no index beside it", Fault::none, lone, own(notAListMsg, lone)},
+      {"save: another program holds the path file", Fault::pathsHeld, "", unableToWrite(paths)},
+      {"save: the path file is read-only", Fault::pathsReadOnly, "", unableToWrite(paths)},
+      {"save: another program holds the index", Fault::indexHeld, "", unableToWrite(index)},
+      {"save: the index is read-only", Fault::indexReadOnly, "", unableToWrite(index)},
+      {"save: the disk is full", Fault::noRoom, "", unableToWrite(paths)},
+      {"save: room for the path file only", Fault::roomForThePathFileOnly, "",
        unableToWrite(index)},
+      {"save: another list's save of the folder is not finished", Fault::anotherListsSave, "",
+       own(otherSaveMsg, unfinished)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    playModified = !c.load;
-    const std::string heldPaths = c.load ? otherPaths : paths, heldIndex = c.load ? otherIndex : index;
+    const bool load = !c.opened.empty();
+    playModified = !load;
+    const std::string heldPaths = load ? otherPaths : paths, heldIndex = load ? otherIndex : index;
+    const std::string marker = index + ".commit~";
+    const auto d = encodeUserTracks({"C:\\d.mp3"}, 1252);
     switch (c.fault) {
       case Fault::pathsMissing: plat::files().deleteFile(otherPaths); break;
       case Fault::pathsHeld: sim_->holdFile(heldPaths, false); break;
@@ -535,16 +567,23 @@ TEST_F(PlaylistWindowTest, AFailedLoadOrSaveKeepsTheWindowAndTheFiles) {
         break;
       case Fault::noRoom: sim_->setDiskFree(0); break;
       case Fault::roomForThePathFileOnly: sim_->setDiskFree(pathsBefore.size()); break;
+      case Fault::anotherListsSave:
+        // Its save stopped after its marker, before any of its new files took its name.
+        plat::files().writeFile(unfinished, pathsBefore);
+        plat::files().writeFile(unfinished + ".new~", d.paths);
+        plat::files().writeFile(index + ".new~", d.index);
+        plat::files().writeFile(marker, ::test::markerFor("unfinished.dat", d.paths, d.index));
+        break;
+      case Fault::none: break;
     }
     sim_->takeLog();
-    if (c.load) {
-      sim_->queueAnswer({plat::MsgResult::Ok, otherPaths});
+    if (load) {
+      sim_->queueAnswer({plat::MsgResult::Ok, c.opened});
       playfrm->get<ui::SpeedButton>("openbtn").userClick();
     } else {
       playfrm->get<ui::SpeedButton>("savebtn").userClick();
     }
-    EXPECT_EQ(boxes(),
-              c.box.empty() ? Lines{} : Lines{"msgbox \"Quarnel\" " + sim::quoted(c.box) + " -> ok"});
+    EXPECT_EQ(boxes(), c.box.empty() ? Lines{} : Lines{c.box});
     sim_->releaseFile(heldPaths);
     sim_->releaseFile(heldIndex);
     sim_->setReadOnly(paths, false);
@@ -552,11 +591,23 @@ TEST_F(PlaylistWindowTest, AFailedLoadOrSaveKeepsTheWindowAndTheFiles) {
     sim_->setDiskFree(std::nullopt);
     EXPECT_EQ(playfrm->datList.items(), (Lines{"C:\\a.mp3", "C:\\b.wav"}));
     EXPECT_EQ(playFileName, paths);
-    EXPECT_EQ(playModified, !c.load);
+    EXPECT_EQ(playModified, !load);
     EXPECT_EQ(read(paths), pathsBefore);
     EXPECT_EQ(read(index), indexBefore);
     if (c.fault != Fault::pathsMissing) {
       EXPECT_EQ(read(otherPaths), otherPathsBefore);
+    }
+    if (c.fault == Fault::anotherListsSave) {
+      // Its Open finishes its save: then the list saves.
+      sim_->queueAnswer({plat::MsgResult::Ok, unfinished});
+      playModified = false;
+      playfrm->get<ui::SpeedButton>("openbtn").userClick();
+      EXPECT_EQ(playfrm->datList.items(), Lines{"C:\\d.mp3"});
+      for (const std::string& name : {unfinished, unfinished + ".new~", index + ".new~", marker})
+        plat::files().deleteFile(name);
+      plat::files().writeFile(index, indexBefore);
+      playfrm->datList.setItems({"C:\\a.mp3", "C:\\b.wav"});
+      playFileName = paths;
     }
     plat::files().writeFile(otherPaths, otherPathsBefore);
     plat::files().writeFile(otherIndex, otherIndexBefore);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "files_decorator.h"
+#include "platform/utf8.h"
 #include "host_folder.h"
 #include "pair_cell.h"
 #include "sim_fixture.h"
@@ -294,11 +295,15 @@ class UserTrackFilesOnDisk : public test::SimTest<> {
   static std::string read(const std::string& path) {
     return plat::files().readFile(path).value_or("<none>");
   }
-  static bool saved(const Tracks& tracks) {
+  static bool saved(const Tracks& tracks) { return saved(kPaths, tracks); }
+  static bool saved(const std::string& pathFile, const Tracks& tracks) {
     try {
-      return !quarnel::saveUserTracks(kPaths, tracks);
+      return !quarnel::saveUserTracks(pathFile, tracks);
     } catch (const ui::LibraryError& e) {
       lastError = e.message();
+      return false;
+    } catch (const quarnel::OtherSaveUnfinished& e) {
+      lastError = "Unfinished save of " + e.pathFile();
       return false;
     }
   }
@@ -381,36 +386,42 @@ TEST_F(UserTrackFilesOnDisk, FailedSaveKeepsBothOldFiles) {
   EXPECT_EQ(quarnel::loadUserTracks(kPaths), kNew);
 }
 
-// Each failure names the file that failed, which a message passes on to the player.
+// Each failure names the file at fault, which a message passes on to the player: one that
+// does not open (another program holds it, it is missing), or the path file itself when no
+// index fits it (none beside it, or records past its end): it is no list.
 TEST_F(UserTrackFilesOnDisk, LoadWithoutAReadablePairGivesNothing) {
-  std::string failed;
+  using quarnel::LoadFailure;
+  LoadFailure failed;
   auto load = [&] {
-    failed = "<none>";
+    failed = {LoadFailure::unsettled, "<none>"};
     return quarnel::loadUserTracks(kPaths, &failed);
   };
+  const auto is = [&](LoadFailure::Kind kind, const std::string& file) {
+    return failed.kind == kind && failed.file == file;
+  };
   EXPECT_EQ(load(), std::nullopt);  // neither file
-  EXPECT_EQ(failed, kIndex);
+  EXPECT_TRUE(is(LoadFailure::notAList, kPaths)) << failed.file;
   plat::files().writeFile(kPaths, "C:\\\\a.mp3");
   EXPECT_EQ(load(), std::nullopt);  // no index
-  EXPECT_EQ(failed, kIndex);
+  EXPECT_TRUE(is(LoadFailure::notAList, kPaths)) << failed.file;
   plat::files().writeFile(kIndex, record(0, 9, 4));
   EXPECT_EQ(load(), Tracks{"C:\\a.mp3"});
-  EXPECT_EQ(failed, "<none>");
+  EXPECT_TRUE(is(LoadFailure::unsettled, "<none>")) << failed.file;
   sim_->holdFile(kIndex, true);  // open, even sharing: not opened without sharing
   EXPECT_EQ(load(), std::nullopt);
-  EXPECT_EQ(failed, kIndex);
+  EXPECT_TRUE(is(LoadFailure::unreadable, kIndex)) << failed.file;
   sim_->releaseFile(kIndex);
   sim_->holdFile(kPaths, true);
   EXPECT_EQ(load(), std::nullopt);
-  EXPECT_EQ(failed, kPaths);
+  EXPECT_TRUE(is(LoadFailure::unreadable, kPaths)) << failed.file;
   sim_->releaseFile(kPaths);
   plat::files().writeFile(kIndex, record(0, 10, 4));  // one byte past the end
   EXPECT_EQ(load(), std::nullopt);
-  EXPECT_EQ(failed, kIndex);
+  EXPECT_TRUE(is(LoadFailure::notAList, kPaths)) << failed.file;
   plat::files().writeFile(kIndex, record(0, 9, 4));
   plat::files().deleteFile(kPaths);
   EXPECT_EQ(load(), std::nullopt);  // an index without its path file
-  EXPECT_EQ(failed, kPaths);
+  EXPECT_TRUE(is(LoadFailure::unreadable, kPaths)) << failed.file;
 }
 
 // A list with a track the code page cannot hold writes neither file, over an old pair or
@@ -522,6 +533,11 @@ class UserTrackPair : public UserTrackFilesOnDisk {
     const bool killed = sim_->killed();
     sim_->killAfter(std::nullopt);
     const Folder left = snapshot();
+    // The file at fault: the one held or read-only, wherever a move took it.
+    std::string atFault;
+    for (const auto& [name, bytes] : left)
+      if (sim_->isHeld("C:\\User Files\\" + name) || sim_->isReadOnly("C:\\User Files\\" + name))
+        atFault = "C:\\User Files\\" + name;
     if (!::test::namesHoldWholeFiles(state, left, before, kC, 1252))
       faults.push_back(what + "a name holds no whole file of either pair after the save");
     if (!killed && !::test::namesHoldOnePair(state, left, before, kC, 1252))
@@ -532,8 +548,19 @@ class UserTrackPair : public UserTrackFilesOnDisk {
       faults.push_back(what + "the names hold no one pair after the load with the holder there");
     letGo(heldPath);
     const std::optional<Tracks> loaded = quarnel::loadUserTracks(kPaths);
-    const PairCell c{what, before, kC, killed, ok, lastError, {kPaths, kIndex}, whileHeld, loaded,
-                     snapshot() == pairOf(loaded.value_or(Tracks{}))};
+    const PairCell c{what,
+                     before,
+                     kC,
+                     killed,
+                     ok,
+                     ::test::unableToWriteFile(lastError),
+                     atFault,
+                     whileHeld,
+                     loaded,
+                     snapshot() == pairOf(loaded.value_or(Tracks{})),
+                     [](const std::string& a, const std::string& b) {
+                       return plat::files().sameFile(a, b);
+                     }};
     if (const std::optional<std::string> fault = pairCellFault(c)) faults.push_back(*fault);
 
     restore(left);
@@ -615,6 +642,92 @@ TEST_F(UserTrackPair, EveryStepOfASaveLeavesTheOldPairOrTheNew) {
   EXPECT_EQ(::test::faultReport(faults), "");
 }
 
+// Every spelling Windows takes for the path file's name (slashes, "." and "..", doubled
+// separators, letters in other case, trailing dots and blanks, a name relative to the current
+// folder or to the drive's, the short name) names the same pair: over every half-done state a
+// save of this build or of the build before left, and what another path file's save left, the
+// settle the Open dialog hands a typed name to, a load and a save by that name end as they
+// do by the plain name. Nothing committed is undone, the list is the same, and the folder
+// then holds the same files.
+TEST_F(UserTrackPair, EverySpellingOfThePathFileNamesTheSamePair) {
+  std::vector<Folder> states = earlierStates();
+  for (const ::test::OtherFileState& s : ::test::otherFileStates(1252, true))
+    states.push_back(s.folder);
+  const auto folded = [](const Folder& f) {
+    Folder out;
+    for (const auto& [name, bytes] : f) out[plat::foldedCase(name)] = bytes;
+    return out;
+  };
+  struct Way {
+    const char* what;
+    std::function<std::string(const std::string&)> run;  // what it gave
+  };
+  const Way ways[] = {
+      {"the Open's settle, then the load by the plain name",
+       [](const std::string& name) {
+         (void)quarnel::settleUserTracks(name);
+         return show(quarnel::loadUserTracks(kPaths));
+       }},
+      {"the load", [](const std::string& name) { return show(quarnel::loadUserTracks(name)); }},
+      {"the save",
+       [&](const std::string& name) {
+         lastError.clear();
+         return saved(name, kC) ? std::string("saved") : "refused: " + lastError;
+       }},
+  };
+  std::vector<std::string> faults;
+  for (std::size_t e = 0; e < states.size(); ++e) {
+    for (const Way& way : ways) {
+      restore(states[e]);
+      const std::string plain = way.run(kPaths);
+      const Folder plainLeft = folded(snapshot());
+      for (const ::test::TypedName& typed :
+           ::test::typedNames("C:\\User Files\\", "..\\User Files\\", "SA-UFI~1.DAT")) {
+        if (typed.ofAFile && !states[e].count("sa-ufiles.dat")) continue;
+        const std::string what =
+            "state " + std::to_string(e) + ", " + way.what + ", " + typed.what + ": ";
+        restore(states[e]);
+        std::string gave = way.run(typed.name);
+        // A refusal names the file as the name given reaches it.
+        if (gave != plain && gave.rfind("refused", 0) == 0 && plain.rfind("refused", 0) == 0 &&
+            plat::files().sameFile(gave.substr(28), plain.substr(28)))
+          gave = plain;
+        if (gave != plain) faults.push_back(what + "gives " + gave + ", the plain name " + plain);
+        if (folded(snapshot()) != plainLeft)
+          faults.push_back(what + "leaves other files than the plain name");
+      }
+    }
+  }
+  EXPECT_EQ(::test::faultReport(faults), "");
+}
+
+// A name that reaches no file of a folder (a device, a folder's name ending in a separator, a
+// stream of the path file, nothing at all) places no pair: over every half-done state the
+// settle it is handed changes nothing, a load by it gives nothing, saying it is no list, and a
+// save by it is refused naming it, the folder as it was.
+TEST_F(UserTrackPair, ANameThatReachesNoFileSettlesNothing) {
+  const std::vector<Folder> states = earlierStates();
+  std::vector<std::string> faults;
+  for (const std::string& name : {std::string("NUL"), std::string("C:\\User Files\\nul.dat"),
+                                 std::string("C:\\User Files\\COM1"), std::string("C:\\User Files\\"),
+                                 std::string("C:/User Files/"), kPaths + ":stream", std::string()}) {
+    for (std::size_t e = 0; e < states.size(); ++e) {
+      const std::string what = "state " + std::to_string(e) + ", \"" + name + "\": ";
+      restore(states[e]);
+      if (quarnel::settleUserTracks(name)) faults.push_back(what + "the settle tells of a file");
+      quarnel::LoadFailure failed;
+      if (quarnel::loadUserTracks(name, &failed) || failed.kind != quarnel::LoadFailure::notAList ||
+          failed.file != name)
+        faults.push_back(what + "the load gives a list or names " + failed.file);
+      lastError.clear();
+      if (saved(name, kC) || lastError != "Unable to write to " + name)
+        faults.push_back(what + "the save tells " + lastError);
+      if (snapshot() != states[e]) faults.push_back(what + "the folder changed");
+    }
+  }
+  EXPECT_EQ(::test::faultReport(faults), "");
+}
+
 using ::test::markerFor;
 
 // Beside the old pair under its names and the new files written, only a whole marker of this
@@ -671,8 +784,8 @@ TEST_F(UserTrackPair, OnlyAMarkerOfTheseFilesCommitsThem) {
   EXPECT_EQ(snapshot(), pairOf(kC));
 }
 
-// A marker naming a file outside its folder moves and deletes nothing there, whatever lies
-// there for it to find.
+// A marker naming a file outside its folder (this build's, or the build before's) moves and
+// deletes nothing there, whatever lies there for it to find.
 TEST_F(UserTrackPair, AMarkerNamesAFileOfItsOwnFolderOnly) {
   const auto c = encodeUserTracks(kC, 1252);
   const std::filesystem::path up = folder().parent_path();
@@ -683,27 +796,30 @@ TEST_F(UserTrackPair, AMarkerNamesAFileOfItsOwnFolderOnly) {
        {std::string("../notes.txt"), std::string("..\\notes.txt"), std::string("/notes.txt"),
         std::string("C:\\notes.txt"), std::string("C:notes.txt"), std::string(".."),
         std::string(5000, 'n')}) {
-    SCOPED_TRACE(name.substr(0, 40));
-    for (const auto& [file, bytes] : outside) std::ofstream(up / file, std::ios::binary) << bytes;
-    Folder state = pairOf(kA);
-    state["sa-utrax.dat.new~"] = c.index;
-    state["sa-utrax.dat.commit~"] = markerFor(name, c.paths, c.index);
-    restore(state);
-    EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
-    EXPECT_EQ(snapshot(), pairOf(kA));
-    for (const auto& [file, bytes] : outside) {
-      std::ifstream in(up / file, std::ios::binary);
-      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << file;
+    for (const std::string& marker : {markerFor(name, c.paths, c.index), name + "\n"}) {
+      SCOPED_TRACE(marker.substr(0, 40));
+      for (const auto& [file, bytes] : outside) std::ofstream(up / file, std::ios::binary) << bytes;
+      Folder state = pairOf(kA);
+      state["sa-utrax.dat.new~"] = c.index;
+      state["sa-utrax.dat.commit~"] = marker;
+      restore(state);
+      EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
+      EXPECT_EQ(snapshot(), pairOf(kA));
+      for (const auto& [file, bytes] : outside) {
+        std::ifstream in(up / file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << file;
+      }
     }
   }
 }
 
 // Another path file of the folder shares the index and so the marker. Its committed change
 // is its own business: this pair's files stay as they are, this pair loads as its names hold
-// it, a save of it is refused while the change stands, and the other path file's Open
-// carries the change through. A stale marker of it (its files are not there) commits
-// nothing; held by a program that shares its deletion, it keeps a save from committing,
-// and the save says so and leaves the old pair.
+// it, a save of it is refused while the change stands, naming that path file (or, while a
+// file of it that would tell is held, that file), and the other path file's Open carries the
+// change through. A stale marker of it (its files are not
+// there) commits nothing; held by a program that shares its deletion, it keeps a save from
+// committing, and the save says so, naming the marker, and leaves the old pair.
 TEST_F(UserTrackPair, AnotherPathFilesMarkerIsItsOwnBusiness) {
   const auto a = encodeUserTracks(kA, 1252), b = encodeUserTracks(kB, 1252),
              d = encodeUserTracks(kD, 1252);
@@ -717,7 +833,14 @@ TEST_F(UserTrackPair, AnotherPathFilesMarkerIsItsOwnBusiness) {
   EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
   EXPECT_EQ(snapshot(), pending);
   EXPECT_FALSE(saved(kC));
-  EXPECT_EQ(lastError, "Unable to write to " + kIndex);
+  EXPECT_EQ(lastError, "Unfinished save of " + other);
+  EXPECT_EQ(snapshot(), pending);
+  // Its new file held, nothing tells whether its marker commits: the save names that file.
+  sim_->holdFile(other + ".new~", Share::none);
+  EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
+  EXPECT_FALSE(saved(kC));
+  EXPECT_EQ(lastError, "Unable to write to " + other + ".new~");
+  sim_->releaseFile(other + ".new~");
   EXPECT_EQ(snapshot(), pending);
   EXPECT_EQ(quarnel::loadUserTracks(other), kD);
   EXPECT_EQ(snapshot(), (Folder{{"sa-ufiles.dat", a.paths},
@@ -734,7 +857,7 @@ TEST_F(UserTrackPair, AnotherPathFilesMarkerIsItsOwnBusiness) {
     lastError.clear();
     EXPECT_EQ(saved(kC), !held);
     if (held) {
-      EXPECT_EQ(lastError, "Unable to write to " + kIndex);
+      EXPECT_EQ(lastError, "Unable to write to " + kIndex + ".commit~");
       EXPECT_EQ(quarnel::loadUserTracks(kPaths), kA);
       sim_->releaseFile(kIndex + ".commit~");
     }
@@ -822,17 +945,20 @@ TEST_F(UserTrackPair, AMarkerNamingADeviceCommitsNothing) {
   for (const std::string device : {"NUL", "nul", "CON", "nul.txt", "NUL.dat", "Con .txt", "COM1",
                                    "com9.log", "PRN", "AUX", "LPT1", "lpt3.x", "CONIN$",
                                    "CONOUT$", "COM\xC2\xB9"}) {
-    SCOPED_TRACE(device);
-    Folder state = pairOf(kA);
-    state[device] = c.paths;  // what a device read may give
-    state["sa-utrax.dat.new~"] = c.index;
-    state["sa-utrax.dat.commit~"] = markerFor(device, c.paths, c.index);
-    restore(state);
-    lastError.clear();
-    EXPECT_TRUE(saved(kD)) << lastError;
-    Folder expected = pairOf(kD);
-    expected[device] = c.paths;
-    EXPECT_EQ(snapshot(), expected);
+    // Its file committed as what a read of the device gives (nothing), and as a list's.
+    for (const std::string& committed : {std::string(), c.paths}) {
+      SCOPED_TRACE(device + (committed.empty() ? ", committed empty" : ", committed a list"));
+      Folder state = pairOf(kA);
+      state[device] = c.paths;  // a file of the host the device's name does not reach
+      state["sa-utrax.dat.new~"] = c.index;
+      state["sa-utrax.dat.commit~"] = markerFor(device, committed, c.index);
+      restore(state);
+      lastError.clear();
+      EXPECT_TRUE(saved(kD)) << lastError;
+      Folder expected = pairOf(kD);
+      expected[device] = c.paths;
+      EXPECT_EQ(snapshot(), expected);
+    }
   }
   // Names that only begin like one are files.
   for (const std::string name : {"CONSOLE.dat", "nul_list.dat", "COM10", "LPT", "AUX1.dat"}) {
@@ -846,6 +972,31 @@ TEST_F(UserTrackPair, AMarkerNamingADeviceCommitsNothing) {
     EXPECT_EQ(snapshot(), state);
     EXPECT_FALSE(saved(kD));
   }
+}
+
+// A folder in the place of a name the build before left empty: no file of its pair moves (the
+// one name would take its file, the other not), the load names that folder, and once it is
+// gone the pair is put back whole.
+TEST_F(UserTrackPair, AFolderInAnEmptyNamesPlaceMovesNothing) {
+  const std::vector<Folder> states =
+      ::test::buildBeforeSave(pairOf(kA), "sa-ufiles.dat", "sa-ufiles.dat", 1252);
+  int met = 0;
+  for (std::size_t i = 0; i < states.size(); ++i)
+    for (const char* name : {"sa-ufiles.dat", "sa-utrax.dat"}) {
+      if (states[i].count(name)) continue;
+      ++met;
+      SCOPED_TRACE(std::string(name) + " a folder after step " + std::to_string(i + 1));
+      restore(states[i]);
+      std::filesystem::create_directory(folder() / name);
+      quarnel::LoadFailure failed;
+      EXPECT_EQ(quarnel::loadUserTracks(kPaths, &failed), std::nullopt);
+      EXPECT_TRUE(plat::files().sameFile(failed.file, "C:\\User Files\\" + std::string(name)))
+          << failed.file;
+      std::filesystem::remove(folder() / name);
+      EXPECT_EQ(snapshot(), states[i]);
+      EXPECT_EQ(quarnel::loadUserTracks(kPaths), i >= ::test::kBuildBeforeCommits ? kB : kA);
+    }
+  EXPECT_GT(met, 2);
 }
 
 // A marker that commits nothing goes before an old file an earlier build set aside takes its
@@ -931,7 +1082,8 @@ TEST_F(UserTrackPair, ASaveThatDidNotCommitOrCompleteIsNotDone) {
 
 // What stands beside a whole pair and cannot go (another program keeps it open, even sharing
 // its deletion, which keeps the name till it lets go) keeps a save from starting: the save
-// says so before it writes anything, and the old pair stays. Once let go, the save goes.
+// says so before it writes anything, naming that file, and the old pair stays. Once let go,
+// the save goes.
 TEST_F(UserTrackPair, ALeftoverThatCannotGoStopsTheSaveBeforeItWrites) {
   for (const char* left : {"sa-ufiles.dat.new~", "sa-utrax.dat.new~", "sa-ufiles.dat.old~",
                            "sa-utrax.dat.old~", "sa-utrax.dat.commit~"}) {
@@ -945,8 +1097,8 @@ TEST_F(UserTrackPair, ALeftoverThatCannotGoStopsTheSaveBeforeItWrites) {
       sim_->takeLog();
       lastError.clear();
       EXPECT_FALSE(saved(kC));
-      EXPECT_TRUE(lastError == "Unable to write to " + kPaths ||
-                  lastError == "Unable to write to " + kIndex)
+      EXPECT_TRUE(plat::files().sameFile(::test::unableToWriteFile(lastError),
+                                         "C:\\User Files\\" + std::string(left)))
           << lastError;
       for (const std::string& call : sim_->takeLog())
         EXPECT_NE(call.rfind("file-write", 0), 0u) << call;

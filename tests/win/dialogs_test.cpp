@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pair_cell.h"
+#include "platform/utf8.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
 #include "player_thread.h"
@@ -325,6 +326,100 @@ TEST(WinDialogs, TheOpenDialogHandsTheChosenNameOnBeforeItChecksThatTheFileExist
     // The destructor waits for the player, who saw the refusal.
   }
   EXPECT_EQ(chosen, std::nullopt);
+  put({});
+}
+
+// The player types the path file's name in any spelling Windows takes into the real Open
+// dialog (slashes, "." and "..", doubled separators, letters in other case, trailing dots and
+// blanks, a name relative to the folder shown or to its drive's, the short name), over a save
+// of this build stopped after its commit (before any new file took its name, and after the
+// first did) and over the build before's stopped after its commit: whatever the dialog makes
+// of the name, the committed change is carried through, never undone: the dialog hands over
+// the full path Windows opens, the file it chose and the path file by its plain name open as
+// the saved list, and the folder then holds it alone.
+TEST(WinDialogs, ANameTypedInAnySpellingNeverUndoesACommittedChange) {
+  auto& files = plat::files();
+  const std::string folder = plat::win32::narrow(wintest::scratchFolder()) + "typed";
+  ASSERT_TRUE(files.createDirectory(folder) || files.directoryExists(folder));
+  const unsigned codePage = plat::system().ansiCodePage();
+  const auto a = quarnel::encodeUserTracks(::test::kPairA, codePage);
+  const auto b = quarnel::encodeUserTracks(::test::kPairB, codePage);
+  const std::string marker = ::test::markerFor("sa-ufiles.dat", b.paths, b.index);
+  const ::test::Folder states[] = {
+      {{"sa-ufiles.dat", a.paths},
+       {"sa-utrax.dat", a.index},
+       {"sa-ufiles.dat.new~", b.paths},
+       {"sa-utrax.dat.new~", b.index},
+       {"sa-utrax.dat.commit~", marker}},
+      {{"sa-ufiles.dat", b.paths},
+       {"sa-utrax.dat", a.index},
+       {"sa-utrax.dat.new~", b.index},
+       {"sa-utrax.dat.commit~", marker}},
+      ::test::buildBeforeSave(::test::pairFolder(::test::kPairA, codePage), "sa-ufiles.dat",
+                              "sa-ufiles.dat", codePage)[::test::kBuildBeforeCommits],
+  };
+  const auto put = [&](const ::test::Folder& state) {
+    for (const plat::FolderEntry& e :
+         files.listFolder(folder).value_or(std::vector<plat::FolderEntry>{}))
+      files.deleteFile(folder + "\\" + e.name);
+    for (const auto& [name, bytes] : state) files.writeFile(folder + "\\" + name, bytes);
+  };
+  const auto held = [&] {
+    ::test::Folder out;
+    for (const plat::FolderEntry& e :
+         files.listFolder(folder).value_or(std::vector<plat::FolderEntry>{}))
+      out[plat::foldedCase(e.name)] = files.readFile(folder + "\\" + e.name).value_or("<unread>");
+    return out;
+  };
+  std::vector<std::string> handedOver;
+  const auto settle = [&](const std::string& file) {
+    handedOver.push_back(file);
+    (void)quarnel::settleUserTracks(file);
+  };
+  const ::test::Folder saved = ::test::pairFolder(::test::kPairB, codePage);
+  std::vector<std::string> faults;
+  int chosen = 0;
+  for (std::size_t e = 0; e < std::size(states); ++e) {
+    put(states[e]);
+    wchar_t shortName[MAX_PATH] = {};
+    const bool hasShortName =
+        GetShortPathNameW(plat::win32::widen(folder + "\\sa-ufiles.dat").c_str(), shortName,
+                          MAX_PATH) != 0;
+    const std::string shortPart =
+        hasShortName ? plat::win32::narrow(shortName).substr(
+                           plat::win32::narrow(shortName).rfind('\\') + 1)
+                     : "";
+    for (const ::test::TypedName& typed :
+         ::test::typedNames(folder + "\\", "..\\typed\\", shortPart)) {
+      if (typed.ofAFile && !hasShortName) continue;
+      const std::string what = "state " + std::to_string(e) + ", " + typed.what + ": ";
+      put(states[e]);
+      std::optional<std::string> file;
+      handedOver.clear();
+      {
+        TypedName player(plat::win32::widen(typed.name));
+        file = plat::dialogs().openFileDialog("sa-ufiles.dat|sa-ufiles.dat", folder, settle);
+      }
+      // The name handed over is the full path Windows opens, the path file's.
+      for (const std::string& name : handedOver) {
+        const std::wstring wide = plat::win32::widen(name);
+        wchar_t full[MAX_PATH] = {};
+        GetFullPathNameW(wide.c_str(), MAX_PATH, full, nullptr);
+        if (wide != full || !files.sameFile(name, folder + "\\sa-ufiles.dat"))
+          faults.push_back(what + "the dialog handed over " + name);
+      }
+      if (file) {
+        ++chosen;
+        if (quarnel::loadUserTracks(*file) != ::test::kPairB)
+          faults.push_back(what + "the file chosen, " + *file + ", opens as another list");
+      }
+      if (quarnel::loadUserTracks(folder + "\\sa-ufiles.dat") != ::test::kPairB)
+        faults.push_back(what + "the path file then opens as another list");
+      if (held() != saved) faults.push_back(what + "the folder then holds other files");
+    }
+  }
+  EXPECT_GT(chosen, 10);
+  EXPECT_EQ(faults, std::vector<std::string>{});
   put({});
 }
 

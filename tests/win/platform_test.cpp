@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/gameaccess.h"
 #include "platform/win32/win32_platform.h"
+#include "platform/utf8.h"
 #include "platform/win32/wstr.h"
 #include "standin_process.h"
 
@@ -203,6 +205,57 @@ TEST(WinFiles, MyCreateDirCreatesEveryMissingLevel) {
   ASSERT_TRUE(plat::files().writeFile(base + "\\file", "x"));
   EXPECT_FALSE(quarnel::MyCreateDir(base + "\\file\\below"));
   EXPECT_FALSE(quarnel::MyCreateDir(""));
+}
+
+// Every spelling Windows takes for a name reaches its file, and is that file: a slash for a
+// backslash, ".", ".." and doubled separators, letters in other case, the last part's
+// trailing dots and blanks, the short 8.3 name; its full path is the file's long one. Names
+// of no file are one when their full paths are, without case; a device is itself.
+TEST(WinFiles, EverySpellingOfANameReachesItsFileAndIsThatFile) {
+  auto& files = plat::files();
+  const std::string dir = scratch("Spellings");
+  ASSERT_TRUE(files.createDirectory(dir) || files.directoryExists(dir));
+  const std::string file = dir + "\\sa-ufiles.dat", index = dir + "\\sa-utrax.dat";
+  ASSERT_TRUE(files.writeFile(file, "paths"));
+  ASSERT_TRUE(files.writeFile(index, "index"));
+  wchar_t shortName[MAX_PATH] = {};
+  ASSERT_NE(GetShortPathNameW(plat::win32::widen(file).c_str(), shortName, MAX_PATH), 0u);
+  std::string slashed = file, capitals = file;
+  for (char& c : slashed)
+    if (c == '\\') c = '/';
+  for (char& c : capitals)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  const std::string spellings[] = {
+      file,
+      slashed,
+      capitals,
+      dir + "\\.\\sa-ufiles.dat",
+      dir + "\\Sub\\..\\sa-ufiles.dat",
+      dir + "\\\\sa-ufiles.dat",
+      file + ".",
+      file + " ",
+      file + ". . ",
+      narrow(shortName),
+  };
+  for (const std::string& name : spellings) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(files.readFile(name), "paths");
+    EXPECT_TRUE(files.sameFile(name, file));
+    EXPECT_FALSE(files.sameFile(name, index));
+    const std::optional<std::string> full = files.fullPath(name);
+    ASSERT_TRUE(full);
+    EXPECT_TRUE(plat::equalsNoCase(*full, file)) << *full;
+  }
+  EXPECT_TRUE(files.sameFile(dir + "\\none.dat", dir + "/NONE.DAT. "));
+  EXPECT_FALSE(files.sameFile(dir + "\\none.dat", dir + "\\none.da"));
+  EXPECT_FALSE(files.sameFile(dir + "\\none.dat", file));
+  for (const std::string& device : {std::string("NUL"), dir + "\\nul", dir + "\\COM1"}) {
+    SCOPED_TRACE(device);
+    EXPECT_EQ(files.fullPath(device).value_or("").rfind("\\\\.\\", 0), 0u);
+  }
+  EXPECT_EQ(files.fullPath(""), std::nullopt);
+  files.deleteFile(file);
+  files.deleteFile(index);
 }
 
 TEST(WinFiles, ProgramAndCurrentFolders) {

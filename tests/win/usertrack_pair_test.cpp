@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -144,6 +145,7 @@ class WinUserTrackPair : public testing::Test {
     if (share && real().fileExists(held))
       holder.reset(CreateFileW(widen(held).c_str(), GENERIC_READ, *share, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    const std::string atFault = holder ? held : "";
     killable_.killAfter(killStep);
     lastError_.clear();
     const bool ok = saved(kC);
@@ -169,8 +171,19 @@ class WinUserTrackPair : public testing::Test {
     holder.reset();
     const Folder left = snapshot();
     const std::optional<Tracks> loaded = quarnel::loadUserTracks(paths_);
-    const ::test::PairCell c{what, before, kC, killed, ok, lastError_, {paths_, index_},
-                             whileHeld, loaded, snapshot() == pairOf(loaded.value_or(Tracks{}))};
+    const ::test::PairCell c{what,
+                             before,
+                             kC,
+                             killed,
+                             ok,
+                             ::test::unableToWriteFile(lastError_),
+                             atFault,
+                             whileHeld,
+                             loaded,
+                             snapshot() == pairOf(loaded.value_or(Tracks{})),
+                             [this](const std::string& a, const std::string& b) {
+                               return real().sameFile(a, b);
+                             }};
     if (const std::optional<std::string> fault = ::test::pairCellFault(c)) faults.push_back(*fault);
 
     restore(left);
@@ -235,10 +248,135 @@ TEST_F(WinUserTrackPair, AHeldFileOrAKillLeavesTheOldPairOrTheNew) {
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+// Every spelling Windows takes for the path file's name (slashes, "." and "..", doubled
+// separators, letters in other case, trailing dots and blanks, a name relative to the current
+// folder or to the drive's, the short name) names the same pair on the real platform: over
+// every half-done state of this build's save and of the build before's, and what another path
+// file's save left, the settle the Open dialog hands the name to, a load and a save by it end
+// as by the plain name.
+TEST_F(WinUserTrackPair, EverySpellingOfThePathFileNamesTheSamePair) {
+  const unsigned codePage = plat::system().ansiCodePage();
+  std::vector<Folder> states = earlierStates();
+  for (const ::test::OtherFileState& s : ::test::otherFileStates(codePage, false))
+    states.push_back(s.folder);
+  // Relative names start in the folder above the pair's, the current one meanwhile.
+  wchar_t before[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, before);
+  ASSERT_TRUE(SetCurrentDirectoryW(wintest::scratchFolder().c_str()));
+  const auto folded = [](const Folder& f) {
+    Folder out;
+    for (const auto& [name, bytes] : f) out[plat::foldedCase(name)] = bytes;
+    return out;
+  };
+  struct Way {
+    const char* what;
+    std::function<std::string(const std::string&)> run;
+  };
+  const Way ways[] = {
+      {"the Open's settle, then the load by the plain name",
+       [&](const std::string& name) {
+         (void)quarnel::settleUserTracks(name);
+         return show(quarnel::loadUserTracks(paths_));
+       }},
+      {"the load", [&](const std::string& name) { return show(quarnel::loadUserTracks(name)); }},
+      {"the save",
+       [&](const std::string& name) {
+         lastError_.clear();
+         try {
+           return !quarnel::saveUserTracks(name, kC) ? std::string("saved") : "unheld";
+         } catch (const ui::LibraryError& e) {
+           return "refused: " + e.message();
+         } catch (const quarnel::OtherSaveUnfinished& e) {
+           return "another list's save: " + plat::foldedCase(e.pathFile());
+         }
+       }},
+  };
+  std::vector<std::string> faults;
+  for (std::size_t e = 0; e < states.size(); ++e) {
+    restore(states[e]);
+    wchar_t shortName[MAX_PATH] = {};
+    const bool hasShortName =
+        GetShortPathNameW(widen(paths_).c_str(), shortName, MAX_PATH) != 0;
+    const std::string shortPart =
+        hasShortName ? plat::win32::narrow(shortName).substr(
+                           plat::win32::narrow(shortName).rfind('\\') + 1)
+                     : "";
+    for (const Way& way : ways) {
+      restore(states[e]);
+      const std::string plain = way.run(paths_);
+      const Folder plainLeft = folded(snapshot());
+      for (const ::test::TypedName& typed : ::test::typedNames(folder_ + "\\", "pair\\", shortPart)) {
+        if (typed.ofAFile && !hasShortName) continue;
+        const std::string what =
+            "state " + std::to_string(e) + ", " + way.what + ", " + typed.what + ": ";
+        restore(states[e]);
+        std::string gave = way.run(typed.name);
+        const std::string refused = "refused: Unable to write to ";
+        if (gave != plain && gave.rfind(refused, 0) == 0 && plain.rfind(refused, 0) == 0 &&
+            real().sameFile(gave.substr(refused.size()), plain.substr(refused.size())))
+          gave = plain;
+        if (gave != plain) faults.push_back(what + "gives " + gave + ", the plain name " + plain);
+        if (folded(snapshot()) != plainLeft)
+          faults.push_back(what + "leaves other files than the plain name");
+      }
+    }
+  }
+  SetCurrentDirectoryW(before);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// Another program holds a file of the folder (the pair's, the marker, a file a stopped save
+// left) in each of the eight share modes, over each half-done state: the settle the program's
+// start of the game asks first either says the pair is mixed, naming the file held (and the
+// game is not started), or leaves both names holding one list whole, as the game reads them.
+TEST_F(WinUserTrackPair, TheSettleBeforeTheGameNamesTheHeldFileOrLeavesAWholePair) {
+  const std::vector<Folder> earlier = earlierStates();
+  const unsigned codePage = plat::system().ansiCodePage();
+  std::vector<std::string> faults;
+  int mixed = 0;
+  for (std::size_t e = 0; e < earlier.size(); ++e)
+    for (const auto& [name, bytes] : earlier[e])
+      for (DWORD share = 0; share <= (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+           ++share) {
+        const std::string what = "earlier state " + std::to_string(e) + ", " + name +
+                                 " held, share mode " + std::to_string(share) + ": ";
+        restore(earlier[e]);
+        plat::win32::KernelHandle holder(
+            CreateFileW(widen(folder_ + "\\" + name).c_str(), GENERIC_READ, share, nullptr,
+                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!holder) continue;
+        const std::optional<quarnel::Unsettled> left = quarnel::settleUserTracks(paths_);
+        if (left && left->kind == quarnel::Unsettled::mixed) {
+          ++mixed;
+          // Where the file held is now: a holder that shares deletion lets it be renamed.
+          wchar_t now[MAX_PATH] = {};
+          const DWORD length = GetFinalPathNameByHandleW(holder.get(), now, MAX_PATH, 0);
+          std::string heldNow = plat::win32::narrow(std::wstring(now, length));
+          if (heldNow.rfind("\\\\?\\", 0) == 0) heldNow = heldNow.substr(4);
+          if (!real().sameFile(left->file, heldNow))
+            faults.push_back(what + "mixed, naming " + left->file + ", held " + heldNow);
+          continue;
+        }
+        const Folder now = snapshot();
+        const auto paths = now.find("sa-ufiles.dat"), index = now.find("sa-utrax.dat");
+        if (paths == now.end() || index == now.end()) {
+          faults.push_back(what + "a name holds no file, not told");
+          continue;
+        }
+        if (paths->second == "<unread>" || index->second == "<unread>") continue;  // the game reads nothing
+        const auto list = quarnel::decodeUserTracks(paths->second, index->second, codePage);
+        if (!(list == kA || list == kB)) faults.push_back(what + "the names hold " + show(list));
+      }
+  std::printf("the settle before the game under Wine: %d cells mixed\n", mixed);
+  EXPECT_GT(mixed, 0);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 // Another program holds a stale marker of another path file of the folder for reading and
 // shares its deletion, as a scanner does: the delete of it seems to succeed, but its name
-// stays, so no marker of this save can be written. The save says so and the old pair stays
-// whole; the other path file is never touched. Let go, the next save goes through.
+// stays, so no marker of this save can be written. The save says so, naming the marker, and
+// the old pair stays whole; the other path file is never touched. Let go, the next save goes
+// through.
 TEST_F(WinUserTrackPair, AHeldStaleMarkerOfAnotherPathFileKeepsTheOldPairAndIsTold) {
   restore({});
   ASSERT_TRUE(saved(kA));
@@ -255,7 +393,7 @@ TEST_F(WinUserTrackPair, AHeldStaleMarkerOfAnotherPathFileKeepsTheOldPairAndIsTo
                                                  nullptr));
     ASSERT_TRUE(holder);
     EXPECT_FALSE(saved(kC));
-    EXPECT_EQ(lastError_, "Unable to write to " + index_);
+    EXPECT_EQ(lastError_, "Unable to write to " + marker);
     holder.reset();
     Folder left = snapshot();
     left.erase("sa-utrax.dat.commit~");  // gone with its holder once deleted

@@ -1,6 +1,7 @@
 #include "platform/sim/files.h"
 
 #include "platform/inplace.h"
+#include "platform/utf8.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,36 +33,146 @@ SimFiles::SimFiles(EventLog& events, std::string programDir, std::function<plat:
 namespace {
 
 // A path as Windows resolves it: relative paths start in the program's current folder
-// (C:\Quarnel), "." and empty parts go, and ".." takes the part before it away but stops at
-// the root of the drive. `climbed` tells that a ".." met the root.
+// (C:\Quarnel), and so does a name relative to the current folder of drive C ("C:name"; the
+// other drives' current folders are their roots); either slash separates, "." and empty parts
+// go, and ".." takes the part before it away but stops at the root of the drive. A part ending
+// in a single dot loses it, and the last part (when the path does not end in a separator) all
+// its trailing dots and blanks. `climbed` tells that a ".." met the root.
 struct WindowsPath {
   std::vector<std::string> parts;
   bool climbed = false;
+  bool endsInSeparator = false;
 };
 
 WindowsPath windowsPath(const std::string& path) {
   std::string p = path;
   std::replace(p.begin(), p.end(), '\\', '/');
   bool absolute = false;
-  if (p.size() >= 2 && p[1] == ':') p = p.substr(2), absolute = true;
+  bool currentDrive = true;
+  if (p.size() >= 2 && p[1] == ':') {
+    currentDrive = p[0] == 'C' || p[0] == 'c';
+    p = p.substr(2);
+    absolute = !currentDrive;
+  }
   if (!p.empty() && p[0] == '/') absolute = true;
   WindowsPath out;
+  out.endsInSeparator = !p.empty() && p.back() == '/';
   if (!absolute) out.parts.push_back("Quarnel");
   std::size_t start = 0;
   while (start <= p.size()) {
     std::size_t slash = p.find('/', start);
     if (slash == std::string::npos) slash = p.size();
     std::string part = p.substr(start, slash - start);
+    const bool last = slash == p.size();
     start = slash + 1;
     if (part.empty() || part == ".") continue;
-    if (part != "..")
-      out.parts.push_back(std::move(part));
-    else if (out.parts.empty())
-      out.climbed = true;
-    else
-      out.parts.pop_back();
+    if (part == "..") {
+      if (out.parts.empty())
+        out.climbed = true;
+      else
+        out.parts.pop_back();
+      continue;
+    }
+    if (last) {
+      while (!part.empty() && (part.back() == '.' || part.back() == ' ')) part.pop_back();
+    } else if (part.size() >= 2 && part.back() == '.' && part[part.size() - 2] != '.') {
+      part.pop_back();
+    }
+    if (!part.empty()) out.parts.push_back(std::move(part));
   }
   return out;
+}
+
+// The names Windows gives its devices in every folder, whatever follows a dot and blanks
+// before it: NUL.txt and "NUL .dat" are NUL.
+constexpr std::string_view kDeviceNames[] = {
+    "con",  "prn",  "aux",  "nul",  "conin$", "conout$", "com0", "com1", "com2",
+    "com3", "com4", "com5", "com6", "com7",   "com8",    "com9", "com\xC2\xB9",
+    "com\xC2\xB2", "com\xC2\xB3", "lpt0", "lpt1", "lpt2", "lpt3", "lpt4", "lpt5",
+    "lpt6", "lpt7", "lpt8", "lpt9", "lpt\xC2\xB9", "lpt\xC2\xB2", "lpt\xC2\xB3"};
+
+// The device a path's last part names, its name as the part gives it; nothing for a file.
+std::optional<std::string> deviceOf(const WindowsPath& path) {
+  if (path.endsInSeparator || path.parts.empty()) return std::nullopt;
+  std::string base = path.parts.back().substr(0, path.parts.back().find('.'));
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  const std::string folded = plat::foldedCase(base);
+  for (std::string_view device : kDeviceNames)
+    if (folded == device) return base;
+  return std::nullopt;
+}
+
+// --- 8.3 short names, as the file system makes them for a name that is no 8.3 name itself:
+// blanks and every dot but the last dropped, capitals, a character no short name holds as
+// '_', the first six of the stem, "~" and a number, the first three of the extension. The
+// numbers go by the long names' order among those of the same stem and extension (the file
+// system counts in the order the files were made).
+
+bool shortNameChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u > 0x20 && u < 0x7F && std::string_view("\"*+,/:;<=>?[\\]|").find(c) == std::string_view::npos;
+}
+
+bool isEightDotThree(std::string_view name) {
+  const std::size_t dot = name.find('.');
+  if (dot != name.rfind('.')) return false;
+  const std::string_view stem = name.substr(0, dot);
+  const std::string_view ext = dot == std::string_view::npos ? "" : name.substr(dot + 1);
+  if (stem.empty() || stem.size() > 8 || ext.size() > 3 ||
+      (dot != std::string_view::npos && ext.empty()))
+    return false;
+  return std::all_of(stem.begin(), stem.end(), shortNameChar) &&
+         std::all_of(ext.begin(), ext.end(), shortNameChar);
+}
+
+// The short name's stem and extension before the number.
+std::pair<std::string, std::string> shortNameBasis(std::string_view name) {
+  const auto shortForm = [](std::string_view text, std::size_t most) {
+    std::string out;
+    for (std::size_t pos = 0; pos < text.size() && out.size() < most;) {
+      const std::size_t at = pos;
+      const char32_t c = plat::nextCodePoint(text, pos);
+      if (c == U' ' || c == U'.') continue;
+      out += c < 0x80 && shortNameChar(text[at]) ? static_cast<char>(std::toupper(text[at])) : '_';
+    }
+    return out;
+  };
+  std::size_t dot = name.rfind('.');
+  if (dot == 0) dot = std::string_view::npos;  // a name that only starts with a dot
+  const std::string_view stem = name.substr(0, dot);
+  const std::string_view ext = dot == std::string_view::npos ? "" : name.substr(dot + 1);
+  return {shortForm(stem, 6), shortForm(ext, 3)};
+}
+
+// The short name of `name` among the names of its folder; the name itself when it needs none.
+std::string shortNameAmong(const std::string& name, const std::vector<std::string>& names) {
+  if (isEightDotThree(name)) return name;
+  const auto basis = shortNameBasis(name);
+  int number = 1;
+  for (const std::string& other : names)
+    if (other < name && !isEightDotThree(other) && shortNameBasis(other) == basis) ++number;
+  return basis.first + "~" + std::to_string(number) + (basis.second.empty() ? "" : "." + basis.second);
+}
+
+// The entry of the host folder `dir` that the part names as Windows looks it up: letters in
+// either case, or its short name. `shortName` tells it was found by its short name.
+struct Found {
+  std::string name;
+  bool shortName = false;
+};
+std::optional<Found> entryNamed(const fs::path& dir, const std::string& part) {
+  std::error_code ec;
+  std::vector<std::string> names;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  const std::string folded = plat::foldedCase(part);
+  for (const std::string& name : names)
+    if (plat::foldedCase(name) == folded) return Found{name};
+  if (part.find('~') == std::string::npos) return std::nullopt;
+  for (const std::string& name : names)
+    if (plat::foldedCase(shortNameAmong(name, names)) == folded) return Found{name, true};
+  return std::nullopt;
 }
 
 bool equalsAscii(std::string_view a, std::string_view b) {
@@ -127,6 +238,9 @@ std::optional<fs::path> realPath(const fs::path& host) {
     }
     fs::path next = real / part;
     std::error_code ec;
+    // A name in other letters, or a short one, reaches the entry as on Windows.
+    if (!fs::exists(fs::symlink_status(next, ec)))
+      if (const std::optional<Found> found = entryNamed(real, part)) next = real / found->name;
     if (!fs::is_symlink(fs::symlink_status(next, ec))) {
       real = std::move(next);
       continue;
@@ -190,8 +304,28 @@ std::optional<std::string> SimFiles::insideHost(const std::string& host) const {
   return real->string();
 }
 
+// A device is no file of the folder: it opens, reads nothing and takes whatever is written.
+// A name of the devices' own namespace ("\\.\NUL"): a device, or nothing at all.
+namespace {
+std::optional<std::string> deviceNamespace(const std::string& path) {
+  if (path.size() < 4 || (path.compare(0, 4, "\\\\.\\") != 0 && path.compare(0, 4, "//./") != 0))
+    return std::nullopt;
+  return path.substr(4);
+}
+}  // namespace
+
 std::optional<std::string> SimFiles::realHostPath(const std::string& path) const {
+  if (deviceNamespace(path) || deviceOf(windowsPath(path))) return std::nullopt;
   return insideHost(hostPath(path));
+}
+
+bool SimFiles::isDevice(const std::string& path) {
+  if (const std::optional<std::string> name = deviceNamespace(path)) {
+    const std::string folded = plat::foldedCase(*name);
+    return std::find(std::begin(kDeviceNames), std::end(kDeviceNames), folded) !=
+           std::end(kDeviceNames);
+  }
+  return deviceOf(windowsPath(path)).has_value();
 }
 
 bool SimFiles::leavesFolder(const std::string& path) const {
@@ -291,6 +425,7 @@ bool SimFiles::deletePending(const std::string& host) const {
 }
 
 bool SimFiles::fileExists(const std::string& path) {
+  if (isDevice(path)) return true;
   auto host = realHostPath(path);
   return host && entryAt(*host) == Entry::File;
 }
@@ -400,12 +535,14 @@ std::optional<std::vector<plat::FolderEntry>> SimFiles::listFolder(const std::st
 }
 
 std::optional<std::uint64_t> SimFiles::fileSize(const std::string& path) {
+  if (isDevice(path)) return 0;
   auto host = realHostPath(path);
   if (!host || entryAt(*host) != Entry::File) return std::nullopt;
   return sizeAt(*host);
 }
 
 std::optional<std::string> SimFiles::readHostFile(const std::string& path, bool exclusive) {
+  if (isDevice(path)) return std::string();
   auto host = realHostPath(path);
   if (!host || entryAt(*host) != Entry::File) return std::nullopt;
   Holder holder = holderOf(*host);
@@ -532,6 +669,7 @@ bool SimFiles::writeHostInPlace(const std::string& host, std::string_view data, 
 }
 
 bool SimFiles::writeFile(const std::string& path, std::string_view data) {
+  if (isDevice(path)) return step();
   auto found = realHostPath(path);
   if (!found) return false;
   const std::string host = *found;
@@ -584,6 +722,7 @@ bool SimFiles::writeFile(const std::string& path, std::string_view data) {
 }
 
 bool SimFiles::overwriteFile(const std::string& path, std::string_view data) {
+  if (isDevice(path)) return step();
   auto found = realHostPath(path);
   if (!found) return false;
   const std::string host = *found;
@@ -671,6 +810,35 @@ std::vector<std::string> SimFiles::listFiles(const std::string& dir, const std::
   }
   std::sort(names.begin(), names.end());  // the host's order is no order
   return names;
+}
+
+std::optional<std::string> SimFiles::fullPath(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  if (deviceNamespace(path)) return path;
+  const WindowsPath w = windowsPath(path);
+  if (const std::optional<std::string> device = deviceOf(w)) return "\\\\.\\" + *device;
+  // Each part that exists as a short name spelled out; the others as they were given.
+  std::string full = "C:";
+  for (const std::string& part : w.parts) {
+    std::string name = part;
+    if (const auto dir = realHostPath(full + "\\"); dir && !fs::exists(fs::path(*dir) / part))
+      if (const std::optional<Found> found = entryNamed(*dir, part); found && found->shortName)
+        name = found->name;
+    full += "\\" + name;
+  }
+  if (w.parts.empty() || w.endsInSeparator) full += "\\";
+  return full;
+}
+
+bool SimFiles::sameFile(const std::string& a, const std::string& b) {
+  const auto hostA = realHostPath(a), hostB = realHostPath(b);
+  const bool fileA = hostA && entryAt(*hostA) != Entry::Missing;
+  const bool fileB = hostB && entryAt(*hostB) != Entry::Missing;
+  std::error_code ec;
+  if (fileA && fileB) return fs::equivalent(*hostA, *hostB, ec);
+  if (fileA || fileB) return false;
+  const auto fullA = fullPath(a), fullB = fullPath(b);
+  return fullA && fullB && plat::foldedCase(*fullA) == plat::foldedCase(*fullB);
 }
 
 }  // namespace sim

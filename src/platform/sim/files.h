@@ -84,6 +84,13 @@ class SimFiles : public plat::Files {
   // The copy takes the source's time, as CopyFileW's copies do.
   bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
   std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) override;
+  // The drive's files are named as Windows names them: without case, by a short name too,
+  // either slash a separator, the last part without its trailing dots and blanks, and a
+  // device's name (NUL, COM1.txt, ...) in any folder that device.
+  std::optional<std::string> fullPath(const std::string& path) override;
+  // Files that exist are one when the host's are; names of none, when their full paths are
+  // equal without case.
+  bool sameFile(const std::string& a, const std::string& b) override;
   // A program path ("C:\...", relative, or with backslashes) as a host path; "." and ".."
   // resolve as Windows resolves them, a ".." at the drive's root staying there.
   std::string hostPath(const std::string& path) const;
@@ -97,6 +104,7 @@ class SimFiles : public plat::Files {
 
  private:
   std::string rootFolder() const;  // the real path of the folder
+  static bool isDevice(const std::string& path);
   std::optional<std::string> insideHost(const std::string& host) const;
   std::string relativeName(const std::string& hostPath) const;
   std::string keyOf(const std::string& path) const;

@@ -1,5 +1,7 @@
 #include "platform/sim/sim_platform.h"
 
+#include "platform/utf8.h"
+
 namespace sim {
 
 // The parts are built with the log, the first base, which stands by then.
@@ -16,6 +18,18 @@ SimPlatform::SimPlatform(std::string programDir)
 
 plat::Platform SimPlatform::platform() {
   return plat::Platform{this, this, this, this, this, this};
+}
+
+bool SimPlatform::shellOpen(const std::string& file, const std::string& params,
+                            const std::string& workDir) {
+  const std::string program = file.substr(file.find_last_of("\\/:") + 1);
+  if (plat::equalsNoCase(program, "gta_sa.exe") || plat::equalsNoCase(program, "samp.exe")) {
+    plat::Files& files = *this;
+    const std::string folder = documentsFolder() + "\\GTA San Andreas User Files\\";
+    gameReads.push_back(
+        {file, files.readFile(folder + "sa-ufiles.dat"), files.readFile(folder + "sa-utrax.dat")});
+  }
+  return SimSystem::shellOpen(file, params, workDir);
 }
 
 void SimPlatform::programEnded() {

@@ -7,7 +7,9 @@
 // in the runner's output form (events.h).
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/sim/desktop.h"
@@ -35,6 +37,17 @@ class SimPlatform : public EventLog,
   // single-instance mutex, its input devices, the process handles it left open, which close
   // without a line of their own), so that a program started next finds none of it.
   void programEnded();
+
+  // What a game the shell started read as it started: the list of tracks in its user folder
+  // (the documents' "GTA San Andreas User Files"), each file's bytes, nothing for one that
+  // did not open for reading.
+  struct GameRead {
+    std::string program;  // gta_sa.exe or samp.exe, as the shell was given it
+    std::optional<std::string> paths, index;
+  };
+  std::vector<GameRead> gameReads;
+  bool shellOpen(const std::string& file, const std::string& params,
+                 const std::string& workDir) override;
 };
 
 }  // namespace sim

@@ -179,17 +179,38 @@ std::wstring dialogText(HWND dialog, UINT message) {
   return text;
 }
 
-// The chosen file's full name as the dialog's check takes it: the name typed, an absolute one
-// as it stands, any other in the folder shown.
+// The chosen file's full name as the dialog's check takes it, and as Windows opens it: a name
+// of another drive or a UNC path as it stands, one from the root on the folder's drive, one
+// relative to the drive of the folder shown (C:name) or to nothing in that folder; then the
+// full path of that ("/" a separator, "." and ".." resolved, trailing dots and blanks gone).
 std::wstring chosenFile(HWND dialog) {
   std::wstring name = dialogText(dialog, CDM_GETSPEC);
   if (name.size() >= 2 && name.front() == L'"' && name.back() == L'"')
     name = name.substr(1, name.size() - 2);
   if (name.empty()) return {};
-  if ((name.size() >= 2 && name[1] == L':') || name.front() == L'\\') return name;
   std::wstring folder = dialogText(dialog, CDM_GETFOLDERPATH);
   if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
-  return folder + name;
+  const auto separator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+  const bool drive = name.size() >= 2 && name[1] == L':';
+  const auto letter = [](wchar_t c) { return c >= L'a' && c <= L'z' ? c - L'a' + L'A' : c; };
+  const bool sameDrive = drive && folder.size() >= 2 && folder[1] == L':' &&
+                         letter(name[0]) == letter(folder[0]);
+  std::wstring joined;
+  if (drive && !(name.size() >= 3 && separator(name[2])) && sameDrive)
+    joined = folder + name.substr(2);
+  else if (drive || (name.size() >= 2 && separator(name[0]) && separator(name[1])))
+    joined = name;
+  else if (separator(name[0]) && folder.size() >= 2 && folder[1] == L':')
+    joined = folder.substr(0, 2) + name;
+  else
+    joined = folder + name;
+  const DWORD needed = GetFullPathNameW(joined.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return joined;
+  std::wstring full(needed, L'\0');
+  const DWORD length = GetFullPathNameW(joined.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return joined;
+  full.resize(length);
+  return full;
 }
 
 LRESULT CALLBACK okBeforeCheck(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -3,6 +3,8 @@
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/wstr.h"
 
+#include <tuple>
+
 namespace plat::win32 {
 
 namespace {
@@ -305,6 +307,82 @@ std::vector<std::string> Win32Files::listFiles(const std::string& dir, const std
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return names;
+}
+
+namespace {
+
+// GetFullPathNameW: the path as the W functions resolve it; empty when it fails.
+std::wstring fullPathOf(const std::wstring& path) {
+  const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return {};
+  std::wstring full(needed, L'\0');
+  const DWORD length = GetFullPathNameW(path.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return {};
+  full.resize(length);
+  return full;
+}
+
+// GetLongPathNameW of a full path that exists, in the "\\?\" form past MAX_PATH; empty when
+// it fails (a part is missing).
+std::wstring longPathOf(const std::wstring& full) {
+  const std::wstring system = systemPath(narrow(full));
+  const DWORD needed = GetLongPathNameW(system.c_str(), nullptr, 0);
+  if (needed == 0) return {};
+  std::wstring longer(needed, L'\0');
+  const DWORD length = GetLongPathNameW(system.c_str(), longer.data(), needed);
+  if (length == 0 || length >= needed) return {};
+  longer.resize(length);
+  if (system.size() != full.size()) {  // the "\\?\" form given back as it was asked for
+    if (longer.rfind(LR"(\\?\UNC\)", 0) == 0) return LR"(\\)" + longer.substr(8);
+    if (longer.rfind(LR"(\\?\)", 0) == 0) return longer.substr(4);
+  }
+  return longer;
+}
+
+// Every part of a full path that exists in its long form: the longest leading part that
+// exists spelled out, the rest as it stands.
+std::wstring longForm(const std::wstring& full) {
+  if (full.rfind(LR"(\\.\)", 0) == 0) return full;  // a device
+  for (std::size_t end = full.size();;) {
+    if (const std::wstring longer = longPathOf(full.substr(0, end)); !longer.empty())
+      return longer + full.substr(end);
+    const std::size_t separator = full.find_last_of(L'\\', end == 0 ? 0 : end - 1);
+    if (separator == std::wstring::npos || separator == 0) return full;
+    // A root ("C:\", "\\server\share\") that does not read stops the search.
+    if (full.find(L'\\', 0) == separator && full[separator - 1] == L':') return full;
+    end = separator;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> Win32Files::fullPath(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  const std::wstring full = fullPathOf(widen(path));
+  if (full.empty()) return std::nullopt;
+  return narrow(longForm(full));
+}
+
+// Opened for no access at all, a file shows its identity whatever another program's open
+// shares; a folder opens too.
+bool Win32Files::sameFile(const std::string& a, const std::string& b) {
+  using Identity = std::tuple<DWORD, DWORD, DWORD>;
+  const auto identity = [](const std::string& path) -> std::optional<Identity> {
+    KernelHandle file(CreateFileW(systemPath(path).c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file || !GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
+    return Identity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+  };
+  const std::optional<Identity> idA = identity(a), idB = identity(b);
+  if (idA && idB) return *idA == *idB;
+  if (idA || idB) return false;
+  const std::optional<std::string> fullA = fullPath(a), fullB = fullPath(b);
+  if (!fullA || !fullB) return false;
+  const std::wstring wideA = widen(*fullA), wideB = widen(*fullB);
+  return CompareStringOrdinal(wideA.c_str(), static_cast<int>(wideA.size()), wideB.c_str(),
+                              static_cast<int>(wideB.size()), TRUE) == CSTR_EQUAL;
 }
 
 }  // namespace plat::win32

@@ -103,6 +103,8 @@ class Win32Files : public Files {
   std::string programPath() override;
   bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
   std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) override;
+  std::optional<std::string> fullPath(const std::string& path) override;
+  bool sameFile(const std::string& a, const std::string& b) override;
 };
 
 // The windows a box of the program disabled while it is open (a message box's or a common

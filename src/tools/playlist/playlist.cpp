@@ -295,7 +295,11 @@ void Tplayfrm::FormCreate(ui::Component&) {
   if (quarnel::stayOnTop) setStayOnTop(true);
 }
 
-void Tplayfrm::SettleGameFolder() { (void)settleUserTracks(GetMyDocDir() + "sa-ufiles.dat"); }
+std::optional<std::string> Tplayfrm::SettleGameFolder() {
+  const std::optional<Unsettled> left = settleUserTracks(GetMyDocDir() + "sa-ufiles.dat");
+  if (!left || left->kind != Unsettled::mixed) return std::nullopt;
+  return left->file;
+}
 
 void Tplayfrm::FormDestroy(ui::Component&) {
   if (!settingsWritable()) return;
@@ -334,7 +338,15 @@ void Tplayfrm::UpdateItems() {
 
 bool Tplayfrm::SaveDat(const std::string& fileName) {
   const std::vector<std::string> tracks = datList.items();
-  if (const std::optional<std::size_t> unheld = saveUserTracks(fileName, tracks)) {
+  std::optional<std::size_t> unheld;
+  try {
+    unheld = saveUserTracks(fileName, tracks);
+  } catch (const OtherSaveUnfinished& unfinished) {
+    plat::dialogs().messageBox(handle(), otherSaveMsg + "\r\n" + unfinished.pathFile(),
+                               errorCaption, plat::MsgIcon::Error, plat::MsgButtons::Ok);
+    return false;
+  }
+  if (unheld) {
     plat::dialogs().messageBox(handle(), unheldTrackMsg + "\r\n" + tracks[*unheld], errorCaption,
                                plat::MsgIcon::Error, plat::MsgButtons::Ok);
     return false;
@@ -346,11 +358,17 @@ bool Tplayfrm::SaveDat(const std::string& fileName) {
 }
 
 // A pair that does not read whole leaves the list and its file as they were, and says so with
-// the library's message for a file that does not open, naming the one of the two that failed.
+// the library's message for a file that does not open, naming the file that failed; a file
+// that is no list (no index fits it) is named as the one chosen.
 void Tplayfrm::LoadDat(const std::string& fileName) {
-  std::string failed;
+  LoadFailure failed;
   std::optional<std::vector<std::string>> tracks = loadUserTracks(fileName, &failed);
-  if (!tracks) throw ui::LibraryError("Cannot open file \"" + failed + "\"");
+  if (!tracks && failed.kind == LoadFailure::notAList) {
+    plat::dialogs().messageBox(handle(), notAListMsg + "\r\n" + failed.file, errorCaption,
+                               plat::MsgIcon::Error, plat::MsgButtons::Ok);
+    return;
+  }
+  if (!tracks) throw ui::LibraryError("Cannot open file \"" + failed.file + "\"");
   datList.setItems(std::move(*tracks));
   UpdateItems();
   playHasFile = true;

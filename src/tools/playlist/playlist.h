@@ -4,6 +4,7 @@
 // usertracks.h's, the search foldersearch.h's.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,14 +39,17 @@ class Tplayfrm : public ui::Form {
   // user-track files.
   static std::string GetMyDocDir();
   // The game reads the pair of its own folder when it starts: a save of it that a kill
-  // stopped is finished or undone before anything can start the game.
-  static void SettleGameFolder();
+  // stopped is finished or undone before the program starts the game. The file that keeps the
+  // pair's names from holding one list's files (another program holds it), nothing when they
+  // hold one.
+  static std::optional<std::string> SettleGameFolder();
   // The current list as the pair at `fileName` and its "sa-utrax.dat": true when written. A
-  // track whose path the code page cannot hold is named in a message and nothing is written
-  // (false); a failed write raises ui::LibraryError. Neither changes any state.
+  // track whose path the code page cannot hold, or another list of the folder whose save is
+  // not finished, is named in a message and nothing is written (false); a failed write raises
+  // ui::LibraryError. Neither changes any state.
   bool SaveDat(const std::string& fileName);
-  // The current list from the pair; a pair that does not read whole raises ui::LibraryError
-  // and changes nothing.
+  // The current list from the pair; a pair that does not read whole changes nothing and says
+  // so (ui::LibraryError naming the file that failed, or a box naming a file that is no list).
   void LoadDat(const std::string& fileName);
   // Exactly the entries of kind `kind` (0 mp3, 1 wma, 2 ogg, 3 wav) become selected.
   void SelectByExt(ui::ListBox& list, int kind);

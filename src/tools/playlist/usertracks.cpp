@@ -142,6 +142,10 @@ namespace {
 // program's start for the game's own folder, an Open, a Save) settles what a stopped save
 // left: a marker whose files are there carries them through, anything else beside the pair
 // goes. Every step may be taken again.
+//
+// The names of the pair are made from the full path Windows opens for the path file, so
+// that every spelling of its name gives the same files; whether a marker names this path
+// file is asked of the file system, as Windows decides that two names reach one file.
 constexpr std::string_view kNewSuffix = ".new~";
 constexpr std::string_view kCommitSuffix = ".commit~";
 // An earlier build set the old files aside under this name before its commit.
@@ -151,6 +155,19 @@ constexpr std::string_view kTempSuffix = ".tmp~";
 // A marker is a few short lines; anything longer is none of ours.
 constexpr std::size_t kMaxMarkerBytes = 1024;
 constexpr std::size_t kMaxFileNameChars = 255;
+
+// The path file as Windows opens it: its full path, each part that exists in its long form.
+// Nothing for a name that reaches no file of a folder: a device, a folder's name (it ends in
+// a separator), a stream of a file (a colon in its last part).
+std::optional<std::string> placed(plat::Files& files, const std::string& pathFile) {
+  const std::optional<std::string> full = files.fullPath(pathFile);
+  if (!full || full->rfind("\\\\.\\", 0) == 0) return std::nullopt;
+  const std::size_t separator = full->rfind('\\');
+  if (separator == std::string::npos || separator + 1 == full->size() ||
+      full->find(':', separator) != std::string::npos)
+    return std::nullopt;
+  return full;
+}
 
 struct PairFile {
   std::string name, fresh, old;
@@ -210,24 +227,11 @@ std::string markerText(const std::string& pathFile, const UserTrackFiles& data) 
   return nameInFolder(pathFile) + "\n" + committedLine(data.paths) + committedLine(data.index);
 }
 
-// The names Windows gives its devices in every folder, with any extension: NUL.txt is NUL.
-constexpr std::string_view kDeviceNames[] = {
-    "CON",  "PRN",  "AUX",  "NUL",  "CONIN$", "CONOUT$", "COM0", "COM1", "COM2",
-    "COM3", "COM4", "COM5", "COM6", "COM7",   "COM8",    "COM9", "COM\xC2\xB9",
-    "COM\xC2\xB2", "COM\xC2\xB3", "LPT0", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5",
-    "LPT6", "LPT7", "LPT8", "LPT9", "LPT\xC2\xB9", "LPT\xC2\xB2", "LPT\xC2\xB3"};
-
-bool namesADevice(std::string_view name) {
-  std::string_view base = name.substr(0, name.find('.'));
-  while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
-  return std::any_of(std::begin(kDeviceNames), std::end(kDeviceNames),
-                     [&](std::string_view device) { return ui::equalsNoCase(base, device); });
-}
-
-// A name the marker may give: one file of its own folder, nothing that leads elsewhere.
+// A name the marker may give: one file of its own folder, nothing that leads elsewhere. (A
+// device's name, in every folder, is no file of it: the path file placed says so.)
 bool fileOfTheFolder(std::string_view name) {
   if (name.empty() || name == "." || name == ".." || name.back() == '.' || name.back() == ' ' ||
-      ui::codePointCount(name) > kMaxFileNameChars || namesADevice(name))
+      ui::codePointCount(name) > kMaxFileNameChars)
     return false;
   return std::none_of(name.begin(), name.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x20 ||
@@ -235,9 +239,12 @@ bool fileOfTheFolder(std::string_view name) {
   });
 }
 
-// A path file a marker may name: a file of its folder, the index itself none.
-bool pathFileOfTheFolder(std::string_view name) {
-  return fileOfTheFolder(name) && !ui::equalsNoCase(name, kIndexName);
+// The path file a marker beside `pair`'s index names, as Windows opens it: a file of the
+// folder, the index itself none. Nothing for any other name.
+std::optional<std::string> pathFileNamed(plat::Files& files, const Pair& pair,
+                                         std::string_view name) {
+  if (!fileOfTheFolder(name) || ui::equalsNoCase(name, kIndexName)) return std::nullopt;
+  return placed(files, fileFolder(pair.paths.name) + std::string(name));
 }
 
 std::optional<Committed> committedOf(std::string_view line) {
@@ -265,7 +272,7 @@ std::optional<Commit> commitOf(std::string_view text) {
     lines.push_back(text.substr(0, end));
     text.remove_prefix(end + 1);
   }
-  if (lines.size() != 3 || !pathFileOfTheFolder(lines[0])) return std::nullopt;
+  if (lines.size() != 3) return std::nullopt;
   const std::optional<Committed> paths = committedOf(lines[1]), index = committedOf(lines[2]);
   if (!paths || !index) return std::nullopt;
   return Commit{std::string(lines[0]), *paths, *index};
@@ -278,15 +285,19 @@ enum class Step {
   unknown,  // a file that would tell cannot be read now (another program holds it)
   foreign,  // neither is the committed file: the marker is not of these files
 };
+struct StepOf {
+  Step step;
+  std::string unread;  // for `unknown`, the file that cannot be read
+};
 
-Step stepOf(plat::Files& files, const PairFile& f, const Committed& committed) {
+StepOf stepOf(plat::Files& files, const PairFile& f, const Committed& committed) {
   const std::optional<std::string> name = files.readFile(f.name);
-  if (name && committed.matches(*name)) return Step::done;
+  if (name && committed.matches(*name)) return {Step::done};
   const std::optional<std::string> fresh = files.readFile(f.fresh);
-  if (fresh && committed.matches(*fresh)) return Step::pending;
-  if ((!fresh && files.fileExists(f.fresh)) || (!name && files.fileExists(f.name)))
-    return Step::unknown;
-  return Step::foreign;
+  if (fresh && committed.matches(*fresh)) return {Step::pending};
+  if (!fresh && files.fileExists(f.fresh)) return {Step::unknown, f.fresh};
+  if (!name && files.fileExists(f.name)) return {Step::unknown, f.name};
+  return {Step::foreign};
 }
 
 // A delete that leaves the name behind (a holder that shares deletion keeps it until it lets
@@ -305,46 +316,48 @@ bool replaceable(plat::Files& files, const std::string& name) {
 
 // The committed pair carried through: both names are checked first, so that neither takes
 // its new file while the other could not. The file that stopped it, if any.
-std::optional<std::string> complete(plat::Files& files, const Pair& pair, const Step (&steps)[2]) {
+std::optional<std::string> complete(plat::Files& files, const Pair& pair, const StepOf (&steps)[2]) {
   const PairFile* const both[] = {&pair.paths, &pair.index};
   for (int i = 0; i < 2; ++i)
-    if (steps[i] == Step::pending &&
-        (!replaceable(files, both[i]->name) || !replaceable(files, both[i]->fresh)))
-      return both[i]->name;
+    if (steps[i].step == Step::pending)
+      for (const std::string* file : {&both[i]->name, &both[i]->fresh})
+        if (!replaceable(files, *file)) return *file;
   for (int i = 0; i < 2; ++i)
-    if (steps[i] == Step::pending && !files.moveFile(both[i]->fresh, both[i]->name))
+    if (steps[i].step == Step::pending && !files.moveFile(both[i]->fresh, both[i]->name))
       return both[i]->name;
   return std::nullopt;
 }
 
 struct Settled {
   enum State {
-    settled,  // the names hold a whole pair and nothing of a change stands beside it
-    whole,    // they do, but what stands beside it (held) keeps a save from starting
-    stuck,    // this path file's committed pair could not be carried through, or not be told
+    settled,   // the names hold a whole pair and nothing of a change stands beside it
+    leftover,  // they do, but what stands beside it (held) keeps a save from starting
+    others,    // they do, but another path file's committed change stands beside them
+    mixed,     // this path file's committed pair could not be carried through, or not be
+               // told, or an earlier build's pair not be put back
   } state = settled;
   bool committed = false;  // a marker of this path file committed the pair the names hold
-  std::string file;        // the file that kept it from being settled
+  std::string file;        // the file that kept it from being settled; for `others`, the
+                           // other path file
 };
 
 // The earlier build's marker: the name of the path file whose change it commits, then a line
 // end. Its new files stood whole beside both names before it was written.
-std::optional<std::string> earlierBuildMarker(std::string_view text) {
+std::optional<std::string_view> earlierBuildMarker(std::string_view text) {
   if (text.empty() || text.back() != '\n') return std::nullopt;
   text.remove_suffix(1);
-  if (!pathFileOfTheFolder(text)) return std::nullopt;
-  return std::string(text);
+  return text;
 }
 
 // An earlier build's pair: where its marker commits a change (of this path file or another
 // one of the folder, whose index this one shares), its new files take the names left empty
 // first; then the old files set aside go back to names still empty. As with a commit, every
 // file that is to move is checked first, so that no name takes its file while another could
-// not.
+// not. The file that stopped it, if any.
 std::optional<std::string> settleEarlierBuild(plat::Files& files, const Pair& pair,
                                               const Pair* committed) {
   struct Move {
-    const std::string *from, *to, *told;
+    const std::string *from, *to;
   };
   std::vector<Move> moves;
   const auto empty = [&](const std::string& name) {
@@ -355,20 +368,17 @@ std::optional<std::string> settleEarlierBuild(plat::Files& files, const Pair& pa
   };
   if (committed)
     for (const PairFile* f : {&committed->paths, &committed->index})
-      if (empty(f->name) && files.fileExists(f->fresh))
-        moves.push_back({&f->fresh, &f->name, &f->name});
+      if (empty(f->name) && files.fileExists(f->fresh)) moves.push_back({&f->fresh, &f->name});
   std::vector<const PairFile*> names = {&pair.paths, &pair.index};
   if (committed && committed != &pair) names.push_back(&committed->paths);
   for (const PairFile* f : names)
-    if (empty(f->name) && files.fileExists(f->old)) moves.push_back({&f->old, &f->name, &f->name});
-  // Another path file's name is none the player asked for: the shared index is told.
-  for (Move& m : moves)
-    if (committed && committed != &pair && m.to == &committed->paths.name)
-      m.told = &pair.index.name;
+    if (empty(f->name) && files.fileExists(f->old)) moves.push_back({&f->old, &f->name});
+  for (const Move& m : moves) {
+    if (files.directoryExists(*m.to)) return *m.to;
+    if (!files.readFileExclusive(*m.from)) return *m.from;
+  }
   for (const Move& m : moves)
-    if (!files.readFileExclusive(*m.from)) return *m.told;
-  for (const Move& m : moves)
-    if (!files.moveFile(*m.from, *m.to)) return *m.told;
+    if (!files.moveFile(*m.from, *m.to)) return *m.from;
   return std::nullopt;
 }
 
@@ -389,58 +399,67 @@ Settled settle(plat::Files& files, const std::string& pathFile) {
     // the names hold a whole pair whatever it says.
     if (!text) {
       const bool fresh = files.fileExists(pair.paths.fresh) || files.fileExists(pair.index.fresh);
-      return leave(fresh ? Settled::stuck : Settled::whole, pair.index.name);
+      return leave(fresh ? Settled::mixed : Settled::leftover, pair.marker);
     }
-    if (const std::optional<Commit> commit = commitOf(*text)) {
-      const bool ours = ui::equalsNoCase(commit->pathName, nameInFolder(pathFile));
-      const Pair committed = ours ? pair : pairOf(fileFolder(pathFile) + commit->pathName);
-      const Step steps[] = {stepOf(files, committed.paths, commit->paths),
-                            stepOf(files, committed.index, commit->index)};
-      const bool foreign = steps[0] == Step::foreign || steps[1] == Step::foreign;
-      const bool unknown = steps[0] == Step::unknown || steps[1] == Step::unknown;
-      const bool done = steps[0] == Step::done && steps[1] == Step::done;
+    std::optional<std::string> named;  // the path file the marker names
+    if (const std::optional<Commit> commit = commitOf(*text);
+        commit && (named = pathFileNamed(files, pair, commit->pathName))) {
+      const bool ours = files.sameFile(*named, pathFile);
+      const Pair committed = ours ? pair : pairOf(*named);
+      const StepOf steps[] = {stepOf(files, committed.paths, commit->paths),
+                              stepOf(files, committed.index, commit->index)};
+      const auto any = [&](Step step) {
+        return steps[0].step == step || steps[1].step == step;
+      };
+      const bool foreign = any(Step::foreign);
+      const bool done = steps[0].step == Step::done && steps[1].step == Step::done;
+      // A file that would tell cannot be read now: this pair's change may be half carried
+      // through; another path file's may or may not stand, and this pair's names are whole.
+      if (!foreign && any(Step::unknown))
+        return leave(ours ? Settled::mixed : Settled::leftover,
+                     steps[steps[0].step == Step::unknown ? 0 : 1].unread);
       // Another path file's change is its own business: its pair is settled when it is
-      // opened, and no file of it moves for this one's sake. Once done it commits nothing.
-      if (!foreign && !ours && !done) return leave(Settled::whole, pair.index.name);
-      if (!foreign && unknown) return leave(Settled::stuck, pair.index.name);
+      // opened, and no file of it moves for this one's sake (the index it takes is not this
+      // pair's). Once done it commits nothing.
+      if (!foreign && !ours && !done) return leave(Settled::others, committed.paths.name);
       if (!foreign && ours) {
         if (const std::optional<std::string> stopped = complete(files, pair, steps))
-          return leave(Settled::stuck, *stopped);
+          return leave(Settled::mixed, *stopped);
         out.committed = true;
       }
-    } else if (const std::optional<std::string> name = earlierBuildMarker(*text)) {
+    } else if (const std::optional<std::string_view> name = earlierBuildMarker(*text);
+               name && (named = pathFileNamed(files, pair, *name))) {
       // The earlier build carried the change through whichever path file was opened first.
-      if (ui::equalsNoCase(*name, nameInFolder(pathFile))) {
+      if (files.sameFile(*named, pathFile)) {
         earlierCommit = &pair;
       } else {
-        earlierOther = pairOf(fileFolder(pathFile) + *name);
+        earlierOther = pairOf(*named);
         earlierCommit = &*earlierOther;
       }
     }
     if (!out.committed) {
       // A marker that commits nothing goes before any old file takes its name back: with
       // that file there, it might read as a commit the next time.
-      if (!earlierCommit && !gone(files, pair.marker))
-        return leave(Settled::whole, pair.index.name);
+      if (!earlierCommit && !gone(files, pair.marker)) return leave(Settled::leftover, pair.marker);
       if (const std::optional<std::string> stopped =
               settleEarlierBuild(files, pair, earlierCommit))
-        return leave(Settled::stuck, *stopped);
+        return leave(Settled::mixed, *stopped);
     }
     // Another path file's change carried through: what it left beside that file goes while
     // the marker still names it, so that a stop on the way leaves nothing of it unknown.
     if (earlierOther)
       for (const std::string* left : {&earlierOther->paths.fresh, &earlierOther->paths.old})
-        if (!gone(files, *left)) return leave(Settled::whole, pair.index.name);
+        if (!gone(files, *left)) return leave(Settled::leftover, *left);
     // Whatever the marker said is done now, or it said nothing.
-    if (!gone(files, pair.marker)) return leave(Settled::whole, pair.index.name);
+    if (!gone(files, pair.marker)) return leave(Settled::leftover, pair.marker);
   } else if (const std::optional<std::string> stopped = settleEarlierBuild(files, pair, nullptr)) {
-    return leave(Settled::stuck, *stopped);
+    return leave(Settled::mixed, *stopped);
   }
   // What stands beside the pair now is nobody's: new files uncommitted, old ones an earlier
   // build set aside, writes cut short.
   for (const PairFile* f : {&pair.paths, &pair.index})
     for (const std::string* left : {&f->fresh, &f->old})
-      if (!gone(files, *left)) return leave(Settled::whole, f->name);
+      if (!gone(files, *left)) return leave(Settled::leftover, *left);
   for (const std::string& name :
        {pair.paths.name, pair.paths.fresh, pair.index.name, pair.index.fresh, pair.marker})
     gone(files, name + std::string(kTempSuffix));
@@ -458,10 +477,18 @@ void dropNew(plat::Files& files, const Pair& pair) {
 
 }  // namespace
 
-std::optional<std::string> settleUserTracks(const std::string& pathFile) {
-  const Settled settled = settle(plat::files(), pathFile);
-  if (settled.state == Settled::settled) return std::nullopt;
-  return settled.file;
+std::optional<Unsettled> settleUserTracks(const std::string& pathFile) {
+  plat::Files& files = plat::files();
+  const std::optional<std::string> pathName = placed(files, pathFile);
+  if (!pathName) return std::nullopt;
+  const Settled settled = settle(files, *pathName);
+  switch (settled.state) {
+    case Settled::settled: return std::nullopt;
+    case Settled::leftover: return Unsettled{Unsettled::leftover, settled.file};
+    case Settled::others: return Unsettled{Unsettled::othersChange, settled.file};
+    case Settled::mixed: return Unsettled{Unsettled::mixed, settled.file};
+  }
+  return std::nullopt;
 }
 
 std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
@@ -469,10 +496,14 @@ std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
   plat::Files& files = plat::files();
   const UserTrackFiles data = encodeUserTracks(tracks, plat::system().ansiCodePage());
   if (data.unheld) return data.unheld;
+  const std::optional<std::string> pathName = placed(files, pathFile);
+  if (!pathName) unableToWrite(pathFile);
   // The save never starts over a pair an earlier one left unsettled.
-  if (const Settled before = settle(files, pathFile); before.state != Settled::settled)
+  if (const Settled before = settle(files, *pathName); before.state == Settled::others)
+    throw OtherSaveUnfinished(before.file);
+  else if (before.state != Settled::settled)
     unableToWrite(before.file);
-  const Pair pair = pairOf(pathFile);
+  const Pair pair = pairOf(*pathName);
   const PairFile* const both[] = {&pair.paths, &pair.index};
   const std::string* const contents[] = {&data.paths, &data.index};
   for (const PairFile* f : both)
@@ -491,32 +522,35 @@ std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
         !replaceable(files, both[i]->name))
       giveUp(both[i]->name);
   // Whatever the write said, only the marker read back as written commits the pair.
-  const std::string marker = markerText(pathFile, data);
+  const std::string marker = markerText(*pathName, data);
   files.writeFile(pair.marker, marker);
   if (files.readFile(pair.marker) != marker) giveUp(pair.index.name);
-  const Settled done = settle(files, pathFile);
-  if (done.state == Settled::stuck) unableToWrite(done.file);
+  const Settled done = settle(files, *pathName);
+  if (done.state == Settled::mixed) unableToWrite(done.file);
   if (!done.committed) unableToWrite(pair.paths.name);
   return std::nullopt;
 }
 
 std::optional<std::vector<std::string>> loadUserTracks(const std::string& pathFile,
-                                                       std::string* failedFile) {
-  auto failed = [&](const std::string& file) {
-    if (failedFile) *failedFile = file;
+                                                       LoadFailure* failure) {
+  auto failed = [&](LoadFailure::Kind kind, const std::string& file) {
+    if (failure) *failure = {kind, file};
     return std::nullopt;
   };
+  plat::Files& files = plat::files();
+  const std::optional<std::string> pathName = placed(files, pathFile);
+  if (!pathName) return failed(LoadFailure::notAList, pathFile);
   // A pair whose names are whole loads, whatever another program keeps beside it.
-  if (const Settled settled = settle(plat::files(), pathFile); settled.state == Settled::stuck)
-    return failed(settled.file);
-  const std::string indexFile = trackIndexFile(pathFile);
-  if (!plat::files().fileExists(indexFile)) return failed(indexFile);
-  const std::optional<std::string> index = plat::files().readFileExclusive(indexFile);
-  const std::optional<std::string> paths = plat::files().readFileExclusive(pathFile);
-  if (!index) return failed(indexFile);
-  if (!paths) return failed(pathFile);
+  if (const Settled settled = settle(files, *pathName); settled.state == Settled::mixed)
+    return failed(LoadFailure::unsettled, settled.file);
+  const std::string indexFile = trackIndexFile(*pathName);
+  if (!files.fileExists(indexFile)) return failed(LoadFailure::notAList, pathFile);
+  const std::optional<std::string> index = files.readFileExclusive(indexFile);
+  const std::optional<std::string> paths = files.readFileExclusive(*pathName);
+  if (!index) return failed(LoadFailure::unreadable, indexFile);
+  if (!paths) return failed(LoadFailure::unreadable, pathFile);
   auto tracks = decodeUserTracks(*paths, *index, plat::system().ansiCodePage());
-  if (!tracks) return failed(indexFile);
+  if (!tracks) return failed(LoadFailure::notAList, pathFile);
   return tracks;
 }
 

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,25 +58,66 @@ std::optional<std::vector<std::string>> decodeUserTracks(std::string_view paths,
 
 // The pair on disk, saved as one change: the next save or load finds the old pair or the new
 // one, whatever stopped a save on the way (a kill between any two steps, a file another
-// program holds). A list with a track whose name the code page cannot hold is not written at
-// all: the first such track's place in `tracks` comes back, and nothing when the pair was
-// written. Other failures raise ui::LibraryError ("Unable to write to ...") naming the file
-// that failed: before the new pair is committed both old files stay as they were; a save
-// stopped after it (a new file that could not take its name) leaves the new pair for the
-// next save or load to complete. A pair an earlier save left unsettled that cannot be
-// settled now stops the save before it writes anything.
+// program holds). Every name Windows takes for the path file (a slash for a backslash, "."
+// and "..", letters in other case, trailing dots and blanks, a relative name, the short name)
+// names the same pair: the pair is that of the full path Windows opens, and whether a marker
+// is this path file's is decided as Windows decides that two names reach one file.
+//
+// A list with a track whose name the code page cannot hold is not written at all: the first
+// such track's place in `tracks` comes back, and nothing when the pair was written. A change
+// another path file of the folder committed that still stands beside the pair (they share the
+// index and its marker) stops the save before it writes anything: OtherSaveUnfinished names
+// that path file, whose Open completes it. Other failures raise ui::LibraryError ("Unable to
+// write to ...") naming the file that failed: before the new pair is committed both old
+// files stay as they were; a save stopped after it (a new file that could not take its name)
+// leaves the new pair for the next save or load to complete. A pair an earlier save left
+// unsettled that cannot be settled now stops the save before it writes anything, naming the
+// file that keeps it so. A name that reaches no file of a folder (a device, a folder's name)
+// is refused naming it.
 [[nodiscard]] std::optional<std::size_t> saveUserTracks(const std::string& pathFile,
                                                         const std::vector<std::string>& tracks);
+class OtherSaveUnfinished : public std::runtime_error {
+ public:
+  explicit OtherSaveUnfinished(std::string pathFile)
+      : std::runtime_error("another path file's save is not finished"), pathFile_(std::move(pathFile)) {}
+  const std::string& pathFile() const { return pathFile_; }
+
+ private:
+  std::string pathFile_;
+};
+
+// What kept a pair from being settled, and the file that did (another program holds it, it is
+// read-only, a folder stands in its place).
+struct Unsettled {
+  enum Kind {
+    leftover,      // the names hold a whole pair; a file a stopped save left beside it stays
+    othersChange,  // the names hold a whole pair; another path file's committed change stands
+                   // beside it, which that path file's Open completes (`file` names it)
+    mixed,         // this path file's committed change cannot be carried through now, or its
+                   // pair cannot be put back: the names may hold files of two lists
+  };
+  Kind kind = leftover;
+  std::string file;
+};
 // A pair a save left half done completed or put back, as the files it left say, and what it
-// left beside them removed. Saving and loading do it first. The file that kept it from being
-// settled (a file another program holds), nothing when it is.
-[[nodiscard]] std::optional<std::string> settleUserTracks(const std::string& pathFile);
+// left beside them removed. Saving and loading do it first. Nothing when the pair stands
+// whole and alone, and for a name that reaches no file of a folder, which settles nothing.
+[[nodiscard]] std::optional<Unsettled> settleUserTracks(const std::string& pathFile);
+
+// Why a pair did not load, and the file at fault.
+struct LoadFailure {
+  enum Kind {
+    unsettled,   // the pair could not be settled: `file` kept it so
+    unreadable,  // `file`, the index or the path file, does not open without sharing
+    notAList,    // the path file is none: no index stands beside it, or the index's records do
+                 // not fit it (`file` is the path file as given)
+  };
+  Kind kind = unreadable;
+  std::string file;
+};
 // Nothing when the pair cannot be settled, when the index or the path file cannot be opened
-// without sharing, or when the pair does not read whole; `failedFile`, when given, then names
-// the file that failed: the file that kept the pair from being settled, the index when it is
-// missing, does not open or holds a record that does not fit the path file, else the path
-// file, which did not open.
+// without sharing, or when the pair does not read whole; `failure`, when given, then says why.
 std::optional<std::vector<std::string>> loadUserTracks(const std::string& pathFile,
-                                                       std::string* failedFile = nullptr);
+                                                       LoadFailure* failure = nullptr);
 
 }  // namespace quarnel
