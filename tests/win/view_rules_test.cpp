@@ -1160,7 +1160,8 @@ TEST_F(WinRules, EveryComboAndListTakesTheHeightsOfItsFieldAndRows) {
 
 // Every combo box of every window, its list never dropped nor focused since the program
 // started (so not yet filled): its field shows the item its model holds. The colour boxes
-// hold the colours the settings gave them; each other box takes its last item.
+// hold the colours the settings gave them; each other box takes its last item. A box that is
+// its window's first tab stop takes the focus as the window shows, and so fills its list.
 TEST_F(WinRules, EveryComboFieldShowsItsChoiceBeforeItsListIsFilled) {
   int swatches = 0, names = 0;
   forEachOnScreen<ui::ComboBox>(
@@ -1168,7 +1169,8 @@ TEST_F(WinRules, EveryComboFieldShowsItsChoiceBeforeItsListIsFilled) {
         ui::win32::Native* n = view().find(&combo);
         return n && n->hwnd && !n->listFilled && !combo.editable() && combo.itemCount() > 1;
       },
-      [&](ui::Form&, ui::ComboBox& combo) {
+      [&](ui::Form& form, ui::ComboBox& combo) {
+        if (form.activeControl() == &combo) return;
         HWND h = hwnd(combo);
         COMBOBOXINFO info{sizeof info};
         ASSERT_TRUE(GetComboBoxInfo(h, &info));
