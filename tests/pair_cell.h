@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf8.h"
 #include "tools/playlist/usertracks.h"
 
 namespace test {
@@ -27,6 +28,14 @@ inline const Tracks kPairD = {"E:\\d1.mp3", "E:\\d2.mp3", "E:\\d3.mp3", "E:\\Las
 
 // The files directly in the pair's folder, by name.
 using Folder = std::map<std::string, std::string>;
+
+// The folder with its names in the one case Windows compares them in: two folders equal so
+// hold the same files, whatever spelling made them.
+inline Folder namesFolded(const Folder& f) {
+  Folder out;
+  for (const auto& [name, bytes] : f) out[plat::foldedCase(name)] = bytes;
+  return out;
+}
 
 // The folder as it holds the pair of `tracks` (in the code page) and nothing else.
 inline Folder pairFolder(const Tracks& tracks, unsigned codePage) {

@@ -29,6 +29,7 @@ namespace {
 
 using ::test::PairCell;
 using ::test::pairCellFault;
+using ::test::namesFolded;
 using ::test::show;
 using ::test::Tracks;
 using quarnel::decodeUserTracks;
@@ -653,11 +654,6 @@ TEST_F(UserTrackPair, EverySpellingOfThePathFileNamesTheSamePair) {
   std::vector<Folder> states = earlierStates();
   for (const ::test::OtherFileState& s : ::test::otherFileStates(1252, true))
     states.push_back(s.folder);
-  const auto folded = [](const Folder& f) {
-    Folder out;
-    for (const auto& [name, bytes] : f) out[plat::foldedCase(name)] = bytes;
-    return out;
-  };
   struct Way {
     const char* what;
     std::function<std::string(const std::string&)> run;  // what it gave
@@ -680,7 +676,7 @@ TEST_F(UserTrackPair, EverySpellingOfThePathFileNamesTheSamePair) {
     for (const Way& way : ways) {
       restore(states[e]);
       const std::string plain = way.run(kPaths);
-      const Folder plainLeft = folded(snapshot());
+      const Folder plainLeft = namesFolded(snapshot());
       for (const ::test::TypedName& typed :
            ::test::typedNames("C:\\User Files\\", "..\\User Files\\", "SA-UFI~1.DAT")) {
         if (typed.ofAFile && !states[e].count("sa-ufiles.dat")) continue;
@@ -693,7 +689,7 @@ TEST_F(UserTrackPair, EverySpellingOfThePathFileNamesTheSamePair) {
             plat::files().sameFile(gave.substr(28), plain.substr(28)))
           gave = plain;
         if (gave != plain) faults.push_back(what + "gives " + gave + ", the plain name " + plain);
-        if (folded(snapshot()) != plainLeft)
+        if (namesFolded(snapshot()) != plainLeft)
           faults.push_back(what + "leaves other files than the plain name");
       }
     }

@@ -119,6 +119,14 @@ class WinBoxes : public testing::Test {
     plat::install(platform);
   }
   void pump(DWORD ms = 0) { wintest::pumpWindows(program_->gui(), ms); }
+  // The stand-in game started, its window out of the way below the program's: the player
+  // clicks the program's windows. False when it showed no window.
+  [[nodiscard]] bool gameBelow(bool v101 = false) {
+    game_.emplace(v101 ? L"--v101" : L"");
+    if (!game_->ready()) return false;
+    SetWindowPos(game_->window(), HWND_BOTTOM, 0, 720, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    return true;
+  }
   HWND windowOf(ui::Control& c) { return program_->gui().view().windowOf(c); }
   HWND formWindow(ui::Form& f) { return program_->gui().view().windowOf(f); }
   // The program's thread pumps while the player plays.
@@ -227,10 +235,7 @@ TEST_F(WinBoxes, WhileABoxIsOpenEveryWindowIsDisabledAndAClickOpensNoOther) {
     pump(300);
     // The game starts once the garage editor is up: it is read only by what the case does.
     if (c.game != Game::none) {
-      game_.emplace(c.game == Game::v101 ? L"--v101" : L"");
-      ASSERT_TRUE(game_->ready());
-      // Out of the way: the player clicks the program's windows.
-      SetWindowPos(game_->window(), HWND_BOTTOM, 0, 720, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+      ASSERT_TRUE(gameBelow(c.game == Game::v101));
     }
     POINT target;
     if (c.clickAbout) {
@@ -543,9 +548,7 @@ TEST_F(WinBoxes, AfterEveryBoxTheWindowThePlayerUsedIsActiveAndTakesKeys) {
       pump(300);
       // The game starts once the windows are up: it is read only by what the player does.
       if (c.game != Game::none) {
-        game_.emplace(c.game == Game::v101 ? L"--v101" : L"");
-        ASSERT_TRUE(game_->ready());
-        SetWindowPos(game_->window(), HWND_BOTTOM, 0, 720, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        ASSERT_TRUE(gameBelow(c.game == Game::v101));
       }
       HWND usedWindow = formWindow(used);
       // In front, once the game's start has settled; or the game.
@@ -635,9 +638,7 @@ TEST_F(WinBoxes, UnderABoxTheTrayIconTakesNothing) {
     endEveryGame();
     start(L"tray" + std::to_wstring(++n));
     if (first.game) {
-      game_.emplace(L"");
-      ASSERT_TRUE(game_->ready());
-      SetWindowPos(game_->window(), HWND_BOTTOM, 0, 720, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+      ASSERT_TRUE(gameBelow());
     }
     quarnel::mainfrm->Image2.userClick();  // to the tray
     pump(300);
@@ -690,9 +691,7 @@ TEST_F(WinBoxes, AWindowShownUnderABoxIsDisabledWithTheRest) {
     endEveryGame();
     start(L"shown" + std::to_wstring(++n));
     if (first.game) {
-      game_.emplace(L"");
-      ASSERT_TRUE(game_->ready());
-      SetWindowPos(game_->window(), HWND_BOTTOM, 0, 720, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+      ASSERT_TRUE(gameBelow());
     }
     quarnel::telfrm->setBounds(560, 200, quarnel::telfrm->width(), quarnel::telfrm->height());
     quarnel::telfrm->handle();  // its windows made, hidden

@@ -27,6 +27,7 @@ namespace {
 
 using plat::win32::widen;
 using Tracks = ::test::Tracks;
+using ::test::namesFolded;
 using ::test::show;
 using Folder = std::map<std::string, std::string>;
 
@@ -263,11 +264,6 @@ TEST_F(WinUserTrackPair, EverySpellingOfThePathFileNamesTheSamePair) {
   wchar_t before[MAX_PATH] = {};
   GetCurrentDirectoryW(MAX_PATH, before);
   ASSERT_TRUE(SetCurrentDirectoryW(wintest::scratchFolder().c_str()));
-  const auto folded = [](const Folder& f) {
-    Folder out;
-    for (const auto& [name, bytes] : f) out[plat::foldedCase(name)] = bytes;
-    return out;
-  };
   struct Way {
     const char* what;
     std::function<std::string(const std::string&)> run;
@@ -304,7 +300,7 @@ TEST_F(WinUserTrackPair, EverySpellingOfThePathFileNamesTheSamePair) {
     for (const Way& way : ways) {
       restore(states[e]);
       const std::string plain = way.run(paths_);
-      const Folder plainLeft = folded(snapshot());
+      const Folder plainLeft = namesFolded(snapshot());
       for (const ::test::TypedName& typed : ::test::typedNames(folder_ + "\\", "pair\\", shortPart)) {
         if (typed.ofAFile && !hasShortName) continue;
         const std::string what =
@@ -316,7 +312,7 @@ TEST_F(WinUserTrackPair, EverySpellingOfThePathFileNamesTheSamePair) {
             real().sameFile(gave.substr(refused.size()), plain.substr(refused.size())))
           gave = plain;
         if (gave != plain) faults.push_back(what + "gives " + gave + ", the plain name " + plain);
-        if (folded(snapshot()) != plainLeft)
+        if (namesFolded(snapshot()) != plainLeft)
           faults.push_back(what + "leaves other files than the plain name");
       }
     }
@@ -452,14 +448,9 @@ TEST_F(WinUserTrackPair, AnotherPathFilesChangeIsSettledByWhicheverOpensTheFolde
       if (loaded != otherList)
         faults.push_back(what + "the other path file then opens as " + show(loaded));
       // A file that takes a name takes it as the marker gives it: names differ in case only.
-      const auto folded = [](const Folder& f) {
-        Folder out;
-        for (const auto& [name, bytes] : f) out[plat::foldedCase(name)] = bytes;
-        return out;
-      };
       const Folder expected = {
           {"sa-ufiles.dat", a.paths}, {s.other, other.paths}, {"sa-utrax.dat", other.index}};
-      if (folded(snapshot()) != folded(expected))
+      if (namesFolded(snapshot()) != namesFolded(expected))
         faults.push_back(what + "the folder then holds other files");
     }
   }
