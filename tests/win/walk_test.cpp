@@ -78,9 +78,11 @@ struct WalkPlan {
 // English and in Russian, that reach the main window's menu windows, the key dialog and the
 // trains dialog, and one long enough to click the panel's list beside its rows while a check
 // box in it has the keyboard focus (seed 114 at step 141: the box kept the keys while the
-// model gave them to the list); and three that end dropped lists in the weapon sets' dialog,
-// the statistics editor and the trains dialog (seeds 527, 537 and 539: a list closed by a
-// click elsewhere showed the item from before its drop, or a choice's font change hid it).
+// model gave them to the list); and three that end dropped lists without a choice in the
+// weapon sets' dialog, the statistics editor and the garage editor, the last passing the trains
+// dialog on its way (seeds 527, 602 and 620, each ending at the step where a list, moved by
+// an arrow key and closed by a click on its title bar or another window, showed the item from
+// before its drop).
 const std::vector<std::string> kShortWalksReach = {"mainfrm", "infofrm",  "telfrm",
                                                    "garfrm",  "statsfrm", "playfrm",
                                                    "deffrm",  "aboutfrm", "trainfrm"};
@@ -89,8 +91,8 @@ const WalkPlan kWalks[] = {
     {133, 70, kShortWalksReach},
     {114, 145, {"mainfrm", "infofrm", "telfrm", "garfrm", "statsfrm", "playfrm", "trainfrm"}},
     {527, 55, {"mainfrm", "infofrm", "wpfrm"}},
-    {537, 103, {"mainfrm", "statsfrm", "wpfrm"}},
-    {539, 61, {"mainfrm", "statsfrm", "trainfrm"}},
+    {602, 121, {"mainfrm", "statsfrm"}},
+    {620, 53, {"mainfrm", "garfrm", "trainfrm"}},
 };
 
 std::vector<WalkPlan> plannedWalks() {
