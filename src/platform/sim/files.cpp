@@ -91,14 +91,19 @@ constexpr std::string_view kDeviceNames[] = {
     "com\xC2\xB2", "com\xC2\xB3", "lpt0", "lpt1", "lpt2", "lpt3", "lpt4", "lpt5",
     "lpt6", "lpt7", "lpt8", "lpt9", "lpt\xC2\xB9", "lpt\xC2\xB2", "lpt\xC2\xB3"};
 
+// One of those names, in either case, with nothing around it.
+bool deviceName(const std::string& name) {
+  const std::string folded = plat::foldedCase(name);
+  return std::find(std::begin(kDeviceNames), std::end(kDeviceNames), folded) !=
+         std::end(kDeviceNames);
+}
+
 // The device a path's last part names, its name as the part gives it; nothing for a file.
 std::optional<std::string> deviceOf(const WindowsPath& path) {
   if (path.endsInSeparator || path.parts.empty()) return std::nullopt;
   std::string base = path.parts.back().substr(0, path.parts.back().find('.'));
   while (!base.empty() && base.back() == ' ') base.pop_back();
-  const std::string folded = plat::foldedCase(base);
-  for (std::string_view device : kDeviceNames)
-    if (folded == device) return base;
+  if (deviceName(base)) return base;
   return std::nullopt;
 }
 
@@ -320,11 +325,7 @@ std::optional<std::string> SimFiles::realHostPath(const std::string& path) const
 }
 
 bool SimFiles::isDevice(const std::string& path) {
-  if (const std::optional<std::string> name = deviceNamespace(path)) {
-    const std::string folded = plat::foldedCase(*name);
-    return std::find(std::begin(kDeviceNames), std::end(kDeviceNames), folded) !=
-           std::end(kDeviceNames);
-  }
+  if (const std::optional<std::string> name = deviceNamespace(path)) return deviceName(*name);
   return deviceOf(windowsPath(path)).has_value();
 }
 

@@ -204,13 +204,8 @@ std::wstring chosenFile(HWND dialog) {
     joined = folder.substr(0, 2) + name;
   else
     joined = folder + name;
-  const DWORD needed = GetFullPathNameW(joined.c_str(), 0, nullptr, nullptr);
-  if (needed == 0) return joined;
-  std::wstring full(needed, L'\0');
-  const DWORD length = GetFullPathNameW(joined.c_str(), needed, full.data(), nullptr);
-  if (length == 0 || length >= needed) return joined;
-  full.resize(length);
-  return full;
+  const std::wstring full = fullPathOf(joined);
+  return full.empty() ? joined : full;
 }
 
 LRESULT CALLBACK okBeforeCheck(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

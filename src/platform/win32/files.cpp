@@ -309,9 +309,6 @@ std::vector<std::string> Win32Files::listFiles(const std::string& dir, const std
   return names;
 }
 
-namespace {
-
-// GetFullPathNameW: the path as the W functions resolve it; empty when it fails.
 std::wstring fullPathOf(const std::wstring& path) {
   const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
   if (needed == 0) return {};
@@ -321,6 +318,8 @@ std::wstring fullPathOf(const std::wstring& path) {
   full.resize(length);
   return full;
 }
+
+namespace {
 
 // GetLongPathNameW of a full path that exists, in the "\\?\" form past MAX_PATH; empty when
 // it fails (a part is missing).

@@ -107,6 +107,11 @@ class Win32Files : public Files {
   bool sameFile(const std::string& a, const std::string& b) override;
 };
 
+// GetFullPathNameW: the path as the W functions resolve it (a relative one in the current
+// folder, "/" a separator, "." and ".." resolved, trailing dots and blanks gone); empty when
+// it fails.
+std::wstring fullPathOf(const std::wstring& path);
+
 // The windows a box of the program disabled while it is open (a message box's or a common
 // dialog's, dialogs.cpp; a form's modal loop, the view's), each box's own list, outermost
 // first. A window the program shows meanwhile is disabled with them, on the outermost box's

@@ -176,8 +176,7 @@ void Taboutfrm::Label5MouseUp(ui::Component& sender, ui::MouseButton, ui::ShiftS
   auto* label = dynamic_cast<ui::Label*>(&sender);
   if (!label) return;
   get<ui::PopupMenu>("PopupMenu1")
-      .popup(left() + frameWidth() / 2 + label->left() + x,
-             top() + frameHeight() - frameWidth() / 2 + label->top() + y);
+      .popup(clientScreenLeft() + label->left() + x, clientScreenTop() + label->top() + y);
 }
 
 void Taboutfrm::N1Click(ui::Component&) {

@@ -605,8 +605,7 @@ void Tplayfrm::dropButtonClick(ui::Component& arrow) {
       int x = control->left(), y = control->top() + control->height();
       for (ui::Control* p = control->parent(); p && p != this; p = p->parent())
         x += p->left(), y += p->top();
-      get<ui::PopupMenu>(menu).popup(left() + frameWidth() / 2 + x,
-                                     top() + frameHeight() - frameWidth() / 2 + y);
+      get<ui::PopupMenu>(menu).popup(clientScreenLeft() + x, clientScreenTop() + y);
     }
 }
 

@@ -535,10 +535,9 @@ void Ttelfrm::savebtnClick(ui::Component&) { SaveList(); }
 void Ttelfrm::saveasbtnClick(ui::Component&) { SaveListAs(); }
 
 void Ttelfrm::BitBtn1Click(ui::Component&) {
-  // Below the Open button's lower left corner: its place in the client area, which lies
-  // inside the window's frame and under its caption.
-  OpenPopup.popup(left() + frameWidth() / 2 + openbtn.left(),
-                  top() + frameHeight() - frameWidth() / 2 + openbtn.top() + openbtn.height());
+  // Below the Open button's lower left corner on the screen.
+  OpenPopup.popup(clientScreenLeft() + openbtn.left(),
+                  clientScreenTop() + openbtn.top() + openbtn.height());
 }
 
 void Ttelfrm::N1Click(ui::Component&) {

@@ -127,6 +127,10 @@ class Form : public Control {
   int frameHeight() const;
   int clientWidth() const { return width() - frameWidth(); }
   int clientHeight() const { return height() - frameHeight(); }
+  // Where the client area's top left corner lies on the screen: inside the frame, under the
+  // caption (a menu popped up at a control's place adds its client position to these).
+  int clientScreenLeft() const { return left() + frameWidth() / 2; }
+  int clientScreenTop() const { return top() + frameHeight() - frameWidth() / 2; }
   void setClientSize(int width, int height);
   // Size limits (0: none), applied to every size change.
   void setConstraints(int minWidth, int maxWidth, int minHeight, int maxHeight);
