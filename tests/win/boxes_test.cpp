@@ -79,6 +79,23 @@ std::vector<HWND> boxesOf(DWORD thread) { return windowsOf(thread, L"#32770"); }
 
 using wintest::waitFor;
 
+// The first window of class `cls` the program's thread shows within `ms`; none when none came.
+HWND waitForWindow(DWORD thread, const std::wstring& cls, DWORD ms = 10000) {
+  HWND found = nullptr;
+  waitFor([&] {
+    const auto shown = windowsOf(thread, cls);
+    found = shown.empty() ? nullptr : shown.front();
+    return found != nullptr;
+  }, ms);
+  return found;
+}
+HWND waitForBox(DWORD thread, DWORD ms = 10000) { return waitForWindow(thread, L"#32770", ms); }
+
+// Whether `window` closed (or was hidden) within `ms`.
+bool waitGone(HWND window, DWORD ms = 10000) {
+  return waitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); }, ms);
+}
+
 // Every stand-in game ended (the tests choose which game runs).
 void endEveryGame() {
   while (HWND game = FindWindowA(std::string(quarnel::wndClass).c_str(), nullptr)) {
@@ -153,13 +170,8 @@ struct Seen {
 // Under the first box: every window of the program disabled; a click into the target opens
 // nothing. The box answered: the click opens what it opens, which he closes again.
 void playOver(DWORD thread, POINT target, WPARAM answer, const std::wstring& opens, Seen& seen) {
-  HWND box = nullptr;
-  if (!waitFor([&] {
-        const auto boxes = boxesOf(thread);
-        box = boxes.empty() ? nullptr : boxes.front();
-        return box != nullptr;
-      }))
-    return;
+  HWND box = waitForBox(thread);
+  if (!box) return;
   Sleep(300);  // the box settled
   SetWindowPos(box, nullptr, 0, 420, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   for (HWND w : windowsOf(thread))
@@ -173,7 +185,7 @@ void playOver(DWORD thread, POINT target, WPARAM answer, const std::wstring& ope
   seen.boxesUnder = static_cast<int>(boxesOf(thread).size());
   seen.formUnder = !windowsOf(thread, L"Taboutfrm").empty();
   PostMessageW(box, WM_COMMAND, answer, 0);
-  seen.answered = waitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); });
+  seen.answered = waitGone(box);
   // The window clicked in front first: a click in the midst of an activation may go to nothing.
   SetForegroundWindow(GetAncestor(WindowFromPoint(target), GA_ROOT));
   Sleep(500);
@@ -186,16 +198,12 @@ void playOver(DWORD thread, POINT target, WPARAM answer, const std::wstring& ope
                         (IsWindowEnabled(under) ? " enabled" : " disabled") + ", in front " +
                         narrow(classOf(GetForegroundWindow()));
   }
-  HWND opened = nullptr;
-  seen.openedAfter = waitFor([&] {
-    const auto found = windowsOf(thread, opens);
-    opened = found.empty() ? nullptr : found.front();
-    return opened != nullptr;
-  });
+  HWND opened = waitForWindow(thread, opens);
+  seen.openedAfter = opened != nullptr;
   if (opened) {
     Sleep(300);
     PostMessageW(opened, opens == L"#32770" ? WM_COMMAND : WM_CLOSE, IDCANCEL, 0);
-    waitFor([&] { return !IsWindow(opened) || !IsWindowVisible(opened); });
+    waitGone(opened);
   }
 }
 
@@ -419,12 +427,8 @@ struct After {
 void playBox(DWORD thread, const std::function<void()>& open, Close how,
              const std::function<void()>& meanwhile, After& after) {
   open();
-  HWND box = nullptr;
-  after.opened = waitFor([&] {
-    const auto boxes = boxesOf(thread);
-    box = boxes.empty() ? nullptr : boxes.front();
-    return box != nullptr;
-  });
+  HWND box = waitForBox(thread);
+  after.opened = box != nullptr;
   if (!box) return;
   Sleep(300);  // the box settled
   if (meanwhile) {
@@ -432,7 +436,7 @@ void playBox(DWORD thread, const std::function<void()>& open, Close how,
     Sleep(300);
   }
   if (!closeBox(box, how)) return;
-  after.closed = waitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 3000);
+  after.closed = waitGone(box, 3000);
   if (!after.closed) {  // out of the way for the next case
     PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
     PostMessageW(box, WM_COMMAND, IDNO, 0);
@@ -623,7 +627,7 @@ std::vector<FirstBox> firstBoxes() {
 void closeFirst(DWORD thread, const wchar_t* cls) {
   for (HWND box : windowsOf(thread, cls)) {
     PostMessageW(box, cls == std::wstring(L"#32770") ? WM_COMMAND : WM_CLOSE, IDOK, 0);
-    waitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); });
+    waitGone(box);
   }
 }
 
@@ -722,16 +726,12 @@ TEST_F(WinBoxes, AWindowShownUnderABoxIsDisabledWithTheRest) {
         if (!shownUnder || !answered) return;
         Sleep(300);
         clickAt(at);
-        HWND box = nullptr;
-        openedAfter = waitFor([&] {
-          const auto boxes = boxesOf(thread);
-          box = boxes.empty() ? nullptr : boxes.front();
-          return box != nullptr;
-        }, 3000);
+        HWND box = waitForBox(thread, 3000);
+        openedAfter = box != nullptr;
         if (!box) return;
         Sleep(300);
         PostMessageW(box, WM_COMMAND, GetDlgItem(box, IDNO) ? IDNO : IDOK, 0);
-        waitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); });
+        waitGone(box);
       });
       first.open();
       pumpUntilDone(player);
@@ -786,16 +786,12 @@ TEST_F(WinBoxes, AModalFormsOwnQuestionLeavesTheOtherWindowsDisabled) {
       HWND ok = button(L"OK"), cancel = button(L"Cancel");
       if (!ok || !cancel) return;
       clickAt(wintest::centreOf(screenRectOf(ok)));
-      HWND box = nullptr;
-      seen.asked = waitFor([&] {
-        const auto boxes = boxesOf(thread);
-        box = boxes.empty() ? nullptr : boxes.front();
-        return box != nullptr;
-      });
+      HWND box = waitForBox(thread);
+      seen.asked = box != nullptr;
       if (!box) return;
       Sleep(300);
       closeBox(box, Close::no);
-      seen.answered = waitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 3000);
+      seen.answered = waitGone(box, 3000);
       Sleep(500);
       for (HWND w : windowsOf(thread))
         if (w != dialogWindow && classOf(w).starts_with(L"T") && IsWindowEnabled(w))
@@ -979,7 +975,7 @@ TEST_F(WinBoxes, WhatF11TellsUnderABoxShowsOnceItHasClosed) {
         for (HWND box : boxesOf(thread))
           if (box != first) under.push_back(boxText(box));
         PostMessageW(first, c.answer ? WM_COMMAND : WM_CLOSE, c.answer, 0);
-        closed = waitFor([&] { return !IsWindow(first) || !IsWindowVisible(first); });
+        closed = waitGone(first);
         // Whatever box opens in the next seconds is read and answered.
         for (DWORD waited = 0; waited < 3000; waited += 25) {
           const auto boxes = boxesOf(thread);
